@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace tw {
 
@@ -22,5 +23,8 @@ bool BOOLFROMFILE(const std::string &TXSTR);
 
 // X rounded half away from zero to STELLEN decimals, with "." as separator.
 std::string FLOAT2STR(double X, double STELLEN);
+
+// 0-based position of S in LIST, ignoring letter case; -1 when absent.
+int32_t STRINDEX(const std::string &S, const std::vector<std::string> &LIST);
 
 }  // namespace tw
