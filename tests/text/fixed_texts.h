@@ -1,8 +1,8 @@
 #pragma once
 
 // Texts that are fixed from outside the program: every English text, the German and
-// Italian texts that act as values, carry placeholders or are quoted to users, the
-// design texts and the menu captions. The tables must hold them byte for byte.
+// Italian texts that act as values, carry placeholders or are quoted to users, and
+// the menu captions. The tables must hold them byte for byte.
 
 struct FixedText {
     const char* key;
