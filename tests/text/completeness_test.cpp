@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace tw;
+
 constexpr Language kSets[] = {Language::German, Language::Italian, Language::English};
 
 constexpr std::string_view kPlaceholders[] = {

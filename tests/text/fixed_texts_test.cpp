@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace tw;
+
 // Checks one table against its fixed texts: the key exists, each fixed text of a
 // set is held byte for byte, and applying the set puts it into a table.
 template <typename Table, std::size_t N>

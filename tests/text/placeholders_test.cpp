@@ -6,6 +6,8 @@
 
 namespace {
 
+using namespace tw;
+
 TEST(Placeholders, FillCases)
 {
     struct Case {

@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace tw;
+
 template <typename Table>
 std::vector<std::string> allTexts(const Table& table)
 {

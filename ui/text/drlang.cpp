@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tw {
+
 namespace {
 
 constexpr std::array<std::string_view, kDrLangKeyCount> kNames{
@@ -22,3 +24,5 @@ TFDrLang& FDrLang()
     static TFDrLang table;
     return table;
 }
+
+} // namespace tw

@@ -6,6 +6,8 @@
 #include "ui/text/drlang_keys.h"
 #include "ui/text/text_table.h"
 
+namespace tw {
+
 struct DrLangTraits {
     using Key = DrLangKey;
     static constexpr std::size_t kKeyCount = kDrLangKeyCount;
@@ -18,3 +20,5 @@ class TFDrLang : public TextTable<DrLangTraits> {};
 
 // The program's one print text table.
 TFDrLang& FDrLang();
+
+} // namespace tw

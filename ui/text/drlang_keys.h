@@ -100,6 +100,8 @@
     X(FPrnSchemaSEP) \
 
 
+namespace tw {
+
 enum class DrLangKey : int {
 #define TARNWELL_KEY_ENUMERATOR(name) name,
     TARNWELL_DRLANG_KEYS(TARNWELL_KEY_ENUMERATOR)
@@ -107,3 +109,5 @@ enum class DrLangKey : int {
 };
 
 inline constexpr std::size_t kDrLangKeyCount = 94;
+
+} // namespace tw

@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tw {
+
 namespace {
 
 using K = DrLangKey;
@@ -216,3 +218,5 @@ std::span<const TextRow<K>, kDrLangKeyCount> DrLangTraits::rows()
 {
     return kRows;
 }
+
+} // namespace tw

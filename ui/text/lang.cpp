@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tw {
+
 namespace {
 
 constexpr std::array<std::string_view, kLangKeyCount> kNames{
@@ -22,3 +24,5 @@ TFLang& FLang()
     static TFLang table;
     return table;
 }
+
+} // namespace tw

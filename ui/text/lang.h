@@ -6,6 +6,8 @@
 #include "ui/text/lang_keys.h"
 #include "ui/text/text_table.h"
 
+namespace tw {
+
 struct LangTraits {
     using Key = LangKey;
     static constexpr std::size_t kKeyCount = kLangKeyCount;
@@ -18,3 +20,5 @@ class TFLang : public TextTable<LangTraits> {};
 
 // The program's one user-interface text table.
 TFLang& FLang();
+
+} // namespace tw

@@ -191,6 +191,8 @@
     X(ErrSommerCalc) \
 
 
+namespace tw {
+
 enum class LangKey : int {
 #define TARNWELL_KEY_ENUMERATOR(name) name,
     TARNWELL_LANG_KEYS(TARNWELL_KEY_ENUMERATOR)
@@ -198,3 +200,5 @@ enum class LangKey : int {
 };
 
 inline constexpr std::size_t kLangKeyCount = 185;
+
+} // namespace tw

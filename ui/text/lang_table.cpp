@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace tw {
+
 namespace {
 
 using K = LangKey;
@@ -469,3 +471,5 @@ std::span<const TextRow<K>, kLangKeyCount> LangTraits::rows()
 {
     return kRows;
 }
+
+} // namespace tw

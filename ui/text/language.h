@@ -2,6 +2,8 @@
 
 #include <optional>
 
+namespace tw {
+
 // The three languages of the program, numbered as the program counts them.
 enum class Language : int { German = 1, Italian = 2, English = 3 };
 
@@ -15,3 +17,5 @@ constexpr std::optional<Language> languageFromNumber(int number)
     default: return std::nullopt;
     }
 }
+
+} // namespace tw

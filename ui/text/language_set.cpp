@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace tw {
+
 namespace {
 
 struct MenuTexts {
@@ -70,3 +72,5 @@ bool applyLanguageSet(int languageNumber, TFLang& lang, TFDrLang& drLang)
     drLang.applySet(languageNumber);
     return true;
 }
+
+} // namespace tw

@@ -6,6 +6,8 @@
 #include "ui/text/lang.h"
 #include "ui/text/language.h"
 
+namespace tw {
+
 // The main-window menu items whose captions belong to a language set.
 enum class MenuItem : int {
     MenuItem1,  // file menu
@@ -36,3 +38,5 @@ bool menuChecked(MenuItem item, Language language);
 // check marks above are the window's part of the set). Any other number changes
 // nothing and gives false.
 bool applyLanguageSet(int languageNumber, TFLang& lang, TFDrLang& drLang);
+
+} // namespace tw

@@ -1,5 +1,7 @@
 #include "ui/text/placeholders.h"
 
+namespace tw {
+
 std::string fillPlaceholders(std::string_view text, std::initializer_list<PlaceholderValue> values)
 {
     std::string filled;
@@ -28,3 +30,5 @@ std::string fillPlaceholder(std::string_view text, std::string_view placeholder,
 {
     return fillPlaceholders(text, {{placeholder, value}});
 }
+
+} // namespace tw

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+namespace tw {
+
 // Placeholders in message and print texts, replaced before a text is shown or
 // printed. "@NUMREG" has no closing at sign.
 namespace placeholder {
@@ -29,3 +31,5 @@ std::string fillPlaceholders(std::string_view text, std::initializer_list<Placeh
 
 // The same for one placeholder.
 std::string fillPlaceholder(std::string_view text, std::string_view placeholder, std::string_view value);
+
+} // namespace tw

@@ -9,6 +9,8 @@
 
 #include "ui/text/language.h"
 
+namespace tw {
+
 // One key of a text table with its text in each language set. A null text means
 // that the set has no text for the key, which is not the same as an empty text:
 // applying the set then leaves the key as it was.
@@ -126,3 +128,5 @@ private:
     std::array<std::string, kKeyCount> texts_;
     int language_ = 0;
 };
+
+} // namespace tw
