@@ -3,9 +3,9 @@
 
 Writes quendal/data/{Tyfocor,TyfocorL,Tyfoxit,AntifrogenN,AntifrogenL,
 AntifrogenKF}Grids.inc from the Melinder (2010) reference correlations in the
-coolant reference folder (default: shared/data/coolants beside the checkout,
-i.e. ../shared/data/coolants). Plain python3, standard library only. The build never runs
-this script; its output is committed.
+coolant reference folder (default: ../shared/data/coolants beside the
+checkout). Plain python3, standard library only. The build never runs this
+script; its output is committed.
 
 Construction, per grid column c with its fixed 20 degC value v20(c):
   1. x* = the reference mass fraction whose density at 20 degC equals the
