@@ -1,0 +1,176 @@
+// The project model: master coil lists, per-case lists, counts and the
+// calculation state shared by the coil routines and the operating cases.
+//
+// The program holds one TModel; every calculation function takes it by
+// reference, so tests build their own. The model never touches a window:
+// the main-window values it reads and writes are plain fields (TMainWindow),
+// and everything interactive goes through the THost callbacks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "engine/host.h"
+#include "engine/records.h"
+
+namespace tw {
+
+constexpr int MAXCOILS = 32;
+
+// A fixed-size array indexed Lo..Hi with a range check on every access.
+template <class T, int Lo, int Hi>
+class TRangeArray {
+public:
+    static constexpr int Low = Lo;
+    static constexpr int High = Hi;
+
+    T &operator[](int i) { return items_[offset(i)]; }
+    const T &operator[](int i) const { return items_[offset(i)]; }
+
+    bool operator==(const TRangeArray &) const = default;
+
+private:
+    static std::size_t offset(int i)
+    {
+        if (i < Lo || i > Hi)
+            throw std::out_of_range("index " + std::to_string(i) + " outside " +
+                                    std::to_string(Lo) + ".." + std::to_string(Hi));
+        return static_cast<std::size_t>(i - Lo);
+    }
+    std::array<T, Hi - Lo + 1> items_{};
+};
+
+// One side's coils of one operating case, entries 1..32.
+using TCoilList = TRangeArray<TEingabeDaten, 1, MAXCOILS>;
+
+// Colour of the caller-mode return button.
+enum class TBackColor { Yellow, Lime };
+
+// The main window's calculation fields, as plain values. The window copies
+// its widgets in before a run and mirrors the outputs afterwards.
+struct TMainWindow {
+    // Inputs, as typed.
+    std::string Edit1;   // supply reference air temperature, degC
+    std::string Edit2;   // supply reference relative humidity, %
+    std::string Edit3;   // exhaust reference air temperature, degC
+    std::string Edit4;   // exhaust reference relative humidity, %
+    std::string Edit5;   // glycol concentration, %
+    std::string Edit6;   // altitude, m
+    std::string Edit9 = "68";  // efficiency target, % (read only with CheckBox1)
+    int32_t ComboBox1 = 0;     // medium: 0 ethylene glycol, 1 propylene glycol, 2 water
+    bool CheckBox1 = false;    // efficiency target on
+    bool RadioButton5 = true;  // target rating point ErP
+    bool RadioButton6 = false; // target rating point EN 308
+    bool CheckBox2 = false;    // VDI 6022
+    bool NoVarnik = false;     // hidden alternative start values and tolerances
+    int32_t SlRechTol = 3;     // balance tolerance, Position / 10 K (1..6)
+
+    // Outputs.
+    std::string WWinter, WSommer, WEN308, WErP;  // efficiency texts, value + " %"
+    bool WSommerVisible = true;
+    std::string LbHClass;                        // heat-recovery class
+    std::string TEN308Hint, WEN308Hint, TErPHint, WErPHint;
+    bool RadioButton7Enabled = false;            // freezing-limit case selectable
+    std::string PrMess;                          // progress text
+    bool PrMessVisible = false;
+    std::string PrMess2;                         // current sizing step
+    bool PrMess2Visible = false;
+    TBackColor BtBack2Vyr = TBackColor::Yellow;
+};
+
+// The whole model and calculation state of one program instance.
+struct TModel {
+    // Coil lists (entries 1..count of each side are valid).
+    TCoilList ZLEGARR, ALEGARR;          // master lists; winter and rating-point results
+    TCoilList EFGZLEGARR, EFGALEGARR;    // freezing limit
+    TCoilList EPZLEGARR, EPALEGARR;      // winter with heat feed
+    TCoilList EPZLEGARRZLONLY;           // winter heat feed, supply only
+    TCoilList SZLEGARR, SALEGARR;        // summer
+    TCoilList SEPZLEGARR, SEPALEGARR;    // summer with cold feed
+    TCoilList SEPZLEGARRZLONLY;          // summer cold feed, supply only
+    TCoilList SDRYZLEGARR, SDRYALEGARR;  // summer drying
+    TCoilList ZLARR, ALARR;              // working copies, never stored
+    TEingabeDaten TMARR;                 // part-coil record of the drying drivers
+    int32_t NUMCOILSZL = 0;
+    int32_t NUMCOILSAL = 0;
+
+    // Program state.
+    bool ISANDERS = false;         // project modified
+    bool FREAD = false;            // a project file is being read
+    bool BERECHNUNGSTOP = true;    // idle, or a stop was requested
+    std::string DEZITRENN = ".";   // the locale's decimal separator
+    bool VyrCALL = false;          // started by the host program
+    int32_t LANGUAGENUM = 3;       // 1 German, 2 Italian, 3 English
+    std::string PROJEKTNAME;       // path of the current project file
+
+    // Operating cases chosen for the next run.
+    bool DOCALCEN308 = true;
+    bool DOCALCERP = true;
+    bool DOCALCWINTER = true;
+    bool DOCALCWINTEREP = true;
+    bool DOCALCWINTEREPZLONLY = false;
+    bool DOCALCSUMMER = true;
+    bool DOCALCSUMMEREP = true;
+    bool DOCALCDRYSUMMER = true;
+
+    // Start values of the calculation.
+    double FAKTORFLACHRES = 1.0;
+    double SUBCOILTOLERANCE = 0.005;
+    TRangeArray<double, 1, 11> CARTER{};   // casing length (mm) by header size index
+    TRangeArray<double, 1, 5> LAMAB{};     // fin spacing steps, mm
+    TRangeArray<std::array<double, 4>, 1, MAXCOILS> INITIALLAMABZL{}, INITIALLAMABAL{};
+    double WRGBEZUGZLT = 20.0, WRGBEZUGALT = 20.0;
+    double WRGBEZUGZLF = 40.0, WRGBEZUGALF = 40.0;
+    double WRGBEZUGHOCH = 0.0;
+
+    // Sizing protocol.
+    std::string NEXTACTION = "EXIT";
+    std::string LASTAUTOACTION;
+    std::string LASTPAMOD;
+
+    // Run results.
+    double EFFWINTER = 0.0, EFFSOMMER = 0.0, EFF525 = 0.0, EFFERP = 0.0;
+    double RWT525EN = 0.0, RWT525ERP = 0.0;
+    std::string HCLASS_2012 = "-", HCLASS_2020 = "-";
+    double MINENEFF = 0.0, MINERPEFF = 0.0;
+
+    // Set-up values shared with the operating cases.
+    std::string MEDIKIND;
+    double GLYCOLCONC = 0.0;
+    double LUFTDRUCK = 0.0;   // hPa
+    double RHOL20 = 0.0;
+    double RHOL = 0.0;
+    double AIRMAXTEMP = 0.0, AIRMINTEMP = 0.0, AIRMAXSTEMP = 0.0, AIRMINSTEMP = 0.0;
+    double TOTVOLZL = 0.0, TOTVOLAL = 0.0, AVRVOL = 0.0;
+    double ERPFAKZL = 1.0, ERPFAKAL = 1.0, AIRVOLRATIO = 1.0;
+    int32_t NUMWINTERCALC = 0;
+    bool ZUSATZENERGIEW = false, ZUSATZENERGIES = false;
+    TRangeArray<double, 1, 99> QMEDZL{}, QMEDAL{}, DELTATZL{};
+
+    // Loop-balance state of the operating case in work.
+    double MEDIHIGH = 0.0, MEDILOW = 0.0, MEDIUMSPEED = 0.0;
+    double EHON = 0.0, EHOFF = 0.0, KHON = 0.0, KHOFF = 0.0;
+    double DIFFLOW = 0.0, DIFFHIGH = 0.0;
+    double PWRZL = 0.0, PWRAL = 0.0, PWRDIFF = 0.0;
+    double MEDHIGHZL = 0.0, MEDHIGHAL = 0.0, MEDLOWZL = 0.0, MEDLOWAL = 0.0;
+    bool BALANCED = false;
+    int32_t ZYKLUSZAHLER = 0;
+    int32_t I = 0;
+    double AIRVOLPOOL = 0.0, TEMPAIRVOLPOOL = 0.0;
+    TFLUIDDP DPMEDIUM;
+    TMEDIUMDATEN MEDIUMDATEN, HLPMEDIUM;
+    TGeomDaten GEODATENZL, GEODATENAL;
+
+    // The main window's calculation fields and the window's callbacks.
+    TMainWindow FStartUp;
+    THost *Host = &NullHost();
+
+    TModel();
+};
+
+// Entries 1..count of one side.
+inline bool ValidCoilIndex(int32_t count, int i) { return i >= 1 && i <= count; }
+
+}  // namespace tw
