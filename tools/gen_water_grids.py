@@ -2,7 +2,8 @@
 """Generate quendal/data/WaterGrids.inc from the IF97 water table at 3 bar.
 
 Usage: tools/gen_water_grids.py [path/to/water_3bar.csv]
-(default: ../shared/data/coolants/water_3bar.csv next to the repository).
+(default: shared/data/coolants/water_3bar.csv in the first folder above the
+repository that has it).
 
 The CSV holds liquid water at 0.3 MPa on the grid's temperature axis
 (0, 1, 3, 5, ... 131 degC). Its numbers are copied as written, except the
@@ -15,7 +16,17 @@ import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DEFAULT_CSV = os.path.join(ROOT, "..", "shared", "data", "coolants", "water_3bar.csv")
+
+
+def default_csv():
+    d = ROOT
+    while os.path.dirname(d) != d:
+        d = os.path.dirname(d)
+        path = os.path.join(d, "shared", "data", "coolants", "water_3bar.csv")
+        if os.path.exists(path):
+            return path
+    sys.exit("water_3bar.csv not found; pass its path")
+
 OUT = os.path.join(ROOT, "quendal", "data", "WaterGrids.inc")
 
 COLUMNS = [  # (grid prefix, CSV column, unit)
@@ -38,7 +49,7 @@ EXPECTED_T = ["0", "1"] + [str(t) for t in range(3, 132, 2)]
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_CSV
+    src = sys.argv[1] if len(sys.argv) > 1 else default_csv()
     with open(src, newline="") as f:
         rows = list(csv.DictReader(f))
     temps = [r["t_degC"].strip() for r in rows]
