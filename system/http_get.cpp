@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -138,6 +139,7 @@ THttpReply THttpCurl::Get(const std::string &url, const THttpPump &pump)
         return reply;
     int running = 1;
     bool broken = false;
+    auto lastPump = std::chrono::steady_clock::now();
     while (running > 0) {
         if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
             broken = true;
@@ -149,8 +151,12 @@ THttpReply THttpCurl::Get(const std::string &url, const THttpPump &pump)
             broken = true;
             break;
         }
-        if (pump)
+        // Poll returns early while data flows; repaint no more than every 50 ms.
+        const auto now = std::chrono::steady_clock::now();
+        if (pump && now - lastPump >= std::chrono::milliseconds(50)) {
+            lastPump = now;
             pump();
+        }
     }
 
     CURLcode code = CURLE_RECV_ERROR;
