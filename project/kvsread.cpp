@@ -116,7 +116,7 @@ std::string LabelFromFile(std::string_view field, const std::string &sep)
     const std::string_view t = KvsTrim(field);
     if (t.empty() || t == "0")
         return {};
-    if (t.find_first_not_of("0123456789+-.eE") != std::string_view::npos)
+    if (t.find_first_not_of("0123456789+-.,eE") != std::string_view::npos)
         return {};
     try {
         (void)FLOATFROMFILE(std::string(field), sep);

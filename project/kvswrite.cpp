@@ -1,5 +1,6 @@
 // The ".KVS" writer: the whole text is built in memory first, so nothing is
 // written unless every line could be formed, then the file is replaced whole.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -43,8 +44,17 @@ std::string LabelToFile(const std::string &caption, const std::string &sep, cons
     }
 }
 
-// Int(10 v + 0.5) / 10 with Int cutting toward zero.
-double OneDecimal(double v) { return std::trunc(10.0 * v + 0.5) / 10.0; }
+// Int(10 v + 0.5) / 10 with Int cutting toward zero. A value that already has
+// one decimal is kept: the rule alone would raise a negative one by 0.1 on
+// every save (-2.3 to -2.2).
+double OneDecimal(double v)
+{
+    const double tenths = 10.0 * v;
+    const double whole = std::round(tenths);
+    if (std::fabs(tenths - whole) <= 1e-9 * std::max(1.0, std::fabs(tenths)))
+        return whole / 10.0;
+    return std::trunc(tenths + 0.5) / 10.0;
+}
 
 void AddCoilLine(std::string &out, const char *tag, int n, const TEingabeDaten &r, int fieldCount,
                  double areaFactor)

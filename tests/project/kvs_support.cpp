@@ -141,7 +141,8 @@ void WriteFile(const std::string &path, const std::string &data)
 
 std::string FixturePath(const std::string &name)
 {
-    return std::string(TARNWELL_TEST_DATA) + "/../project/data/" + name;
+    // The fixtures sit beside this file.
+    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
 }
 
 std::vector<std::string> CrLfLines(const std::string &text)

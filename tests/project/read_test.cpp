@@ -320,7 +320,7 @@ TEST(KvsRead, SupplyOnlySections)
                                           "[SZLONLY]", CoilLine("SZlwoAL[1]", 172, {{142, "s1"}}),
                                           CoilLine("SZlwoAL[3]", 172, {{142, "s3"}}),
                                           CoilLine("CSW[4]", 172, {{142, "s4 under another tag"}}),
-                                          "[/SZLONLY", CoilLine("CSW[1]", 60, {{142, "a[SZLONLY]"}}), TIME})));
+                                          "[/SZLONLY", CoilLine("CSW[1]", 176, {{142, "a[SZLONLY]"}}), TIME})));
     EXPECT_EQ(m.SEPZLEGARRZLONLY[1].COILNAME, "s1");
     EXPECT_EQ(m.SEPZLEGARRZLONLY[2], RESETTEMPLATE(m));  // its line stood outside the section
     EXPECT_EQ(m.SEPZLEGARRZLONLY[3].COILNAME, "s3");

@@ -87,6 +87,16 @@ TEST(KvsWrite, HeaderTextsLabelsAndRatingTemperatures)
     const auto lines = CrLfLines(BuildProjectText(m, SAVETIME));
     EXPECT_EQ(lines[0], "Büro|Halle 3|0|0|0|");
     EXPECT_EQ(lines[1], "0|30|0|0|0|0|20,5|40|20|40|3|H1|17.3|-2.3|");
+
+    // Values that already have one decimal stay as they are, so saving again
+    // does not raise a negative temperature by 0.1 each time.
+    const std::pair<double, std::string> rounding[] = {
+        {-2.3, "-2.3"}, {-3.46, "-3.4"}, {-0.04, "0"}, {0.05, "0.1"}, {21.0, "21"}, {-15.2, "-15.2"},
+    };
+    for (const auto &[value, text] : rounding) {
+        m.RWT525EN = value;
+        EXPECT_EQ(Items(CrLfLines(BuildProjectText(m, SAVETIME))[1])[12], text) << value;
+    }
 }
 
 TEST(KvsWrite, CoilLinesInCoilOrderWithAreaFactorDivided)
