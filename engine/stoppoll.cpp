@@ -1,0 +1,12 @@
+#include "engine/stoppoll.h"
+
+namespace tw {
+
+bool ZEITWACHE(TModel &M)
+{
+    M.Host->PumpEvents();
+    M.NEXTACTION = "EXIT";
+    return M.BERECHNUNGSTOP;
+}
+
+}  // namespace tw
