@@ -18,6 +18,9 @@
 namespace tw {
 
 constexpr int MAXCOILS = 32;
+// Most rows a coil may have: the row-block drivers hold 99 two-row blocks.
+constexpr int MAXROWBLOCKS = 99;
+constexpr int MAXROWS = 2 * MAXROWBLOCKS;
 
 // A fixed-size array indexed Lo..Hi with a range check on every access.
 template <class T, int Lo, int Hi>
@@ -47,6 +50,21 @@ using TCoilList = TRangeArray<TEingabeDaten, 1, MAXCOILS>;
 
 // Colour of the caller-mode return button.
 enum class TBackColor { Yellow, Lime };
+
+// Whether a calculation run is in progress (the Calculate button reads "stop").
+enum class TRunState { Idle, Running };
+
+// The main window's numeric inputs, parsed once per Calculate click from the
+// edit texts; the calculation reads these, never the texts.
+struct TMainWindowValues {
+    double Edit1 = 20.0;  // supply reference air temperature, degC
+    double Edit2 = 40.0;  // supply reference relative humidity, %
+    double Edit3 = 20.0;  // exhaust reference air temperature, degC
+    double Edit4 = 40.0;  // exhaust reference relative humidity, %
+    double Edit5 = 30.0;  // glycol concentration, %
+    double Edit6 = 0.0;   // altitude, m
+    double Edit9 = 0.0;   // efficiency target, % (0 while CheckBox1 is unticked)
+};
 
 // The main window's calculation fields, as plain values. The window copies
 // its widgets in before a run and mirrors the outputs afterwards.
@@ -78,6 +96,9 @@ struct TMainWindow {
     std::string PrMess2;                         // current sizing step
     bool PrMess2Visible = false;
     TBackColor BtBack2Vyr = TBackColor::Yellow;
+
+    // Numeric inputs of the current run.
+    TMainWindowValues Value;
 };
 
 // The whole model and calculation state of one program instance.
@@ -100,6 +121,7 @@ struct TModel {
     bool ISANDERS = false;         // project modified
     bool FREAD = false;            // a project file is being read
     bool BERECHNUNGSTOP = true;    // idle, or a stop was requested
+    TRunState RUNSTATE = TRunState::Idle;
     std::string DEZITRENN = ".";   // the locale's decimal separator
     bool VyrCALL = false;          // started by the host program
     int32_t LANGUAGENUM = 3;       // 1 German, 2 Italian, 3 English

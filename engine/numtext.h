@@ -1,4 +1,8 @@
 // Number and text helpers: project-file values, rounded texts, user input.
+//
+// No helper here goes through the C locale: numbers are written with
+// std::to_chars and read with std::from_chars, and the user's decimal
+// separator (DEZITRENN, "." or ",") is swapped in by hand where it matters.
 #pragma once
 
 #include <cstdint>
@@ -16,15 +20,52 @@ public:
 
 // Project-file values: numbers with "." whatever the locale; an empty field
 // reads as 0 / False. The readers throw TFileValueError on a bad field.
+// FLOATTOFILE writes "0" for a non-finite value; FLOATFROMFILE reads "nan"
+// and "inf" as 0.
 std::string FLOATTOFILE(double WERT);
 double FLOATFROMFILE(const std::string &TXSTR);
+// The same, reading the field as a locale with DEZITRENN would: the first "."
+// becomes DEZITRENN, then the text is read with DEZITRENN as separator.
+double FLOATFROMFILE(const std::string &TXSTR, const std::string &DEZITRENN);
 int32_t INTFROMFILE(const std::string &TXSTR);
 bool BOOLFROMFILE(const std::string &TXSTR);
 
 // X rounded half away from zero to STELLEN decimals, with "." as separator.
 std::string FLOAT2STR(double X, double STELLEN);
+// The same with the locale's separator (printouts).
+std::string FLOATTOPRNSTR(double WERT, double STELLEN, const std::string &DEZITRENN);
+// Signed fixed-width text for progress lines: "+ 1.23", "-12.50", "+ 5.00".
+std::string SRUNDEN(double WERT, int32_t VORKOMMA, int32_t NACHKOMMA, const std::string &DEZITRENN);
+
+// User input. EGOK is the loose entry check of the edit fields, ONLYNUMERIC
+// the strict one. STR2FLOAT and EFF2FLOAT never throw: a text that does not
+// convert gives 0.
+bool EGOK(const std::string &TX);
+bool ONLYNUMERIC(const std::string &TX);
+float STR2FLOAT(const std::string &TX);
+double EFF2FLOAT(const std::string &TX);
 
 // 0-based position of S in LIST, ignoring letter case; -1 when absent.
 int32_t STRINDEX(const std::string &S, const std::vector<std::string> &LIST);
+
+// A coil name handed over by the host program made readable (caller mode
+// only; otherwise TX comes back unchanged).
+std::string SETREADABLEFORHUMAN(const std::string &TX, bool VyrCALL);
+
+// --- Small building blocks shared by the core -------------------------------
+
+// The shortest number text: general format, up to 15 significant digits, no
+// trailing zeros, DEZITRENN as separator; -0 is written "0".
+std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN = ".");
+// WERT rounded half away from zero to STELLEN decimals (Int(|v| 10^n + 0.5)).
+double ROUNDHALFAWAY(double WERT, double STELLEN);
+// Leading and trailing blanks and control characters removed.
+std::string TRIMTEXT(const std::string &TX);
+// A double read strictly with DEZITRENN as decimal separator: optional blanks
+// around, optional sign, no other text. False when the text is no number.
+bool TRYREADFLOAT(const std::string &TX, const std::string &DEZITRENN, double &WERT);
+// Truncation toward zero into a 32-bit integer; throws std::range_error for
+// NaN or a value outside the int32 range (a plain cast would be undefined).
+int32_t TRUNCINT32(double WERT);
 
 }  // namespace tw

@@ -279,6 +279,9 @@ struct TMEDIUMDATEN {
     double PRM = 0.0;
     double TERST = 0.0;   // degC
     double TSIED = 0.0;   // K, as the library returns it
+    // A library error value (-996, -997, -998) that a property kept even after
+    // the retry; 0 when every property is valid.
+    int32_t FEHLER = 0;
 
     bool operator==(const TMEDIUMDATEN &) const = default;
 };

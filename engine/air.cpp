@@ -1,0 +1,122 @@
+#include "engine/air.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tw {
+
+double GETLUFTDRUCK(double MEERESHOHE)
+{
+    return 101.325 * 10.0 * std::pow(1.0 - 2.25577e-5 * MEERESHOHE, 5.2559);
+}
+
+double GETSATTDRUCK(double TEMPERATUR)
+{
+    const double t = TEMPERATUR;
+    const double T = t + 273.15;
+    if (t <= 0.0) {
+        // Hyland-Wexler, over ice.
+        const double lnp = -5674.5359 / T + 6.3925247 - 0.009677843 * T + 6.2215701e-7 * T * T +
+                           2.0747825e-9 * T * T * T - 9.484024e-13 * T * T * T * T + 4.1635019 * std::log(T);
+        return std::exp(lnp) / 100.0;
+    }
+    if (t <= 100.0) {
+        // Hyland-Wexler, over liquid water.
+        const double lnp = -5800.2206 / T + 1.3914993 - 0.048640239 * T + 4.1764768e-5 * T * T -
+                           1.4452093e-8 * T * T * T + 6.5459673 * std::log(T);
+        return std::exp(lnp) / 100.0;
+    }
+    return 611.0 * std::exp(0.07143 * t - 2.601e-4 * t * t + 6.432e-7 * t * t * t - 7.41e-10 * t * t * t * t) /
+           100.0;
+}
+
+double XLUFT(double LUFTDRUCK, double SATTDRUCK, double RFEUCHTE)
+{
+    const double phi = RFEUCHTE / 100.0;
+    return 0.62198 * phi * SATTDRUCK / (LUFTDRUCK - phi * SATTDRUCK);
+}
+
+double GETENTHALPIE(double CPL, double TLE, double XEIN)
+{
+    return (2501.0 + 1.805 * TLE) * XEIN + CPL * TLE;
+}
+
+double GETLUFTDICHTE(double TEMPERATUR, double FEUCHTE, double LUFTDRUCK, bool EXACT)
+{
+    double t = TEMPERATUR;
+    double phi = FEUCHTE;
+    if (!EXACT) {
+        t = 20.0;
+        phi = 0.0;
+    }
+    const double T = t + 273.15;
+    const double ps = GETSATTDRUCK(t);
+    return 0.3483 * LUFTDRUCK / T - (phi / 100.0) * 0.13167 * ps / T;
+}
+
+TLUFTDATEN GETLUFTDATEN(double TBEZUG, double MEERHOCH, bool DICHTEEXAKT)
+{
+    const double t = TBEZUG;
+    TLUFTDATEN d;
+    d.RHOL = GETLUFTDICHTE(t, 0.0, GETLUFTDRUCK(MEERHOCH), DICHTEEXAKT);
+    d.CPL = 1.006 + 1.77e-5 * t + 4.61e-7 * t * t - 2.92e-10 * t * t * t;
+    d.NUEL = 13.54 + 0.089 * t + 1.1e-4 * t * t - 3.49e-8 * t * t * t;
+    d.LAML = 0.024 + 7.65e-5 * t - 4.28e-8 * t * t + 3.18e-11 * t * t * t;
+    d.PRANTL = d.CPL * d.NUEL * d.RHOL / d.LAML / 1000.0;
+    d.TEMPBEZUG = t;
+    return d;
+}
+
+double GETRELHUMID(double STTEMP, double STFEUCHT, double TRGTTEMP, double MEERESHOHE)
+{
+    const double p = GETLUFTDRUCK(MEERESHOHE);
+    const double x1 = XLUFT(p, GETSATTDRUCK(STTEMP), STFEUCHT);
+    const double x2 = XLUFT(p, GETSATTDRUCK(TRGTTEMP), 100.0);
+    return std::trunc(100.0 * x1 / x2 + 0.5);
+}
+
+AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF, double AIRFOFF,
+                      double PWRFAK, double RICHTUNG, int32_t /*ZLAL*/)
+{
+    AIRPDATA unchanged;
+    unchanged.AIRTEMP = AIRTOFF;
+    unchanged.AIRHUMID = AIRFOFF;
+
+    const double altitude = m.FStartUp.Value.Edit6;
+    const double p = GETLUFTDRUCK(altitude);
+    const double XISTEIN = XLUFT(p, GETSATTDRUCK(AIRTON), AIRFON);
+    const double XISTAUS = XLUFT(p, GETSATTDRUCK(AIRTOFF), AIRFOFF);
+    const double XMAXAUS = XLUFT(p, GETSATTDRUCK(AIRTOFF), 100.0);
+    const double cp = GETLUFTDATEN(AIRTON, altitude, true).CPL;
+    const double ENTEIN = GETENTHALPIE(cp, AIRTON, XISTEIN);
+    const double ENTAUS = GETENTHALPIE(cp, AIRTOFF, XISTAUS);
+    const double ENTZIEL = std::fabs(ENTEIN - ENTAUS) * PWRFAK * RICHTUNG + ENTAUS;
+
+    // Without a span between inlet and outlet (or with a non-finite value
+    // anywhere) the humidity line and the target are undefined: no correction.
+    if (AIRTON == AIRTOFF || !std::isfinite(ENTZIEL) || !std::isfinite(XMAXAUS) || !std::isfinite(RICHTUNG) ||
+        XMAXAUS <= 0.0)
+        return unchanged;
+
+    double TRGTTEMP = AIRTOFF;
+    for (int step = 0; step < HXTEMPKUHLER_MAXSTEPS; ++step) {
+        TRGTTEMP += 0.03 * RICHTUNG;
+        // Water content on the straight line from the outlet towards (and
+        // beyond) the inlet state, never above the inlet's nor above
+        // saturation at the outlet temperature.
+        double TRGTX = XISTEIN - (AIRTON - TRGTTEMP) * (XISTEIN - XISTAUS) / (AIRTON - AIRTOFF);
+        TRGTX = std::min(TRGTX, XISTEIN);
+        TRGTX = std::min(TRGTX, XMAXAUS);
+        const double TRGTENT = GETENTHALPIE(cp, TRGTTEMP, TRGTX);
+        const bool reached = RICHTUNG == 1.0 ? TRGTENT >= ENTZIEL : TRGTENT <= ENTZIEL;
+        if (reached) {
+            AIRPDATA r;
+            r.AIRTEMP = TRGTTEMP;
+            r.AIRHUMID = std::trunc(TRGTX / XMAXAUS * 100.0 * 1000.0) / 1000.0;
+            return r;
+        }
+    }
+    return unchanged;
+}
+
+}  // namespace tw

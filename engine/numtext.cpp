@@ -1,0 +1,302 @@
+#include "engine/numtext.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace tw {
+
+namespace {
+
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+// Every occurrence of any character of `from` replaced by `to`.
+std::string ReplaceChars(std::string s, const std::string &from, const std::string &to)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        if (from.find(c) != std::string::npos)
+            out += to;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string RemoveAll(const std::string &s, const std::string &what)
+{
+    std::string out = s;
+    for (std::size_t p = out.find(what); p != std::string::npos; p = out.find(what, p))
+        out.erase(p, what.size());
+    return out;
+}
+
+std::string Sep(const std::string &DEZITRENN) { return DEZITRENN.empty() ? "." : DEZITRENN; }
+
+// Reads a decimal integer: leading blanks, an optional sign, digits, nothing
+// after. False on anything else or outside the int32 range.
+bool TryReadInt32(const std::string &tx, int32_t &value)
+{
+    std::size_t i = 0;
+    while (i < tx.size() && (tx[i] == ' ' || tx[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < tx.size() && (tx[i] == '+' || tx[i] == '-'))
+        negative = tx[i++] == '-';
+    if (i >= tx.size())
+        return false;
+    int64_t v = 0;
+    for (; i < tx.size(); ++i) {
+        if (tx[i] < '0' || tx[i] > '9')
+            return false;
+        v = v * 10 + (tx[i] - '0');
+        if (v > int64_t{1} << 32)
+            return false;
+    }
+    if (negative)
+        v = -v;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        return false;
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+int32_t IntFieldOrThrow(const std::string &TXSTR)
+{
+    int32_t v = 0;
+    if (!TryReadInt32(TXSTR, v))
+        throw TFileValueError("\"" + TXSTR + "\" is not a valid integer");
+    return v;
+}
+
+}  // namespace
+
+std::string TRIMTEXT(const std::string &TX)
+{
+    std::size_t b = 0, e = TX.size();
+    while (b < e && IsTrimmed(TX[b]))
+        ++b;
+    while (e > b && IsTrimmed(TX[e - 1]))
+        --e;
+    return TX.substr(b, e - b);
+}
+
+std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN)
+{
+    if (WERT == 0.0)
+        return "0";  // also for -0
+    if (std::isnan(WERT))
+        return "Nan";
+    if (std::isinf(WERT))
+        return WERT > 0 ? "+Inf" : "-Inf";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, WERT, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
+    const std::size_t dot = s.find('.');
+    if (dot != std::string::npos)
+        s.replace(dot, 1, Sep(DEZITRENN));
+    return s;
+}
+
+double ROUNDHALFAWAY(double WERT, double STELLEN)
+{
+    const double scale = std::pow(10.0, STELLEN);
+    const double r = std::trunc(std::fabs(WERT) * scale + 0.5) / scale;
+    if (r == 0.0)
+        return 0.0;
+    return WERT < 0 ? -r : r;
+}
+
+bool TRYREADFLOAT(const std::string &TX, const std::string &DEZITRENN, double &WERT)
+{
+    std::string s = TRIMTEXT(TX);
+    const std::string sep = Sep(DEZITRENN);
+    if (sep != ".") {
+        if (s.find('.') != std::string::npos)
+            return false;
+        const std::size_t p = s.find(sep);
+        if (p != std::string::npos)
+            s.replace(p, sep.size(), ".");
+    }
+    std::size_t start = 0;
+    if (!s.empty() && s[0] == '+') {
+        start = 1;
+        if (s.size() > 1 && s[1] == '-')
+            return false;
+    }
+    if (start >= s.size())
+        return false;
+    const char *first = s.data() + start;
+    const char *last = s.data() + s.size();
+    double v = 0.0;
+    auto res = std::from_chars(first, last, v, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != last)
+        return false;
+    WERT = v;
+    return true;
+}
+
+int32_t TRUNCINT32(double WERT)
+{
+    const double t = std::trunc(WERT);
+    if (!(t >= std::numeric_limits<int32_t>::min() && t <= std::numeric_limits<int32_t>::max()))
+        throw std::range_error("value outside the 32-bit integer range");
+    return static_cast<int32_t>(t);
+}
+
+// --- Project-file values ------------------------------------------------------
+
+std::string FLOATTOFILE(double WERT)
+{
+    // A non-finite value would make the file unreadable.
+    if (!std::isfinite(WERT))
+        return "0";
+    return NUMBERTEXT(WERT, ".");
+}
+
+double FLOATFROMFILE(const std::string &TXSTR) { return FLOATFROMFILE(TXSTR, "."); }
+
+double FLOATFROMFILE(const std::string &TXSTR, const std::string &DEZITRENN)
+{
+    if (TRIMTEXT(TXSTR).empty())
+        return 0.0;
+    std::string s = TXSTR;
+    const std::size_t dot = s.find('.');
+    if (dot != std::string::npos)
+        s.replace(dot, 1, Sep(DEZITRENN));
+    double v = 0.0;
+    if (!TRYREADFLOAT(s, DEZITRENN, v))
+        throw TFileValueError("\"" + TXSTR + "\" is not a valid number");
+    // "nan" and "inf" read as 0: no non-finite value enters the model.
+    return std::isfinite(v) ? v : 0.0;
+}
+
+int32_t INTFROMFILE(const std::string &TXSTR)
+{
+    if (TRIMTEXT(TXSTR).empty())
+        return 0;
+    return IntFieldOrThrow(TXSTR);
+}
+
+bool BOOLFROMFILE(const std::string &TXSTR)
+{
+    if (TRIMTEXT(TXSTR).empty())
+        return false;
+    return IntFieldOrThrow(TXSTR) != 0;
+}
+
+// --- Rounded texts ------------------------------------------------------------
+
+std::string FLOAT2STR(double X, double STELLEN)
+{
+    return TRIMTEXT(ReplaceChars(NUMBERTEXT(ROUNDHALFAWAY(X, STELLEN), "."), ",", "."));
+}
+
+std::string FLOATTOPRNSTR(double WERT, double STELLEN, const std::string &DEZITRENN)
+{
+    return TRIMTEXT(NUMBERTEXT(ROUNDHALFAWAY(WERT, STELLEN), DEZITRENN));
+}
+
+std::string SRUNDEN(double WERT, int32_t VORKOMMA, int32_t NACHKOMMA, const std::string &DEZITRENN)
+{
+    const std::string sep = Sep(DEZITRENN);
+    std::string s = NUMBERTEXT(ROUNDHALFAWAY(WERT, NACHKOMMA), sep);
+    const std::size_t minus = s.find('-');
+    if (minus != std::string::npos)
+        s.erase(minus, 1);
+    const std::size_t p = s.find(sep);
+    if (p == std::string::npos) {
+        s = " " + s + sep + std::string(static_cast<std::size_t>(std::max(NACHKOMMA, 0)), '0');
+    } else {
+        while (static_cast<int64_t>(s.size() - p - sep.size()) < NACHKOMMA)
+            s += '0';
+        std::size_t before = p;
+        while (static_cast<int64_t>(before) < VORKOMMA) {
+            s.insert(s.begin(), ' ');
+            ++before;
+        }
+    }
+    return (WERT < 0 ? "-" : "+") + s;
+}
+
+// --- User input ---------------------------------------------------------------
+
+bool EGOK(const std::string &TX)
+{
+    if (TRIMTEXT(TX).empty())
+        return false;
+    for (char c : TX) {
+        const bool allowed = c == ' ' || c == '-' || c == ',' || c == '.' || (c >= '0' && c <= '9');
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+bool ONLYNUMERIC(const std::string &TX)
+{
+    // With both "." and "," mapped to one separator the result does not
+    // depend on which separator the locale uses.
+    const std::string s = ReplaceChars(TX, ".,", ".");
+    const std::string t = TRIMTEXT(s);
+    if (t.empty() || t == "-" || t == ".")
+        return false;
+    for (char c : s) {
+        if (!(c == '-' || c == '.' || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+float STR2FLOAT(const std::string &TX)
+{
+    if (!ONLYNUMERIC(TX))
+        return 0.0f;
+    double v = 0.0;
+    if (!TRYREADFLOAT(ReplaceChars(TX, ".,", "."), ".", v) || !std::isfinite(v))
+        return 0.0f;
+    const double r = (v * 1000000.0 + 0.5) / 1000000.0;
+    if (!(std::fabs(r) <= std::numeric_limits<float>::max()))
+        return 0.0f;
+    return static_cast<float>(r);
+}
+
+double EFF2FLOAT(const std::string &TX)
+{
+    if (TRIMTEXT(TX).empty())
+        return 0.0;
+    const std::string s = TRIMTEXT(ReplaceChars(RemoveAll(TX, "%"), ".,", "."));
+    double v = 0.0;
+    if (!TRYREADFLOAT(s, ".", v) || !std::isfinite(v))
+        return 0.0;
+    return v;
+}
+
+// --- Coil names of the host program -------------------------------------------
+
+std::string SETREADABLEFORHUMAN(const std::string &TX, bool VyrCALL)
+{
+    if (!VyrCALL)
+        return TX;
+    std::string s = TX;
+    const std::size_t q = s.find('?');
+    if (q != std::string::npos && q > 0) {
+        // Drop the "?" and the one character (a whole UTF-8 sequence) after it.
+        std::size_t next = q + 1;
+        if (next < s.size()) {
+            ++next;
+            while (next < s.size() && (static_cast<unsigned char>(s[next]) & 0xC0) == 0x80)
+                ++next;
+        }
+        s = s.substr(0, q) + ", " + s.substr(next);
+    }
+    s = ReplaceChars(s, "?", "-");
+    s = RemoveAll(s, ", @ZL");
+    s = RemoveAll(s, ", @AL");
+    return s;
+}
+
+}  // namespace tw

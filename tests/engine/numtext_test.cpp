@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/numtext.h"
+
+namespace tw {
+namespace {
+
+// Every helper that depends on the decimal separator runs under both.
+class NumTextSep : public ::testing::TestWithParam<std::string> {
+protected:
+    const std::string &sep() const { return GetParam(); }
+    // "1.5" written with the separator under test.
+    std::string loc(std::string s) const
+    {
+        for (char &c : s)
+            if (c == '.')
+                c = sep()[0];
+        return s;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(Separators, NumTextSep, ::testing::Values(".", ","),
+                         [](const auto &info) { return info.param == "." ? "point" : "comma"; });
+
+TEST_P(NumTextSep, FileNumbersAlwaysUsePointAndReadBack)
+{
+    EXPECT_EQ(FLOATTOFILE(2.5), "2.5");
+    EXPECT_EQ(FLOATTOFILE(-0.0), "0");
+    EXPECT_EQ(FLOATTOFILE(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(FLOATFROMFILE("2.5", sep()), 2.5);
+    EXPECT_EQ(FLOATFROMFILE("  ", sep()), 0.0);
+    EXPECT_EQ(FLOATFROMFILE("", sep()), 0.0);
+    EXPECT_EQ(FLOATFROMFILE(" -12.25 ", sep()), -12.25);
+    EXPECT_EQ(FLOATFROMFILE("1E-5", sep()), 1e-5);
+    EXPECT_EQ(FLOATFROMFILE("1e-05", sep()), 1e-5);
+    for (const char *bad : {"1.2.3", "12a", "1-2", "1e400", "-", "."})
+        EXPECT_THROW(FLOATFROMFILE(bad, sep()), TFileValueError) << bad;
+}
+
+TEST(NumText, FileReaderFollowsTheLocaleForCommas)
+{
+    // Only the first "." is swapped; a comma is the separator only under ",".
+    EXPECT_EQ(FLOATFROMFILE("1,5", ","), 1.5);
+    EXPECT_THROW(FLOATFROMFILE("1,5", "."), TFileValueError);
+    EXPECT_EQ(FLOATFROMFILE("2.5"), 2.5);
+}
+
+TEST(NumText, NonFiniteValuesNeverReachAFile)
+{
+    EXPECT_EQ(FLOATTOFILE(std::numeric_limits<double>::quiet_NaN()), "0");
+    EXPECT_EQ(FLOATTOFILE(std::numeric_limits<double>::infinity()), "0");
+    EXPECT_EQ(FLOATFROMFILE("nan"), 0.0);
+    EXPECT_EQ(FLOATFROMFILE("-inf"), 0.0);
+}
+
+TEST(NumText, IntegerAndBooleanFields)
+{
+    EXPECT_EQ(INTFROMFILE(""), 0);
+    EXPECT_EQ(INTFROMFILE("  "), 0);
+    EXPECT_EQ(INTFROMFILE("12"), 12);
+    EXPECT_EQ(INTFROMFILE("  -7"), -7);
+    EXPECT_EQ(INTFROMFILE("+3"), 3);
+    EXPECT_EQ(INTFROMFILE("-2147483648"), std::numeric_limits<int32_t>::min());
+    for (const char *bad : {"12 ", "99999999999", "2147483648", "1.0", "x", "-", "1 2"})
+        EXPECT_THROW(INTFROMFILE(bad), TFileValueError) << bad;
+    EXPECT_FALSE(BOOLFROMFILE(""));
+    EXPECT_FALSE(BOOLFROMFILE("0"));
+    EXPECT_TRUE(BOOLFROMFILE("1"));
+    EXPECT_TRUE(BOOLFROMFILE("-1"));
+    EXPECT_THROW(BOOLFROMFILE("T"), TFileValueError);
+}
+
+TEST_P(NumTextSep, RoundedTexts)
+{
+    // FLOAT2STR ignores the separator: always ".".
+    EXPECT_EQ(FLOAT2STR(2.125, 2), "2.13");
+    EXPECT_EQ(FLOAT2STR(-2.125, 2), "-2.13");
+    EXPECT_EQ(FLOAT2STR(3, 2), "3");
+    EXPECT_EQ(FLOAT2STR(-0.004, 2), "0");
+    EXPECT_EQ(FLOAT2STR(1.005, 2), "1");  // 1.005 is 1.00499999999999989... in binary
+    EXPECT_EQ(FLOAT2STR(1234567.5, 0), "1234568");
+    EXPECT_EQ(FLOATTOPRNSTR(1.25, 1, sep()), loc("1.3"));
+    EXPECT_EQ(FLOATTOPRNSTR(-1.25, 1, sep()), loc("-1.3"));
+    EXPECT_EQ(FLOATTOPRNSTR(-0.01, 1, sep()), "0");
+}
+
+TEST_P(NumTextSep, SignedFixedWidthTexts)
+{
+    struct Case {
+        double v;
+        int vor, nach;
+        const char *expected;
+    };
+    const Case cases[] = {
+        {1.234, 2, 2, "+ 1.23"},  {12.5, 2, 2, "+12.50"}, {5, 2, 2, "+ 5.00"},
+        {-0.04, 1, 1, "- 0.0"},   {-0.054, 1, 2, "-0.05"}, {-0.05, 1, 2, "-0.05"},
+        {0, 1, 1, "+ 0.0"},       {123.456, 1, 1, "+123.5"}, {-7.25, 3, 1, "-  7.3"},
+        {5, 4, 0, "+ 5."},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SRUNDEN(c.v, c.vor, c.nach, sep()), loc(c.expected)) << c.v;
+}
+
+TEST(NumText, EntryChecks)
+{
+    EXPECT_TRUE(EGOK(" 12,5 "));
+    EXPECT_TRUE(EGOK("1-2"));
+    EXPECT_TRUE(EGOK("-"));
+    EXPECT_FALSE(EGOK("1\t2"));
+    EXPECT_FALSE(EGOK("12a"));
+    EXPECT_FALSE(EGOK("   "));
+    EXPECT_FALSE(EGOK(""));
+
+    EXPECT_FALSE(ONLYNUMERIC(" 1"));
+    EXPECT_FALSE(ONLYNUMERIC("-"));
+    EXPECT_FALSE(ONLYNUMERIC("."));
+    EXPECT_FALSE(ONLYNUMERIC(","));
+    EXPECT_FALSE(ONLYNUMERIC(""));
+    EXPECT_TRUE(ONLYNUMERIC("1.2.3"));
+    EXPECT_TRUE(ONLYNUMERIC("-3,5"));
+}
+
+TEST(NumText, UserNumbersNeverThrow)
+{
+    // Single precision after adding half a millionth: these are the texts
+    // that end up in project files.
+    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("1,5")), "1.50000047683716");
+    EXPECT_EQ(STR2FLOAT("1,5"), STR2FLOAT("1.5"));
+    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("15")), "15.0000009536743");
+    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("-10")), "-9.99999904632568");
+    EXPECT_EQ(TRUNCINT32(STR2FLOAT("-10")), -9);
+    for (const char *zero : {"1-2", "abc", "1.2.3", "", "-", " 1", "1e5"})
+        EXPECT_EQ(STR2FLOAT(zero), 0.0f) << zero;
+
+    EXPECT_EQ(EFF2FLOAT("72.5 %"), 72.5);
+    EXPECT_EQ(EFF2FLOAT("72,5 %"), 72.5);
+    EXPECT_EQ(EFF2FLOAT(""), 0.0);
+    EXPECT_EQ(EFF2FLOAT("n.a. %"), 0.0);
+}
+
+TEST(NumText, HostCoilNamesMadeReadable)
+{
+    struct Case {
+        const char *in, *out;
+    };
+    const Case caller[] = {
+        {"T? m, @ZL", "T, m"},
+        {"?a", "-a"},
+        {"T?", "T, "},
+        {"AHU 1?\xC3\xA4" "Floor 2, @AL", "AHU 1, Floor 2"},  // one code point dropped
+        {"A?x?y", "A, -y"},
+        {"plain", "plain"},
+    };
+    for (const Case &c : caller)
+        EXPECT_EQ(SETREADABLEFORHUMAN(c.in, true), c.out) << c.in;
+    EXPECT_EQ(SETREADABLEFORHUMAN("T? m, @ZL", false), "T? m, @ZL");
+}
+
+TEST(NumText, CheckedTruncation)
+{
+    EXPECT_EQ(TRUNCINT32(-2.9), -2);
+    EXPECT_EQ(TRUNCINT32(2147483647.9), 2147483647);
+    EXPECT_THROW(TRUNCINT32(std::nan("")), std::range_error);
+    EXPECT_THROW(TRUNCINT32(2147483648.0), std::range_error);
+    EXPECT_THROW(TRUNCINT32(-1e300), std::range_error);
+}
+
+TEST(NumText, TrimIgnoresBytesAboveAscii)
+{
+    EXPECT_EQ(TRIMTEXT(" \t x \r\n"), "x");
+    EXPECT_EQ(TRIMTEXT("\xC2\xA0x"), "\xC2\xA0x");
+}
+
+}  // namespace
+}  // namespace tw
