@@ -1,4 +1,5 @@
 // The real row-block drivers behind the balance's coil seam.
+#include "engine/cooler_driver.h"
 #include "engine/heater_driver.h"
 #include "system/balance.h"
 
@@ -12,10 +13,10 @@ const TBalanceCoils &RealCoils()
             BERECHNENKVERHITZERWASSER(M, EINGABE, N, false, false, INFOTX, DELTAAIR, false,
                                       false, RESULT);
         },
-        [](TModel &, const TEingabeDaten &, int32_t, const std::string &, double, double,
-           TCoilData &RESULT) {
-            // The row-block cooler driver is bound here once it is built.
-            RESULT.FEHLER = -100;
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+           double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
+            BERECHNENKVKUEHLERWASSER(M, EINGABE, N, false, false, INFOTX, DELTAAIR, false,
+                                     false, false, MAXALFAA, RESULT);
         },
     };
     return coils;
