@@ -234,6 +234,7 @@ TEST(WinterEPTarget, MendedEndsOfTheIteration)
     }
     {  // target never met: the pass bound ends each cycle's iteration
         TargetRun run(20.0, [](int) { return 15.0; });
+        run.M.EPZLEGARR[1].ADDPWRQTY = 0.0;  // derived from the power, passes the checks
         EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(run.M, run.fake.coils()),
                   "WARNING" + FLang().text(LangKey::UngenauWinterEP));
         EXPECT_EQ(run.heaterMedon.size(),
