@@ -153,7 +153,13 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
         M.ZLARR[N] = DRYMERGE(M.TMARR, reheated, M.ZLEGARR[N]);
         MIXIN[N] = M.ZLARR[N].MEDON;
         MIXOUT[N] = M.ZLARR[N].MEDOFF;
-    } else {
+    }
+    if (outlet == -9999.0) {
+        // The reheater's sections hold no results: mix as handed.
+        MIXIN[N] = M.MEDILOW;
+        MIXOUT[N] = M.MEDIHIGH;
+    }
+    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
         ERRLASTCALC = true;
         MIXIN[N] = M.MEDILOW;
         MIXOUT[N] = M.MEDIHIGH;
