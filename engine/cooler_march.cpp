@@ -344,12 +344,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
 
-            const bool ACCEPTED =
-                RULES.POSTOLERANCE
-                    ? std::trunc(6.0 * MEDON) <= std::trunc(6.0 * TMEDON) &&
-                          std::fabs(WDIFF) <= COILRTOL * 1.2 * RTOLFAK
-                    : std::fabs(WDIFF) <= COILRTOL * RTOLFAK;
-            if (ACCEPTED) {
+            if (COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
                 RESULT.LUFTTEMPAUS = BAIRTON;
                 RESULT.LUFTFEUCHTEAUS = BAIRFON;
                 RESULT.KONDENSAT = 0.0;
@@ -477,19 +472,14 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     }
 }
 
-double DRYRESTARTINLET(double CURRENTWDIFF, double BESTWDIFF, double &BESTMEDON,
-                       double &CURRENTMEDON, double TOTMEDOFF, double TMEDON,
-                       double SUBCOILTOLERANCE)
+bool COOLERACCEPTED(double MEDON, double TMEDON, double COILRTOL, double RTOLFAK,
+                    bool POSTOLERANCE)
 {
-    if (std::fabs(CURRENTWDIFF) <= 5.0 * std::fabs(BESTWDIFF)) {
-        CURRENTMEDON = TOTMEDOFF;
-        return TOTMEDOFF;
-    }
-    if (CURRENTWDIFF > 0.0) {
-        BESTMEDON = BESTMEDON + 2.0 * SUBCOILTOLERANCE;
-        return BESTMEDON;
-    }
-    return TMEDON;
+    const double WDIFF = MEDON - TMEDON;
+    if (POSTOLERANCE)
+        return std::trunc(6.0 * MEDON) <= std::trunc(6.0 * TMEDON) &&
+               std::fabs(WDIFF) <= COILRTOL * 1.2 * RTOLFAK;
+    return std::fabs(WDIFF) <= COILRTOL * RTOLFAK;
 }
 
 }  // namespace tw
