@@ -212,6 +212,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         double LOWESTTOBFLAECH = 9999.0;
         double MKORREKTUR = 0.0;
         bool ABANDONED = false;
+        bool LASTSKIPPED = false;  // drying: the pass's last block passed nothing on
         int LASTBLOCK = 0;
         int32_t CURRENTROWS = 0;
 
@@ -304,6 +305,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     TR.MEDOFF = TR.MEDON;
                     if (I == 1)
                         GESMEDOFF = TR.MEDOFF;
+                    LASTSKIPPED = I == NB;
                     continue;
                 }
             } else if (TMEDON < M.AIRMINTEMP && !RULES.ADDENERGY) {
@@ -344,7 +346,10 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
 
-            if (COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
+            // A pass whose last block took no part has not met the inlet: its
+            // computed inlet lies below the part's, and the skipped blocks'
+            // duty would be missing from a balanced medium span.
+            if (!LASTSKIPPED && COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
                 RESULT.LUFTTEMPAUS = BAIRTON;
                 RESULT.LUFTFEUCHTEAUS = BAIRFON;
                 RESULT.KONDENSAT = 0.0;

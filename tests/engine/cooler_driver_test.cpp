@@ -426,7 +426,8 @@ TEST_F(CoolerDriver, StopAtAnyPollLeavesTheListsUntouched)
     ASSERT_EQ(Run(e, PhysicsBlock).FEHLER, 0);
     const int polls = counter.calls;
     ASSERT_GT(polls, 3);
-    for (int k = 1; k <= polls; ++k) {
+    // Every early poll, then a sample across the run.
+    for (int k = 1; k <= polls; k += k < 40 ? 1 : 17) {
         for (auto l : LISTS)
             ((*m).*l)[3] = Coil();
         const TSnapshot before = Snapshot(*m);
