@@ -418,6 +418,29 @@ TEST_F(CoolerDriver, ResultsGoIntoTheNamedEntryOnly)
     }
 }
 
+TEST_F(CoolerDriver, SectionWithoutRowsPassesAirAndMediumThrough)
+{
+    TEingabeDaten &t = m->SZLEGARR[3];
+    m->ZLEGARR[3].NUMSPLITROW = 3;
+    m->ZLEGARR[3].ROWNUM1 = 2;
+    m->ZLEGARR[3].ROWNUM2 = 0;
+    m->ZLEGARR[3].ROWNUM3 = 2;
+    t.KWERT2 = t.AIRPA2 = t.PWR2 = 99;
+    const TCoilData r = Run(Coil(), PhysicsBlock);
+    ASSERT_EQ(r.FEHLER, 0);
+    EXPECT_EQ(t.PWR2, 0.0);
+    EXPECT_EQ(t.KWERT2, 0.0);
+    EXPECT_EQ(t.AIRPA2, 0.0);
+    EXPECT_EQ(t.AIRTON2, t.AIRTOFF1);
+    EXPECT_EQ(t.AIRTOFF2, t.AIRTOFF1);
+    EXPECT_EQ(t.AIRVOLOFF2, t.AIRVOLOFF1);
+    EXPECT_EQ(t.AIRTON3, t.AIRTOFF2);
+    EXPECT_EQ(t.MEDOFF2, t.MEDON1);
+    EXPECT_EQ(t.MEDON2, t.MEDOFF2);
+    EXPECT_EQ(t.MEDOFF3, t.MEDON2);
+    EXPECT_NEAR(t.PWR1 + t.PWR3, r.LEISTUNG, 1e-12 * r.LEISTUNG);
+}
+
 TEST_F(CoolerDriver, StopAtAnyPollLeavesTheListsUntouched)
 {
     TEingabeDaten e = Coil();
