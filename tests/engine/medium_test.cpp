@@ -82,8 +82,8 @@ TEST(Medium, LibraryValues)
     };
     const Case cases[] = {
         {"water 0/0 at 274.15 K", Coil("W", 0, 0, 0), 1000.003271, 4.215051622, 1.7306, 0.564262637, NAN},
-        {"SE 34 %", Coil("SE", 34, 20, 20), 1044.1, 3.6504, NAN, 0.46221, 2.4579},
-        {"SP 38 %", Coil("SP", 38, 20, 20), 1032.7, 3.7641, NAN, 0.42794, 4.0478},
+        {"SE 34 %", Coil("SE", 34, 20, 20), 1044.1, 3.6504, 2.4579, 0.46221, NAN},
+        {"SP 38 %", Coil("SP", 38, 20, 20), 1032.7, 3.7641, 4.0478, 0.42794, NAN},
     };
     for (const Case &c : cases) {
         const TMEDIUMDATEN d = GETMEDIUMDATEN(m, c.coil, false);
