@@ -23,6 +23,12 @@ public:
     virtual void SetBusy(bool /*busy*/) {}
     // Redraw the schematic.
     virtual void Redraw() {}
+    // A blocking network request starts (true) or ends (false): show the wait
+    // cursor, then restore the cursor that was set before.
+    virtual void SetWaitCursor(bool /*on*/) {}
+    // Called at least every 100 ms while a network request waits: repaint the
+    // window without handling user input.
+    virtual void PumpPaint() {}
 };
 
 // A host that does nothing, never stops and answers every question with No.

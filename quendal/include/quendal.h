@@ -31,30 +31,37 @@ extern "C" {
 #define QUENDAL_API
 #endif
 
-QUENDAL_API int32_t KT_LOADERROR(char *Buffer, uint32_t MaxLen);
-QUENDAL_API int32_t KT_ERROR(int32_t Code, char *Buffer, uint32_t MaxLen);
-QUENDAL_API int32_t KT_VERSION(char *Buffer, uint32_t MaxLen);
-QUENDAL_API int32_t KT_OEM(const char *id, char *Buffer, uint32_t MaxLen);
-QUENDAL_API uint16_t KT_CHECKLIMITS(const char *id, double T, double x);
-QUENDAL_API int32_t KT_NAME(const char *id, char *Buffer, uint32_t MaxLen);
-QUENDAL_API int32_t KT_COUNT(void);
-QUENDAL_API int32_t KT_INDEX(const char *id);
-QUENDAL_API double KT_XMAX(const char *id);
-QUENDAL_API double KT_XMIN(const char *id);
-QUENDAL_API double KT_TMAX(const char *id);
-QUENDAL_API double KT_KONZ(const char *id, double T, double unused);
-QUENDAL_API double KT_PRA(const char *id, double T, double x);
-QUENDAL_API double KT_ATEMP(const char *id, double T, double x);
-QUENDAL_API double KT_PB(const char *id, double T, double x);
-QUENDAL_API double KT_TB(const char *id, double T, double x);
-QUENDAL_API double KT_TFREEZ(const char *id, double T, double x);
-QUENDAL_API double KT_KBETA(const char *id, double T, double x);
-QUENDAL_API double KT_NUE(const char *id, double T, double x);
-QUENDAL_API double KT_ETA(const char *id, double T, double x);
-QUENDAL_API double KT_LAMBDA(const char *id, double T, double x);
-QUENDAL_API double KT_CP(const char *id, double T, double x);
-QUENDAL_API double KT_RHO(const char *id, double T, double x);
-QUENDAL_API double KT_VSP(const char *id, double T, double x);
+/* The functions never throw; C++ callers may rely on it. */
+#if defined(__cplusplus)
+#define QUENDAL_NOEXCEPT noexcept
+#else
+#define QUENDAL_NOEXCEPT
+#endif
+
+QUENDAL_API int32_t KT_LOADERROR(char *Buffer, uint32_t MaxLen) QUENDAL_NOEXCEPT;
+QUENDAL_API int32_t KT_ERROR(int32_t Code, char *Buffer, uint32_t MaxLen) QUENDAL_NOEXCEPT;
+QUENDAL_API int32_t KT_VERSION(char *Buffer, uint32_t MaxLen) QUENDAL_NOEXCEPT;
+QUENDAL_API int32_t KT_OEM(const char *id, char *Buffer, uint32_t MaxLen) QUENDAL_NOEXCEPT;
+QUENDAL_API uint16_t KT_CHECKLIMITS(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API int32_t KT_NAME(const char *id, char *Buffer, uint32_t MaxLen) QUENDAL_NOEXCEPT;
+QUENDAL_API int32_t KT_COUNT(void) QUENDAL_NOEXCEPT;
+QUENDAL_API int32_t KT_INDEX(const char *id) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_XMAX(const char *id) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_XMIN(const char *id) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_TMAX(const char *id) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_KONZ(const char *id, double T, double unused) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_PRA(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_ATEMP(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_PB(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_TB(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_TFREEZ(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_KBETA(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_NUE(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_ETA(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_LAMBDA(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_CP(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_RHO(const char *id, double T, double x) QUENDAL_NOEXCEPT;
+QUENDAL_API double KT_VSP(const char *id, double T, double x) QUENDAL_NOEXCEPT;
 
 #ifdef __cplusplus
 }

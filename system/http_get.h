@@ -1,0 +1,63 @@
+// One blocking HTTP(S) GET, as the price query needs it.
+//
+// The transport is an interface so the price query can be tested with fakes;
+// THttpCurl is the real one on libcurl. It always verifies the server's
+// certificate and host name, speaks only http and https, never follows a
+// redirect and keeps the window repainting through a pump callback while it
+// waits.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+namespace tw {
+
+enum class THttpStatus {
+    Ok,             // a response arrived (any HTTP status); Body holds it
+    BadUrl,         // empty, malformed or not http/https: nothing was sent
+    BodyTooLarge,   // the body exceeded the cap
+    TransportError  // resolve, connect, time-out, TLS, send or receive failed
+};
+
+struct THttpReply {
+    THttpStatus Status = THttpStatus::TransportError;
+    std::string Body;
+};
+
+// Called repeatedly (at least every 100 ms) while a request waits.
+using THttpPump = std::function<void()>;
+
+class THttpGet {
+public:
+    virtual ~THttpGet() = default;
+    virtual THttpReply Get(const std::string &url, const THttpPump &pump) = 0;
+};
+
+struct THttpOptions {
+    long ConnectTimeoutMs = 10000;
+    long TotalTimeoutMs = 90000;
+    std::size_t MaxBody = 1024 * 1024;
+    // PEM file of the certificate authorities to trust; empty: the system's.
+    std::string CaBundle;
+    // Hosts reached without a proxy (curl's no-proxy list); empty: the
+    // environment decides.
+    std::string NoProxy;
+};
+
+class THttpCurl final : public THttpGet {
+public:
+    explicit THttpCurl(THttpOptions options = {});
+    THttpReply Get(const std::string &url, const THttpPump &pump) override;
+
+private:
+    THttpOptions options_;
+};
+
+// True when the text starts with "http://" or "https://", in any letter case.
+bool IsHttpUrl(const std::string &url);
+
+// Leading and trailing bytes up to and including the blank removed.
+std::string TrimControls(const std::string &text);
+
+}  // namespace tw

@@ -1,0 +1,80 @@
+// The coil price query: each row section of a coil is priced by the maker's
+// price web service at the end of a calculation run. A failed query gives -1
+// in every field and no message.
+//
+// A run creates one TPriceSession. After the first transport failure (no
+// connection, time-out, TLS failure) the session asks no further: the other
+// row sections of the run get -1 at once instead of each waiting for its own
+// time-out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/host.h"
+#include "engine/records.h"
+#include "system/http_get.h"
+#include "system/price_data.h"
+#include "system/price_request.h"
+
+namespace tw {
+
+struct TPriceSettings {
+    // Scheme and host of the price service, e.g. "https://prices.example.com".
+    // Empty: no request is made and every price is -1.
+    std::string BaseAddress;
+    THttpOptions Http;
+};
+
+// Settings for runs without a window: TARNWELL_PRICE_URL (base address) and
+// TARNWELL_PRICE_CA_BUNDLE (CA file); unset variables leave the defaults.
+TPriceSettings PriceSettingsFromEnvironment();
+
+class TPriceSession {
+public:
+    // Requests through libcurl with the settings' options.
+    TPriceSession(const TPriceSettings &settings, THost &host);
+    // Requests through the given transport, which must outlive the session.
+    TPriceSession(std::string baseAddress, THttpGet &transport, THost &host);
+
+    const std::string &BaseAddress() const { return base_; }
+    THost &Host() const { return *host_; }
+    // True once a request of this session failed in transport.
+    bool TransportFailed() const { return failed_; }
+
+    // One GET through the session's transport, with the window kept painted;
+    // a transport failure sets the latch. Nothing is sent once it is set.
+    THttpReply Get(const std::string &url);
+
+private:
+    std::string base_;
+    std::unique_ptr<THttpGet> own_;
+    THttpGet *http_;
+    THost *host_;
+    bool failed_ = false;
+};
+
+// The trimmed body of one GET, or an empty text when the request failed.
+std::string GETRESPONSE(TPriceSession &session, const std::string &URL);
+
+// The prices of one row section. COLTEXT is not used. Shows the wait cursor
+// meanwhile.
+TPREISDATEN GETTAUSCHERPREISWEB(TPriceSession &session, const TEingabeDaten &EINGABE,
+                                double TUBETHICK, double FINTHICK, double RAHMENUNTEN,
+                                double RAHMENOBEN, double LAMMABSTAND, int32_t ROHRREIHEN,
+                                int32_t KREISLAUF, int32_t SAMMLEREIN, int32_t SAMMLERAUS,
+                                int32_t NUMSAMMLER, const std::string &VERTTEXT,
+                                const std::string &COLTEXT, bool HIEFFNC, bool INTERLAM,
+                                bool ALLESBOGEN, double TIEFE);
+
+// The same with the arguments gathered.
+TPREISDATEN PriceSection(TPriceSession &session, const TEingabeDaten &EINGABE, const TPriceArgs &ARGS);
+
+// Prices row sections 1..NUMSPLITROW of a master record as the calculation
+// run does and stores each total GESAMT in PREIS1..PREIS3. GEO is the data
+// of the coil's tube geometry (lengths in m); its wall and fin thickness
+// stand in when the record's TUBTHIK or FINTHIK is 0 or less.
+void PriceCoilSections(TPriceSession &session, TEingabeDaten &coil, const TGeomDaten &GEO);
+
+}  // namespace tw

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/text/drlang.h"
+#include "ui/text/lang.h"
+#include "ui/text/language_set.h"
+#include "ui/text/placeholders.h"
+
+namespace {
+
+using namespace tw;
+
+constexpr Language kSets[] = {Language::German, Language::Italian, Language::English};
+
+constexpr std::string_view kPlaceholders[] = {
+    placeholder::Tol, placeholder::AirTemp, placeholder::LowTemp, placeholder::Temp, placeholder::KvNum,
+    placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
+};
+
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned minimum = 0;
+        unsigned code = 0;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if ((lead & 0xE0) == 0xC0) {
+            length = 2, minimum = 0x80, code = lead & 0x1Fu;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3, minimum = 0x800, code = lead & 0x0Fu;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4, minimum = 0x10000, code = lead & 0x07u;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+TEST(Utf8Check, RejectsBrokenSequences)
+{
+    EXPECT_TRUE(isValidUtf8("Wärme"));
+    EXPECT_FALSE(isValidUtf8("W\xE4rme"));         // Latin-1 byte
+    EXPECT_FALSE(isValidUtf8("\xC3"));             // cut short
+    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));         // overlong
+}
+
+std::set<std::string_view> placeholdersIn(std::string_view text)
+{
+    std::set<std::string_view> found;
+    for (std::string_view p : kPlaceholders) {
+        if (text.find(p) != std::string_view::npos) {
+            found.insert(p);
+        }
+    }
+    return found;
+}
+
+// Every key has a non-empty, valid UTF-8 text in every set (but the keys that no
+// set fills), and each translation carries exactly the placeholders of its
+// English text.
+template <typename Table>
+void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
+{
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < Table::kKeyCount; ++i) {
+        const auto key = static_cast<typename Table::Key>(i);
+        const std::string_view name = Table::name(key);
+        SCOPED_TRACE(std::string(name));
+        EXPECT_TRUE(names.insert(name).second) << "duplicate key";
+        EXPECT_EQ(Table::keyOf(name), key);
+        EXPECT_TRUE(isValidUtf8(Table::designText(key)));
+        const char* english = Table::setText(key, Language::English);
+        if (keysWithoutSets.contains(name)) {
+            for (Language set : kSets) {
+                EXPECT_EQ(Table::setText(key, set), nullptr);
+            }
+            continue;
+        }
+        ASSERT_NE(english, nullptr);
+        for (Language set : kSets) {
+            const char* text = Table::setText(key, set);
+            ASSERT_NE(text, nullptr) << static_cast<int>(set);
+            EXPECT_FALSE(std::string_view(text).empty()) << static_cast<int>(set);
+            EXPECT_TRUE(isValidUtf8(text)) << static_cast<int>(set);
+            EXPECT_EQ(placeholdersIn(text), placeholdersIn(english)) << static_cast<int>(set);
+        }
+    }
+}
+
+TEST(Completeness, LangKeysAllHaveTextsInEverySet)
+{
+    EXPECT_EQ(TFLang::kKeyCount, 185u);
+    expectCompleteSets<TFLang>({});
+}
+
+TEST(Completeness, DrLangKeysAllHaveTextsInEverySetButTheDesignOnlyFour)
+{
+    EXPECT_EQ(TFDrLang::kKeyCount, 94u);
+    expectCompleteSets<TFDrLang>({"Beschreibung", "EthGlycol", "PropGlycol", "Wasser"});
+}
+
+TEST(Completeness, MenuCaptionsAreValidUtf8)
+{
+    for (int i = 0; i < kMenuItemCount; ++i) {
+        for (Language set : kSets) {
+            const std::string_view caption = menuCaption(static_cast<MenuItem>(i), set);
+            EXPECT_FALSE(caption.empty());
+            EXPECT_TRUE(isValidUtf8(caption));
+        }
+    }
+}
+
+// Exactly these texts carry placeholders, with these placeholders, in all sets.
+TEST(Completeness, PlaceholderKeys)
+{
+    struct LangCase {
+        LangKey key;
+        std::set<std::string_view> placeholders;
+    };
+    const LangCase langCases[] = {
+        {LangKey::Abweich, {placeholder::Tol}},
+        {LangKey::FreezeMSG, {placeholder::AirTemp, placeholder::LowTemp}},
+        {LangKey::RwTemp, {placeholder::Temp}},
+    };
+    struct DrLangCase {
+        DrLangKey key;
+        std::set<std::string_view> placeholders;
+    };
+    const DrLangCase drLangCases[] = {
+        {DrLangKey::ZlTauscherTeil, {placeholder::NumReg}},
+        {DrLangKey::AlTauscherTeil, {placeholder::NumReg}},
+        {DrLangKey::LbDryCoolPosTx, {placeholder::KvNum, placeholder::Tmp, placeholder::Rf}},
+        {DrLangKey::DrSeite, {placeholder::Asc, placeholder::Msz}},
+    };
+    for (Language set : kSets) {
+        SCOPED_TRACE(static_cast<int>(set));
+        for (std::size_t i = 0; i < kLangKeyCount; ++i) {
+            const auto key = static_cast<LangKey>(i);
+            std::set<std::string_view> expected;
+            for (const auto& c : langCases) {
+                if (c.key == key) {
+                    expected = c.placeholders;
+                }
+            }
+            EXPECT_EQ(placeholdersIn(TFLang::setText(key, set)), expected) << TFLang::name(key);
+        }
+        for (std::size_t i = 0; i < kDrLangKeyCount; ++i) {
+            const auto key = static_cast<DrLangKey>(i);
+            const char* text = TFDrLang::setText(key, set);
+            std::set<std::string_view> expected;
+            for (const auto& c : drLangCases) {
+                if (c.key == key) {
+                    expected = c.placeholders;
+                }
+            }
+            EXPECT_EQ(placeholdersIn(text ? text : ""), expected) << TFDrLang::name(key);
+        }
+    }
+}
+
+// Texts that code compares with a window's caption or list text must not be
+// mistaken for one another within a set.
+TEST(Completeness, ComparedTextsAreDistinctWithinEachSet)
+{
+    const std::vector<std::vector<LangKey>> groups = {
+        {LangKey::Berechnen, LangKey::BStop},
+        {LangKey::MVerzinkt, LangKey::MV2A, LangKey::MV4A, LangKey::MMessing, LangKey::MKupfer, LangKey::MAlu},
+        {LangKey::Winterdaten, LangKey::WinterdatenMitEnergie, LangKey::Sommerdaten,
+         LangKey::SommerdatenMitEnergie, LangKey::WinterDatenEFG, LangKey::SommerdatenNacherhitzer},
+        {LangKey::Ethylenglycol, LangKey::Propylenglycol, LangKey::Wasser},
+    };
+    for (Language set : kSets) {
+        for (const auto& group : groups) {
+            std::set<std::string_view> texts;
+            for (LangKey key : group) {
+                EXPECT_TRUE(texts.insert(TFLang::setText(key, set)).second)
+                    << TFLang::name(key) << " in set " << static_cast<int>(set);
+            }
+        }
+    }
+}
+
+// The sketch on the data sheets labels its dimensions with these letters.
+TEST(Completeness, SketchLettersInEverySet)
+{
+    struct Case {
+        DrLangKey key;
+        std::string_view letters;
+    };
+    const Case cases[] = {
+        {DrLangKey::Ram_B, "(B)"}, {DrLangKey::Ram_H, "(H)"}, {DrLangKey::Ram_T, "(T)"},
+        {DrLangKey::Lam_B, "(F)"}, {DrLangKey::Lam_H, "(E)"}, {DrLangKey::Ram_OU, "(O/U)"},
+    };
+    for (Language set : kSets) {
+        for (const Case& c : cases) {
+            EXPECT_NE(std::string_view(TFDrLang::setText(c.key, set)).find(c.letters), std::string_view::npos)
+                << TFDrLang::name(c.key) << " in set " << static_cast<int>(set);
+        }
+    }
+}
+
+} // namespace
