@@ -77,8 +77,9 @@ TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE)
         T = tmax;
 
     TRawProps raw = Query(id, T, x);
-    if (FirstSentinel(raw) != 0.0 && !IsSentinel(limit)) {
-        // Just above the freezing curve some data sets have no values yet.
+    if (FirstSentinel(raw) != 0.0 && !IsSentinel(limit) && T < limit + 1.0) {
+        // Just above the freezing curve some data sets have no values yet:
+        // take the properties 1 K above the freezing point.
         double retry = limit + 1.0;
         if (tmaxValid)
             retry = std::min(retry, tmax);
