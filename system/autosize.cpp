@@ -4,6 +4,7 @@
 
 #include "engine/numtext.h"
 #include "engine/reset.h"
+#include "engine/sizing.h"
 #include "ui/text/lang.h"
 
 namespace tw {
@@ -43,8 +44,7 @@ enum class TSide { Supply, Exhaust };
 
 // One step on every coil of a side: the step's result replaces the master
 // entry, its designations are emptied and it is copied whole into the
-// heat-feed, summer and cold-feed lists. A result with more rows than a coil
-// may have is not taken.
+// heat-feed, summer and cold-feed lists.
 template <class STEP>
 void STEPSIDE(TModel &M, TSide SIDE, STEP step)
 {
@@ -56,8 +56,6 @@ void STEPSIDE(TModel &M, TSide SIDE, STEP step)
     const int32_t count = supply ? M.NUMCOILSZL : M.NUMCOILSAL;
     for (int32_t n = 1; n <= count; ++n) {
         TEingabeDaten next = step(master[n], n);
-        if (next.NUMROWS > MAXROWS)
-            next = master[n];
         next.TAUSCHER1.clear();
         next.TAUSCHER2.clear();
         next.TAUSCHER3.clear();
@@ -81,40 +79,6 @@ void FINSTEP(TModel &M, const TSizingSteps &STEPS, TSide SIDE, const std::string
         return SIDE == TSide::Supply ? STEPS.FinSpace(M, e, n, 0, DIRECTION)
                                      : STEPS.FinSpace(M, e, 0, n, DIRECTION);
     });
-}
-
-// Set-up messages after which no calculation can follow.
-bool BLOCKING(const std::string &TEXT)
-{
-    const std::string t = TRIMTEXT(TEXT);
-    if (t.empty())
-        return false;
-    for (const LangKey key : {LangKey::ErrVoldiff, LangKey::ErrVolFix, LangKey::ImpVDI})
-        if (t == TRIMTEXT(FLang().text(key)))
-            return true;
-    return false;
-}
-
-// One pass of the target rating point; true when the run was stopped.
-bool RATINGPASS(TModel &M, const TRatingLoopCalls &CALLS)
-{
-    M.NEXTACTION = "EXIT";
-    CLEARCALCS(M, true, true, true, true, true, false);
-    M.Host->Redraw();
-    if (CALLS.CompleteHeights && CALLS.CompleteHeights(M))
-        return true;
-    const std::string text = CALLS.RatingPoint(M);
-    if (!TRIMTEXT(text).empty()) {
-        if (CALLS.ShowMessage) {
-            CALLS.ShowMessage(M, text);
-        } else {
-            M.FStartUp.PrMessVisible = false;
-            M.FStartUp.PrMess2Visible = false;
-            M.Host->ProgressChanged();
-            M.Host->ShowMessage(text);
-        }
-    }
-    return M.BERECHNUNGSTOP;
 }
 
 }  // namespace
@@ -199,11 +163,10 @@ TSizingDecision APPLYSIZINGSTEP(TModel &M, TSizingForm FORM, const TSizingSteps 
     }
 
     if (setUp && STEPS.SetUp) {
-        const std::string text = STEPS.SetUp(M);
-        if (BLOCKING(text)) {
-            d.Blocking = TRIMTEXT(text);
+        // Its message is not shown, unless it blocks the calculation.
+        d.SETUP = STEPS.SetUp(M);
+        if (d.SETUP.BLOCKING)
             M.NEXTACTION = "EXIT";
-        }
     }
 
     d.Changed = SHAPES(M) != before;
@@ -212,36 +175,17 @@ TSizingDecision APPLYSIZINGSTEP(TModel &M, TSizingForm FORM, const TSizingSteps 
     return d;
 }
 
-TRatingLoopEnd RATINGSIZINGLOOP(TModel &M, const TRatingLoopCalls &CALLS,
-                                const TSizingSteps &STEPS)
+TSetupResult RATINGSIZINGSTEP(TModel &M)
 {
-    TRatingLoopEnd end;
-    bool changed = false;
-    for (;;) {
-        if (end.Passes >= MAXSIZINGPASSES) {
-            M.NEXTACTION = "EXIT";
-            break;
-        }
-        ++end.Passes;
-        if (RATINGPASS(M, CALLS))
-            return end;
-        const TSizingDecision d = APPLYSIZINGSTEP(M, TSizingForm::RatingPoint, STEPS);
-        changed = d.Changed;
-        if (!d.Blocking.empty()) {
-            end.Blocking = d.Blocking;
-            return end;
-        }
-        if (M.NEXTACTION == "EXIT")
-            break;
-    }
-    if (changed) {
-        // The last step changed the coils: rate the final design once more so
-        // that the labels and the class describe it.
-        ++end.Passes;
-        RATINGPASS(M, CALLS);
-        M.NEXTACTION = "EXIT";
-    }
-    return end;
+    return APPLYSIZINGSTEP(M, TSizingForm::RatingPoint).SETUP;
+}
+
+void CALCSIZINGSTEP(TModel &M) { APPLYSIZINGSTEP(M, TSizingForm::Calculate); }
+
+const TSizingSteps &RealSizingSteps()
+{
+    static const TSizingSteps steps{ADDMOREROWS, LESSROWS, MODFINSPACE, CALCKVBASICS};
+    return steps;
 }
 
 }  // namespace tw

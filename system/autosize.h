@@ -1,7 +1,10 @@
 // Automatic sizing towards an efficiency target: the decision table that
 // turns the action code a rating point (or a whole run) left in NEXTACTION
-// into a sizing step on the master lists, its end rules, and the loop of the
-// rating-point form.
+// into a sizing step on the master lists.
+//
+// The loops that apply the table (the rating-point loop of a run and the
+// Calculate handler's loop) live with the run; they end when NEXTACTION is
+// "EXIT", when a decision changed no coil, and at their pass bound.
 #pragma once
 
 #include <cstdint>
@@ -9,16 +12,13 @@
 #include <string>
 
 #include "engine/model.h"
+#include "engine/setup.h"
 
 namespace tw {
 
 // Where the table is applied: after every pass of the target rating point
 // inside a run, or after every complete run in the Calculate handler.
 enum class TSizingForm { RatingPoint, Calculate };
-
-// Backstop of both sizing loops: a loop ends with "EXIT" after this many
-// passes.
-constexpr int32_t MAXSIZINGPASSES = 100;
 
 // The sizing steps and the set-up the table calls. Tests script them.
 struct TSizingSteps {
@@ -28,8 +28,8 @@ struct TSizingSteps {
     std::function<TEingabeDaten(TModel &, const TEingabeDaten &, int32_t NUMZL, int32_t NUMAL,
                                 const std::string &DIRECTION)>
         FinSpace;
-    // The calculation set-up; returns its message (empty when all went well).
-    std::function<std::string(TModel &)> SetUp;
+    // The calculation set-up.
+    std::function<TSetupResult(TModel &)> SetUp;
 };
 
 // ADDMOREROWS, LESSROWS, MODFINSPACE and CALCKVBASICS.
@@ -37,10 +37,10 @@ const TSizingSteps &RealSizingSteps();
 
 struct TSizingDecision {
     bool Changed = false;  // some coil's rows, split or fin spacing changed
-    // A set-up re-run that ended with a message that blocks the calculation
-    // ("ErrVoldiff", "ErrVolFix", "ImpVDI"); the loop has ended and the run
-    // shows it once and calculates no further case.
-    std::string Blocking;
+    // The outcome of the set-up re-run of the rating-point form. A blocking
+    // one ("ErrVoldiff", "ErrVolFix", "ImpVDI") ends the loop: the run shows
+    // it once and calculates no further case.
+    TSetupResult SETUP;
 };
 
 // The efficiency reported in an "EFFHIGH[...]" code, read with the decimal
@@ -54,29 +54,10 @@ bool EFFHIGHVALUE(const std::string &CODE, const std::string &DEZITRENN, double 
 TSizingDecision APPLYSIZINGSTEP(TModel &M, TSizingForm FORM,
                                 const TSizingSteps &STEPS = RealSizingSteps());
 
-// What the rating-point loop calls besides the steps.
-struct TRatingLoopCalls {
-    // The target rating point (EN 308 or ErP); returns its message.
-    std::function<std::string(TModel &)> RatingPoint;
-    // Completes the coil heights before a pass, with a stop poll before each
-    // coil; returns True when stopped.
-    std::function<bool(TModel &)> CompleteHeights;
-    // Shows a rating point's message (hides the progress lines first).
-    std::function<void(TModel &, const std::string &)> ShowMessage;
-};
-
-struct TRatingLoopEnd {
-    int32_t Passes = 0;    // passes of the rating point, the final one included
-    std::string Blocking;  // as TSizingDecision::Blocking
-};
-
-// The rating-point form of the sizing loop: reset the results (labels kept),
-// complete the heights, run the rating point, apply the table; repeat while
-// NEXTACTION is not "EXIT", at most MAXSIZINGPASSES times. When the loop
-// ended right after a step that changed coils (not after a Stop or a blocking
-// message), one more pass of the rating point runs without a table, so that
-// the labels describe the final design.
-TRatingLoopEnd RATINGSIZINGLOOP(TModel &M, const TRatingLoopCalls &CALLS,
-                                const TSizingSteps &STEPS = RealSizingSteps());
+// The two forms as the calculation run binds them: the table with the
+// program's own steps. The rating-point form returns the outcome of its
+// set-up re-run (none when it made none).
+TSetupResult RATINGSIZINGSTEP(TModel &M);
+void CALCSIZINGSTEP(TModel &M);
 
 }  // namespace tw

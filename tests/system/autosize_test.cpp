@@ -31,7 +31,7 @@ TEingabeDaten Coil(int rows, double spacing, const std::string &name)
 struct FakeSteps {
     std::vector<std::string> finCalls;  // "ZL1 UP", "AL2 DN", ...
     int setUps = 0;
-    std::function<std::string(TModel &)> setUpHook;
+    std::function<TSetupResult(TModel &)> setUpHook;
 
     TSizingSteps steps()
     {
@@ -66,7 +66,7 @@ struct FakeSteps {
         };
         s.SetUp = [this](TModel &m) {
             ++setUps;
-            return setUpHook ? setUpHook(m) : std::string();
+            return setUpHook ? setUpHook(m) : TSetupResult{};
         };
         return s;
     }
@@ -239,30 +239,33 @@ TEST_F(Sizing, AStepSpreadsEachCoilToTheFeedAndSummerListsOnly)
     EXPECT_EQ(m.SDRYALEGARR[1], efg);
 }
 
-// A rating point whose efficiency follows the coils' rows and spacing:
-// more rows raise it, wider fins lower it.
-struct ScriptedPoint {
-    explicit ScriptedPoint(std::function<double(const TModel &)> f) : eff(std::move(f)) {}
+// A rating point whose efficiency follows the coils' rows and spacing, and
+// the loop of a run around it: pass, decision, until "EXIT".
+struct ScriptedLoop {
+    explicit ScriptedLoop(std::function<double(const TModel &)> f) : eff(std::move(f)) {}
     std::function<double(const TModel &)> eff;
     std::vector<std::string> lastActions;  // LASTAUTOACTION seen at each pass
-    std::vector<double> shown;             // EFF525 of each pass
+    bool lastChanged = false;
 
-    TRatingLoopCalls calls()
+    int run(TModel &m, const TSizingSteps &steps, int limit = 1000)
     {
-        TRatingLoopCalls c;
-        c.RatingPoint = [this](TModel &m) {
+        int passes = 0;
+        while (passes < limit) {
+            ++passes;
             lastActions.push_back(m.LASTAUTOACTION);
+            m.NEXTACTION = "EXIT";
             m.EFF525 = eff(m);
-            shown.push_back(m.EFF525);
-            m.FStartUp.WEN308 = NUMBERTEXT(m.EFF525) + " %";
             if (auto code = EN308ACTION(m.EFF525, m.MINENEFF, m.DEZITRENN))
                 m.NEXTACTION = *code;
-            return std::string();
-        };
-        return c;
+            lastChanged = APPLYSIZINGSTEP(m, TSizingForm::RatingPoint, steps).Changed;
+            if (m.NEXTACTION == "EXIT")
+                break;
+        }
+        return passes;
     }
 };
 
+// More rows raise the efficiency, wider fins lower it.
 double RowsAndSpacing(const TModel &m)
 {
     return 30.0 + 3.0 * (m.ZLEGARR[1].NUMROWS + m.ALEGARR[1].NUMROWS) -
@@ -275,15 +278,11 @@ TEST_F(Sizing, ScriptedEfficiencyRunsThroughEveryStepAndEnds)
     m.ZLEGARR[1] = Coil(4, 2.0, "zl");
     m.ALEGARR[1] = Coil(4, 2.0, "al");
     m.MINENEFF = 60.0;
-    ScriptedPoint point{RowsAndSpacing};
-    const auto end = RATINGSIZINGLOOP(m, point.calls(), fake.steps());
+    ScriptedLoop loop(RowsAndSpacing);
+    EXPECT_EQ(loop.run(m, fake.steps()), 5);
     const std::vector<std::string> want = {"NONE", "MOREROWS", "ENCPA", "DECPA", "LSTFIX"};
-    EXPECT_EQ(point.lastActions, want);
-    EXPECT_EQ(end.Passes, 5);
-    EXPECT_EQ(m.NEXTACTION, "EXIT");
-    EXPECT_TRUE(end.Blocking.empty());
-    // The last pass rated the design as it stands.
-    EXPECT_DOUBLE_EQ(point.shown.back(), RowsAndSpacing(m));
+    EXPECT_EQ(loop.lastActions, want);
+    EXPECT_FALSE(loop.lastChanged);
 }
 
 TEST_F(Sizing, TwoRowCoilsTooGoodEndAfterOneNoOpDecision)
@@ -292,83 +291,61 @@ TEST_F(Sizing, TwoRowCoilsTooGoodEndAfterOneNoOpDecision)
     m.ZLEGARR[1] = Coil(2, 2.5, "zl");
     m.ALEGARR[1] = Coil(2, 2.5, "al");
     m.MINENEFF = 50.0;
-    ScriptedPoint point{[](const TModel &) { return 90.0; }};
-    const auto end = RATINGSIZINGLOOP(m, point.calls(), fake.steps());
-    EXPECT_EQ(end.Passes, 1);
-    EXPECT_EQ(m.NEXTACTION, "EXIT");
+    ScriptedLoop loop([](const TModel &) { return 90.0; });
+    EXPECT_EQ(loop.run(m, fake.steps()), 1);
+    EXPECT_EQ(m.ZLEGARR[1].NUMROWS, 2.0);
 }
 
 TEST_F(Sizing, ConstantlyTooLowStopsAtTheRowCap)
 {
-    m.ZLEGARR[1] = Coil(150, 2.5, "zl");
+    m.ZLEGARR[1] = m.ZLEGARR[2] = m.ALEGARR[1] = Coil(MAXROWS - 10, 2.5, "coil");
     m.MINENEFF = 60.0;
-    ScriptedPoint point{[](const TModel &) { return 10.0; }};
-    const auto end = RATINGSIZINGLOOP(m, point.calls(), fake.steps());
-    EXPECT_LT(end.Passes, MAXSIZINGPASSES);
-    EXPECT_EQ(m.ZLEGARR[1].NUMROWS, MAXROWS);
-    EXPECT_EQ(m.NEXTACTION, "EXIT");
-}
-
-TEST_F(Sizing, AStepThatAlwaysChangesStopsAtThePassBound)
-{
     TSizingSteps steps = fake.steps();
-    steps.AddRows = [](const TEingabeDaten &e) {
-        TEingabeDaten r = e;
-        r.NUMROWS = r.ROWNUM1 = e.NUMROWS == 4 ? 6 : 4;
-        return r;
-    };
-    m.MINENEFF = 60.0;
-    ScriptedPoint point{[](const TModel &) { return 10.0; }};
-    const auto end = RATINGSIZINGLOOP(m, point.calls(), steps);
-    // The bound, then one pass of the final design.
-    EXPECT_EQ(end.Passes, MAXSIZINGPASSES + 1);
+    steps.AddRows = RealSizingSteps().AddRows;
+    ScriptedLoop loop([](const TModel &) { return 10.0; });
+    EXPECT_EQ(loop.run(m, steps), 6);
+    EXPECT_EQ(m.ZLEGARR[1].NUMROWS, MAXROWS);
+    EXPECT_EQ(m.ZLEGARR[1].ROWNUM1, MAXROWS);
+    EXPECT_EQ(m.ALEGARR[1].NUMROWS, MAXROWS);
     EXPECT_EQ(m.NEXTACTION, "EXIT");
 }
 
-TEST_F(Sizing, WithTheSetUpEndingTheLoopTheFinalDesignIsRatedOnceMore)
+TEST_F(Sizing, SetUpReRunEndingTheLoopAfterAStepReportsTheChange)
 {
-    // With VDI 6022 on, the set-up re-run writes "EXIT" after the one step.
+    // With VDI 6022 on, the set-up re-run writes "EXIT" after the one step;
+    // the run then rates the changed design once more.
     fake.setUpHook = [](TModel &mm) {
         mm.NEXTACTION = "EXIT";
-        return std::string();
+        return TSetupResult{};
     };
     m.NUMCOILSZL = 1;
     m.ZLEGARR[1] = Coil(4, 2.0, "zl");
     m.ALEGARR[1] = Coil(4, 2.0, "al");
     m.MINENEFF = 60.0;
-    ScriptedPoint point{RowsAndSpacing};
-    const auto end = RATINGSIZINGLOOP(m, point.calls(), fake.steps());
-    EXPECT_EQ(end.Passes, 2);
+    ScriptedLoop loop(RowsAndSpacing);
+    EXPECT_EQ(loop.run(m, fake.steps()), 1);
+    EXPECT_TRUE(loop.lastChanged);
     EXPECT_EQ(m.ZLEGARR[1].NUMROWS, 6.0);
-    EXPECT_EQ(m.FStartUp.WEN308, "66 %");
-    EXPECT_EQ(m.NEXTACTION, "EXIT");
 }
 
-TEST_F(Sizing, BlockingSetUpMessageEndsTheLoopAndIsHandedOn)
+TEST_F(Sizing, BlockingSetUpReRunEndsTheLoopAndIsHandedOn)
 {
-    fake.setUpHook = [](TModel &) { return FLang().text(LangKey::ErrVoldiff); };
-    m.MINENEFF = 60.0;
-    ScriptedPoint point{[](const TModel &) { return 10.0; }};
-    const auto end = RATINGSIZINGLOOP(m, point.calls(), fake.steps());
-    EXPECT_EQ(end.Passes, 1);
-    EXPECT_EQ(end.Blocking, FLang().text(LangKey::ErrVoldiff));
+    TSetupResult blocking;
+    blocking.MESSAGE = TSetupMessage::ErrVoldiff;
+    blocking.BLOCKING = true;
+    fake.setUpHook = [&](TModel &) { return blocking; };
+    m.NEXTACTION = "EFFLOW";
+    const auto d = APPLYSIZINGSTEP(m, TSizingForm::RatingPoint, fake.steps());
+    EXPECT_EQ(d.SETUP, blocking);
     EXPECT_EQ(m.NEXTACTION, "EXIT");
-}
 
-TEST_F(Sizing, StopEndsTheLoopWithoutAStep)
-{
-    m.MINENEFF = 60.0;
-    ScriptedPoint point{[](const TModel &) { return 10.0; }};
-    TRatingLoopCalls calls = point.calls();
-    const auto rate = calls.RatingPoint;
-    calls.RatingPoint = [&](TModel &mm) {
-        std::string t = rate(mm);
-        mm.BERECHNUNGSTOP = true;
-        return t;
-    };
-    const auto end = RATINGSIZINGLOOP(m, calls, fake.steps());
-    EXPECT_EQ(end.Passes, 1);
-    EXPECT_EQ(m.ZLEGARR[1].NUMROWS, 6.0);
+    // A warning of the set-up is not shown and does not end the loop.
+    TSetupResult warning;
+    warning.MESSAGE = TSetupMessage::ErrAirSpeed;
+    fake.setUpHook = [&](TModel &) { return warning; };
+    m.NEXTACTION = "EFFLOW";
+    EXPECT_EQ(APPLYSIZINGSTEP(m, TSizingForm::RatingPoint, fake.steps()).SETUP, warning);
+    EXPECT_EQ(m.NEXTACTION, "EFFLOW");
 }
 
 }  // namespace
