@@ -33,7 +33,8 @@ void COPYBACKCOIL(TModel &M, TEingabeDaten &MASTER, const TEingabeDaten &WORK,
         M.MEDIUMDATEN = GETMEDIUMDATEN(M, e, false);
         const double radius = GEODATEN.DIROHR / 2.0;
         M.MEDIUMSPEED = FINITEOR0(e.QMEDIUM / e.NUMCIRC / (radius * radius * FLOWPERAREA));
-        const int32_t circuits = std::isfinite(e.NUMCIRC) ? static_cast<int32_t>(e.NUMCIRC) : 0;
+        const int32_t circuits =
+            (e.NUMCIRC > -1e9 && e.NUMCIRC < 1e9) ? static_cast<int32_t>(e.NUMCIRC) : 0;
         double *kpa[] = {&e.MEDKPA1, &e.MEDKPA2, &e.MEDKPA3};
         for (int32_t i = 1; i <= VALIDSECTIONS(e); ++i) {
             M.DPMEDIUM = GETDRUCKABFALLFLUID(e, GEODATEN, SECTIONROWS(e, i), circuits,
