@@ -49,12 +49,6 @@ using TCoilDataEdit = std::function<std::optional<TEingabeDaten>(
     const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &,
     int32_t N, const std::string &SIDE)>;
 
-// The operating cases the coil data allow (the case check boxes follow it).
-struct TCaseAvailability {
-    bool EN308 = false, ERP = false, WINTER = false, WINTEREP = false;
-    bool SOMMER = false, SOMMEREP = false, SOMMERDRY = false;
-};
-
 class TFStartUp : public QMainWindow, public THost {
     Q_OBJECT
 
@@ -75,7 +69,6 @@ public:
     TCalcRun CalcRun;
     TCoilDataEdit CoilDataEdit;
     std::function<void()> EndProgram;
-    std::function<TCaseAvailability(const TModel &)> CaseCheck;
 
     // The run that exists until the calculation is wired in: it validates the
     // coils and reports that the calculation is not available.

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "engine/calcmodes.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "project/kvsfile.h"
@@ -257,7 +258,7 @@ void TFStartUp::SetCaseBox(QCheckBox *BOX, bool ON)
 
 void TFStartUp::GETCALCMODES()
 {
-    const TCaseAvailability a = CaseCheck ? CaseCheck(m_) : TCaseAvailability{};
+    const DATAFORCALC a = CHECKCALCMODES(m_);
     TMainWindow &w = m_.FStartUp;
     w.TEN308Hint.clear();
     w.WEN308Hint.clear();
