@@ -184,10 +184,12 @@ void TFStartUp::SETBUSSY(bool ONOFF)
                                 Label13, Label14, Label15, Edit1, Edit2,   Edit3,   Edit4,
                                 Edit5,  Edit6,  PlusZl,  PlusAl};
     for (QWidget *w : waiting) {
-        if (ONOFF)
-            w->unsetCursor();
-        else
+        if (!ONOFF)
             w->setCursor(Qt::WaitCursor);
+        else if (qobject_cast<QLineEdit *>(w))
+            w->setCursor(Qt::IBeamCursor);  // an edit's own default
+        else
+            w->unsetCursor();
     }
     if (ONOFF)
         Button1->unsetCursor();
