@@ -403,22 +403,30 @@ void TFStartUp::SyncOutputs()
                 label->adjustSize();
         }
     }
-    TEN308->setToolTip(Q(w.TEN308Hint));
-    WEN308->setToolTip(Q(w.WEN308Hint));
-    TErP->setToolTip(Q(w.TErPHint));
-    WErP->setToolTip(Q(w.WErPHint));
-    RadioButton7->setEnabled(w.RadioButton7Enabled);
+    // Called at every stop poll of a run: touch only what changed.
+    const std::pair<QLabel *, const std::string *> hints[] = {
+        {TEN308, &w.TEN308Hint}, {WEN308, &w.WEN308Hint}, {TErP, &w.TErPHint}, {WErP, &w.WErPHint}};
+    for (const auto &[label, hint] : hints)
+        if (label->toolTip() != Q(*hint))
+            label->setToolTip(Q(*hint));
+    if (RadioButton7->isEnabled() != w.RadioButton7Enabled)
+        RadioButton7->setEnabled(w.RadioButton7Enabled);
 
     if (PrMess->text() != Q(w.PrMess))
         PrMess->setText(Q(w.PrMess));
-    PrMess->setVisible(w.PrMessVisible);
+    if (PrMess->isVisibleTo(this) != w.PrMessVisible)
+        PrMess->setVisible(w.PrMessVisible);
     if (PrMess2->text() != Q(w.PrMess2))
         PrMess2->setText(Q(w.PrMess2));
-    PrMess2->setVisible(w.PrMess2Visible);
+    if (PrMess2->isVisibleTo(this) != w.PrMess2Visible)
+        PrMess2->setVisible(w.PrMess2Visible);
 
-    QPalette pal = BtBack2Vyr->palette();
-    pal.setColor(QPalette::Window, w.BtBack2Vyr == TBackColor::Lime ? QColor(0, 255, 0) : QColor(255, 255, 0));
-    BtBack2Vyr->setPalette(pal);
+    const QColor colour = w.BtBack2Vyr == TBackColor::Lime ? QColor(0, 255, 0) : QColor(255, 255, 0);
+    if (BtBack2Vyr->palette().color(QPalette::Window) != colour) {
+        QPalette pal = BtBack2Vyr->palette();
+        pal.setColor(QPalette::Window, colour);
+        BtBack2Vyr->setPalette(pal);
+    }
 }
 
 void TFStartUp::SyncInputsFromModel()

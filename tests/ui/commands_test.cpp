@@ -368,6 +368,19 @@ void CommandsTest::commandLineProjectReadAtFirstShow()
     QVERIFY(!f.model->ISANDERS);
     QVERIFY(!f.window->CbClSommer->isChecked());  // the boxes stay as they were
 
+    // A file that exists but does not read: the reader's message, then the fixed one.
+    const QString broken = dir_.filePath("broken-start.KVS");
+    {
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("x|y|z|1|0|\r\n");
+    }
+    TWindowFixture failing(",", broken.toStdString());
+    failing.Show();
+    QCOMPARE(failing.port->messages.size(), 2);
+    QCOMPARE(failing.port->messages[1], QString("Error while opening file"));
+    QVERIFY(failing.model->PROJEKTNAME.empty());
+
     TWindowFixture missing(",", "/no/such/Project.KVS");
     QCOMPARE(missing.window->KVSFILEPATH(), std::string("NIL"));
     missing.Show();

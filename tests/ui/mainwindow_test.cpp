@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "ui/resizebitmap.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -30,6 +31,7 @@ private slots:
     void freezingHint();
     void layoutAtDesignWidth();
     void progressLinesBesideTheButton();
+    void glyphScaling();
 };
 
 void MainWindowTest::startState()
@@ -291,6 +293,31 @@ void MainWindowTest::progressLinesBesideTheButton()
     w.PrMess->setText("progress");
     QCOMPARE(w.PrMess->pos(), QPoint(601, 542));
     QCOMPARE(w.PrMess2->pos(), QPoint(601, 565));
+}
+
+void MainWindowTest::glyphScaling()
+{
+    QImage wide(32, 16, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    RESIZEBITMAP(&wide, 24, 24);
+    QCOMPARE(wide.size(), QSize(24, 24));
+    QCOMPARE(wide.pixelColor(12, 5), QColor(Qt::white));
+    QCOMPARE(wide.pixelColor(0, 6), QColor(Qt::red));
+    QCOMPARE(wide.pixelColor(23, 17), QColor(Qt::red));
+    QCOMPARE(wide.pixelColor(12, 18), QColor(Qt::white));
+
+    QImage tall(10, 40, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    RESIZEBITMAP(&tall, 100, 36);  // 9 x 36 at (46, 0)
+    QCOMPARE(tall.pixelColor(45, 10), QColor(Qt::white));
+    QCOMPARE(tall.pixelColor(46, 10), QColor(Qt::red));
+    QCOMPARE(tall.pixelColor(54, 35), QColor(Qt::red));
+    QCOMPARE(tall.pixelColor(55, 10), QColor(Qt::white));
+
+    QImage none;
+    RESIZEBITMAP(&none, 24, 24);  // no picture: nothing happens
+    QVERIFY(none.isNull());
+    RESIZEBITMAP(nullptr, 24, 24);
 }
 
 QTEST_MAIN(MainWindowTest)
