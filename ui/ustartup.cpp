@@ -113,6 +113,7 @@ void TFStartUp::BuildComponents()
     Label14 = MakeLabel(c, "Label14", text(LangKey::MeerHoch));
     Label15 = MakeLabel(c, "Label15", QStringLiteral("m"));
     Label16 = MakeLabel(c, "Label16", text(LangKey::Projekt));
+    Label16->move(8, 0);
     Label17 = MakeLabel(c, "Label17", text(LangKey::Beschreibung));
     Label18 = MakeLabel(c, "Label18", text(LangKey::Vorgaben));
     Label19 = MakeLabel(c, "Label19", QStringLiteral("%"));
@@ -396,11 +397,11 @@ void TFStartUp::SyncOutputs()
     const std::pair<QLabel *, const std::string *> labels[] = {
         {WWinter, &w.WWinter}, {WSommer, &w.WSommer}, {WEN308, &w.WEN308},
         {WErP, &w.WErP},       {LbHClass, &w.LbHClass}};
+    bool relayout = false;
     for (const auto &[label, value] : labels) {
         if (label->text() != Q(*value)) {
             label->setText(Q(*value));
-            if (label != LbHClass)
-                label->adjustSize();
+            relayout = true;
         }
     }
     // Called at every stop poll of a run: touch only what changed.
@@ -427,6 +428,9 @@ void TFStartUp::SyncOutputs()
         pal.setColor(QPalette::Window, colour);
         BtBack2Vyr->setPalette(pal);
     }
+    // The bottom row follows the widths of the result texts.
+    if (relayout)
+        ResizeStartUp();
 }
 
 void TFStartUp::SyncInputsFromModel()

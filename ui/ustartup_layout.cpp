@@ -127,7 +127,8 @@ void TFStartUp::ResizeStartUp()
         std::max(LbHClass->fontMetrics().horizontalAdvance(QStringLiteral("H6")),
                  LbHClass->fontMetrics().horizontalAdvance(LbHClass->text()));
     LbHClass->setGeometry(Right(DRW) - classWidth, WEN308->y(), classWidth, LbHClass->sizeHint().height());
-    LbHClassTit->move(Right(DRW) - 96, WEN308->y());
+    // The title ends before the class also where the font is wider than the design's.
+    LbHClassTit->move(std::min(Right(DRW) - 96, LbHClass->x() - 4 - LbHClassTit->width()), WEN308->y());
 
     // 7. Schematic height.
     DRW->resize(DRW->width(), std::max(0, LWirkungsgrad->y() - 2 - Edit7->y() - Edit7->height() - 2));
