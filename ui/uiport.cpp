@@ -34,8 +34,12 @@ QString RunFileDialog(QWidget *parent, const QString &title, bool save)
 
 TSaveAnswer TQtUiPort::AskSaveChanges(QWidget *parent, const QString &title, const QString &text)
 {
-    const auto answer = QMessageBox::question(
-        parent, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort, QMessageBox::Yes);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Esc and the close box cancel the command, never discard the changes.
+    box.setEscapeButton(QMessageBox::Abort);
+    const int answer = box.exec();
     if (answer == QMessageBox::Yes)
         return TSaveAnswer::Yes;
     if (answer == QMessageBox::No)

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -34,6 +36,7 @@ private slots:
     void commandLineProjectReadAtFirstShow();
     void addCoil();
     void caseBoxesFollowTheCoilData();
+    void escOnThePlatformQuestionIsAbort();
 
 private:
     QTemporaryDir dir_;
@@ -483,6 +486,30 @@ void CommandsTest::caseBoxesFollowTheCoilData()
     QVERIFY(w.CbClWinterEP->isChecked());
     QVERIFY(w.CbClWinterEPZlOnly->isEnabled() && !w.CbClWinterEPZlOnly->isChecked());
     QVERIFY(!m.DOCALCWINTEREPZLONLY);
+}
+
+// The platform question itself: Esc and the close box both cancel.
+void CommandsTest::escOnThePlatformQuestionIsAbort()
+{
+    for (const bool viaClose : {false, true}) {
+        TQtUiPort port;
+        QTimer poke;
+        int tries = 0;
+        connect(&poke, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (box) {
+                if (viaClose)
+                    box->close();
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
+            } else if (++tries > 500) {
+                poke.stop();
+            }
+        });
+        poke.start(10);
+        QCOMPARE(port.AskSaveChanges(nullptr, "question", "save changes?"), TSaveAnswer::Abort);
+        poke.stop();
+    }
 }
 
 QTEST_MAIN(CommandsTest)
