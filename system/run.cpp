@@ -227,6 +227,11 @@ void TRun::FreezingLimit(const std::string &code)
         e = master;
         e.AIRTON = master.AIRTON - static_cast<double>(half);
         e.AIRFON = GETRELHUMID(master.AIRTON, master.AIRFON, e.AIRTON, master.MEERESHOHE);
+        // The copy carries the winter designations; emptied, they tell
+        // whether the freezing-limit case stored results of its own.
+        e.TAUSCHER1.clear();
+        e.TAUSCHER2.clear();
+        e.TAUSCHER3.clear();
     }
     for (int z = 1; z <= m_.NUMCOILSAL; ++z)
         m_.EFGALEGARR[z] = m_.ALEGARR[z];
