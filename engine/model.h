@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/host.h"
 #include "engine/records.h"
@@ -170,6 +171,13 @@ struct TModel {
     int32_t NUMWINTERCALC = 0;
     bool ZUSATZENERGIEW = false, ZUSATZENERGIES = false;
     TRangeArray<double, 1, 99> QMEDZL{}, QMEDAL{}, DELTATZL{};
+    // Set-up's own working values: automatic and preset flow sums per side,
+    // the circuit count being tried, the medium speeds while sizing, and the
+    // candidate circuit counts of the coil in work.
+    double MEDZLAUTO = 0.0, MEDZLFIX = 0.0, MEDALAUTO = 0.0, MEDALFIX = 0.0;
+    int32_t NCZL = 0, NCAL = 0;
+    double MEDIUMSPEEDZL = 0.0, MEDIUMSPEEDAL = 0.0;
+    std::vector<std::string> PCIRCUITS;
 
     // Loop-balance state of the operating case in work.
     double MEDIHIGH = 0.0, MEDILOW = 0.0, MEDIUMSPEED = 0.0;
