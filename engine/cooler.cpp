@@ -1,0 +1,418 @@
+#include "engine/cooler.h"
+
+#include <cmath>
+#include <optional>
+
+#include "engine/air.h"
+#include "engine/air_side.h"
+#include "engine/areas.h"
+#include "engine/geometry.h"
+#include "engine/medium.h"
+#include "engine/medium_side.h"
+#include "engine/stoppoll.h"
+#include "engine/temp_diff.h"
+
+namespace tw {
+
+namespace {
+
+// 3600 pi: a flow in m3/h divided by this, the squared tube radius (m) and
+// the circuits gives the velocity in the tubes in m/s.
+constexpr double TUBEFLOWFACTOR = 11309.733552923255;
+
+// Passes of each reduction loop before the coil counts as not balanced. A
+// 1 % cut shrinks the power by 1e-44 within this bound, so a loop that can
+// end at all ends long before it.
+constexpr int MAXREDUCTIONS = 10000;
+
+// Widest tolerance band of the cooling solver.
+constexpr double MAXQTOL = 0.1;
+
+// Truncation toward zero into int32; false for NaN and values that do not fit.
+bool Trunc32(double v, int32_t &out)
+{
+    if (!(v > -2147483649.0 && v < 2147483648.0))
+        return false;
+    out = static_cast<int32_t>(v);
+    return true;
+}
+
+// Medium properties the iteration can divide by: finite, positive and free
+// of the coolant library's error values.
+bool UsableMedium(const TMEDIUMDATEN &m)
+{
+    if (m.FEHLER != 0)
+        return false;
+    for (double x : {m.RHOM, m.CPM, m.NUEM, m.LAMM, m.PRM})
+        if (!std::isfinite(x) || x <= 0.0)
+            return false;
+    return true;
+}
+
+bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
+
+}  // namespace
+
+double GETTAUPUNKT(double AIRTON, double AIRFON)
+{
+    if (AIRFON == 0.0)
+        return 0.0;
+    const double a = std::log(AIRFON / 100.0 * GETSATTDRUCK(AIRTON) / 1000.0 * 29.53);
+    return (79.04701 + 30.579 * a + 1.8893 * a * a - 32.0) / 1.8;
+}
+
+double GETKONDFAKTOR(double AIRFON)
+{
+    if (AIRFON <= 60.0)
+        return 0.77;
+    double f = 0.77 + (40.0 - (100.0 - AIRFON)) * 0.19 * 0.034;
+    if (f > 0.88)
+        f = 0.88;
+    return f;
+}
+
+bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL_)
+{
+    if (VAR_L > 5.1) {
+        if (QTOL > MAXQTOL_)
+            return true;
+        QTOL = QTOL + 0.01;
+        VAR_L = 1.0;
+    }
+    return false;
+}
+
+void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
+                            double MAXALFAAUSSEN, TCoilData &RESULT)
+{
+    (void)MAXPWR;  // the power reserve has no reference power in this system
+    RESULT.POWERRES = 0.0;
+    RESULT.FEHLER = 0;
+    TFLUIDDP DRUCK;
+    DRUCK.CONNDIA = E.CONNDIA;
+    DRUCK.NUMCONN = E.CONNNUM;
+    DRUCK.FLUIDDP = 0.0;
+
+    // Air: density at the inlet, properties at the inlet (exact) or 20 degC.
+    const double TBEZUG = E.DICHTEEXAKT ? E.AIRTON : 20.0;
+    const double P = GETLUFTDRUCK(E.MEERESHOHE);
+    const double RHOEIN = GETLUFTDICHTE(E.AIRTON, E.AIRFON, P, E.DICHTEEXAKT);
+    RESULT.LUFTMASSEEIN = E.AIRVOLUME * RHOEIN;
+    const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
+    const double CPL = LUFT.CPL;
+    const double RHOA = LUFT.RHOL;
+
+    TMEDIUMDATEN MED = GETMEDIUMDATEN(M, E, false);
+    RESULT.MEDDENSITY = MED.RHOM;
+    RESULT.MEDSPEZCAP = MED.CPM;
+    const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
+        E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE, E.MEDON);
+    const TGeomDaten GEO = GEOMETRY.value_or(TGeomDaten{});
+
+    const double ML = E.AIRVOLUME / 3600.0 * RHOA;  // kg/s
+    auto X = [&](double t, double phi) { return XLUFT(P, GETSATTDRUCK(t), phi); };
+    auto H = [&](double t, double x) { return GETENTHALPIE(CPL, t, x); };
+    const double XEIN = X(E.AIRTON, E.AIRFON);
+    RESULT.XEIN = XEIN;
+    const double ENTEIN = H(E.AIRTON, XEIN);
+
+    double QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.005 : 0.03;
+    if (M.FStartUp.NoVarnik)
+        QTOL = 0.03;
+
+    // Tubes per circuit, cut to four decimals; circuits and rows as integers.
+    const double ROHREPROKREIS =
+        std::trunc(E.NUMTUBES * std::trunc(E.NUMROWS) / E.NUMCIRC * 10000.0) / 10000.0;
+    int32_t ROHRREIHEN = 0;
+    int32_t KREISLAUF = 0;
+    if (!(ROHREPROKREIS >= 1.0) || !std::isfinite(ROHREPROKREIS) || !(E.NUMCIRC > 0.0) ||
+        !Trunc32(E.NUMROWS, ROHRREIHEN) || !Trunc32(E.NUMCIRC, KREISLAUF) || KREISLAUF < 1) {
+        RESULT.FEHLER = COOLER_TOOFEWTUBES;
+        return;
+    }
+    double VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
+    const bool FLOWFIXED = E.QMEDIUM != 0.0;
+
+    // States the iteration cannot compute: the air must be warmer than the
+    // medium (else the cuts below never end), an open outlet needs a span.
+    if (!(E.MEDON < E.AIRTON) || !GEOMETRY || !UsableMedium(MED) ||
+        (!FLOWFIXED && E.MEDOFF == E.MEDON)) {
+        RESULT.FEHLER = COOLER_IMPOSSIBLE;
+        RESULT.LUFTTEMPAUS = E.AIRTON;
+        RESULT.LUFTFEUCHTEAUS = E.AIRFON;
+        RESULT.XAUS = XEIN;
+        RESULT.AIRVOLOUT = E.AIRVOLUME;
+        RESULT.LEISTUNG = 0.0;
+        RESULT.KONDENSAT = 0.0;
+        RESULT.MEDEIN = E.MEDON;
+        RESULT.MEDAUS = E.MEDON;
+        RESULT.MEDMENGE = E.QMEDIUM;
+        RESULT.TOBFLAECH = 0.0;
+        return;
+    }
+
+    const double TLETAUP = GETTAUPUNKT(E.AIRTON, E.AIRFON);
+    const double AO = WTFLAECHEAUSSENGESAMT(GEO, E, ROHRREIHEN);
+    const double AI = WTFLAECHEINNENGESAMT(GEO, E, ROHRREIHEN);
+    const double AZI = WTFLAECHEAUSSENZUINNEN(GEO, E);
+    const double ROHRQUERSCHNITT = (GEO.DIROHR * 0.5) * (GEO.DIROHR * 0.5) * TUBEFLOWFACTOR;
+
+    // Start: the power that cools the air to saturation at the medium inlet.
+    double VAR_L = 1.0;
+    double TLAR = E.MEDON;
+    double XS = X(E.MEDON, 100.0);
+    if (XS > XEIN)
+        XS = XEIN;
+    double HS = H(E.MEDON, XS);
+    if (ENTEIN < HS)
+        HS = ENTEIN - 0.5;
+    double QTRECH = (ENTEIN - HS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+
+    double QGES = 0.0;
+    double TOBFLAECH = 0.0;
+    double S5 = 1.0;
+    double ALFAAUSDRY = 0.0;
+    double XAUS = XEIN;
+    double ENTAUS = ENTEIN;
+    double RFAUS = E.AIRFON;
+    double W = 0.0;
+    double XOBFLAECH = XEIN;
+    TALFAZAHLEN ALFA;
+
+    // The wet-coil outlet from the process line of condensation factor FAKT.
+    auto WetOutlet = [&](double FAKT, double ALFAAUSSEN, bool clampAtZero) {
+        double DELX = (XEIN - XOBFLAECH) / (E.AIRTON - TOBFLAECH) * FAKT;
+        if (clampAtZero && DELX < 0.0)
+            DELX = 0.0;
+        const double DELH = DELX * 2500000.0 + 1000.0 * CPL;
+        TLAR = E.AIRTON - (1.0 - std::exp(-AO * ALFAAUSSEN / (ML * DELH))) * (E.AIRTON - TOBFLAECH);
+        XAUS = XEIN - (E.AIRTON - TLAR) * DELX;
+        ENTAUS = H(TLAR, XAUS);
+        RFAUS = XAUS / (0.62198 + XAUS) * P / GETSATTDRUCK(TLAR) * 100.0;
+    };
+
+    for (;;) {
+        if (ZEITWACHE(M))
+            return;
+
+        MED = GETMEDIUMDATEN(M, E, false);
+        if (!UsableMedium(MED)) {
+            RESULT.FEHLER = COOLER_IMPOSSIBLE;
+            return;
+        }
+
+        // Medium flow and outlet: the medium may not leave warmer than the air enters.
+        if (!FLOWFIXED) {
+            VM = QTRECH * 3600.0 / ((E.MEDOFF - E.MEDON) * MED.RHOM * MED.CPM * 1000.0);
+        } else {
+            VM = E.QMEDIUM;
+            for (int n = 0;; ++n) {
+                if (ZEITWACHE(M))
+                    return;
+                E.MEDOFF = E.MEDON + QTRECH * 3600.0 / (VM * MED.RHOM * MED.CPM * 1000.0);
+                if (E.MEDOFF < E.AIRTON)
+                    break;
+                if (n >= MAXREDUCTIONS) {
+                    RESULT.FEHLER = COOLER_NOBALANCE;
+                    return;
+                }
+                QTRECH = 0.99 * QTRECH;
+            }
+        }
+
+        MED = GETMEDIUMDATEN(M, E, false);
+        if (!UsableMedium(MED)) {
+            RESULT.FEHLER = COOLER_IMPOSSIBLE;
+            return;
+        }
+        W = VM / KREISLAUF / ROHRQUERSCHNITT;
+        const double ALFAINNEN = GETALFAINNENMEDIUM(W, GEO, MED, E).ALFAINNEN;
+
+        // Fin surface temperature, then wet or dry.
+        TOBFLAECH = 0.0;
+        if (E.AIRFON != 0.0)
+            TOBFLAECH = E.MEDON + QTRECH / (AI * ALFAINNEN) +
+                        0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (E.MEDOFF - E.MEDON)));
+        double XOBFLAFAK = 1.0;
+        XOBFLAECH = XEIN;
+        S5 = 1.0;
+        if (TOBFLAECH < TLETAUP) {
+            const double d = TLETAUP - TOBFLAECH;
+            if (d < 3.0)
+                XOBFLAFAK = d * 0.3333333333333333;
+            XOBFLAECH = X(TOBFLAECH, 100.0);
+            S5 = (ENTEIN - H(TOBFLAECH, XOBFLAECH)) / ((E.AIRTON - TOBFLAECH) * CPL);
+            if (S5 < 1.0)
+                S5 = 1.0000000001;
+        }
+
+        const TLUFTDATEN LUFTMITTE = GETLUFTDATEN((E.AIRTON + TLAR) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT);
+        if (S5 > 1.0)
+            ALFAAUSDRY = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, 0.5, TLETAUP, XEIN, XEIN, ALFAINNEN)
+                             .ALFAAUSSEN;
+        ALFA = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, S5, TOBFLAECH, XEIN, XOBFLAECH, ALFAINNEN);
+
+        if (S5 > 1.0) {
+            // Wet coil: the air follows the process line towards the surface.
+            double ALFAAUSSEN = 1.0 / (1.0 / ALFA.ALFAAUSSEN + E.FOULINGAUSSEN + AZI * E.FOULINGINNEN);
+            ALFAAUSSEN = ALFAAUSDRY + (ALFAAUSSEN - ALFAAUSDRY) * XOBFLAFAK;
+            if (MAXALFAAUSSEN > 0.0)
+                for (int n = 0; ALFAAUSSEN > MAXALFAAUSSEN && n < MAXREDUCTIONS; ++n)
+                    ALFAAUSSEN = ALFAAUSSEN * 0.95;
+            RESULT.ALFAOUTSIDE = ALFAAUSSEN;
+            double FAKT = GETKONDFAKTOR(E.AIRFON);
+            const double d = TLETAUP - TOBFLAECH;
+            if (d < 3.0) {
+                if (ALFAAUSDRY > 0.0 && ALFAAUSDRY < ALFAAUSSEN)
+                    ALFAAUSSEN = ALFAAUSSEN - (3.0 - d) * (ALFAAUSSEN - ALFAAUSDRY) / 3.0;
+                if (ALFAAUSDRY <= 0.0)
+                    ALFAAUSSEN = ALFAAUSSEN * (1.0 - (3.0 - d) / 15.0);
+            }
+            WetOutlet(FAKT, ALFAAUSSEN, true);
+            if (RFAUS > 100.0 && FAKT < 1.0) {
+                // Supersaturated: let the humidity follow the surface more closely.
+                for (int n = 0;; ++n) {
+                    if (ZEITWACHE(M))
+                        return;
+                    FAKT = FAKT + 0.01;
+                    WetOutlet(FAKT, ALFAAUSSEN, false);
+                    if (RFAUS < 100.0 || FAKT >= 1.0 || n >= MAXREDUCTIONS)
+                        break;
+                }
+            }
+            if (RFAUS > 100.0) {
+                XAUS = X(TLAR - 0.0001, 100.0);
+                ENTAUS = H(TLAR - 0.0001, XAUS);
+                RFAUS = 100.0;
+            }
+            QGES = (ENTEIN - ENTAUS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+        } else {
+            // Dry coil: k-value and mean temperature difference.
+            ALFAAUSDRY = ALFA.ALFAAUSSEN;
+            const double THETAM = GETTEMPDIFF(E, ROHRREIHEN, ROHREPROKREIS, TLAR);
+            if (THETAM == IMPOSSIBLETEMPDIFF) {
+                RESULT.FEHLER = COOLER_IMPOSSIBLE;
+                return;
+            }
+            QGES = AO * GETKWERT(ALFA, E, GEO) * THETAM * E.FAKTPWRRES;
+        }
+
+        if (WIDENTOLERANCE(QTOL, VAR_L, MAXQTOL)) {
+            RESULT.FEHLER = COOLER_NOBALANCE;
+            return;
+        }
+
+        // A power that is no positive number never counts as balanced.
+        const bool USABLE = Positive(QGES) && Positive(QTRECH);
+        if (USABLE && std::fabs(QTRECH - QGES) / QGES < QTOL)
+            break;
+
+        if (std::isfinite(QGES))
+            QTRECH = (VAR_L * QTRECH + QGES) / (VAR_L + 1.0);
+        const double MA = E.AIRVOLUME * RHOA * CPL * 1000.0 * S5;
+        TLAR = E.AIRTON - QTRECH * 3600.0 / MA;
+        VAR_L = VAR_L + 0.1;
+        if (TLAR < E.MEDON) {
+            for (int n = 0;; ++n) {
+                if (ZEITWACHE(M))
+                    return;
+                QTRECH = 0.99 * QTRECH;
+                TLAR = E.AIRTON - QTRECH * 3600.0 / MA;
+                if (TLAR > E.MEDON)
+                    break;
+                if (n >= MAXREDUCTIONS) {
+                    RESULT.FEHLER = COOLER_NOBALANCE;
+                    return;
+                }
+            }
+        }
+    }
+
+    // Balanced: pressure drops, k-value, power split.
+    E.QMEDIUM = VM;
+    const double LUFTPA = GETPALUFT(GEO, E, LUFT, ALFA, ROHRREIHEN, RHOEIN, CURRENTROWS);
+    RESULT.LUFTPA = LUFTPA;
+    const double THETAM = GETTEMPDIFF(E, ROHRREIHEN, ROHREPROKREIS, TLAR);
+    if (THETAM == IMPOSSIBLETEMPDIFF || THETAM == 0.0 || !std::isfinite(THETAM)) {
+        RESULT.FEHLER = COOLER_IMPOSSIBLE;
+        return;
+    }
+    const double KWERT = QGES / E.FAKTPWRRES / AO / THETAM;
+    RESULT.FLACHE = AO * E.FAKTFLACHRES + AI * E.FAKTFLACHRES;
+
+    W = VM / KREISLAUF / ROHRQUERSCHNITT;
+    DRUCK = GETDRUCKABFALLFLUID(E, GEO, ROHRREIHEN, KREISLAUF, W, MED, VM, M.CARTER);
+    RESULT.MEDKPA = DRUCK.FLUIDDP;
+
+    const double SENSIBLE = (E.AIRTON - TLAR) * E.AIRVOLUME * RHOA * CPL * 1000.0 / 3600.0;
+    double TOTAL = SENSIBLE;
+    if (S5 == 1.0) {
+        XAUS = XEIN;
+        ENTAUS = H(TLAR, XEIN);
+        RFAUS = XEIN / (0.62198 + XEIN) * P / GETSATTDRUCK(TLAR) * 100.0;
+    } else {
+        TOTAL = (ENTEIN - ENTAUS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+    }
+
+    double SHRF = TOTAL / SENSIBLE;
+    if (!(SHRF >= 1.0))
+        SHRF = 1.0;
+    if (RFAUS > 100.0)
+        RFAUS = 100.0;
+
+    RESULT.LUFTTEMPAUS = TLAR;
+    RESULT.LUFTFEUCHTEAUS = RFAUS;
+    RESULT.LEISTUNG = TOTAL / 1000.0;
+    RESULT.MEDEIN = E.MEDON;
+    RESULT.MEDAUS = E.MEDOFF;
+    RESULT.MEDMENGE = VM;
+    RESULT.MEDSPEED = W;
+    RESULT.SAMMLEREIN = DRUCK.CONNDIA;
+    RESULT.SAMMLERAUS = DRUCK.CONNDIA;
+    RESULT.NUMSAMMLER = DRUCK.NUMCONN;
+    RESULT.KWERT = KWERT;
+    RESULT.FREONANEIN.clear();
+    RESULT.FREONANAUS.clear();
+    RESULT.F_SHR = 100.0 / SHRF;
+    if (XAUS >= XEIN) {
+        RESULT.LUFTPAFEUCHT = LUFTPA;
+    } else {
+        RESULT.LUFTPAFEUCHT = LUFTPA * (2.5 * SHRF - 1.5);
+        if (RESULT.LUFTPAFEUCHT > LUFTPA * 1.35)
+            RESULT.LUFTPAFEUCHT = LUFTPA * 1.35;
+    }
+    RESULT.VOLINTERN = 0.0;
+    RESULT.GEWICHT = 0.0;
+    RESULT.TIEFE = 0.0;
+    RESULT.PREIS = 0.0;
+    RESULT.CARTER = 0.0;
+    RESULT.SDH = 0.0;
+    RESULT.SDV = 0.0;
+    RESULT.FINTHICK = GEO.LAMMSTARK * 1000.0;
+    RESULT.TUBETHICK = (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000.0;
+    // Condensate with the reference density, as the powers.
+    RESULT.KONDENSAT = XAUS == XEIN ? 0.0 : (XEIN - XAUS) * E.AIRVOLUME * RHOA;
+    RESULT.XAUS = XAUS;
+
+    const double RHOAUS = GETLUFTDICHTE(RESULT.LUFTTEMPAUS, RESULT.LUFTFEUCHTEAUS, P, E.DICHTEEXAKT);
+    RESULT.AIRVOLOUT = RESULT.LUFTMASSEEIN / RHOAUS;
+
+    // Frost: report the fin surface when the stored cold outweighs the warm
+    // air passing the fins, or the air itself leaves below 0 degC.
+    RESULT.TOBFLAECH = 0.0;
+    if (TOBFLAECH < 0.0) {
+        const double MF = GETFINWEIGTH(E, GEO, E.FINTHIK);
+        const double MT = GETTUBEWEIGHT(E, GEO);
+        const double SC = GEO.LAMCP * MF * TOBFLAECH + GEO.TUBCP * MT * TOBFLAECH +
+                          2.0 * E.NUMTUBES * GEO.DIROHR * 0.5 * 3.1415 * E.FLENGTH / 1000.0 * W *
+                              MED.CPM * E.MEDON;
+        const double V = RESULT.AIRVOLOUT / (E.FHEIGHT / 1000.0) / (E.FLENGTH / 1000.0) / 3600.0;
+        const double SA = RESULT.AIRVOLOUT / 3600.0 * RHOAUS * CPL * GEO.TEILUNGSQ * 2.0 * V * ENTAUS;
+        if (RESULT.KWERT != 0.0 && SC / RESULT.KWERT + SA < 0.0)
+            RESULT.TOBFLAECH = TOBFLAECH;
+        if (RESULT.LUFTTEMPAUS < 0.0)
+            RESULT.TOBFLAECH = TOBFLAECH;
+    }
+}
+
+}  // namespace tw

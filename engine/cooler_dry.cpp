@@ -1,0 +1,36 @@
+#include <cmath>
+
+#include "engine/cooler_driver.h"
+#include "engine/cooler_march.h"
+
+namespace tw {
+
+void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N*/,
+                            const std::string & /*INZLAL*/, const std::string &INFOTX,
+                            double DELTAAIR, bool /*DOWRITELOG*/, bool POSTOLERANCE,
+                            double MAXALFAA, TCoilData &RESULT, const TCoolerBlockSolver &SOLVER)
+{
+    RESULT.FEHLER = 0;
+    const bool WINTER = EINGABE.CALCMODE == "HRS";
+    TCoolerRules RULES;
+    RULES.AIRTON = WINTER ? EINGABE.AIRTON : EINGABE.SAIRTON;
+    RULES.AIRFON = WINTER ? EINGABE.AIRFON : EINGABE.SAIRFON;
+    RULES.COILRTOL = 0.5;
+    RULES.POSTOLERANCE = POSTOLERANCE;
+    RULES.DRY = true;
+    RULES.INLETMARGIN = 0.3;
+    RULES.MAXPASSES = 500;
+    RULES.MAXALFAAUSSEN = MAXALFAA < 80.0 ? MAXALFAA : 80.0;
+    RULES.FAILENTRY = &M.TMARR;
+    RULES.TARGET = &M.TMARR;
+    RULES.NUMSPLITROW = EINGABE.NUMSPLITROW;
+    RULES.ROWNUM = {EINGABE.ROWNUM1, EINGABE.ROWNUM2, EINGABE.ROWNUM3};
+    RULES.STARTROWS = COOLERSTARTROWS(EINGABE, DELTAAIR);
+
+    TEingabeDaten W = EINGABE;
+    W.AIRTON = RULES.AIRTON;
+    W.AIRFON = RULES.AIRFON;
+    COOLERMARCH(M, W, COOLERSUBCOILS(EINGABE, DELTAAIR), RULES, INFOTX, RESULT, SOLVER);
+}
+
+}  // namespace tw

@@ -1,0 +1,495 @@
+#include "engine/cooler_march.h"
+
+#include <cmath>
+
+#include "engine/cooler.h"
+#include "engine/heater.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+
+namespace tw {
+
+const char *const COOLERNOBALANCETEXT = "Impossible to find balanced media data";
+
+namespace {
+
+// Tries of one block before its tolerance widens by 0.02 K; beyond 1 K the
+// block cannot be settled.
+constexpr int MAXTRIES = 80;
+// Steps of the bracket pass that moves the outlet estimate inside a limit.
+constexpr int MAXBRACKETSTEPS = 10000;
+
+constexpr double UNSETHIGH = 9999.0;
+constexpr double UNSETLOW = -9999.0;
+
+// The fields of one row section of a coil record.
+struct TSectionFields {
+    double TEingabeDaten::*AIRTON, TEingabeDaten::*AIRFON, TEingabeDaten::*MEDON,
+        TEingabeDaten::*MEDOFF, TEingabeDaten::*MEDSPEED, TEingabeDaten::*AIRTOFF,
+        TEingabeDaten::*AIRFOFF, TEingabeDaten::*AIRVOLOFF, TEingabeDaten::*AIRPA,
+        TEingabeDaten::*AIRPAFEUCHT, TEingabeDaten::*PWR, TEingabeDaten::*FLACHE,
+        TEingabeDaten::*KWERT, TEingabeDaten::*KONDENSAT;
+};
+
+using T = TEingabeDaten;
+const TSectionFields SECTIONS[3] = {
+    {&T::AIRTON1, &T::AIRFON1, &T::MEDON1, &T::MEDOFF1, &T::MEDSPEED1, &T::AIRTOFF1,
+     &T::AIRFOFF1, &T::AIRVOLOFF1, &T::AIRPA1, &T::AIRPAFEUCHT1, &T::PWR1, &T::FLACHE1,
+     &T::KWERT1, &T::KONDENSAT1},
+    {&T::AIRTON2, &T::AIRFON2, &T::MEDON2, &T::MEDOFF2, &T::MEDSPEED2, &T::AIRTOFF2,
+     &T::AIRFOFF2, &T::AIRVOLOFF2, &T::AIRPA2, &T::AIRPAFEUCHT2, &T::PWR2, &T::FLACHE2,
+     &T::KWERT2, &T::KONDENSAT2},
+    {&T::AIRTON3, &T::AIRFON3, &T::MEDON3, &T::MEDOFF3, &T::MEDSPEED3, &T::AIRTOFF3,
+     &T::AIRFOFF3, &T::AIRVOLOFF3, &T::AIRPA3, &T::AIRPAFEUCHT3, &T::PWR3, &T::FLACHE3,
+     &T::KWERT3, &T::KONDENSAT3},
+};
+
+using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;  // element 0 unused
+
+// The state that enters a section from the air side and the medium state that
+// leaves it: a section without blocks passes both through unchanged.
+struct TChain {
+    double AIRT, AIRF, AIRVOL, MED;
+};
+
+// Sums the blocks into the row sections of RULES.TARGET, in section order:
+// the medium outlet of sections 2 and 3 is the inlet just written for the
+// section before.
+void WriteSections(const TCoolerRules &RULES, const std::vector<int32_t> &ROWS,
+                   const TBlockResults &TEMPRESULT, double LOWESTTOBFLAECH, TChain chain)
+{
+    TEingabeDaten &E = *RULES.TARGET;
+    E.PWR1 = 0.0;
+    E.PWR2 = 0.0;
+    E.PWR3 = 0.0;
+    const int NB = static_cast<int>(ROWS.size());
+    const int NSECT = RULES.NUMSPLITROW > 3 ? 3 : RULES.NUMSPLITROW;
+    int j = 0;
+    for (int s = 1; s <= NSECT; ++s) {
+        const TSectionFields &F = SECTIONS[s - 1];
+        E.TOBFLAECH = LOWESTTOBFLAECH < 0.0 ? LOWESTTOBFLAECH : 0.0;
+        const int32_t r = RULES.ROWNUM[static_cast<std::size_t>(s - 1)];
+        const int i = j + 1;
+        int last = 0;
+        int32_t sum = 0;
+        for (int b = i; r > 0 && b <= NB; ++b) {
+            sum += ROWS[static_cast<std::size_t>(b - 1)];
+            if (sum == r) {
+                last = b;
+                break;
+            }
+            if (sum > r)
+                break;
+        }
+        const double MEDOFF = s == 1 ? 0.0 : (s == 2 ? E.MEDON1 : E.MEDON2);
+        if (last == 0) {
+            // No blocks make up this section: nothing transferred, air and
+            // medium pass through as the neighbouring sections leave them.
+            E.*F.AIRTON = chain.AIRT;
+            E.*F.AIRFON = chain.AIRF;
+            E.*F.AIRTOFF = chain.AIRT;
+            E.*F.AIRFOFF = chain.AIRF;
+            E.*F.AIRVOLOFF = chain.AIRVOL;
+            E.*F.MEDOFF = s == 1 ? chain.MED : MEDOFF;
+            E.*F.MEDON = E.*F.MEDOFF;
+            E.*F.MEDSPEED = 0.0;
+            E.*F.AIRPA = 0.0;
+            E.*F.AIRPAFEUCHT = 0.0;
+            E.*F.PWR = 0.0;
+            E.*F.KONDENSAT = 0.0;
+            E.*F.FLACHE = 0.0;
+            E.*F.KWERT = 0.0;
+            continue;
+        }
+        j = last;
+        const TEMPCALCDATA &FIRST = TEMPRESULT[static_cast<std::size_t>(i)];
+        const TEMPCALCDATA &LAST = TEMPRESULT[static_cast<std::size_t>(j)];
+        E.*F.AIRTON = FIRST.AIRTON;
+        E.*F.AIRFON = FIRST.AIRFON;
+        E.*F.MEDOFF = s == 1 ? FIRST.MEDOFF : MEDOFF;
+        E.*F.MEDON = LAST.MEDON;
+        E.*F.MEDSPEED = LAST.MEDSPEED;
+        E.*F.AIRTOFF = LAST.AIRTOFF;
+        E.*F.AIRFOFF = LAST.AIRFOFF;
+        E.*F.AIRVOLOFF = LAST.AIRVOLOFF;
+        double pa = 0.0, pawet = 0.0, pwr = 0.0, kond = 0.0, area = 0.0, k = 0.0;
+        for (int b = i; b <= j; ++b) {
+            const TEMPCALCDATA &B = TEMPRESULT[static_cast<std::size_t>(b)];
+            pa += B.AIRPA;
+            pawet += B.AIRPAWET;
+            pwr += B.POWER;
+            kond += B.KONDENSAT;
+            area += B.FLACHE;
+            k += B.KWERT;
+        }
+        E.*F.AIRPA = pa;
+        E.*F.AIRPAFEUCHT = pawet;
+        E.*F.PWR = pwr;
+        E.*F.KONDENSAT = kond;
+        E.*F.FLACHE = area;
+        E.*F.KWERT = k / (j - i + 1);
+        chain = {LAST.AIRTOFF, LAST.AIRFOFF, LAST.AIRVOLOFF, LAST.MEDON};
+    }
+}
+
+void Progress(TModel &M, const std::string &text, bool repaint)
+{
+    M.FStartUp.PrMess = text;
+    if (repaint)
+        M.Host->ProgressChanged();
+}
+
+bool Finite(const TCoilData &B, double WDIFF)
+{
+    return std::isfinite(WDIFF) && std::isfinite(B.LEISTUNG) && std::isfinite(B.LUFTTEMPAUS) &&
+           std::isfinite(B.LUFTFEUCHTEAUS) && std::isfinite(B.AIRVOLOUT);
+}
+
+}  // namespace
+
+void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+                 const TCoolerRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
+                 const TCoolerBlockSolver &SOLVER)
+{
+    RESULT.FEHLER = 0;
+    const int NB = static_cast<int>(SUBCOILROWS.size());
+    if (NB < 1 || NB > MAXSUBCOILS) {
+        RESULT.FEHLER = -100;
+        return;
+    }
+    auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
+    const TCoolerBlockSolver SOLVE = SOLVER ? SOLVER : TCoolerBlockSolver(BERECHNENKUEHLERWASSER);
+    const std::string &DZ = M.DEZITRENN;
+
+    const double COILAIRTON = RULES.AIRTON;
+    const double COILAIRFON = RULES.AIRFON;
+    const double COILVOLUME = W.AIRVOLUME;
+    double MEDON = W.MEDON;
+    const double MEDONFST = W.MEDON;
+    double TOTMEDOFF = W.MEDOFF;
+    double TMEDOFF = W.MEDOFF;
+
+    double PREVDIFF = 9999.0;
+    double MEDTEMPKORR = 1.0;
+    double TEMPSTEP = 10.0;
+    double UPTEMPLIMIT = UNSETHIGH;
+    double DNTEMPLIMIT = UNSETLOW;
+    double RTOLFAK = 1.0;
+    double RTOL = M.SUBCOILTOLERANCE;
+    double COILRTOL = RULES.COILRTOL;
+    int32_t UBERTEMPCNT = 0;
+    int32_t ZMANPASS = 0;
+    double MAXALFAAUSSEN = RULES.MAXALFAAUSSEN;
+
+    const double R = RULES.STARTROWS;
+    double TMEDON = MEDON + (W.MEDOFF - MEDON) / R * (R - rows(1));
+    double BESTWDIFF = 9999.0;
+    double BESTMEDON = TMEDON;
+    double CURRENTMEDON = TMEDON;
+    double CURRENTWDIFF = 0.0;
+
+    auto noBalance = [&] {
+        RULES.FAILENTRY->FEHLER = 151;
+        RULES.FAILENTRY->FEHLERTEXT = COOLERNOBALANCETEXT;
+        RESULT.FEHLER = 151;
+    };
+
+    TBlockResults TEMPRESULT{};
+    TCoilData BLK;  // one record for all tries and blocks
+    double GESMEDOFF = 0.0;
+    double WDIFF = 0.0;
+
+    for (int PASS = 1;; ++PASS) {
+        if (PASS > RULES.MAXPASSES) {
+            noBalance();
+            return;
+        }
+        RTOL = M.SUBCOILTOLERANCE;
+        double BAIRTON = COILAIRTON;
+        double BAIRFON = COILAIRFON;
+        W.AIRVOLUME = COILVOLUME;
+        double TOTPWR = 0.0;
+        double LOWESTTOBFLAECH = 9999.0;
+        double MKORREKTUR = 0.0;
+        bool ABANDONED = false;
+        int LASTBLOCK = 0;
+        int32_t CURRENTROWS = 0;
+
+        for (int I = 1; I <= NB && !ABANDONED; ++I) {
+            LASTBLOCK = I;
+            CURRENTROWS += rows(I);
+            W.NUMROWS = rows(I);
+            W.MEDON = TMEDON;
+            W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
+                                     W.FINSPACE2, W.FINSPACE3);
+            if (RULES.DRY)
+                TEMPSTEP = 10.0;
+            int VERSUCH = 0;
+            for (;;) {
+                if (ZEITWACHE(M))
+                    return;
+                ++VERSUCH;
+                W.AIRTON = BAIRTON;
+                W.AIRFON = BAIRFON;
+                W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+                W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+                W.MEDOFF = 0.0;
+                SOLVE(M, true, W, CURRENTROWS, MAXALFAAUSSEN, BLK);
+                if (M.BERECHNUNGSTOP)
+                    return;  // stopped inside the solver
+
+                TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(I)];
+                TR.AIRTON = W.AIRTON;
+                TR.AIRFON = W.AIRFON;
+                TR.AIRTOFF = BLK.LUFTTEMPAUS;
+                TR.AIRFOFF = BLK.LUFTFEUCHTEAUS;
+                TR.AIRPA = BLK.LUFTPA;
+                TR.AIRPAWET = BLK.LUFTPAFEUCHT;
+                TR.POWER = BLK.LEISTUNG;
+                TR.MEDON = W.MEDON;
+                TR.MEDOFF = BLK.MEDAUS;
+                TR.MEDKPA = BLK.MEDKPA;
+                TR.MEDSPEED = BLK.MEDSPEED;
+                TR.BSHR = BLK.F_SHR;
+                TR.KONDENSAT = BLK.KONDENSAT;
+                TR.AIRVOLOFF = BLK.AIRVOLOUT;
+                TR.KWERT = BLK.KWERT;
+                TR.FLACHE = BLK.FLACHE;
+
+                if (BLK.TOBFLAECH < LOWESTTOBFLAECH)
+                    LOWESTTOBFLAECH = BLK.TOBFLAECH;
+                WDIFF = TMEDOFF - BLK.MEDAUS;
+                if (!Finite(BLK, WDIFF)) {
+                    RESULT.FEHLER = -100;
+                    return;
+                }
+                Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, DZ), true);
+                if (!(std::fabs(WDIFF) > RTOL))
+                    break;  // settled
+
+                // Move the block inlet a quarter of the way, never up to the air.
+                if (TMEDON + WDIFF > BAIRTON) {
+                    while (!(TMEDON + WDIFF < BAIRTON)) {
+                        WDIFF = WDIFF / 2.0;
+                        if (std::fabs(WDIFF) < 0.01) {
+                            WDIFF = BAIRTON - TMEDON;
+                            break;
+                        }
+                    }
+                }
+                TMEDON = TMEDON + WDIFF / 4.0;
+                if (TMEDON > BAIRTON - 0.01)
+                    TMEDON = BAIRTON - 0.01;
+                W.MEDON = TMEDON;
+                if (VERSUCH > MAXTRIES) {
+                    RTOL = RTOL + 0.02;
+                    VERSUCH = 0;
+                    if (RTOL > 1.0) {
+                        RESULT.FEHLER = -100;
+                        return;
+                    }
+                }
+            }
+
+            if (RULES.DRY) {
+                if (TMEDON < MEDONFST - RTOL) {
+                    // Colder than the part's own inlet: the block takes part
+                    // with no duty, and the next one starts where it started.
+                    TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(I)];
+                    TR.POWER = 0.0;
+                    TR.KONDENSAT = 0.0;
+                    TR.AIRTOFF = TR.AIRTON;
+                    TR.AIRFOFF = TR.AIRFON;
+                    TR.AIRVOLOFF = W.AIRVOLUME;
+                    TR.MEDOFF = TR.MEDON;
+                    if (I == 1)
+                        GESMEDOFF = TR.MEDOFF;
+                    continue;
+                }
+            } else if (TMEDON < M.AIRMINTEMP && !RULES.ADDENERGY) {
+                // Colder than the cold side's air: raise the outlet estimate.
+                MKORREKTUR = TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - TMEDOFF) / 4.0;
+                ABANDONED = true;
+                break;
+            }
+            if (I == 1)
+                GESMEDOFF = BLK.MEDAUS;
+            TOTPWR = TOTPWR + BLK.LEISTUNG;
+            TMEDOFF = TMEDON;
+            if (I < NB)
+                TMEDON = TMEDON - (GESMEDOFF - TMEDON) / CURRENTROWS;
+            if (TMEDON > BAIRTON)
+                TMEDON = BAIRTON - RULES.INLETMARGIN;
+            BAIRTON = BLK.LUFTTEMPAUS;
+            BAIRFON = BLK.LUFTFEUCHTEAUS;
+            W.AIRVOLUME = BLK.AIRVOLOUT;
+        }
+
+        if (ABANDONED) {
+            TOTMEDOFF = TOTMEDOFF + MKORREKTUR;
+            if (TOTMEDOFF > COILAIRTON)
+                TOTMEDOFF = COILAIRTON - 0.01;
+            TMEDOFF = TOTMEDOFF;
+        } else {
+            WDIFF = MEDON - TMEDON;
+            Progress(M,
+                     INFOTX + SRUNDEN(WDIFF, 3, 3, DZ) + " [" + SRUNDEN(MEDON, 2, 2, DZ) + " -> " +
+                         SRUNDEN(TMEDOFF, 2, 2, DZ) + "]",
+                     false);
+            if (RULES.DRY) {
+                CURRENTWDIFF = WDIFF;
+                if (std::fabs(WDIFF) < std::fabs(BESTWDIFF)) {
+                    BESTWDIFF = WDIFF;
+                    BESTMEDON = CURRENTMEDON;
+                }
+            }
+
+            const bool ACCEPTED =
+                RULES.POSTOLERANCE
+                    ? std::trunc(6.0 * MEDON) <= std::trunc(6.0 * TMEDON) &&
+                          std::fabs(WDIFF) <= COILRTOL * 1.2 * RTOLFAK
+                    : std::fabs(WDIFF) <= COILRTOL * RTOLFAK;
+            if (ACCEPTED) {
+                RESULT.LUFTTEMPAUS = BAIRTON;
+                RESULT.LUFTFEUCHTEAUS = BAIRFON;
+                RESULT.KONDENSAT = 0.0;
+                RESULT.LUFTPA = 0.0;
+                RESULT.LUFTPAFEUCHT = 0.0;
+                RESULT.POWERRES = 0.0;
+                RESULT.MEDSPEED = 0.0;
+                RESULT.MEDKPA = 0.0;
+                RESULT.KWERT = 0.0;
+                RESULT.FLACHE = 0.0;
+                RESULT.LEISTUNG = TOTPWR;
+                RESULT.F_SHR = 1.0;
+                RESULT.MEDEIN = TMEDON;
+                RESULT.MEDAUS = GESMEDOFF;
+                RESULT.MEDMENGE = W.QMEDIUM;
+                WriteSections(RULES, SUBCOILROWS, TEMPRESULT, LOWESTTOBFLAECH,
+                              {COILAIRTON, COILAIRFON, COILVOLUME, GESMEDOFF});
+                return;
+            }
+
+            // Feed cases bracket the outlet estimate between two passes.
+            if (RULES.ADDENERGY && (UPTEMPLIMIT == UNSETHIGH || DNTEMPLIMIT == UNSETLOW)) {
+                ZMANPASS = 0;
+                if (TMEDON > MEDON)
+                    UPTEMPLIMIT = GESMEDOFF;
+                else
+                    DNTEMPLIMIT = GESMEDOFF - 0.2;
+            }
+
+            if (std::fabs(WDIFF) > PREVDIFF) {
+                TEMPSTEP = 4.0 * TEMPSTEP;
+                if (RULES.DRY)
+                    MAXALFAAUSSEN = 0.9 * MAXALFAAUSSEN;
+            } else {
+                PREVDIFF = std::fabs(WDIFF);
+            }
+            if (TEMPSTEP > 100.0) {
+                TEMPSTEP = 10.0;
+                RTOLFAK = 1.2 * RTOLFAK;
+            }
+
+            if (RTOLFAK > 4.0) {
+                // A summer coil first retries with a lower wet coefficient.
+                if (RULES.HRS || !(MAXALFAAUSSEN > 40.0)) {
+                    noBalance();
+                    return;
+                }
+                MAXALFAAUSSEN = MAXALFAAUSSEN - 10.0;
+                RTOLFAK = 1.0;
+                UPTEMPLIMIT = UNSETHIGH;
+                DNTEMPLIMIT = UNSETLOW;
+                RTOL = M.SUBCOILTOLERANCE;
+                COILRTOL = 0.5;
+            }
+
+            TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
+            if (TOTMEDOFF > COILAIRTON) {
+                ++UBERTEMPCNT;
+                TOTMEDOFF = COILAIRTON - MEDTEMPKORR;
+                MEDTEMPKORR = MEDTEMPKORR / 2.0;
+                if (UBERTEMPCNT > 20) {
+                    MEDON = MEDON - 1.0;
+                    TMEDON = TMEDON - 1.0;
+                    UBERTEMPCNT = 0;
+                }
+            }
+            TMEDOFF = TOTMEDOFF;
+
+            if (UPTEMPLIMIT != UNSETHIGH && DNTEMPLIMIT != UNSETLOW) {
+                Progress(M, INFOTX + SRUNDEN(UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(DNTEMPLIMIT, 3, 3, DZ),
+                         false);
+                ++ZMANPASS;
+                int change = 0;
+                // Moves the estimate inside a limit in hundredths of the
+                // bracket; equal limits (no step) put it on the limit.
+                auto stepInside = [&](double LIMIT, double SIGN) {
+                    const double STEP = std::fabs(UPTEMPLIMIT - DNTEMPLIMIT) / 100.0;
+                    auto inside = [&] { return SIGN < 0.0 ? TOTMEDOFF < LIMIT : TOTMEDOFF > LIMIT; };
+                    if (inside())
+                        return;
+                    if (!std::isfinite(STEP) || STEP <= 0.0) {
+                        TOTMEDOFF = LIMIT;
+                        return;
+                    }
+                    for (int n = 0; !inside() && n < MAXBRACKETSTEPS; ++n)
+                        TOTMEDOFF = TOTMEDOFF + SIGN * STEP;
+                };
+                if (TMEDON > MEDON) {
+                    if (GESMEDOFF < UPTEMPLIMIT) {
+                        UPTEMPLIMIT = GESMEDOFF;
+                        change = 1;
+                    }
+                    stepInside(UPTEMPLIMIT, -1.0);
+                } else {
+                    if (GESMEDOFF > DNTEMPLIMIT) {
+                        DNTEMPLIMIT = GESMEDOFF;
+                        change = -1;
+                    }
+                    stepInside(DNTEMPLIMIT, 1.0);
+                }
+                if (UPTEMPLIMIT < DNTEMPLIMIT) {
+                    std::swap(UPTEMPLIMIT, DNTEMPLIMIT);
+                    Progress(M, INFOTX + " swap limits...", true);
+                }
+                if (change != 0)
+                    TOTMEDOFF = ((UPTEMPLIMIT + 273.15) + (DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
+                TMEDOFF = TOTMEDOFF;
+                if (ZMANPASS > 15 && RTOLFAK == 1.0)
+                    RTOLFAK = 1.2;
+                if (ZMANPASS > 30) {
+                    RESULT.FEHLER = -10;
+                    return;
+                }
+            }
+        }
+
+        // Start inlet of block 1 in the next pass.
+        if (RULES.DRY)
+            TMEDON = DRYRESTARTINLET(CURRENTWDIFF, BESTWDIFF, BESTMEDON, CURRENTMEDON, TOTMEDOFF,
+                                     TMEDON, M.SUBCOILTOLERANCE);
+        else
+            TMEDON = rows(LASTBLOCK) == 2 ? TMEDOFF - 5.0 : TMEDON + WDIFF / 5.0;
+        if (ZEITWACHE(M))
+            return;
+    }
+}
+
+double DRYRESTARTINLET(double CURRENTWDIFF, double BESTWDIFF, double &BESTMEDON,
+                       double &CURRENTMEDON, double TOTMEDOFF, double TMEDON,
+                       double SUBCOILTOLERANCE)
+{
+    if (std::fabs(CURRENTWDIFF) <= 5.0 * std::fabs(BESTWDIFF)) {
+        CURRENTMEDON = TOTMEDOFF;
+        return TOTMEDOFF;
+    }
+    if (CURRENTWDIFF > 0.0) {
+        BESTMEDON = BESTMEDON + 2.0 * SUBCOILTOLERANCE;
+        return BESTMEDON;
+    }
+    return TMEDON;
+}
+
+}  // namespace tw

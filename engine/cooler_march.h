@@ -1,0 +1,62 @@
+// The block march shared by the two cooler drivers; each driver states its
+// own rules in a TCoolerRules.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/cooler_driver.h"
+
+namespace tw {
+
+struct TCoolerRules {
+    // The coil's air inlet state.
+    double AIRTON = 0.0;
+    double AIRFON = 0.0;
+
+    // Coil tolerance (K) of the medium inlet; acceptance one-sided with
+    // POSTOLERANCE (the inlet may not come out colder in sixths of a kelvin).
+    double COILRTOL = 0.5;
+    bool POSTOLERANCE = false;
+    // Feed case: bracket the outlet estimate, no cold-block correction.
+    bool ADDENERGY = false;
+    // Start limit of the wet air-side coefficient.
+    double MAXALFAAUSSEN = 80.0;
+    // Rows over which block 1's start inlet is spread.
+    int32_t STARTROWS = 0;
+
+    // Drying section: the block correction divisor restarts at every block,
+    // a growing mismatch lowers the wet coefficient limit, blocks whose inlet
+    // falls below the part's inlet pass nothing on, and the next pass
+    // restarts from the best pass so far.
+    bool DRY = false;
+    // Distance of a block's start inlet below the block's air inlet.
+    double INLETMARGIN = 0.25;
+
+    // Winter-type mode: no balance is a failure at once, without lowering
+    // the wet coefficient limit.
+    bool HRS = false;
+    // Passes before the coil counts as impossible to balance.
+    int MAXPASSES = 1000;
+
+    // Entry that gets 151 and its text when the coil cannot be balanced.
+    TEingabeDaten *FAILENTRY = nullptr;
+    // Entry that gets the per-section results, and its row sections.
+    TEingabeDaten *TARGET = nullptr;
+    int32_t NUMSPLITROW = 1;
+    std::array<int32_t, 3> ROWNUM = {0, 0, 0};
+};
+
+// Fixed text of a coil that cannot be balanced.
+extern const char *const COOLERNOBALANCETEXT;
+
+// Balances the coil W (its working record, air inlet already as the solver
+// reads it) cut into blocks of SUBCOILROWS rows, then sums the blocks into
+// the row sections of RULES.TARGET.
+void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+                 const TCoolerRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
+                 const TCoolerBlockSolver &SOLVER);
+
+}  // namespace tw

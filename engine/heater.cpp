@@ -1,0 +1,275 @@
+#include "engine/heater.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/air.h"
+#include "engine/air_side.h"
+#include "engine/areas.h"
+#include "engine/geometry.h"
+#include "engine/medium.h"
+#include "engine/medium_side.h"
+#include "engine/stoppoll.h"
+#include "engine/temp_diff.h"
+
+namespace tw {
+
+namespace {
+
+// 3600 pi: a flow in m3/h divided by this, the squared tube radius (m) and
+// the circuits gives the velocity in the tubes in m/s.
+constexpr double TUBEFLOWFACTOR = 11309.733552923255;
+
+// Caps of the two inner loops. With the medium inlet above the air inlet a
+// 5 % cut reaches a valid outlet in fewer than 1000 steps even a few ulp
+// above the air inlet, and the pull-back needs far fewer.
+constexpr int MAXCUTS = 2000;
+constexpr int MAXPULLBACKS = 2000;
+
+constexpr int32_t FEHLER_IMPOSSIBLE = 44;
+constexpr int32_t FEHLER_NOCONVERGENCE = 45;
+
+// Truncation toward zero into int32, saturating where the value does not fit.
+int32_t Trunc32(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 2147483647.0)
+        return std::numeric_limits<int32_t>::max();
+    if (v <= -2147483648.0)
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(v);
+}
+
+// The coolant library answers errors with negative sentinels; a record that
+// carries one cannot be computed with.
+bool UsableMedium(const TMEDIUMDATEN &m)
+{
+    if (m.FEHLER != 0)
+        return false;
+    const double v[] = {m.RHOM, m.CPM, m.NUEM, m.LAMM, m.PRM};
+    for (double x : v)
+        if (!std::isfinite(x) || x <= 0.0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+double ADAPTFLACHRES(const std::string &GEO, int32_t RR)
+{
+    double f = RR <= 6 ? 1.1 : 1.0;
+    if (GEO == "P4016" || GEO == "P3512")
+        f = f * 0.97;
+    if (GEO == "P3012")
+        f = f * 1.045;
+    return f;
+}
+
+double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t /*ROWNUM3*/,
+                   double FINSPACE1, double FINSPACE2, double FINSPACE3)
+{
+    if (CURROW <= ROWNUM1)
+        return FINSPACE1;
+    if (CURROW <= ROWNUM1 + ROWNUM2)
+        return FINSPACE2;
+    return FINSPACE3;
+}
+
+void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
+                             TCoilData &RESULT)
+{
+    RESULT.POWERRES = 0.0;
+    const double FACEAREA = E.FLENGTH * E.FHEIGHT / 1e6;
+    RESULT.AIRSPEED = E.AIRVOLUME / FACEAREA / 3600.0;
+    RESULT.FEHLER = 0;
+
+    // Air properties at the inlet (exact density) or at 20 degC dry air.
+    const double TBEZUG = E.DICHTEEXAKT ? E.AIRTON : 20.0;
+
+    double QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.001 : 0.01;
+    if (M.FStartUp.NoVarnik)
+        QTOL = 0.01;
+
+    const double LUFTDRUCK = GETLUFTDRUCK(E.MEERESHOHE);
+    const double RHOLEIN = GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT);
+    const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
+    TMEDIUMDATEN MED = GETMEDIUMDATEN(M, E, false);
+    RESULT.MEDDENSITY = MED.RHOM;
+    RESULT.MEDSPEZCAP = MED.CPM;
+    const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
+        E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE, E.MEDON);
+    const TGeomDaten GEO = GEOMETRY.value_or(TGeomDaten{});
+
+    const double XEIN = XLUFT(LUFTDRUCK, GETSATTDRUCK(E.AIRTON), E.AIRFON);
+    RESULT.XEIN = XEIN;
+    RESULT.LUFTMASSEEIN = E.AIRVOLUME * RHOLEIN;
+
+    const int32_t ROHRREIHEN = Trunc32(E.NUMROWS);
+    const int32_t KREISLAUF = Trunc32(E.NUMCIRC);
+    if (E.NUMTUBES == 0 && E.FHEIGHT > 0)
+        E.NUMTUBES = Trunc32(E.FHEIGHT / 1000.0 / GEO.TEILUNGSQ);
+
+    double TLAR = (E.AIRTON + E.MEDON) / 2.0;
+    if (TLAR <= E.AIRTON)
+        TLAR = E.AIRTON + 5.0;
+
+    const bool FLOWFIXED = E.QMEDIUM != 0.0;
+    if (FLOWFIXED)
+        E.MEDOFF = E.MEDON - 0.1;
+    MED = GETMEDIUMDATEN(M, E, false);
+
+    // States the iteration cannot handle: an unknown tube geometry; the
+    // medium must be warmer than the
+    // air (else neither the 5 % cut nor the pull-back below can end), an
+    // open outlet needs a temperature drop, the flow needs a circuit.
+    if (!GEOMETRY || !(E.MEDON > E.AIRTON) || (!FLOWFIXED && E.MEDOFF == E.MEDON) ||
+        !(E.NUMCIRC >= 1.0) || !UsableMedium(MED)) {
+        RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+        return;
+    }
+
+    // Heat-capacity flows of the air in W/K: with the inlet density for the
+    // start power, with the reference record's density for the relaxation.
+    const double MA_EIN = E.AIRVOLUME * RHOLEIN * LUFT.CPL * 1000.0 / 3600.0;
+    const double MA = E.AIRVOLUME * LUFT.RHOL * LUFT.CPL * 1000.0 / 3600.0;
+    const double ROHRQUERSCHNITT = TUBEFLOWFACTOR * (GEO.DIROHR / 2.0) * (GEO.DIROHR / 2.0);
+
+    double QSRECH = (TLAR - E.AIRTON) * MA_EIN;
+    double VAR_L = 1.0;
+    double VM = 0.0;
+    double KWERT = 0.0;
+    TALFAZAHLEN ALFA;
+
+    for (;;) {
+        if (ZEITWACHE(M))
+            return;
+
+        if (!FLOWFIXED) {
+            VM = QSRECH * 3600.0 / ((E.MEDON - E.MEDOFF) * MED.RHOM * MED.CPM * 1000.0);
+        } else {
+            // Cut the power until the medium leaves no colder than the air enters.
+            int cuts = 0;
+            for (;;) {
+                if (ZEITWACHE(M))
+                    return;
+                E.MEDOFF = E.MEDON - QSRECH * 3600.0 / (E.QMEDIUM * MED.RHOM * MED.CPM * 1000.0);
+                if (E.MEDOFF == E.MEDON)
+                    E.MEDOFF = E.MEDOFF - 0.01;
+                if (!(E.AIRTON > E.MEDOFF))
+                    break;
+                if (++cuts > MAXCUTS) {
+                    RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+                    return;
+                }
+                QSRECH = QSRECH * 0.95;
+            }
+            // Keep the outlet air in step with a cut power, so that a pass that
+            // converges now reports the air that goes with its power.
+            if (cuts > 0)
+                TLAR = QSRECH / MA + E.AIRTON;
+            VM = E.QMEDIUM;
+        }
+
+        MED = GETMEDIUMDATEN(M, E, false);
+        if (!UsableMedium(MED)) {
+            RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+            return;
+        }
+        const double MEDIUMSPEED = VM / E.NUMCIRC / ROHRQUERSCHNITT;
+
+        ALFA = GETALFAINNENMEDIUM(MEDIUMSPEED, GEO, MED, E);
+        const double TLMITT = (E.AIRTON + TLAR) / 2.0;
+        const TLUFTDATEN LUFTMITTE = GETLUFTDATEN(TLMITT, E.MEERESHOHE, E.DICHTEEXAKT);
+        ALFA = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, ALFA.ALFAINNEN);
+
+        const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS),
+                                          E.NUMTUBES * E.NUMROWS / E.NUMCIRC, TLAR);
+        if (THETAM == -99999.0) {
+            RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+            return;
+        }
+
+        KWERT = GETKWERT(ALFA, E, GEO);
+        const double QGES =
+            WTFLAECHEAUSSENGESAMT(GEO, E, Trunc32(E.NUMROWS)) * KWERT * THETAM * E.FAKTPWRRES;
+
+        // Slow convergence widens the band, up to about 0.06.
+        if (VAR_L > 5.1) {
+            if (QTOL > 0.06) {
+                RESULT.FEHLER = FEHLER_NOCONVERGENCE;
+                return;
+            }
+            QTOL = QTOL + 0.01;
+            VAR_L = 1.0;
+        }
+
+        if (std::fabs(QSRECH - QGES) / QSRECH < QTOL)
+            break;
+
+        QSRECH = (VAR_L * QSRECH + QGES) / (VAR_L + 1.0);
+        VAR_L = VAR_L + 0.1;
+        TLAR = QSRECH / MA + E.AIRTON;
+        int pulls = 0;
+        while (TLAR >= E.MEDON) {
+            if (++pulls > MAXPULLBACKS) {
+                RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+                return;
+            }
+            QSRECH = QSRECH * 0.9000001;
+            TLAR = QSRECH / MA + E.AIRTON;
+        }
+        QSRECH = MA * (TLAR - E.AIRTON);
+    }
+
+    E.QMEDIUM = VM;
+
+    const double LUFTPA = GETPALUFT(GEO, E, LUFT, ALFA, ROHRREIHEN, RHOLEIN, CURRENTROWS);
+    RESULT.TOBFLAECH = 0.0;
+    RESULT.LUFTPA = LUFTPA;
+    RESULT.LUFTPAFEUCHT = LUFTPA;
+
+    // Dry heating: the humidity ratio stays, the relative humidity falls.
+    const double RFAUS = XEIN / (0.62198 + XEIN) * LUFTDRUCK / GETSATTDRUCK(TLAR) * 100.0;
+    RESULT.XAUS = XEIN;
+    const double RHOLAUS = GETLUFTDICHTE(TLAR, RFAUS, LUFTDRUCK, E.DICHTEEXAKT);
+    RESULT.AIRVOLOUT = RESULT.LUFTMASSEEIN / RHOLAUS;
+
+    RESULT.FLACHE = WTFLAECHEAUSSENGESAMT(GEO, E, ROHRREIHEN) * E.FAKTFLACHRES +
+                    WTFLAECHEINNENGESAMT(GEO, E, ROHRREIHEN) * E.FAKTFLACHRES;
+
+    const double MEDIUMSPEED = E.QMEDIUM / KREISLAUF / ROHRQUERSCHNITT;
+    const TFLUIDDP DRUCK =
+        GETDRUCKABFALLFLUID(E, GEO, ROHRREIHEN, KREISLAUF, MEDIUMSPEED, MED, VM, M.CARTER);
+
+    RESULT.MEDKPA = DRUCK.FLUIDDP;
+    RESULT.MEDMENGE = E.QMEDIUM;
+    RESULT.MEDEIN = E.MEDON;
+    RESULT.MEDAUS = E.MEDOFF;
+    RESULT.LEISTUNG = QSRECH / 1000.0;
+    RESULT.LUFTTEMPAUS = TLAR;
+    RESULT.LUFTFEUCHTEAUS = RFAUS;
+    RESULT.KONDENSAT = 0.0;
+    RESULT.F_SHR = 1.0;
+    RESULT.MEDSPEED = MEDIUMSPEED;
+    RESULT.TAUSCHERTYP = GETTAUSCHERBEZEICHNUNG(E, ROHRREIHEN, KREISLAUF, false, 0, M.DEZITRENN);
+    RESULT.SAMMLEREIN = DRUCK.CONNDIA;
+    RESULT.SAMMLERAUS = DRUCK.CONNDIA;
+    RESULT.NUMSAMMLER = DRUCK.NUMCONN;
+    RESULT.FREONANEIN.clear();
+    RESULT.FREONANAUS.clear();
+    RESULT.KWERT = KWERT;
+    RESULT.FINTHICK = GEO.LAMMSTARK * 1000.0;
+    RESULT.TUBETHICK = (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000.0;
+    RESULT.CARTER = 0.0;
+    RESULT.SDH = 0.0;
+    RESULT.SDV = 0.0;
+    RESULT.VOLINTERN = 0.0;
+    RESULT.GEWICHT = 0.0;
+    RESULT.TIEFE = 0.0;
+    RESULT.PREIS = 0.0;
+    RESULT.POWERRES = 0.0;
+}
+
+}  // namespace tw

@@ -1,0 +1,26 @@
+#include "engine/heater_driver.h"
+#include "engine/heater_march.h"
+
+namespace tw {
+
+void BERECHNENKVSDRYERHITZER(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N*/,
+                             const std::string & /*INZLAL*/, const std::string &INFOTX,
+                             double DELTAAIR, bool /*DOWRITELOG*/, TCoilData &RESULT,
+                             const THeaterBlockSolver &SOLVER)
+{
+    THeaterRules RULES;
+    RULES.AIRTON = EINGABE.SAIRTON;
+    RULES.AIRFON = EINGABE.SAIRFON;
+    RULES.DRYSTART = true;
+    RULES.LIMIT = THeaterRules::TLimit::LastBlockInlet;
+    RULES.FAILENTRY = &M.TMARR;
+    RULES.TARGET = &M.TMARR;
+    RULES.NUMSPLITROW = EINGABE.NUMSPLITROW;
+    RULES.ROWNUM[0] = EINGABE.ROWNUM1;
+    RULES.ROWNUM[1] = EINGABE.ROWNUM2;
+    RULES.ROWNUM[2] = EINGABE.ROWNUM3;
+
+    HEATERMARCH(M, EINGABE, HEATERSUBCOILS(EINGABE, DELTAAIR), RULES, INFOTX, RESULT, SOLVER);
+}
+
+}  // namespace tw

@@ -1,0 +1,425 @@
+#include "engine/heater_march.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/heater.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+
+namespace tw {
+
+namespace {
+
+const char *const NOBALANCETEXT = "Impossible to find balanced media data";
+
+// Sweeps before a coil counts as impossible to balance (the shooting step
+// itself has no bound: the assumed outlet may fall without limit).
+constexpr int MAXSWEEPS = 300;
+// Steps of the x 0.99 reduction of the start step before the sweep is given up.
+constexpr int MAXSTEPREDUCTIONS = 100000;
+
+// The fields of one row section of a coil record.
+struct TSectionFields {
+    double TEingabeDaten::*AIRTON, TEingabeDaten::*AIRFON, TEingabeDaten::*MEDON,
+        TEingabeDaten::*MEDOFF, TEingabeDaten::*MEDSPEED, TEingabeDaten::*AIRTOFF,
+        TEingabeDaten::*AIRFOFF, TEingabeDaten::*AIRVOLOFF, TEingabeDaten::*AIRPA,
+        TEingabeDaten::*AIRPAFEUCHT, TEingabeDaten::*PWR, TEingabeDaten::*FLACHE,
+        TEingabeDaten::*KWERT, TEingabeDaten::*KONDENSAT;
+};
+
+using T = TEingabeDaten;
+const TSectionFields SECTIONS[3] = {
+    {&T::AIRTON1, &T::AIRFON1, &T::MEDON1, &T::MEDOFF1, &T::MEDSPEED1, &T::AIRTOFF1,
+     &T::AIRFOFF1, &T::AIRVOLOFF1, &T::AIRPA1, &T::AIRPAFEUCHT1, &T::PWR1, &T::FLACHE1,
+     &T::KWERT1, &T::KONDENSAT1},
+    {&T::AIRTON2, &T::AIRFON2, &T::MEDON2, &T::MEDOFF2, &T::MEDSPEED2, &T::AIRTOFF2,
+     &T::AIRFOFF2, &T::AIRVOLOFF2, &T::AIRPA2, &T::AIRPAFEUCHT2, &T::PWR2, &T::FLACHE2,
+     &T::KWERT2, &T::KONDENSAT2},
+    {&T::AIRTON3, &T::AIRFON3, &T::MEDON3, &T::MEDOFF3, &T::MEDSPEED3, &T::AIRTOFF3,
+     &T::AIRFOFF3, &T::AIRVOLOFF3, &T::AIRPA3, &T::AIRPAFEUCHT3, &T::PWR3, &T::FLACHE3,
+     &T::KWERT3, &T::KONDENSAT3},
+};
+
+using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;  // element 0 unused
+
+// Sums the blocks into the row sections of RULES.TARGET, in section order:
+// the medium outlet of sections 2 and 3 is the inlet just written for the
+// section before.
+void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
+                   const TBlockResults &TEMPRESULT)
+{
+    TEingabeDaten &E = *RULES.TARGET;
+    E.PWR1 = 0.0;
+    E.PWR2 = 0.0;
+    E.PWR3 = 0.0;
+    const int NB = static_cast<int>(ROWS.size());
+    const int NSECT = RULES.NUMSPLITROW <= 0 ? 1 : (RULES.NUMSPLITROW > 3 ? 3 : RULES.NUMSPLITROW);
+    int j = 0;
+    for (int s = 1; s <= NSECT; ++s) {
+        const TSectionFields &F = SECTIONS[s - 1];
+        const int32_t r = RULES.ROWNUM[s - 1];
+        const int i = j + 1;
+        int last = 0;
+        int32_t sum = 0;
+        for (int b = i; r > 0 && b <= NB; ++b) {
+            sum += ROWS[static_cast<std::size_t>(b - 1)];
+            if (sum == r) {
+                last = b;
+                break;
+            }
+        }
+        if (last == 0) {
+            // No blocks make up this section (no rows, or rows that do not
+            // fall on block boundaries): no power and no k-value.
+            E.*F.AIRPA = 0.0;
+            E.*F.AIRPAFEUCHT = 0.0;
+            E.*F.PWR = 0.0;
+            E.*F.FLACHE = 0.0;
+            E.*F.KWERT = 0.0;
+            if (RULES.WORECOVERY)
+                E.*F.KONDENSAT = 0.0;
+            continue;
+        }
+        j = last;
+        const TEMPCALCDATA &FIRST = TEMPRESULT[static_cast<std::size_t>(i)];
+        const TEMPCALCDATA &LAST = TEMPRESULT[static_cast<std::size_t>(j)];
+        E.*F.AIRTON = FIRST.AIRTON;
+        E.*F.AIRFON = FIRST.AIRFON;
+        if (s == 1)
+            E.MEDOFF1 = FIRST.MEDOFF;
+        else if (s == 2)
+            E.MEDOFF2 = E.MEDON1;
+        else
+            E.MEDOFF3 = E.MEDON2;
+        E.*F.MEDON = LAST.MEDON;
+        E.*F.MEDSPEED = LAST.MEDSPEED;
+        E.*F.AIRTOFF = LAST.AIRTOFF;
+        E.*F.AIRFOFF = LAST.AIRFOFF;
+        E.*F.AIRVOLOFF = LAST.AIRVOLOFF;
+        double pa = 0.0, pawet = 0.0, pwr = 0.0, area = 0.0, k = 0.0, kond = 0.0;
+        for (int b = i; b <= j; ++b) {
+            const TEMPCALCDATA &B = TEMPRESULT[static_cast<std::size_t>(b)];
+            pa += B.AIRPA;
+            pawet += B.AIRPAWET;
+            pwr += B.POWER;
+            area += B.FLACHE;
+            k += B.KWERT;
+            kond += B.KONDENSAT;
+        }
+        E.*F.AIRPA = pa;
+        E.*F.AIRPAFEUCHT = pawet;
+        E.*F.PWR = pwr;
+        E.*F.FLACHE = area;
+        E.*F.KWERT = k / (j - i + 1);
+        if (RULES.WORECOVERY) {
+            E.TOBFLAECH = 0.0;
+            E.*F.KONDENSAT = kond;
+        }
+    }
+}
+
+// Correction of the assumed coil outlet when a block's medium inlet would
+// have to exceed the warm side's air.
+double OverheatCorrection(const TModel &M, double TMEDOFF)
+{
+    return TMEDOFF - 1.0 < M.AIRMAXTEMP ? 1.0 : (TMEDOFF - M.AIRMINTEMP) * 0.25;
+}
+
+void Progress(TModel &M, const std::string &text, bool repaint)
+{
+    M.FStartUp.PrMess = text;
+    if (repaint)
+        M.Host->ProgressChanged();
+}
+
+}  // namespace
+
+void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+                 const THeaterRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
+                 const THeaterBlockSolver &SOLVER)
+{
+    RESULT.FEHLER = 0;
+    double RTOL = M.SUBCOILTOLERANCE;
+    double MKORREKTUR = 0.0;
+
+    const double TOTAIRTON = RULES.AIRTON;
+    const double TOTAIRFON = RULES.AIRFON;
+    double AIRTON = TOTAIRTON;
+    double AIRFON = TOTAIRFON;
+
+    const double MEDON = W.MEDON;
+    double TMEDON = MEDON;
+    double TMEDOFF = W.MEDOFF;
+    double TEMPROWSTEP = (MEDON - W.MEDOFF) / W.NUMROWS;
+    if (RULES.DRYSTART) {
+        TEMPROWSTEP = (MEDON - TOTAIRTON) / W.NUMROWS;
+        if (W.MEDOFF < TOTAIRTON)
+            TMEDOFF = TOTAIRTON + 0.01;
+    }
+    double TOTMEDOFF = TMEDOFF;
+    const double STAIRVOLUME = W.AIRVOLUME;
+
+    bool TCOILOK = false;
+    double PREVDIFF = 9999.0;
+    double TEMPSTEP = 10.0;
+    double RTOLFAK = 1.0;
+    M.FAKTORFLACHRES = ADAPTFLACHRES(
+        W.COILGEOMETRY, static_cast<int32_t>(std::trunc(std::trunc(W.NUMROWS * 100.0 + 0.5) / 100.0)));
+
+    const int NB = static_cast<int>(SUBCOILROWS.size());
+    if (NB > MAXSUBCOILS) {
+        RESULT.FEHLER = -100;
+        return;
+    }
+    auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
+
+    const THeaterBlockSolver &SOLVE =
+        SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
+
+    auto noBalance = [&] {
+        RULES.FAILENTRY->FEHLER = 101;
+        RULES.FAILENTRY->FEHLERTEXT = NOBALANCETEXT;
+        RESULT.FEHLER = 101;
+    };
+
+    TBlockResults TEMPRESULT{};
+    TCoilData BLK;  // kept across attempts: a failed attempt leaves old values
+    double TOTPWR = 0.0;
+    double GESMEDOFF = 0.0;
+    int SWEEPS = 0;
+
+    while (!TCOILOK) {
+        RTOL = M.SUBCOILTOLERANCE;
+        if (ZEITWACHE(M))
+            return;
+        if (++SWEEPS > MAXSWEEPS) {
+            noBalance();
+            return;
+        }
+        W.AIRTON = AIRTON;
+        W.AIRFON = AIRFON;
+        W.AIRVOLUME = STAIRVOLUME;
+        TOTPWR = 0.0;
+
+        int32_t CURRENTROWS = 0;
+        for (int k = 1; k <= NB; ++k) {
+            bool PCOILOK = false;
+            W.NUMROWS = rows(k);
+            W.MEDON = TMEDON;
+            int VERSUCH = 0;
+            CURRENTROWS += rows(k);
+            while (!PCOILOK) {
+                if (ZEITWACHE(M))
+                    return;
+                ++VERSUCH;
+                W.AIRTON = AIRTON;
+                W.AIRFON = AIRFON;
+                W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+                W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+                W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
+                                         W.FINSPACE2, W.FINSPACE3);
+                SOLVE(M, true, W, CURRENTROWS, BLK);
+                if (M.BERECHNUNGSTOP)
+                    return;  // stopped inside the solver
+
+                TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(k)];
+                TR.AIRTON = W.AIRTON;
+                TR.AIRFON = W.AIRFON;
+                TR.AIRTOFF = BLK.LUFTTEMPAUS;
+                TR.AIRFOFF = BLK.LUFTFEUCHTEAUS;
+                TR.AIRPA = BLK.LUFTPA;
+                TR.AIRPAWET = BLK.LUFTPAFEUCHT;
+                TR.POWER = BLK.LEISTUNG;
+                TR.MEDON = W.MEDON;
+                TR.MEDOFF = BLK.MEDAUS;
+                TR.MEDKPA = BLK.MEDKPA;
+                TR.MEDSPEED = BLK.MEDSPEED;
+                TR.BSHR = BLK.F_SHR;
+                TR.KONDENSAT = BLK.KONDENSAT;
+                TR.KWERT = BLK.KWERT;
+                TR.AIRVOLOFF = BLK.AIRVOLOUT;
+                TR.FLACHE = BLK.FLACHE;
+
+                // A failed attempt holds stale values: never balance on it,
+                // only count it towards the widening of the tolerance.
+                const bool FAILED = BLK.FEHLER != 0;
+                const double WMEDOFF = BLK.MEDAUS;
+                double WDIFF = TMEDOFF - WMEDOFF;
+                if (!FAILED)
+                    Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
+
+                if (FAILED || std::fabs(WDIFF) > RTOL) {
+                    if (!FAILED) {
+                        WDIFF = WDIFF * 0.25;
+                        if (TMEDON + WDIFF < AIRTON) {
+                            if (TMEDON <= AIRTON) {
+                                // Halving cannot lift an inlet already at or
+                                // below the air: restart just above it.
+                                WDIFF = 0.0;
+                                TMEDON = AIRTON + 0.3;
+                            } else {
+                                do
+                                    WDIFF = WDIFF / 2.0;
+                                while (!(TMEDON + WDIFF > AIRTON));
+                            }
+                        }
+                        TMEDON = TMEDON + WDIFF;
+                        W.MEDON = TMEDON;
+                    }
+                    if (VERSUCH > 20) {
+                        RTOL = RTOL + 0.02;
+                        VERSUCH = 0;
+                        if (RTOL > 1.0) {
+                            RESULT.FEHLER = -100;
+                            return;
+                        }
+                    }
+                    if (!FAILED && WMEDOFF > 95.0) {
+                        MKORREKTUR = 1.0;
+                        PCOILOK = true;
+                    }
+                    continue;
+                }
+
+                MKORREKTUR = 0.0;
+                if (TMEDON > M.AIRMAXTEMP) {
+                    MKORREKTUR = OverheatCorrection(M, TMEDOFF);
+                    PCOILOK = true;
+                    continue;
+                }
+                if (k == 1)
+                    GESMEDOFF = WMEDOFF;
+                TOTPWR = TOTPWR + BLK.LEISTUNG;
+                TMEDOFF = TMEDON;
+                if (k < NB) {
+                    // Keep the next block's start inlet below the warm air;
+                    // the reduced step stays for all later blocks and sweeps.
+                    int reductions = 0;
+                    bool abandon = TMEDOFF >= M.AIRMAXTEMP;
+                    while (!abandon && rows(k + 1) * TEMPROWSTEP + TMEDOFF >= M.AIRMAXTEMP) {
+                        TEMPROWSTEP = TEMPROWSTEP * 0.99;
+                        abandon = ++reductions > MAXSTEPREDUCTIONS;
+                    }
+                    if (abandon) {
+                        MKORREKTUR = OverheatCorrection(M, TMEDOFF);
+                        PCOILOK = true;
+                        continue;
+                    }
+                    TMEDON = rows(k + 1) * TEMPROWSTEP + TMEDOFF;
+                }
+                if (TMEDON < AIRTON)
+                    TMEDON = AIRTON + 0.3;
+                AIRTON = BLK.LUFTTEMPAUS;
+                AIRFON = BLK.LUFTFEUCHTEAUS;
+                W.AIRVOLUME = BLK.AIRVOLOUT;
+                PCOILOK = true;
+            }
+            if (MKORREKTUR != 0.0)
+                break;
+        }
+
+        // Evaluate the sweep.
+        if (MKORREKTUR != 0.0) {
+            TOTMEDOFF = TOTMEDOFF - MKORREKTUR;
+            TMEDOFF = TOTMEDOFF;
+        } else {
+            const double WDIFF = MEDON - TMEDON;
+            Progress(M,
+                     INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN) + " [" + SRUNDEN(MEDON, 2, 2, M.DEZITRENN) + " -> " +
+                         SRUNDEN(TMEDOFF, 2, 2, M.DEZITRENN) + "]",
+                     false);
+            const double MAXTOTCOILDIFF = RULES.FIXEDACCEPT >= 0.0 ? RULES.FIXEDACCEPT : RTOL * RTOLFAK;
+            bool accept = std::fabs(WDIFF) <= MAXTOTCOILDIFF;
+            if (!accept) {
+                if (std::fabs(WDIFF) > PREVDIFF)
+                    TEMPSTEP = TEMPSTEP * 2.0;
+                else
+                    PREVDIFF = std::fabs(WDIFF);
+                if (TEMPSTEP > 100.0)
+                    RTOLFAK = RTOLFAK * 1.2;
+                if (RTOLFAK > 4.0) {
+                    if (!(std::fabs(WDIFF) < 0.8)) {
+                        noBalance();
+                        return;
+                    }
+                    accept = true;
+                }
+            }
+            if (accept) {
+                RESULT.LUFTTEMPAUS = AIRTON;
+                RESULT.LUFTFEUCHTEAUS = AIRFON;
+                RESULT.KONDENSAT = 0.0;
+                RESULT.LUFTPA = 0.0;
+                RESULT.LUFTPAFEUCHT = 0.0;
+                RESULT.LEISTUNG = TOTPWR;
+                RESULT.POWERRES = 0.0;
+                RESULT.F_SHR = 1.0;
+                RESULT.MEDEIN = MEDON;
+                RESULT.MEDAUS = GESMEDOFF;
+                RESULT.MEDMENGE = W.QMEDIUM;
+                RESULT.MEDSPEED = 0.0;
+                RESULT.MEDKPA = 0.0;
+                RESULT.KWERT = 0.0;
+                RESULT.FLACHE = 0.0;
+                TCOILOK = true;
+            } else {
+                // Shoot: correct the assumed outlet; only the next sweep's
+                // start value is limited.
+                TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
+                TMEDOFF = TOTMEDOFF;
+                switch (RULES.LIMIT) {
+                case THeaterRules::TLimit::Norm:
+                    if (TMEDOFF < 5.0)
+                        TMEDOFF = 5.1;
+                    break;
+                case THeaterRules::TLimit::AboveInlet05:
+                    if (TOTAIRTON > TMEDOFF)
+                        TMEDOFF = TOTAIRTON + 0.5;
+                    break;
+                case THeaterRules::TLimit::AboveInlet01:
+                    if (TOTAIRTON > TMEDOFF)
+                        TMEDOFF = TOTAIRTON + 0.1;
+                    break;
+                case THeaterRules::TLimit::LastBlockInlet:
+                    if (TMEDOFF < TOTAIRTON)
+                        TMEDOFF = W.AIRTON - 0.1;
+                    break;
+                }
+            }
+        }
+
+        // Prepare the next sweep: its first block starts a margin above the
+        // assumed outlet, kept below the warm side's air.
+        AIRTON = TOTAIRTON;
+        AIRFON = TOTAIRFON;
+        bool NOMARGIN = false;
+        if (!TCOILOK) {
+            double TOTMKRR = 5.0;
+            if (TMEDOFF + 5.0 > M.AIRMAXTEMP) {
+                if (TMEDOFF >= M.AIRMAXTEMP) {
+                    NOMARGIN = true;
+                } else {
+                    while (TMEDOFF + TOTMKRR >= M.AIRMAXTEMP)
+                        TOTMKRR = TOTMKRR * 0.99;
+                    if (TOTMKRR < RTOL)
+                        NOMARGIN = true;
+                    else
+                        TMEDON = TMEDOFF + TOTMKRR;
+                }
+            } else {
+                TMEDON = TMEDOFF + 5.0;
+            }
+        }
+        if (ZEITWACHE(M))
+            return;
+        if (NOMARGIN) {
+            noBalance();
+            return;
+        }
+    }
+
+    WriteSections(RULES, SUBCOILROWS, TEMPRESULT);
+}
+
+}  // namespace tw

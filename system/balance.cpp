@@ -1,0 +1,309 @@
+#include "system/balance.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/air.h"
+#include "engine/geometry.h"
+#include "engine/medium.h"
+#include "engine/medium_side.h"
+#include "engine/numtext.h"
+#include "engine/temp_diff.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double KELVIN = 273.15;
+// 3600 pi: m3/h through a circle of radius r (m) at 1 m/s is 3600 pi r^2.
+constexpr double FLOWPERAREA = 11309.733552923255;
+
+}  // namespace
+
+bool KELVINMEAN(int32_t COUNT, const std::function<double(int32_t)> &VALUE,
+                const std::function<double(int32_t)> &WEIGHT, double &MEAN)
+{
+    double sum = 0.0;
+    double weights = 0.0;
+    for (int32_t n = 1; n <= COUNT; ++n) {
+        sum += (VALUE(n) + KELVIN) * WEIGHT(n);
+        weights += WEIGHT(n);
+    }
+    if (weights == 0.0)
+        return false;
+    const double mean = sum / weights - KELVIN;
+    if (!std::isfinite(mean))
+        return false;
+    MEAN = mean;
+    return true;
+}
+
+double CUT2(double X) { return std::trunc(X * 100.0) / 100.0; }
+
+double ROUND2INT(double X) { return std::trunc(X * 100.0 + 0.5) / 100.0; }
+
+void NARROWLOOP(TModel &M, bool HEATINGSIDE)
+{
+    const double tm = CUT2(M.MEDILOW + (M.MEDIHIGH - M.MEDILOW) * 0.5);
+    const double ta = CUT2(M.AIRMINTEMP + (M.AIRMAXTEMP - M.AIRMINTEMP) * 0.5);
+    const auto lowerHigh = [&] { M.MEDIHIGH -= (M.MEDIHIGH - M.MEDILOW) * 0.05; };
+    const auto raiseLow = [&] { M.MEDILOW += (M.MEDIHIGH - M.MEDILOW) * 0.05; };
+    if (ta == tm) {
+        lowerHigh();
+        raiseLow();
+    } else if ((ta < tm) == HEATINGSIDE) {
+        lowerHigh();
+    } else {
+        raiseLow();
+    }
+}
+
+void STAMPCOIL(const TModel &M, TEingabeDaten &EINGABE, const std::string &CALCMODE,
+               double QMEDIUM, double MEDON, double MEDOFF, bool WITHEFG)
+{
+    EINGABE.CALCMODE = CALCMODE;
+    EINGABE.QMEDIUM = QMEDIUM;
+    EINGABE.MEDON = MEDON;
+    EINGABE.MEDOFF = MEDOFF;
+    if (WITHEFG) {
+        EINGABE.EFGMEDON = MEDON;
+        EINGABE.EFGMEDOFF = MEDOFF;
+    }
+    EINGABE.FAKTFLACHRES = M.FAKTORFLACHRES;
+    EINGABE.FAKTPWRRES = 1.0;
+    EINGABE.FAKTALFAINN = 1.0;
+    EINGABE.FAKTALFAAUS = 1.0;
+    EINGABE.FOULINGAUSSEN = 0.0;
+    EINGABE.FOULINGINNEN = 0.0;
+    EINGABE.MEERESHOHE = M.FStartUp.Value.Edit6;
+    EINGABE.DICHTEEXAKT = true;
+}
+
+void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK)
+{
+    if (COUNTER == 30)
+        BALTOLFAK = 1.2;
+    else if (COUNTER == 60)
+        BALTOLFAK = 1.4;
+    else if (COUNTER == 90)
+        BALTOLFAK = 1.6;
+}
+
+double BALANCETOLERANCE(const TModel &M, double BALTOLFAK)
+{
+    return M.FStartUp.SlRechTol / 10.0 * BALTOLFAK;
+}
+
+std::string TOLERANCEWARNING(const TModel &M, LangKey KEY)
+{
+    std::string tx = FLang().text(KEY) + "\n\r" + FLang().text(LangKey::Abweich);
+    const double off = std::trunc(std::fabs(M.DIFFLOW - M.FStartUp.SlRechTol / 10.0) * 100.0) / 100.0;
+    const std::string value = "+" + TRIMTEXT(NUMBERTEXT(FINITEOR0(off), M.DEZITRENN));
+    const auto at = tx.find("@TOL@");
+    if (at != std::string::npos)
+        tx.replace(at, 5, value);
+    return tx;
+}
+
+std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE)
+{
+    return FLang().text(KEY) + " [" + std::to_string(N) + "] .. (" + std::to_string(CYCLE) + ")";
+}
+
+namespace {
+
+template <class R>
+R &pick(int32_t S, R &a, R &b, R &c)
+{
+    switch (S) {
+    case 1: return a;
+    case 2: return b;
+    case 3: return c;
+    default: throw std::out_of_range("row section " + std::to_string(S) + " outside 1..3");
+    }
+}
+
+}  // namespace
+
+double &SECTIONAIRTON(TEingabeDaten &E, int32_t S) { return pick(S, E.AIRTON1, E.AIRTON2, E.AIRTON3); }
+double &SECTIONAIRFON(TEingabeDaten &E, int32_t S) { return pick(S, E.AIRFON1, E.AIRFON2, E.AIRFON3); }
+double &SECTIONAIRTOFF(TEingabeDaten &E, int32_t S) { return pick(S, E.AIRTOFF1, E.AIRTOFF2, E.AIRTOFF3); }
+double &SECTIONAIRFOFF(TEingabeDaten &E, int32_t S) { return pick(S, E.AIRFOFF1, E.AIRFOFF2, E.AIRFOFF3); }
+double &SECTIONMEDON(TEingabeDaten &E, int32_t S) { return pick(S, E.MEDON1, E.MEDON2, E.MEDON3); }
+double &SECTIONMEDOFF(TEingabeDaten &E, int32_t S) { return pick(S, E.MEDOFF1, E.MEDOFF2, E.MEDOFF3); }
+double &SECTIONPWR(TEingabeDaten &E, int32_t S) { return pick(S, E.PWR1, E.PWR2, E.PWR3); }
+
+int32_t SECTIONROWS(const TEingabeDaten &E, int32_t S)
+{
+    switch (S) {
+    case 1: return E.ROWNUM1;
+    case 2: return E.ROWNUM2;
+    case 3: return E.ROWNUM3;
+    default: return 0;
+    }
+}
+
+int32_t VALIDSECTIONS(const TEingabeDaten &E)
+{
+    return (E.NUMSPLITROW >= 1 && E.NUMSPLITROW <= 3) ? E.NUMSPLITROW : 0;
+}
+
+double COILPOWER(const TEingabeDaten &E) { return E.PWR1 + E.PWR2 + E.PWR3; }
+
+void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA)
+{
+    const double g = E.PWR1 != 0.0 ? (E.AIRTOFF1 - E.AIRTON1) / E.PWR1 * DELTA : 0.0;
+    E.PWR1 += DELTA;
+    if (!std::isfinite(g))
+        return;
+    E.AIRTOFF1 += g;
+    if (E.NUMSPLITROW > 1) {
+        E.AIRTON2 += g;
+        E.AIRTOFF2 += g;
+    }
+    if (E.NUMSPLITROW > 2) {
+        E.AIRTON3 += g;
+        E.AIRTOFF3 += g;
+    }
+}
+
+void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
+                      double SIGN, int32_t ZLAL)
+{
+    // Section s moves by PWRDIFF / PWR1, with PWR1 as it stands at that point
+    // (section 1 before the change, the later sections after it).
+    const auto move = [&](int32_t s) {
+        if (E.PWR1 == 0.0)
+            return;
+        const AIRPDATA v = HXTEMPKUHLER(M, SECTIONAIRTON(E, s), SECTIONAIRFON(E, s),
+                                        SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s),
+                                        PWRDIFF / E.PWR1, RICHTUNG, ZLAL);
+        if (std::isfinite(v.AIRTEMP) && std::isfinite(v.AIRHUMID)) {
+            SECTIONAIRTOFF(E, s) = v.AIRTEMP;
+            SECTIONAIRFOFF(E, s) = v.AIRHUMID;
+        }
+    };
+    move(1);
+    E.PWR1 += SIGN * PWRDIFF * RICHTUNG;
+    for (int32_t s = 2; s <= 3 && E.NUMSPLITROW >= s; ++s) {
+        SECTIONAIRTON(E, s) = SECTIONAIRTOFF(E, s - 1);
+        SECTIONAIRFON(E, s) = SECTIONAIRFOFF(E, s - 1);
+        move(s);
+    }
+}
+
+int32_t LASTSECTIONBYROWS(const TEingabeDaten &E)
+{
+    if (E.ROWNUM3 > 0)
+        return 3;
+    if (E.ROWNUM2 > 0)
+        return 2;
+    return 1;
+}
+
+double FINITEOR0(double X) { return std::isfinite(X) ? X : 0.0; }
+
+bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUCTION,
+                      TGeomDaten &GEODATEN, bool FULL)
+{
+    const auto geo = GETGEOMETRYDATA(E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK,
+                                     E.FINSPACE, 0.0);
+    if (!geo)
+        return false;
+    GEODATEN = *geo;
+    const double radius = GEODATEN.DIROHR / 2.0;
+    M.MEDIUMSPEED = FINITEOR0(E.QMEDIUM / E.NUMCIRC / (FLOWPERAREA * radius * radius));
+    M.MEDIUMDATEN = GETMEDIUMDATEN(M, E, false);
+    const double tubeWall = (GEODATEN.DAROHR - GEODATEN.DIROHR) * 0.5 * 1000.0;
+    const double fin = GEODATEN.LAMMSTARK * 1000.0;
+    const int32_t circuits = std::isfinite(E.NUMCIRC) ? static_cast<int32_t>(E.NUMCIRC) : 0;
+    for (int32_t i = 1; i <= VALIDSECTIONS(E); ++i) {
+        M.I = i;
+        const int32_t rows = SECTIONROWS(E, i);
+        M.DPMEDIUM = GETDRUCKABFALLFLUID(E, GEODATEN, rows, circuits, M.MEDIUMSPEED,
+                                         M.MEDIUMDATEN, E.QMEDIUM, M.CARTER);
+        const int32_t conn = M.DPMEDIUM.CONNDIA;
+        const std::string name =
+            GETTAUSCHERBEZEICHNUNG(CONSTRUCTION, rows, circuits, true, i, M.DEZITRENN);
+        const TWEIGHTDATA w = GETTAUSCHERGEWICHT(CONSTRUCTION, GEODATEN, tubeWall, fin, 40, 30,
+                                                 rows, circuits, conn, conn, CONSTRUCTION.CONNNUM, i);
+        const double volume = GETINTERNALVOLUME(GEODATEN, CONSTRUCTION, rows, circuits, conn, conn);
+        const double kpa = FINITEOR0(M.DPMEDIUM.FLUIDDP);
+        auto write = [&](std::string &tauscher, double &gewicht, double &tiefe, double &carter,
+                         double &finthick, double &tubewthick, double &medkpa, int32_t &connin,
+                         int32_t &connout, int32_t &connnum, double &volint) {
+            tauscher = name;
+            gewicht = FINITEOR0(w.GEWICHT);
+            tiefe = FINITEOR0(w.TIEFE);
+            carter = FINITEOR0(w.LCARTER);
+            medkpa = kpa;
+            volint = FINITEOR0(volume);
+            if (FULL) {
+                finthick = fin;
+                tubewthick = std::trunc(tubeWall * 100.0 + 0.5) / 100.0;
+                connin = conn;
+                connout = conn;
+                connnum = M.DPMEDIUM.NUMCONN;
+            }
+        };
+        if (i == 1)
+            write(E.TAUSCHER1, E.GEWICHT1, E.TIEFE1, E.CARTER1, E.FINTHICK1, E.TUBEWTHICK1,
+                  E.MEDKPA1, E.CONNIN1, E.CONNOUT1, E.CONNNUM1, E.VOLINT1);
+        else if (i == 2)
+            write(E.TAUSCHER2, E.GEWICHT2, E.TIEFE2, E.CARTER2, E.FINTHICK2, E.TUBEWTHICK2,
+                  E.MEDKPA2, E.CONNIN2, E.CONNOUT2, E.CONNNUM2, E.VOLINT2);
+        else
+            write(E.TAUSCHER3, E.GEWICHT3, E.TIEFE3, E.CARTER3, E.FINTHICK3, E.TUBEWTHICK3,
+                  E.MEDKPA3, E.CONNIN3, E.CONNOUT3, E.CONNNUM3, E.VOLINT3);
+    }
+    return true;
+}
+
+void COILKVALUES(TEingabeDaten &E)
+{
+    for (int32_t i = 1; i <= VALIDSECTIONS(E); ++i) {
+        const int32_t rows = SECTIONROWS(E, i);
+        const double passes = E.NUMCIRC != 0.0 ? E.NUMTUBES * rows / E.NUMCIRC : 0.0;
+        const double area = i == 1 ? E.FLACHE1 : i == 2 ? E.FLACHE2 : E.FLACHE3;
+        const double dt = GETLOGTEMPDIFF(SECTIONAIRTON(E, i), SECTIONAIRTOFF(E, i),
+                                         SECTIONMEDON(E, i), SECTIONMEDOFF(E, i), rows,
+                                         FINITEOR0(passes));
+        double k = 0.0;
+        if (area != 0.0 && dt != 0.0 && dt != IMPOSSIBLETEMPDIFF)
+            k = FINITEOR0(SECTIONPWR(E, i) * 1000.0 / area / dt);
+        (i == 1 ? E.KWERT1 : i == 2 ? E.KWERT2 : E.KWERT3) = k;
+    }
+}
+
+bool TEffSums::EFFICIENCY(double &EFF) const
+{
+    if (VOLZL == 0.0 || VOLAL == 0.0)
+        return false;
+    const double tzl = INZL / VOLZL - KELVIN;
+    const double tout = OUTZL / VOLZL - KELVIN;
+    const double tal = INAL / VOLAL - KELVIN;
+    if (tal == tzl)
+        return false;
+    const double eff = std::trunc((tout - tzl) / (tal - tzl) * 1000.0 + 0.5) / 10.0;
+    if (!std::isfinite(eff))
+        return false;
+    EFF = eff;
+    return true;
+}
+
+void ADDSUPPLYSUMS(TEffSums &S, TEingabeDaten &E, double TIN)
+{
+    S.VOLZL += E.AIRVOLUME20;
+    S.INZL += (TIN + KELVIN) * E.AIRVOLUME20;
+    if (const int32_t last = VALIDSECTIONS(E); last > 0)
+        S.OUTZL += (SECTIONAIRTOFF(E, last) + KELVIN) * E.AIRVOLUME20;
+}
+
+void ADDEXHAUSTSUMS(TEffSums &S, const TEingabeDaten &E, double TIN)
+{
+    S.VOLAL += E.AIRVOLUME20;
+    S.INAL += (TIN + KELVIN) * E.AIRVOLUME20;
+}
+
+}  // namespace tw

@@ -1,0 +1,143 @@
+// Loop balance: the pieces every balancing operating case shares.
+//
+// A case balances the two loop temperatures MEDIHIGH/MEDILOW by successive
+// substitution: the heating-side coils are computed with the current loop
+// temperatures, their flow-weighted mixed medium temperatures become the loop
+// temperatures of the cooling side, and so on until both sides hand each
+// other the same temperatures within the tolerance. The cycles themselves
+// differ per case (polls, retries, means after errors, end tests) and are
+// written out in each case's file; what they share lives here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/model.h"
+#include "engine/records.h"
+#include "ui/text/lang_keys.h"
+
+namespace tw {
+
+// The per-coil computations a balance calls. Both write the coil's section
+// results into its case-list entry N and the whole coil's result into
+// RESULT in place (fields they skip keep what RESULT held). Tests swap in
+// fake coils; RealCoils() binds the row-block drivers.
+struct TBalanceCoils {
+    // The heating coil (winter supply, summer exhaust).
+    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
+                       const std::string &INFOTX, double DELTAAIR, TCoilData &RESULT)>
+        Heater;
+    // The cooling coil (winter exhaust, summer supply) with its wet air-side
+    // coefficient limit MAXALFAA.
+    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
+                       const std::string &INFOTX, double DELTAAIR, double MAXALFAA,
+                       TCoilData &RESULT)>
+        Cooler;
+};
+
+// The row-block heater and cooler drivers as the winter, freezing-limit and
+// summer cases call them (no feed, no rating point, no log, no one-sided
+// tolerance, exhaust side coupled).
+const TBalanceCoils &RealCoils();
+
+// Driver results of one side, entry n for coil n.
+using TCoilOut = std::array<TCoilData, 100>;
+
+// Flow-weighted mean of VALUE(n) over coils 1..COUNT, formed in kelvin.
+// False (and MEAN untouched) when the weights add up to zero or the mean is
+// not a finite number.
+bool KELVINMEAN(int32_t COUNT, const std::function<double(int32_t)> &VALUE,
+                const std::function<double(int32_t)> &WEIGHT, double &MEAN);
+
+// X cut toward zero to two decimals: Int(X * 100) / 100.
+double CUT2(double X);
+// X rounded as Int(X * 100 + 0.5) / 100 (0.5 added, then cut toward zero).
+double ROUND2INT(double X);
+
+// Narrowing of the loop temperatures by 5 % of their span after a cycle in
+// which the means could not be taken. The middles of loop and air, cut to two
+// decimals, decide which leg moves; when they are equal MEDIHIGH moves first
+// and MEDILOW follows on the narrowed span. The heating side moves MEDIHIGH
+// when the air middle is below the loop middle, the cooling side MEDILOW.
+void NARROWLOOP(TModel &M, bool HEATINGSIDE);
+
+// Settings every balancing case stamps into its copy of coil n before the
+// driver call (CALCMODE, flow, loop temperatures, factors, fouling, altitude).
+// WITHEFG also writes EFGMEDON/EFGMEDOFF.
+void STAMPCOIL(const TModel &M, TEingabeDaten &EINGABE, const std::string &CALCMODE,
+               double QMEDIUM, double MEDON, double MEDOFF, bool WITHEFG);
+
+// Widening factor of the tolerance as the cycle counter reaches 30, 60, 90.
+void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK);
+// Tolerance in K: slider position / 10 times the widening factor.
+double BALANCETOLERANCE(const TModel &M, double BALTOLFAK);
+
+// The cycle-limit warning: text of KEY, chr(10) chr(13), text of "Abweich"
+// with its first "@TOL@" replaced by "+" and the cut mismatch of the low leg
+// against the base tolerance.
+std::string TOLERANCEWARNING(const TModel &M, LangKey KEY);
+
+// The progress prefix of a coil: text of KEY + " [" + n + "] .. (" + cycle + ")".
+std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE);
+
+// Field access of row section S (1..3) of a coil record.
+double &SECTIONAIRTON(TEingabeDaten &E, int32_t S);
+double &SECTIONAIRFON(TEingabeDaten &E, int32_t S);
+double &SECTIONAIRTOFF(TEingabeDaten &E, int32_t S);
+double &SECTIONAIRFOFF(TEingabeDaten &E, int32_t S);
+double &SECTIONMEDON(TEingabeDaten &E, int32_t S);
+double &SECTIONMEDOFF(TEingabeDaten &E, int32_t S);
+double &SECTIONPWR(TEingabeDaten &E, int32_t S);
+int32_t SECTIONROWS(const TEingabeDaten &E, int32_t S);
+// Row sections 1..3 of the record, clamped: 0 when NUMSPLITROW is outside.
+int32_t VALIDSECTIONS(const TEingabeDaten &E);
+
+// Sum of the three section powers.
+double COILPOWER(const TEingabeDaten &E);
+
+// Power reconciliation of one side after the balance: each coil's section 1
+// takes DELTA more power (negative: less). The heating side shifts its air
+// temperatures by the coil's own air rise per kW; the cooling side moves its
+// outlet air along its process line (HXTEMPKUHLER) section by section. A coil
+// without power moves its power but keeps its air state.
+void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA);
+void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
+                      double SIGN, int32_t ZLAL);
+
+// Last row section of a single coil per side: 3 when ROWNUM3 > 0, else 2 when
+// ROWNUM2 > 0, else 1.
+int32_t LASTSECTIONBYROWS(const TEingabeDaten &E);
+
+// Construction results of one coil on its case-list entry: geometry (into
+// GEODATEN), medium speed, pressure drop with header size, designation,
+// weight, depth, casing, internal volume per section. CONSTRUCTION gives the
+// designation, weight and volume (the master entry in summer). FULL also
+// writes FINTHICK, TUBEWTHICK and the header fields (winter). False when the
+// coil's geometry code is unknown (nothing written then).
+bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUCTION,
+                      TGeomDaten &GEODATEN, bool FULL);
+
+// k-values of the sections: power per area and mean temperature difference;
+// 0 where the area or the difference is 0 or cannot be formed.
+void COILKVALUES(TEingabeDaten &E);
+
+// Volume-weighted temperature sums for the efficiency.
+struct TEffSums {
+    double VOLZL = 0, INZL = 0, OUTZL = 0;  // supply: volume, inlet, outlet (K m3/h)
+    double VOLAL = 0, INAL = 0;             // exhaust: volume, inlet
+    // Temperature efficiency in % with one decimal, Int(x * 1000 + 0.5) / 10.
+    // False when a volume sum is 0 or the inlet means are equal.
+    bool EFFICIENCY(double &EFF) const;
+};
+
+// Adds a supply coil with inlet TIN; its outlet is that of its last section
+// (none when NUMSPLITROW is outside 1..3).
+void ADDSUPPLYSUMS(TEffSums &S, TEingabeDaten &E, double TIN);
+void ADDEXHAUSTSUMS(TEffSums &S, const TEingabeDaten &E, double TIN);
+
+// A value that may be written into a record: non-finite numbers become 0.
+double FINITEOR0(double X);
+
+}  // namespace tw

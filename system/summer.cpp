@@ -1,0 +1,287 @@
+#include "system/summer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/air.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double KELVIN = 273.15;
+
+// Summer air volumes of one side (written to the summer and the cold-feed
+// list) and its volume-weighted mean inlet temperature, raised to the
+// highest inlet when that lies above it. QSUM: sum of (SAIRTON + 273.15) x
+// AIRVOLUME20.
+void SIDEAIR(TModel &M, TCoilList &LIST, TCoilList &FEEDLIST, int32_t COUNT, double REFTEMP,
+             double REFHUMID, double &MEAN, double &QSUM)
+{
+    M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
+    double volume = 0.0;
+    QSUM = 0.0;
+    double highest = -9999.0;
+    for (int32_t n = 1; n <= COUNT; ++n) {
+        TEingabeDaten &e = LIST[n];
+        M.RHOL = GETLUFTDICHTE(e.SAIRTON, e.SAIRFON, M.LUFTDRUCK, true);
+        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+        FEEDLIST[n].AIRVOLUME = e.AIRVOLUME;
+        volume += e.AIRVOLUME20;
+        QSUM += (e.SAIRTON + KELVIN) * e.AIRVOLUME20;
+        highest = std::max(highest, e.SAIRTON);
+    }
+    if (volume != 0.0)
+        MEAN = QSUM / volume - KELVIN;
+    if (COUNT > 0 && highest > MEAN)
+        MEAN = highest;
+}
+
+struct TSummerRun {
+    TModel &M;
+    const TBalanceCoils &COILS;
+    TSummerRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    bool ERRLASTCALC = false;
+    double MEDZLMISCH = 0.0;
+    double MEDALMISCH = 0.0;
+    double BALTOLFAK = 1.0;
+    int32_t ZZAHLERS = 0;
+};
+
+double DELTAAIR(const TModel &M)
+{
+    return M.FStartUp.NoVarnik ? -1.0 : M.AIRMAXSTEMP - M.AIRMINSTEMP;
+}
+
+// Start values from the air sides: the loop sits symmetric around the air
+// middle, shifted towards the side with the larger temperature-weighted flow.
+void STARTVALUES(TModel &M, double QZL, double QAL)
+{
+    double ratio = QAL != 0.0 ? QZL / QAL : 1.0;
+    ratio = std::clamp(FINITEOR0(ratio), 0.5, 2.0);
+    const double s = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double m = M.AIRMINTEMP + s * 0.5;
+    const double d = s / 6.0;
+    double h = 0.0;
+    if (ratio > 1.05)
+        h = (ratio - 1.0) * d;
+    else if (ratio < 0.95)
+        h = -(1.0 / ratio - 1.0) * d;
+    M.MEDILOW = m - d + h;
+    M.MEDIHIGH = m + d + h;
+}
+
+enum class TSummerEnd { Done, Stopped, Frost };
+
+// Step 5: the exhaust coils heat their air.
+TSummerEnd HEATINGSIDE(TSummerRun &R)
+{
+    TModel &M = R.M;
+    R.ERRLASTCALC = false;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        if (ZEITWACHE(M))
+            return TSummerEnd::Stopped;
+        TEingabeDaten eingabe = M.SALEGARR[n];
+        STAMPCOIL(M, eingabe, "SHRS", M.QMEDAL[n], M.MEDIHIGH, M.MEDILOW, false);
+        M.SALEGARR[n].FEHLER = 0;
+        M.FStartUp.PrMess = COILPROGRESS(LangKey::HSommer, n, R.ZZAHLERS);
+        R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
+        if (R.COILOUT[n].FEHLER == 2)
+            return TSummerEnd::Frost;
+        if (R.COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0)
+            R.ERRLASTCALC = true;
+    }
+    return TSummerEnd::Done;
+}
+
+// Steps 6 and 8: the means are taken also after a coil error; only a side
+// without medium flow leaves the loop temperatures as they are.
+bool SIDEMEANS(TSummerRun &R, const TCoilList &LIST, int32_t COUNT, double &OUTMEAN,
+               double &INMEAN)
+{
+    const auto flow = [&](int32_t n) { return LIST[n].QMEDIUM; };
+    double out = 0.0, in = 0.0;
+    if (!KELVINMEAN(COUNT, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, out) ||
+        !KELVINMEAN(COUNT, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, in)) {
+        R.ERRLASTCALC = true;
+        return false;
+    }
+    OUTMEAN = out;
+    INMEAN = in;
+    return true;
+}
+
+// Step 7: the supply coils cool their air, one run each with limit 150.
+void COOLINGSIDE(TSummerRun &R)
+{
+    TModel &M = R.M;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        TEingabeDaten eingabe = M.SZLEGARR[n];
+        STAMPCOIL(M, eingabe, "SHRS", M.QMEDZL[n], M.MEDILOW, M.MEDIHIGH, false);
+        M.SZLEGARR[n].FEHLER = 0;
+        M.FStartUp.PrMess = COILPROGRESS(LangKey::KSommer, n, R.ZZAHLERS);
+        R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, R.COILOUT[n]);
+        if (n == 4 && R.COILOUT[n].FEHLER == 151) {
+            R.COILOUT[n].MEDAUS = M.MEDIHIGH - 1.0;
+            R.COILOUT[n].MEDEIN = M.MEDILOW + 1.0;
+        }
+        if (R.COILOUT[n].FEHLER != 0)
+            R.ERRLASTCALC = true;
+    }
+}
+
+// Steps 5 to 12.
+TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
+{
+    TModel &M = R.M;
+    while (!M.BALANCED) {
+        if (const TSummerEnd heating = HEATINGSIDE(R); heating != TSummerEnd::Done)
+            return heating;
+        if (SIDEMEANS(R, M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH))
+            R.MEDZLMISCH = M.MEDILOW;
+        M.EHON = M.MEDIHIGH;
+        M.EHOFF = M.MEDILOW;
+        COOLINGSIDE(R);
+        if (SIDEMEANS(R, M.SZLEGARR, M.NUMCOILSZL, M.MEDIHIGH, M.MEDILOW))
+            R.MEDALMISCH = M.MEDIHIGH;
+        M.KHON = M.MEDILOW;
+        M.KHOFF = M.MEDIHIGH;
+        if (ZEITWACHE(M))
+            return TSummerEnd::Stopped;
+        M.DIFFLOW = M.EHOFF - M.KHON;
+        M.DIFFHIGH = M.EHON - M.KHOFF;
+        R.ZZAHLERS += 1;
+        UPDATETOLFAK(R.ZZAHLERS, R.BALTOLFAK);
+        const double t = BALANCETOLERANCE(M, R.BALTOLFAK);
+        M.BALANCED = std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t;
+        if (R.ZZAHLERS > 100) {
+            RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
+            M.BALANCED = true;
+        }
+    }
+    return TSummerEnd::Done;
+}
+
+// Step 13: power sums from zero and the reconciliation, supply side first.
+// The exhaust coils' outlet air follows their power change.
+void RECONCILE(TModel &M)
+{
+    M.PWRZL = 0.0;
+    M.PWRAL = 0.0;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        M.PWRZL += COILPOWER(M.SZLEGARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        M.PWRAL += COILPOWER(M.SALEGARR[n]);
+    if (M.PWRZL == M.PWRAL)
+        return;
+    const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
+    const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
+    M.PWRDIFF = half / M.NUMCOILSZL;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], M.PWRDIFF, r, 1.0, 0);
+    M.PWRDIFF = half / M.NUMCOILSAL;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        SHIFTHEATINGCOIL(M.SALEGARR[n], -M.PWRDIFF * r);
+}
+
+// Step 14: the loop temperatures written into the coil records.
+void LOOPTEMPERATURES(TSummerRun &R)
+{
+    TModel &M = R.M;
+    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
+        TEingabeDaten &zl = M.SZLEGARR[1];
+        TEingabeDaten &al = M.SALEGARR[1];
+        const int32_t lastZl = LASTSECTIONBYROWS(zl);
+        const int32_t lastAl = LASTSECTIONBYROWS(al);
+        M.MEDLOWAL = al.MEDOFF1;
+        M.MEDHIGHAL = SECTIONMEDON(al, lastAl);
+        M.MEDHIGHZL = zl.MEDOFF1;
+        M.MEDLOWZL = SECTIONMEDON(zl, lastZl);
+        M.MEDILOW = ROUND2INT((M.MEDLOWZL + M.MEDLOWAL) * 0.5);
+        M.MEDIHIGH = ROUND2INT((M.MEDHIGHZL + M.MEDHIGHAL) * 0.5);
+        al.MEDOFF1 = M.MEDILOW;
+        SECTIONMEDON(al, lastAl) = M.MEDIHIGH;
+        zl.MEDOFF1 = M.MEDIHIGH;
+        SECTIONMEDON(zl, lastZl) = M.MEDILOW;
+        return;
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        if (const int32_t last = VALIDSECTIONS(M.SALEGARR[n]); last > 0)
+            SECTIONMEDON(M.SALEGARR[n], last) = R.MEDALMISCH;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        if (const int32_t last = VALIDSECTIONS(M.SZLEGARR[n]); last > 0)
+            SECTIONMEDON(M.SZLEGARR[n], last) = R.MEDZLMISCH;
+}
+
+// Steps 15 and 16.
+void RESULTS(TSummerRun &R)
+{
+    TModel &M = R.M;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        COILCONSTRUCTION(M, M.SALEGARR[n], M.ALEGARR[n], M.GEODATENAL, false);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        COILCONSTRUCTION(M, M.SZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL, false);
+    TEffSums sums;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        COILKVALUES(M.SZLEGARR[n]);
+        ADDSUPPLYSUMS(sums, M.SZLEGARR[n], M.SZLEGARR[n].SAIRTON);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        COILKVALUES(M.SALEGARR[n]);
+        ADDEXHAUSTSUMS(sums, M.SALEGARR[n], M.SALEGARR[n].SAIRTON);
+    }
+    double eff = 0.0;
+    if (sums.EFFICIENCY(eff)) {
+        M.EFFSOMMER = eff;
+        M.FStartUp.WSommer = TRIMTEXT(NUMBERTEXT(eff, M.DEZITRENN)) + " %";
+    } else {
+        M.EFFSOMMER = 0.0;
+        M.FStartUp.WSommer.clear();
+    }
+    M.Host->ProgressChanged();
+}
+
+}  // namespace
+
+std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
+{
+    TSummerRun run(M, COILS);
+    std::string result;
+    const TMainWindowValues &v = M.FStartUp.Value;
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    double qzl = 0.0, qal = 0.0;
+    SIDEAIR(M, M.SZLEGARR, M.SEPZLEGARR, M.NUMCOILSZL, v.Edit1, v.Edit2, M.AIRMAXTEMP, qzl);
+    SIDEAIR(M, M.SALEGARR, M.SEPALEGARR, M.NUMCOILSAL, v.Edit3, v.Edit4, M.AIRMINTEMP, qal);
+    STARTVALUES(M, qzl, qal);
+    M.BALANCED = false;
+
+    switch (BALANCE(run, result)) {
+    case TSummerEnd::Stopped:
+        M.FStartUp.PrMessVisible = false;
+        M.FStartUp.PrMess2Visible = false;
+        M.Host->ProgressChanged();
+        return {};
+    case TSummerEnd::Frost:
+        M.FStartUp.PrMessVisible = false;
+        M.FStartUp.PrMess2Visible = false;
+        M.Host->ProgressChanged();
+        return "Error 2";
+    case TSummerEnd::Done:
+        break;
+    }
+    if (run.ERRLASTCALC) {
+        M.Host->ShowMessage(FLang().text(LangKey::ErrSommerCalc));
+        return result;
+    }
+    RECONCILE(M);
+    LOOPTEMPERATURES(run);
+    RESULTS(run);
+    return result;
+}
+
+}  // namespace tw

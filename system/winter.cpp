@@ -1,0 +1,393 @@
+#include "system/winter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/air.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+#include "system/freezelimit.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double KELVIN = 273.15;
+
+// How a balance (the cycles of one pass) ended.
+enum class TCycleEnd { Done, Stopped, Frost };
+
+// Working state of one winter call.
+struct TWinterRun {
+    TModel &M;
+    const TBalanceCoils &COILS;
+    TWinterRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    bool ERRLASTCALC = false;
+    double MEDZLMISCH = 0.0;
+    double MEDALMISCH = 0.0;
+    double BALTOLFAK = 1.0;
+    std::string RESULT;
+};
+
+void HIDEPROGRESS(TModel &M)
+{
+    M.FStartUp.PrMessVisible = false;
+    M.FStartUp.PrMess2Visible = false;
+    M.Host->ProgressChanged();
+}
+
+double DELTAAIR(const TModel &M)
+{
+    return M.FStartUp.NoVarnik ? -1.0 : M.AIRMAXTEMP - M.AIRMINTEMP;
+}
+
+// Air volumes at inlet density and the volume-weighted mean inlet temperature
+// of one side (in kelvin); the mean stays when the side has no air volume.
+void SIDEAIR(TModel &M, TCoilList &LIST, int32_t COUNT, double REFTEMP, double REFHUMID,
+             double &MEAN)
+{
+    M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
+    M.AIRVOLPOOL = 0.0;
+    M.TEMPAIRVOLPOOL = 0.0;
+    for (int32_t n = 1; n <= COUNT; ++n) {
+        TEingabeDaten &e = LIST[n];
+        M.RHOL = GETLUFTDICHTE(e.AIRTON, e.AIRFON, M.LUFTDRUCK, true);
+        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+        M.AIRVOLPOOL += e.AIRVOLUME20;
+        M.TEMPAIRVOLPOOL += (e.AIRTON + KELVIN) * e.AIRVOLUME20;
+    }
+    if (M.AIRVOLPOOL != 0.0)
+        MEAN = M.TEMPAIRVOLPOOL / M.AIRVOLPOOL - KELVIN;
+}
+
+// Steps 2 to 4: pressure, air volumes, mean inlet temperatures, start values.
+void STARTPASS(TWinterRun &R)
+{
+    TModel &M = R.M;
+    const TMainWindowValues &v = M.FStartUp.Value;
+    R.RESULT.clear();
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    SIDEAIR(M, M.ZLARR, M.NUMCOILSZL, v.Edit1, v.Edit2, M.AIRMINTEMP);
+    SIDEAIR(M, M.ALARR, M.NUMCOILSAL, v.Edit3, v.Edit4, M.AIRMAXTEMP);
+    const double s = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double m = M.AIRMAXTEMP - s * 0.5;
+    const double d = M.FStartUp.NoVarnik ? s / 9.0 : s / 6.0;
+    M.MEDIHIGH = m + d;
+    M.MEDILOW = m - d;
+    M.BALANCED = false;
+    M.ZYKLUSZAHLER = 0;
+    R.BALTOLFAK = 1.0;
+}
+
+// Step 5: the supply coils heat their air.
+TCycleEnd HEATINGSIDE(TWinterRun &R)
+{
+    TModel &M = R.M;
+    R.ERRLASTCALC = false;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        if (ZEITWACHE(M))
+            return TCycleEnd::Stopped;
+        TEingabeDaten eingabe = M.ZLARR[n];
+        STAMPCOIL(M, eingabe, "HRS", M.QMEDZL[n], M.MEDIHIGH, M.MEDILOW, true);
+        M.FStartUp.PrMess = COILPROGRESS(LangKey::WinHeat, n, M.ZYKLUSZAHLER);
+        M.ZLARR[n].FEHLER = 0;
+        R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
+        if (R.COILOUT[n].FEHLER == 2)
+            return TCycleEnd::Frost;
+        // The heater reports "no balance" (101) in its list entry.
+        if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)
+            R.ERRLASTCALC = true;
+    }
+    return TCycleEnd::Done;
+}
+
+// Step 6: the supply side's mixed medium temperatures become the loop's.
+void HEATINGMEANS(TWinterRun &R)
+{
+    TModel &M = R.M;
+    double low = 0.0, high = 0.0;
+    const auto flow = [&](int32_t n) { return M.QMEDZL[n]; };
+    if (!R.ERRLASTCALC &&
+        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, low) &&
+        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, high)) {
+        M.MEDILOW = low;
+        R.MEDZLMISCH = low;
+        M.MEDIHIGH = high;
+    } else {
+        R.ERRLASTCALC = true;
+        NARROWLOOP(M, true);
+    }
+    M.EHON = M.MEDIHIGH;
+    M.EHOFF = M.MEDILOW;
+}
+
+// Step 7: the exhaust coils cool their air; a coil that finds no balance is
+// retried with lower wet air-side coefficient limits, then once with 150.
+void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
+{
+    TModel &M = R.M;
+    END = TCycleEnd::Done;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        if (ZEITWACHE(M)) {
+            END = TCycleEnd::Stopped;
+            return;
+        }
+        TEingabeDaten eingabe = M.ALARR[n];
+        STAMPCOIL(M, eingabe, "HRS", M.QMEDAL[n], M.MEDILOW, M.MEDIHIGH, true);
+        if (M.MEDILOW < eingabe.AIRTON && eingabe.AIRTON < M.MEDIHIGH) {
+            eingabe.MEDOFF = eingabe.AIRTON - 1.0;
+            eingabe.EFGMEDOFF = eingabe.MEDOFF;
+        }
+        M.ALARR[n].FEHLER = 0;
+        double maxalfaa = 80.0;
+        for (;;) {
+            M.FStartUp.PrMess = COILPROGRESS(LangKey::WinCool, n, M.ZYKLUSZAHLER) + " " +
+                                TRIMTEXT(NUMBERTEXT(maxalfaa, M.DEZITRENN)) + ".. ";
+            R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), maxalfaa, R.COILOUT[n]);
+            // The driver never clears the 151 in the list entry: once set, every
+            // lower limit down to 30 is tried.
+            if (M.ALARR[n].FEHLER != 151)
+                break;
+            maxalfaa -= 10.0;
+            if (maxalfaa < 30.0)
+                break;
+        }
+        if (R.COILOUT[n].FEHLER != 0) {
+            R.ERRLASTCALC = true;
+            R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, R.COILOUT[n]);
+        }
+    }
+}
+
+// Step 8: the exhaust side's mixed medium temperatures become the loop's.
+void COOLINGMEANS(TWinterRun &R)
+{
+    TModel &M = R.M;
+    double low = 0.0, high = 0.0;
+    const auto flow = [&](int32_t n) { return M.QMEDAL[n]; };
+    if (!R.ERRLASTCALC &&
+        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, high) &&
+        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, low)) {
+        M.MEDIHIGH = high;
+        R.MEDALMISCH = high;
+        M.MEDILOW = low;
+    } else {
+        R.ERRLASTCALC = true;
+        NARROWLOOP(M, false);
+    }
+    M.KHON = M.MEDILOW;
+    M.KHOFF = M.MEDIHIGH;
+}
+
+// Steps 5 to 12, repeated until balanced or after 101 cycles.
+TCycleEnd BALANCE(TWinterRun &R)
+{
+    TModel &M = R.M;
+    while (!M.BALANCED) {
+        if (const TCycleEnd heating = HEATINGSIDE(R); heating != TCycleEnd::Done)
+            return heating;
+        HEATINGMEANS(R);
+        TCycleEnd end;
+        COOLINGSIDE(R, end);
+        if (end == TCycleEnd::Stopped)
+            return end;
+        COOLINGMEANS(R);
+        if (ZEITWACHE(M))
+            return TCycleEnd::Stopped;
+        M.DIFFLOW = M.EHOFF - M.KHON;
+        M.DIFFHIGH = M.EHON - M.KHOFF;
+        M.ZYKLUSZAHLER += 1;
+        UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
+        const double t = BALANCETOLERANCE(M, R.BALTOLFAK);
+        M.BALANCED = std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.ERRLASTCALC;
+        if (M.ZYKLUSZAHLER > 100) {
+            R.RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
+            M.BALANCED = true;
+        }
+    }
+    return TCycleEnd::Done;
+}
+
+// Step 13: designations cleared, power sums, and each side's total moved half
+// the difference towards the other.
+void RECONCILE(TModel &M)
+{
+    M.PWRZL = 0.0;
+    M.PWRAL = 0.0;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        TEingabeDaten &e = M.ZLARR[n];
+        e.TAUSCHER1.clear();
+        e.TAUSCHER2.clear();
+        e.TAUSCHER3.clear();
+        M.PWRZL += COILPOWER(e);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        TEingabeDaten &e = M.ALARR[n];
+        e.TAUSCHER1.clear();
+        e.TAUSCHER2.clear();
+        e.TAUSCHER3.clear();
+        M.PWRAL += COILPOWER(e);
+    }
+    if (M.PWRZL == M.PWRAL)
+        return;
+    const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
+    const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
+    M.PWRDIFF = half / M.NUMCOILSZL;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        SHIFTHEATINGCOIL(M.ZLARR[n], M.PWRDIFF * r);
+    M.PWRDIFF = half / M.NUMCOILSAL;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        SHIFTCOOLINGCOIL(M, M.ALARR[n], M.PWRDIFF, r, -1.0, 1);
+}
+
+// Step 14: the loop temperatures written into the coil records.
+void LOOPTEMPERATURES(TWinterRun &R)
+{
+    TModel &M = R.M;
+    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
+        TEingabeDaten &zl = M.ZLARR[1];
+        TEingabeDaten &al = M.ALARR[1];
+        const int32_t lastZl = LASTSECTIONBYROWS(zl);
+        const int32_t lastAl = LASTSECTIONBYROWS(al);
+        M.MEDLOWZL = zl.MEDOFF1;
+        M.MEDHIGHZL = SECTIONMEDON(zl, lastZl);
+        zl.MEDON = M.MEDHIGHZL;
+        zl.MEDOFF = M.MEDLOWZL;
+        M.MEDHIGHAL = al.MEDOFF1;
+        M.MEDLOWAL = SECTIONMEDON(al, lastAl);
+        al.MEDON = M.MEDLOWAL;
+        al.MEDOFF = M.MEDHIGHAL;
+        M.MEDILOW = ROUND2INT((M.MEDLOWZL + M.MEDLOWAL) * 0.5);
+        M.MEDIHIGH = ROUND2INT((M.MEDHIGHZL + M.MEDHIGHAL) * 0.5);
+        zl.MEDOFF1 = M.MEDILOW;
+        SECTIONMEDON(zl, lastZl) = M.MEDIHIGH;
+        al.MEDOFF1 = M.MEDIHIGH;
+        SECTIONMEDON(al, lastAl) = M.MEDILOW;
+        return;
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        if (const int32_t last = VALIDSECTIONS(M.ZLARR[n]); last > 0)
+            SECTIONMEDON(M.ZLARR[n], last) = R.MEDALMISCH;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        if (const int32_t last = VALIDSECTIONS(M.ALARR[n]); last > 0)
+            SECTIONMEDON(M.ALARR[n], last) = R.MEDZLMISCH;
+}
+
+// Steps 13 to 15; the efficiency sums come back.
+TEffSums RESULTS(TWinterRun &R)
+{
+    TModel &M = R.M;
+    RECONCILE(M);
+    LOOPTEMPERATURES(R);
+    TEffSums sums;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        TEingabeDaten &e = M.ZLARR[n];
+        if (COILCONSTRUCTION(M, e, e, M.GEODATENZL, true))
+            COILKVALUES(e);
+        ADDSUPPLYSUMS(sums, e, e.AIRTON);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        TEingabeDaten &e = M.ALARR[n];
+        if (COILCONSTRUCTION(M, e, e, M.GEODATENAL, true))
+            COILKVALUES(e);
+        ADDEXHAUSTSUMS(sums, e, e.AIRTON);
+    }
+    return sums;
+}
+
+void COPYBACK(TModel &M, bool ISEFG)
+{
+    TCoilList &zl = ISEFG ? M.EFGZLEGARR : M.ZLEGARR;
+    TCoilList &al = ISEFG ? M.EFGALEGARR : M.ALEGARR;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        zl[n] = M.ZLARR[n];
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        al[n] = M.ALARR[n];
+}
+
+}  // namespace
+
+TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils &COILS)
+{
+    TWinterRun run(M, COILS);
+    const TCoilList &zlSource = ISEFG ? M.EFGZLEGARR : M.ZLEGARR;
+    const TCoilList &alSource = ISEFG ? M.EFGALEGARR : M.ALEGARR;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        M.ZLARR[n] = zlSource[n];
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        M.ALARR[n] = alSource[n];
+
+    TWinterResult out;
+    int passes = 0;
+    int errorPasses = 0;
+    for (;;) {
+        ++passes;
+        STARTPASS(run);
+        switch (BALANCE(run)) {
+        case TCycleEnd::Stopped:
+            HIDEPROGRESS(M);
+            return {};
+        case TCycleEnd::Frost:
+            HIDEPROGRESS(M);
+            if (ISEFG)
+                CLEARFREEZERESULTS(M);
+            out.Text = FLang().text(LangKey::FrostMsg);
+            return out;
+        case TCycleEnd::Done:
+            break;
+        }
+
+        if (run.ERRLASTCALC) {
+            if (!ISEFG) {
+                // No results, but the working lists go back with the warning.
+                COPYBACK(M, false);
+                out.Text = run.RESULT;
+                out.Stored = true;
+                return out;
+            }
+            // Such a pass would repeat unchanged: give up after the second.
+            if (++errorPasses >= 2 || passes >= MAXFREEZEPASSES)
+                break;
+            continue;
+        }
+        errorPasses = 0;
+
+        const TEffSums sums = RESULTS(run);
+        if (!ISEFG) {
+            double eff = 0.0;
+            if (sums.EFFICIENCY(eff)) {
+                M.EFFWINTER = eff;
+                M.FStartUp.WWinter = TRIMTEXT(NUMBERTEXT(eff, M.DEZITRENN)) + " %";
+            } else {
+                M.EFFWINTER = 0.0;
+                M.FStartUp.WWinter.clear();
+            }
+            M.Host->ProgressChanged();
+            // The cycle-limit warning stays; the frost question may add the
+            // freezing-limit request.
+            out.Text = run.RESULT;
+            out.Freeze = FROSTEVALUATION(M);
+            COPYBACK(M, false);
+            out.Stored = true;
+            return out;
+        }
+
+        if (FREEZESEARCHSTEP(M, LOWESTFINTEMP(M)) == TFreezeStep::Found) {
+            COPYBACK(M, true);
+            out.Text = run.RESULT;
+            out.Stored = true;
+            return out;
+        }
+        if (passes >= MAXFREEZEPASSES)
+            break;
+    }
+    // The freezing-limit search gave up: nothing is stored.
+    CLEARFREEZERESULTS(M);
+    out.Text = FLang().text(LangKey::UngenauWinter);
+    out.Stored = false;
+    return out;
+}
+
+}  // namespace tw

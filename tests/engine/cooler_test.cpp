@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "engine/cooler.h"
+#include "engine/medium.h"
+
+namespace tw {
+namespace {
+
+// A host whose event pump presses Stop at its k-th call.
+class StopAtPoll : public THost {
+public:
+    StopAtPoll(TModel &m, int k) : m_(m), k_(k) {}
+    void PumpEvents() override
+    {
+        if (++calls == k_)
+            m_.BERECHNUNGSTOP = true;
+    }
+    int calls = 0;
+
+private:
+    TModel &m_;
+    int k_;
+};
+
+// A 2-row block of a "3012" coil, 20 tubes, 600 x 1000 mm, 10 circuits,
+// 5400 m3/h, built-in water at 1.5 m3/h.
+TEingabeDaten Block(double AIRTON, double AIRFON, double MEDON)
+{
+    TEingabeDaten e;
+    e.CALCMODE = "SHRS";
+    e.COILGEOMETRY = "3012";
+    e.TUBEMAT = "CU";
+    e.TUBTHIK = 0.35;
+    e.FINMAT = "AL";
+    e.FINTHIK = 0.12;
+    e.FINSPACE = 2.5;
+    e.FINSPACE1 = 2.5;
+    e.MEDITYPE = "xW";
+    e.NUMTUBES = 20;
+    e.FHEIGHT = 600;
+    e.NUMROWS = 2;
+    e.NUMSPLITROW = 1;
+    e.ROWNUM1 = 2;
+    e.NUMCIRC = 10;
+    e.FLENGTH = 1000;
+    e.AIRVOLUME = 5400;
+    e.AIRTON = AIRTON;
+    e.AIRFON = AIRFON;
+    e.MEDON = MEDON;
+    e.MEDOFF = 0;
+    e.QMEDIUM = 1.5;
+    e.FAKTFLACHRES = 1.0;
+    e.FAKTPWRRES = 1.0;
+    e.FAKTALFAINN = 1.0;
+    e.FAKTALFAAUS = 1.0;
+    e.DICHTEEXAKT = true;
+    e.REALVALUES = 1;
+    return e;
+}
+
+// A result record in which every field holds a recognisable value.
+TCoilData Sentinel()
+{
+    TCoilData r;
+    double *d[] = {&r.LUFTMASSEEIN, &r.LUFTMASSEAUS, &r.AIRVOLOUT, &r.AIRSPEED, &r.XEIN, &r.XAUS,
+                   &r.LUFTTEMPAUS, &r.LUFTFEUCHTEAUS, &r.KONDENSAT, &r.LUFTPA, &r.LUFTPAFEUCHT,
+                   &r.LEISTUNG, &r.POWERRES, &r.KWERT, &r.TFLACH, &r.F_SHR, &r.MEDEIN, &r.MEDAUS,
+                   &r.MEDMENGE, &r.MEDKPA, &r.MEDSPEED, &r.MEDDENSITY, &r.MEDSPEZCAP, &r.VOLINTERN,
+                   &r.FINTHICK, &r.TUBETHICK, &r.GEWICHT, &r.TIEFE, &r.PREIS, &r.CARTER, &r.SDH,
+                   &r.SDV, &r.FLACHE, &r.TEMPOBERFLACHE, &r.XOBFLAECH, &r.DELXLDELTLS,
+                   &r.ALFAOUTSIDE, &r.TOBFLAECH};
+    for (double *p : d)
+        *p = -4711.0;
+    r.SAMMLEREIN = r.SAMMLERAUS = r.NUMSAMMLER = -4711;
+    r.FEHLER = -4711;
+    r.TAUSCHERTYP = r.FREONANEIN = r.FREONANAUS = "sentinel";
+    return r;
+}
+
+// Only the six fields of the set-up steps differ from the sentinel record.
+void ExpectOnlySetupFields(const TCoilData &r)
+{
+    TCoilData expect = Sentinel();
+    expect.POWERRES = r.POWERRES;
+    expect.FEHLER = r.FEHLER;
+    expect.LUFTMASSEEIN = r.LUFTMASSEEIN;
+    expect.MEDDENSITY = r.MEDDENSITY;
+    expect.MEDSPEZCAP = r.MEDSPEZCAP;
+    expect.XEIN = r.XEIN;
+    EXPECT_EQ(r, expect);
+    EXPECT_EQ(r.POWERRES, 0.0);
+    EXPECT_GT(r.LUFTMASSEEIN, 0.0);
+    EXPECT_GT(r.MEDDENSITY, 0.0);
+}
+
+class CoolerSolver : public ::testing::Test {
+protected:
+    CoolerSolver() { m->BERECHNUNGSTOP = false; }
+
+    TCoilData Run(const TEingabeDaten &e, double maxAlfa = 0.0)
+    {
+        TCoilData r = Sentinel();
+        const auto start = std::chrono::steady_clock::now();
+        BERECHNENKUEHLERWASSER(*m, true, e, static_cast<int32_t>(e.NUMROWS), maxAlfa, r);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        return r;
+    }
+
+    std::unique_ptr<TModel> m = std::make_unique<TModel>();
+};
+
+// Textbook psychrometrics at sea level.
+double Pws(double t) { return 610.94 * std::exp(17.625 * t / (t + 243.04)); }  // Pa
+double Xsat(double t, double phi) { return 0.622 * phi * Pws(t) / (101325.0 - phi * Pws(t)); }
+double Enthalpy(double t, double x) { return 1.006 * t + x * (2501.0 + 1.86 * t); }  // kJ/kg
+
+TEST_F(CoolerSolver, FewerThanOneTubePerCircuitStopsBeforeTheIteration)
+{
+    TEingabeDaten a = Block(26, 60, 6);
+    a.NUMTUBES = 12;
+    a.NUMCIRC = 30;
+    TEingabeDaten b = Block(26, 60, 6);
+    b.NUMTUBES = 0;
+    TEingabeDaten c = Block(26, 60, 6);
+    c.NUMCIRC = 0;
+    TEingabeDaten d = Block(26, 60, 6);
+    d.NUMCIRC = std::nan("");
+    for (const TEingabeDaten &e : {a, b, c, d}) {
+        const TCoilData r = Run(e);
+        EXPECT_EQ(r.FEHLER, COOLER_TOOFEWTUBES);
+        ExpectOnlySetupFields(r);
+    }
+}
+
+TEST_F(CoolerSolver, StopAtTheFirstPollWritesOnlyTheSetup)
+{
+    m->BERECHNUNGSTOP = true;
+    const TCoilData r = Run(Block(26, 60, 6));
+    EXPECT_EQ(r.FEHLER, 0);
+    ExpectOnlySetupFields(r);
+}
+
+TEST_F(CoolerSolver, MediumNotColderThanTheAirGivesZeroDuty)
+{
+    for (double medon : {26.0, 30.0, std::nan("")}) {
+        const TCoilData r = Run(Block(26, 60, medon));
+        EXPECT_EQ(r.FEHLER, COOLER_IMPOSSIBLE);
+        EXPECT_EQ(r.LEISTUNG, 0.0);
+        EXPECT_EQ(r.KONDENSAT, 0.0);
+        EXPECT_EQ(r.LUFTTEMPAUS, 26.0);
+        EXPECT_EQ(r.LUFTFEUCHTEAUS, 60.0);
+        EXPECT_EQ(r.AIRVOLOUT, 5400.0);
+        EXPECT_EQ(r.XAUS, r.XEIN);
+        if (!std::isnan(medon)) {
+            EXPECT_EQ(r.MEDAUS, medon);
+        }
+    }
+}
+
+TEST_F(CoolerSolver, UnknownGeometryOrMediumIsRefused)
+{
+    TEingabeDaten a = Block(26, 60, 6);
+    a.COILGEOMETRY = "9999";
+    TEingabeDaten b = Block(26, 60, 6);
+    b.MEDITYPE = "??";  // no properties at all
+    TEingabeDaten c = Block(26, 60, 6);
+    c.QMEDIUM = 0;
+    c.MEDOFF = 6;  // open outlet without a span
+    for (const TEingabeDaten &e : {a, b, c})
+        EXPECT_EQ(Run(e).FEHLER, COOLER_IMPOSSIBLE);
+}
+
+TEST_F(CoolerSolver, DryCoilKeepsItsWater)
+{
+    // Dry air; and a surface above the dew point (26 degC / 60 %: 17.62 degC).
+    for (const TEingabeDaten &e : {Block(26, 0, 6), Block(26, 60, 18.5)}) {
+        const TCoilData r = Run(e, 40.0);
+        ASSERT_EQ(r.FEHLER, 0);
+        EXPECT_EQ(r.KONDENSAT, 0.0);
+        EXPECT_EQ(r.F_SHR, 100.0);
+        EXPECT_EQ(r.XAUS, r.XEIN);
+        EXPECT_EQ(r.LUFTPAFEUCHT, r.LUFTPA);
+        EXPECT_EQ(r.TOBFLAECH, 0.0);
+        EXPECT_EQ(r.ALFAOUTSIDE, -4711.0);  // the wet limit never applies
+        EXPECT_GT(r.LEISTUNG, 0.0);
+        EXPECT_LT(r.LUFTTEMPAUS, e.AIRTON);
+        EXPECT_GT(r.LUFTTEMPAUS, e.MEDON);
+        EXPECT_GT(r.MEDAUS, e.MEDON);
+        EXPECT_LE(r.LUFTFEUCHTEAUS, 100.0);
+        EXPECT_EQ(r.TAUSCHERTYP, "sentinel");
+        EXPECT_EQ(r.AIRSPEED, -4711.0);
+        // The limit changes nothing on a dry coil.
+        TCoilData unlimited = Run(e, 0.0);
+        EXPECT_EQ(unlimited, r);
+    }
+}
+
+TEST_F(CoolerSolver, WetCoilCondensesAndBalancesItsEnergy)
+{
+    const TEingabeDaten e = Block(26, 60, 6);
+    const TCoilData r = Run(e);
+    ASSERT_EQ(r.FEHLER, 0);
+    EXPECT_GT(r.KONDENSAT, 0.0);
+    EXPECT_LT(r.F_SHR, 100.0);
+    EXPECT_LT(r.XAUS, r.XEIN);
+    EXPECT_LE(r.LUFTFEUCHTEAUS, 100.0);
+    EXPECT_LT(r.LUFTPA, r.LUFTPAFEUCHT);
+    EXPECT_LE(r.LUFTPAFEUCHT, 1.35 * r.LUFTPA * (1 + 1e-12));
+    EXPECT_GT(r.ALFAOUTSIDE, 0.0);
+
+    // Air side, textbook: dry-air mass at the inlet and moist-air enthalpies.
+    const double rho = 101325.0 / (287.05 * (26.0 + 273.15));
+    const double mass = 5400.0 * rho / 3600.0;  // kg/s
+    const double xin = Xsat(26.0, 0.60);
+    EXPECT_NEAR(r.XEIN, xin, 0.02 * xin);
+    const double air = mass * (Enthalpy(26.0, xin) - Enthalpy(r.LUFTTEMPAUS, r.XAUS));
+    EXPECT_NEAR(air, r.LEISTUNG, 0.015 * r.LEISTUNG);
+    // Medium side: water warmed from the inlet to the outlet.
+    const double medium = 1.5 / 3600.0 * 1000.0 * 4.19 * (r.MEDAUS - r.MEDEIN);
+    EXPECT_NEAR(medium, r.LEISTUNG, 0.015 * r.LEISTUNG);
+    // Condensate: the water the air lost.
+    EXPECT_NEAR(r.KONDENSAT, (r.XEIN - r.XAUS) * 5400.0 * rho, 0.02 * r.KONDENSAT);
+    EXPECT_EQ(r.MEDMENGE, 1.5);
+    EXPECT_EQ(r.POWERRES, 0.0);
+}
+
+TEST_F(CoolerSolver, WetCoefficientLimit)
+{
+    const TEingabeDaten e = Block(26, 60, 6);
+    const TCoilData free = Run(e, 0.0);
+    const TCoilData limited = Run(e, 40.0);
+    ASSERT_EQ(free.FEHLER, 0);
+    ASSERT_EQ(limited.FEHLER, 0);
+    EXPECT_LE(limited.ALFAOUTSIDE, 40.0);
+    ASSERT_GT(free.ALFAOUTSIDE, 40.0);
+    EXPECT_LT(limited.LEISTUNG, free.LEISTUNG);
+}
+
+TEST_F(CoolerSolver, OutletNeverSupersaturatedAndHumidityNeverRises)
+{
+    const double airs[][2] = {{26, 60}, {32, 40}, {22, 95}, {35, 80}, {22, 40}, {-5, 80}};
+    for (const auto &a : airs) {
+        for (double medon : {-8.0, 2.0, 12.0}) {
+            if (medon >= a[0])
+                continue;
+            const TCoilData r = Run(Block(a[0], a[1], medon), 60.0);
+            SCOPED_TRACE(testing::Message() << a[0] << "/" << a[1] << " medium " << medon);
+            if (r.FEHLER != 0)
+                continue;
+            EXPECT_LE(r.LUFTFEUCHTEAUS, 100.0);
+            EXPECT_LE(r.XAUS, r.XEIN);
+            EXPECT_GE(r.KONDENSAT, 0.0);
+            EXPECT_LT(r.LUFTTEMPAUS, a[0]);
+            EXPECT_GE(r.LEISTUNG, 0.0);
+            EXPECT_LE(r.F_SHR, 100.0);
+            if (r.XAUS == r.XEIN) {
+                EXPECT_EQ(r.KONDENSAT, 0.0);
+            }
+        }
+    }
+}
+
+TEST_F(CoolerSolver, FrostValueOnlyBelowFreezing)
+{
+    // Outlet air below 0 degC: the surface temperature is always reported.
+    TCoilData r = Run(Block(-5, 80, -8));
+    ASSERT_EQ(r.FEHLER, 0);
+    ASSERT_LT(r.LUFTTEMPAUS, 0.0);
+    EXPECT_LT(r.TOBFLAECH, 0.0);
+    // Dry air never: its surface is taken at 0 degC.
+    r = Run(Block(-5, 0, -8));
+    ASSERT_EQ(r.FEHLER, 0);
+    EXPECT_EQ(r.TOBFLAECH, 0.0);
+}
+
+TEST_F(CoolerSolver, StopAtAnyPollReturnsWithoutError)
+{
+    for (int k = 1; k <= 12; ++k) {
+        StopAtPoll host(*m, k);
+        m->Host = &host;
+        m->BERECHNUNGSTOP = false;
+        const TCoilData r = Run(Block(26, 60, 6));
+        EXPECT_EQ(r.FEHLER, 0);
+        m->Host = &NullHost();
+    }
+}
+
+TEST(CoolerSmall, DewPoint)
+{
+    EXPECT_NEAR(GETTAUPUNKT(20, 50), 9.26, 0.01);
+    EXPECT_NEAR(GETTAUPUNKT(26, 60), 17.62, 0.01);
+    EXPECT_EQ(GETTAUPUNKT(26, 0), 0.0);
+}
+
+TEST(CoolerSmall, CondensationFactor)
+{
+    EXPECT_EQ(GETKONDFAKTOR(40), 0.77);
+    EXPECT_EQ(GETKONDFAKTOR(60), 0.77);
+    EXPECT_NEAR(GETKONDFAKTOR(70), 0.8346, 1e-12);
+    EXPECT_NEAR(GETKONDFAKTOR(77.03), 0.88, 1e-4);
+    EXPECT_EQ(GETKONDFAKTOR(80), 0.88);
+    EXPECT_EQ(GETKONDFAKTOR(100), 0.88);
+}
+
+// Widenings until the schedule gives up, and relaxations before the first.
+int Widenings(double qtol, double limit, int *firstAfter = nullptr)
+{
+    double VAR_L = 1.0;
+    int widenings = 0;
+    for (int iter = 1; iter < 100000; ++iter) {
+        const double before = qtol;
+        if (WIDENTOLERANCE(qtol, VAR_L, limit))
+            return widenings;
+        if (qtol != before && ++widenings == 1 && firstAfter)
+            *firstAfter = iter - 1;
+        VAR_L += 0.1;
+    }
+    return -1;
+}
+
+TEST(CoolerSmall, ToleranceSchedule)
+{
+    int first = 0;
+    EXPECT_EQ(Widenings(0.005, 0.1, &first), 10);
+    EXPECT_EQ(first, 42);
+    EXPECT_EQ(Widenings(0.03, 0.1), 8);
+    EXPECT_EQ(Widenings(0.01, 0.06), 5);
+    EXPECT_EQ(Widenings(0.001, 0.06), 6);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,202 @@
+// Shared pieces of the loop balance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "system/balance.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+namespace {
+
+TEST(BalanceMean, WeightedInKelvinAndRefusesZeroFlow)
+{
+    const double values[] = {0.0, -12.0, -8.0};
+    const double weights[] = {0.0, 1.0, 1.0};
+    double mean = 99.0;
+    ASSERT_TRUE(KELVINMEAN(2, [&](int32_t n) { return values[n]; },
+                           [&](int32_t n) { return weights[n]; }, mean));
+    EXPECT_NEAR(mean, -10.0, 1e-12);
+
+    const double none[] = {0.0, 0.0, 0.0};
+    mean = 99.0;
+    EXPECT_FALSE(KELVINMEAN(2, [&](int32_t n) { return values[n]; },
+                            [&](int32_t n) { return none[n]; }, mean));
+    EXPECT_EQ(mean, 99.0);
+}
+
+TEST(BalanceNarrowing, MiddlesDecideWhichLegMoves)
+{
+    struct Case {
+        double airMax;  // air span 0..airMax
+        bool heating;
+        double high, low;
+    };
+    // Loop 2.004..10.004: middle 6.004 cut to 6.00.
+    const Case cases[] = {
+        {12.0, true, 9.604, 2.384},    // air middle 6: both, high first
+        {12.0, false, 9.604, 2.384},
+        {11.0, true, 9.604, 2.004},    // air middle 5.5: heating lowers the high leg
+        {11.0, false, 10.004, 2.404},  // cooling raises the low leg
+        {14.0, true, 10.004, 2.404},   // air middle 7: the reverse
+        {14.0, false, 9.604, 2.004},
+    };
+    for (const Case &c : cases) {
+        TModel M;
+        M.MEDIHIGH = 10.004;
+        M.MEDILOW = 2.004;
+        M.AIRMINTEMP = 0.0;
+        M.AIRMAXTEMP = c.airMax;
+        NARROWLOOP(M, c.heating);
+        EXPECT_NEAR(M.MEDIHIGH, c.high, 1e-9) << c.airMax << " " << c.heating;
+        EXPECT_NEAR(M.MEDILOW, c.low, 1e-9) << c.airMax << " " << c.heating;
+    }
+}
+
+TEST(BalanceTolerance, WidensAsTheCounterReaches30_60_90)
+{
+    TModel M;
+    M.FStartUp.SlRechTol = 3;
+    double fak = 1.0;
+    std::vector<double> seen;
+    for (int cycle = 1; cycle <= 101; ++cycle) {
+        UPDATETOLFAK(cycle, fak);
+        seen.push_back(BALANCETOLERANCE(M, fak));
+    }
+    EXPECT_NEAR(seen[0], 0.30, 1e-12);
+    EXPECT_NEAR(seen[28], 0.30, 1e-12);
+    EXPECT_NEAR(seen[29], 0.36, 1e-12);
+    EXPECT_NEAR(seen[59], 0.42, 1e-12);
+    EXPECT_NEAR(seen[89], 0.48, 1e-12);
+    EXPECT_NEAR(seen[100], 0.48, 1e-12);
+}
+
+TEST(BalanceWarning, CutMismatchWithSignAndSeparator)
+{
+    FLang().applySet(3);
+    TModel M;
+    M.FStartUp.SlRechTol = 3;
+    M.DIFFLOW = 0.834;
+    const std::string tx = TOLERANCEWARNING(M, LangKey::UngenauWinter);
+    EXPECT_EQ(tx, "the calculation of winter conditiones is inaccurate !\n\r"
+                  "balancing is outside tolerance (+0.53 °C)");
+    M.DEZITRENN = ",";
+    EXPECT_NE(TOLERANCEWARNING(M, LangKey::UngenauWinter).find("(+0,53 °C)"), std::string::npos);
+}
+
+TEST(BalanceRounding, LoopTemperaturesAndMiddles)
+{
+    EXPECT_NEAR(ROUND2INT(-3.454), -3.44, 1e-12);
+    EXPECT_NEAR(ROUND2INT(3.455), 3.46, 1e-12);
+    EXPECT_NEAR(CUT2(6.004), 6.0, 1e-12);
+    EXPECT_NEAR(CUT2(-6.009), -6.0, 1e-12);
+}
+
+TEST(BalanceReconciliation, HeatingCoilKeepsItsAirRisePerKilowatt)
+{
+    TEingabeDaten e;
+    e.NUMSPLITROW = 1;
+    e.AIRTON1 = -10.0;
+    e.AIRTOFF1 = 5.0;
+    e.PWR1 = 10.0;
+    SHIFTHEATINGCOIL(e, 1.0);
+    EXPECT_NEAR(e.PWR1, 11.0, 1e-12);
+    EXPECT_NEAR(e.AIRTOFF1, 6.5, 1e-12);
+
+    TEingabeDaten three;
+    three.NUMSPLITROW = 3;
+    three.AIRTON1 = 0.0;
+    three.AIRTOFF1 = 2.0;
+    three.AIRTON2 = 2.0;
+    three.AIRTOFF2 = 4.0;
+    three.AIRTON3 = 4.0;
+    three.AIRTOFF3 = 6.0;
+    three.PWR1 = 4.0;
+    SHIFTHEATINGCOIL(three, -2.0);
+    EXPECT_NEAR(three.AIRTOFF1, 1.0, 1e-12);
+    EXPECT_NEAR(three.AIRTON2, 1.0, 1e-12);
+    EXPECT_NEAR(three.AIRTOFF3, 5.0, 1e-12);
+
+    // A coil without power moves its power, not its air.
+    TEingabeDaten idle;
+    idle.NUMSPLITROW = 1;
+    idle.AIRTON1 = -10.0;
+    idle.AIRTOFF1 = -10.0;
+    SHIFTHEATINGCOIL(idle, 1.0);
+    EXPECT_EQ(idle.PWR1, 1.0);
+    EXPECT_EQ(idle.AIRTOFF1, -10.0);
+}
+
+TEST(BalanceReconciliation, CoolingCoilWithoutPowerKeepsItsAir)
+{
+    TModel M;
+    TEingabeDaten e;
+    e.NUMSPLITROW = 2;
+    e.AIRTON1 = 22.0;
+    e.AIRFON1 = 40.0;
+    e.AIRTOFF1 = 10.0;
+    e.AIRFOFF1 = 80.0;
+    SHIFTCOOLINGCOIL(M, e, 1.0, 1.0, -1.0, 1);
+    EXPECT_EQ(e.PWR1, -1.0);
+    EXPECT_EQ(e.AIRTOFF1, 10.0);
+    EXPECT_EQ(e.AIRFOFF1, 80.0);
+}
+
+TEST(BalanceResults, KValueZeroWithoutAreaOrTemperatureDifference)
+{
+    TEingabeDaten e;
+    e.NUMSPLITROW = 2;
+    e.ROWNUM1 = e.ROWNUM2 = 2;
+    e.NUMTUBES = 40;
+    e.NUMCIRC = 20;
+    e.AIRTON1 = 0.0;
+    e.AIRTOFF1 = 10.0;
+    e.MEDON1 = 20.0;
+    e.MEDOFF1 = 15.0;
+    e.PWR1 = 5.0;
+    e.FLACHE1 = 0.0;  // no area
+    e.AIRTON2 = e.AIRTOFF2 = e.MEDON2 = e.MEDOFF2 = 10.0;  // no difference
+    e.PWR2 = 1.0;
+    e.FLACHE2 = 4.0;
+    COILKVALUES(e);
+    EXPECT_EQ(e.KWERT1, 0.0);
+    EXPECT_EQ(e.KWERT2, 0.0);
+
+    e.FLACHE1 = 10.0;
+    COILKVALUES(e);
+    EXPECT_GT(e.KWERT1, 0.0);
+    EXPECT_TRUE(std::isfinite(e.KWERT1));
+}
+
+TEST(BalanceResults, EfficiencyRefusesEqualInletsAndSkipsUnknownSections)
+{
+    TEffSums s;
+    TEingabeDaten zl;
+    zl.NUMSPLITROW = 1;
+    zl.AIRVOLUME20 = 1000.0;
+    zl.AIRTOFF1 = 10.0;
+    TEingabeDaten al;
+    al.AIRVOLUME20 = 1000.0;
+    ADDSUPPLYSUMS(s, zl, 10.0);
+    ADDEXHAUSTSUMS(s, al, 10.0);
+    double eff = -1.0;
+    EXPECT_FALSE(s.EFFICIENCY(eff));
+    EXPECT_EQ(eff, -1.0);
+
+    TEffSums t;
+    zl.AIRTOFF1 = 6.0;
+    ADDSUPPLYSUMS(t, zl, -10.0);
+    ADDEXHAUSTSUMS(t, al, 22.0);
+    ASSERT_TRUE(t.EFFICIENCY(eff));
+    EXPECT_NEAR(eff, 50.0, 1e-9);
+
+    // NUMSPLITROW outside 1..3: volume and inlet count, no outlet is read.
+    TEffSums u;
+    zl.NUMSPLITROW = 4;
+    ADDSUPPLYSUMS(u, zl, -10.0);
+    EXPECT_EQ(u.VOLZL, 1000.0);
+    EXPECT_EQ(u.OUTZL, 0.0);
+}
+
+}  // namespace
+}  // namespace tw
