@@ -1,7 +1,10 @@
 #include "system/cases.h"
 
 #include "engine/geometry.h"
+#include "engine/setup.h"
 #include "engine/validation.h"
+#include "system/summer.h"
+#include "system/winter.h"
 
 namespace tw {
 
@@ -17,6 +20,9 @@ TCases DefaultCases(const TPriceSettings &prices)
 {
     TCases c;
 
+    c.Setup = [](TModel &m) { return CALCKVBASICS(m); };
+    c.Winter = [](TModel &m, bool freezingLimit) { return BERECHNENKVSYSTEMWINTER(m, freezingLimit); };
+    c.Summer = [](TModel &m) { return BERECHNENKVSYSTEMSOMMER(m); };
     c.Validate = [](const TEingabeDaten &coil) { return CHECKINPUTDATAHRS(coil); };
     c.Geometry = [](const TEingabeDaten &coil) {
         return GETGEOMETRYDATA(coil.COILGEOMETRY, coil.TUBEMAT, coil.FINMAT, coil.FINTHIK,
@@ -30,9 +36,6 @@ TCases DefaultCases(const TPriceSettings &prices)
     };
 
     // --- Not part of the program yet: connect the real routines here. ------
-    c.Setup = [](TModel &) { return TSetupResult{}; };
-    c.Winter = [](TModel &, bool) { return TWinterResult{}; };
-    c.Summer = NotYetCalculated;
     c.EN308 = NotYetCalculated;
     c.ErP = NotYetCalculated;
     // Without the sizing table no step is made: the loops end.

@@ -11,32 +11,15 @@
 
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/setup.h"
 #include "system/price_query.h"
 #include "system/price_request.h"
+#include "system/winter.h"
 
 namespace tw {
 
-// Outcome of the calculation set-up. A blocking message (air volumes too
-// different, preset flows, no VDI 6022 design) means no rating point and no
-// operating case may be calculated; a warning is shown and the run goes on.
-enum class TSetupKind { Ok, Warning, Blocking };
-
-struct TSetupResult {
-    TSetupKind Kind = TSetupKind::Ok;
-    std::string Text;
-};
-
-// Outcome of the winter case (and of its freezing-limit call). Text is a
-// message for the user (empty when none); FreezeCode is "FREEZE[" + t + "]"
-// when the user asked for the freezing-limit case. A plain text that begins
-// with "FREEZE" in Text counts as the code as well.
-struct TWinterResult {
-    std::string Text;
-    std::string FreezeCode;
-};
-
 struct TCases {
-    // CALCKVBASICS.
+    // CALCKVBASICS. A blocking outcome means no rating point and no case.
     std::function<TSetupResult(TModel &)> Setup;
     // CHECKINPUTDATAHRS: empty when the coil may be calculated.
     std::function<std::string(const TEingabeDaten &)> Validate;

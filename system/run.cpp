@@ -24,6 +24,11 @@ std::string RemoveAll(std::string s, const std::string &what)
     return s;
 }
 
+std::string SetupText(const TSetupResult &r)
+{
+    return SETUPMESSAGETEXT(r, FLang().text(SETUPMESSAGEKEY(r.MESSAGE)));
+}
+
 // True when the first six characters, padded with blanks, read "FREEZE".
 bool IsFreezeCode(const std::string &text)
 {
@@ -110,12 +115,13 @@ void TRun::Execute()
 void TRun::Setup()
 {
     const TSetupResult r = c_.Setup(m_);
-    if (r.Kind == TSetupKind::Ok && IsEmptyText(r.Text))
+    if (r.MESSAGE == TSetupMessage::None)
         return;
-    if (r.Kind == TSetupKind::Blocking)
-        Block(r.Text);
+    const std::string text = SetupText(r);
+    if (r.BLOCKING)
+        Block(text);
     else
-        Show(r.Text);
+        Show(text);
     m_.FStartUp.PrMessVisible = true;
     m_.FStartUp.PrMess2Visible = false;
     m_.Host->ProgressChanged();
@@ -144,7 +150,7 @@ void TRun::RatingPointsWithTarget()
             break;
         const std::vector<double> before = SizingFingerprint(m_);
         const TSetupResult r = c_.RatingSizingStep(m_);
-        if (r.Kind == TSetupKind::Blocking) {
+        if (r.BLOCKING) {
             // The sized coils cannot be calculated: no label may describe them.
             TMainWindow &w = m_.FStartUp;
             w.WWinter.clear();
@@ -155,7 +161,7 @@ void TRun::RatingPointsWithTarget()
             m_.HCLASS_2012.clear();
             m_.HCLASS_2020.clear();
             m_.NEXTACTION = "EXIT";
-            Block(r.Text);
+            Block(SetupText(r));
             return;
         }
         const bool changed = SizingFingerprint(m_) != before;
@@ -206,15 +212,12 @@ void TRun::Winter()
     if (!m_.DOCALCWINTER || Halted())
         return;
     const TWinterResult r = c_.Winter(m_, false);
-    std::string code = r.FreezeCode;
-    if (!IsFreezeCode(code) && IsFreezeCode(r.Text)) {
-        code = r.Text;
-    } else {
-        // A warning that comes with the request is shown before that case.
-        ShowIfAny(r.Text);
-    }
-    if (IsFreezeCode(code))
-        FreezingLimit(code);
+    // A warning that comes with the request is shown before that case.
+    ShowIfAny(r.Text);
+    if (IsFreezeCode(r.Freeze))
+        FreezingLimit(r.Freeze);
+    else
+        ShowIfAny(r.Freeze);
 }
 
 void TRun::FreezingLimit(const std::string &code)
@@ -227,19 +230,13 @@ void TRun::FreezingLimit(const std::string &code)
         e = master;
         e.AIRTON = master.AIRTON - static_cast<double>(half);
         e.AIRFON = GETRELHUMID(master.AIRTON, master.AIRFON, e.AIRTON, master.MEERESHOHE);
-        // The copy carries the winter designations; emptied, they tell
-        // whether the freezing-limit case stored results of its own.
-        e.TAUSCHER1.clear();
-        e.TAUSCHER2.clear();
-        e.TAUSCHER3.clear();
     }
     for (int z = 1; z <= m_.NUMCOILSAL; ++z)
         m_.EFGALEGARR[z] = m_.ALEGARR[z];
 
     const TWinterResult r = c_.Winter(m_, true);
     // Selectable only when that call stored results.
-    m_.FStartUp.RadioButton7Enabled =
-        !m_.BERECHNUNGSTOP && CASECALCULATED(m_.EFGZLEGARR, m_.NUMCOILSZL);
+    m_.FStartUp.RadioButton7Enabled = r.Stored && !m_.BERECHNUNGSTOP;
     m_.Host->ProgressChanged();
     for (int z = 1; z <= m_.NUMCOILSZL; ++z)
         m_.ZLARR[z] = m_.ZLEGARR[z];

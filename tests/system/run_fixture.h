@@ -156,11 +156,13 @@ public:
                 return {};
             if (freezing) {
                 mm.EFGZLEGARR[1].TAUSCHER1 = "F";
-                return {};
+                return {"", "", true};
             }
             mm.ZLEGARR[1].TAUSCHER1 = "W";
             mm.FStartUp.WWinter = "55 %";
-            return winterResult;
+            TWinterResult r = winterResult;
+            r.Stored = true;
+            return r;
         };
         c.Summer = Case("Summer", [](TModel &mm) {
             mm.SZLEGARR[1].TAUSCHER1 = "S";

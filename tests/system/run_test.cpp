@@ -139,7 +139,7 @@ TEST(ReturnTempHint, RoundsToOneDecimalWithTheLocaleSeparator)
 
 TEST_F(RunTest, BlockingSetupCalculatesNoCaseButPricesAndHints)
 {
-    setupResult = {TSetupKind::Blocking, FLang().text(LangKey::ErrVolFix)};
+    setupResult = {TSetupMessage::ErrVolFix, "", true};
     m.RWT525EN = 10;
     Run();
     EXPECT_EQ(CaseCalls(), Calls{"Setup"});
@@ -151,14 +151,14 @@ TEST_F(RunTest, BlockingSetupCalculatesNoCaseButPricesAndHints)
 
 TEST_F(RunTest, SetupWarningIsShownAndTheRunGoesOn)
 {
-    setupResult = {TSetupKind::Warning, FLang().text(LangKey::ErrAirSpeed)};
+    setupResult = {TSetupMessage::ErrAirSpeed, "ZL1;", false};
     bool prMessBackBeforeCases = false;
     cases.EN308 = [&](TModel &mm) {
         prMessBackBeforeCases = mm.FStartUp.PrMessVisible && !mm.FStartUp.PrMess2Visible;
         return std::string();
     };
     Run();
-    EXPECT_EQ(host.messages, Calls{"Air velocity to low"});
+    EXPECT_EQ(host.messages, Calls{"Air velocity to low [ZL1;]"});
     EXPECT_TRUE(prMessBackBeforeCases);
     EXPECT_EQ(CaseCalls(), (Calls{"Setup", "ErP", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"}));
 }
@@ -181,7 +181,7 @@ TEST_F(RunTest, FreezeCodeRaisesSupplyInletsAndRunsTheFreezingLimit)
 {
     m.DEZITRENN = ",";
     m.ZLEGARR[1].MEERESHOHE = 300;
-    winterResult.Text = "FREEZE[-2,4]";
+    winterResult.Freeze = "FREEZE[-2,4]";
     m.DOCALCDRYSUMMER = false;
     Run();
     for (int z = 1; z <= 2; ++z) {
@@ -201,7 +201,7 @@ TEST_F(RunTest, FreezeCodeRaisesSupplyInletsAndRunsTheFreezingLimit)
 
 TEST_F(RunTest, FreezeWarningIsShownBeforeTheFreezingLimitCase)
 {
-    winterResult = {"WARNING [Medium 1 / Luft 2]", "FREEZE[-3.25]"};
+    winterResult = {"WARNING [Medium 1 / Luft 2]", "FREEZE[-3.25]", true};
     Run();
     const Calls c = calls;
     const auto msg = std::find(c.begin(), c.end(), "msg:WARNING [Medium 1 / Luft 2]");
@@ -214,7 +214,7 @@ TEST_F(RunTest, FreezeWarningIsShownBeforeTheFreezingLimitCase)
 
 TEST_F(RunTest, ShortFreezTextIsOnlyAMessage)
 {
-    winterResult.Text = "FREEZ";
+    winterResult.Freeze = "FREEZ";
     Run();
     EXPECT_EQ(host.messages, Calls{"FREEZ"});
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Freeze"), 0);
@@ -223,15 +223,16 @@ TEST_F(RunTest, ShortFreezTextIsOnlyAMessage)
 
 TEST_F(RunTest, FreezingLimitSelectorOnlyWhenThatCaseStoredResults)
 {
-    winterResult.Text = "FREEZE[-2.4]";
+    winterResult.Freeze = "FREEZE[-2.4]";
     cases.Winter = [this](TModel &mm, bool freezing) -> TWinterResult {
         calls.push_back(freezing ? "Freeze" : "Winter");
         if (freezing)
-            return {FLang().text(LangKey::FrostMsg), ""};  // nothing stored
+            return {FLang().text(LangKey::FrostMsg), "", false};  // nothing stored
         mm.ZLEGARR[1].TAUSCHER1 = "W";
         return winterResult;
     };
     Run();
+    EXPECT_EQ(m.EFGZLEGARR[1].TAUSCHER1, "W");  // the copy of the winter entry
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Freeze"), 1);
     EXPECT_FALSE(m.FStartUp.RadioButton7Enabled);
     EXPECT_EQ(host.messages, Calls{FLang().text(LangKey::FrostMsg)});
@@ -446,7 +447,7 @@ TEST_F(RunTest, BlockingSetupInsideTheSizingLoopEndsTheRun)
     cases.RatingSizingStep = [&](TModel &mm) {
         mm.ZLEGARR[1].ROWNUM1 += 2;
         mm.NEXTACTION = "TOTEXIT";
-        return TSetupResult{TSetupKind::Blocking, vdi};
+        return TSetupResult{TSetupMessage::ImpVDI, "", true};
     };
     Run();
     EXPECT_EQ(CaseCalls(), (Calls{"Setup", "EN308"}));
