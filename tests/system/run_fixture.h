@@ -74,6 +74,9 @@ public:
         prices.clear();
         host.messages.clear();
         host.onPoll = nullptr;
+        host.polls = 0;
+        host.busyChanges = 0;
+        host.busy = false;
         host.answer = false;
         setupResult = {};
         winterResult = {};
