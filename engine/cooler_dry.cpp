@@ -33,4 +33,19 @@ void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N
     COOLERMARCH(M, W, COOLERSUBCOILS(EINGABE, DELTAAIR), RULES, INFOTX, RESULT, SOLVER);
 }
 
+double DRYRESTARTINLET(double CURRENTWDIFF, double BESTWDIFF, double &BESTMEDON,
+                       double &CURRENTMEDON, double TOTMEDOFF, double TMEDON,
+                       double SUBCOILTOLERANCE)
+{
+    if (std::fabs(CURRENTWDIFF) <= 5.0 * std::fabs(BESTWDIFF)) {
+        CURRENTMEDON = TOTMEDOFF;
+        return TOTMEDOFF;
+    }
+    if (CURRENTWDIFF > 0.0) {
+        BESTMEDON = BESTMEDON + 2.0 * SUBCOILTOLERANCE;
+        return BESTMEDON;
+    }
+    return TMEDON;
+}
+
 }  // namespace tw

@@ -212,6 +212,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         double LOWESTTOBFLAECH = 9999.0;
         double MKORREKTUR = 0.0;
         bool ABANDONED = false;
+        bool LASTSKIPPED = false;  // drying: the pass's last block passed nothing on
         int LASTBLOCK = 0;
         int32_t CURRENTROWS = 0;
 
@@ -304,6 +305,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     TR.MEDOFF = TR.MEDON;
                     if (I == 1)
                         GESMEDOFF = TR.MEDOFF;
+                    LASTSKIPPED = I == NB;
                     continue;
                 }
             } else if (TMEDON < M.AIRMINTEMP && !RULES.ADDENERGY) {
@@ -344,12 +346,10 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
 
-            const bool ACCEPTED =
-                RULES.POSTOLERANCE
-                    ? std::trunc(6.0 * MEDON) <= std::trunc(6.0 * TMEDON) &&
-                          std::fabs(WDIFF) <= COILRTOL * 1.2 * RTOLFAK
-                    : std::fabs(WDIFF) <= COILRTOL * RTOLFAK;
-            if (ACCEPTED) {
+            // A pass whose last block took no part has not met the inlet: its
+            // computed inlet lies below the part's, and the skipped blocks'
+            // duty would be missing from a balanced medium span.
+            if (!LASTSKIPPED && COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
                 RESULT.LUFTTEMPAUS = BAIRTON;
                 RESULT.LUFTFEUCHTEAUS = BAIRFON;
                 RESULT.KONDENSAT = 0.0;
@@ -477,19 +477,14 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     }
 }
 
-double DRYRESTARTINLET(double CURRENTWDIFF, double BESTWDIFF, double &BESTMEDON,
-                       double &CURRENTMEDON, double TOTMEDOFF, double TMEDON,
-                       double SUBCOILTOLERANCE)
+bool COOLERACCEPTED(double MEDON, double TMEDON, double COILRTOL, double RTOLFAK,
+                    bool POSTOLERANCE)
 {
-    if (std::fabs(CURRENTWDIFF) <= 5.0 * std::fabs(BESTWDIFF)) {
-        CURRENTMEDON = TOTMEDOFF;
-        return TOTMEDOFF;
-    }
-    if (CURRENTWDIFF > 0.0) {
-        BESTMEDON = BESTMEDON + 2.0 * SUBCOILTOLERANCE;
-        return BESTMEDON;
-    }
-    return TMEDON;
+    const double WDIFF = MEDON - TMEDON;
+    if (POSTOLERANCE)
+        return std::trunc(6.0 * MEDON) <= std::trunc(6.0 * TMEDON) &&
+               std::fabs(WDIFF) <= COILRTOL * 1.2 * RTOLFAK;
+    return std::fabs(WDIFF) <= COILRTOL * RTOLFAK;
 }
 
 }  // namespace tw

@@ -49,6 +49,12 @@ struct TCoolerRules {
     std::array<int32_t, 3> ROWNUM = {0, 0, 0};
 };
 
+// Whether a pass's computed coil inlet TMEDON meets the fixed inlet MEDON:
+// within COILRTOL x RTOLFAK; with POSTOLERANCE within 1.2 times that and
+// not colder in whole sixths of a kelvin (truncated toward zero).
+bool COOLERACCEPTED(double MEDON, double TMEDON, double COILRTOL, double RTOLFAK,
+                    bool POSTOLERANCE);
+
 // Fixed text of a coil that cannot be balanced.
 extern const char *const COOLERNOBALANCETEXT;
 

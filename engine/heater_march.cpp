@@ -243,7 +243,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
 
                 // A failed attempt holds stale values: never balance on it,
                 // only count it towards the widening of the tolerance.
-                const bool FAILED = BLK.FEHLER != 0;
+                const bool FAILED = BLK.FEHLER != 0 || !std::isfinite(BLK.MEDAUS);
                 const double WMEDOFF = BLK.MEDAUS;
                 double WDIFF = TMEDOFF - WMEDOFF;
                 if (!FAILED)

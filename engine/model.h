@@ -71,6 +71,8 @@ struct TMainWindowValues {
 // its widgets in before a run and mirrors the outputs afterwards.
 struct TMainWindow {
     // Inputs, as typed.
+    std::string Edit7;   // project name
+    std::string Edit8;   // project description
     std::string Edit1;   // supply reference air temperature, degC
     std::string Edit2;   // supply reference relative humidity, %
     std::string Edit3;   // exhaust reference air temperature, degC

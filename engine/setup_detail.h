@@ -50,7 +50,8 @@ void StartFlows(TModel &M, TSide &S);
 bool BalanceFlows(TModel &M, double LIMIT, TSetupResult &R);
 // Step 9: circuits and headers of every coil of a side.
 void CircuitsAndHeaders(TModel &M, TSide &S);
-// Step 14: minimum medium flow of every coil.
+// Step 14: minimum medium flow of every coil, written into the master entry
+// and the heat-feed, summer and cold-feed entries copied from it.
 void MinimumFlows(TModel &M);
 
 }  // namespace tw::setup_detail

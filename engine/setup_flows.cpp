@@ -91,6 +91,16 @@ double FlowForPressureLimit(TModel &M, TSide &S, const TEingabeDaten &E)
     return std::isfinite(first) ? first : 0.0;
 }
 
+// The minimum flow goes into the case lists too, which were copied before it
+// was known: a case list entry then matches its master entry field for field.
+void SetMinimumFlow(TSide &S, int n, double q)
+{
+    S.master[n].MINQMEDIUM = q;
+    S.ep[n].MINQMEDIUM = q;
+    S.summer[n].MINQMEDIUM = q;
+    S.summerEp[n].MINQMEDIUM = q;
+}
+
 int32_t CircuitCount(const std::string &text)
 {
     int32_t c = 0;
@@ -285,7 +295,7 @@ void MinimumFlows(TModel &M)
             q *= 0.99;
             re = reynolds(E, geo, q);
         }
-        E.MINQMEDIUM = q;
+        SetMinimumFlow(zl, n, q);
     }
 
     // An exhaust coil already below the critical number at its flow ends the
@@ -302,7 +312,7 @@ void MinimumFlows(TModel &M)
             q *= 0.99;
             re = reynolds(E, geo, q);
         }
-        E.MINQMEDIUM = q;
+        SetMinimumFlow(al, n, q);
     }
 }
 

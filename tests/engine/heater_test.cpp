@@ -2,12 +2,14 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/air.h"
 #include "engine/areas.h"
 #include "engine/geometry.h"
 #include "engine/heater.h"
+#include "engine/heater_driver.h"
 #include "engine/temp_diff.h"
 #include "heater_test_coils.h"
 #include "quendal.h"
@@ -317,6 +319,59 @@ TEST(HeaterSolver, StopAtAnyPollWritesOnlyThePartialRecord)
         EXPECT_EQ(host.calls, k);
         EXPECT_EQ(r.FEHLER, 0);
         EXPECT_EQ(r, EarlyReturnShape(r)) << "stop at poll " << k;
+    }
+}
+
+TEST(HeaterSolver, NoInputKeepsAnyRoutineLooping)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *what;
+        double TEingabeDaten::*field;
+        double value;
+    };
+    const Case cases[] = {
+        {"no length", &TEingabeDaten::FLENGTH, 0.0},
+        {"no height", &TEingabeDaten::FHEIGHT, 0.0},
+        {"no air", &TEingabeDaten::AIRVOLUME, 0.0},
+        {"no rows", &TEingabeDaten::NUMROWS, 0.0},
+        {"countless rows", &TEingabeDaten::NUMROWS, 1e12},
+        {"rows not a number", &TEingabeDaten::NUMROWS, nan},
+        {"medium inlet not a number", &TEingabeDaten::MEDON, nan},
+        {"medium inlet infinite", &TEingabeDaten::MEDON, inf},
+        {"medium inlet boiling", &TEingabeDaten::MEDON, 1e6},
+        {"air inlet not a number", &TEingabeDaten::AIRTON, nan},
+        {"air inlet just below the medium", &TEingabeDaten::AIRTON, 14.99},
+        {"flow not a number", &TEingabeDaten::QMEDIUM, nan},
+        {"huge flow", &TEingabeDaten::QMEDIUM, 1e9},
+        {"negative flow", &TEingabeDaten::QMEDIUM, -3.0},
+        {"countless circuits", &TEingabeDaten::NUMCIRC, 1e6},
+        {"no power factor", &TEingabeDaten::FAKTPWRRES, 0.0},
+        {"no area factor", &TEingabeDaten::FAKTFLACHRES, 0.0},
+        {"above the air", &TEingabeDaten::MEERESHOHE, 50000.0},
+    };
+    for (const Case &c : cases) {
+        for (int routine = 0; routine < 3; ++routine) {
+            TModel m = RunningModel();
+            m.AIRMAXTEMP = 22.0;
+            m.AIRMINTEMP = -10.0;
+            m.NUMCOILSZL = 1;
+            TEingabeDaten e = ReferenceCoil(4, 3.5);
+            e.*c.field = c.value;
+            e.SAIRTON = e.AIRTON;
+            m.ZLARR[1] = e;
+            TCoilData r;
+            const auto t0 = std::chrono::steady_clock::now();
+            if (routine == 0)
+                BERECHNENERHITZERWASSER(m, true, e, 4, r);
+            else if (routine == 1)
+                BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r);
+            else
+                BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 7, false, r);
+            EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10))
+                << c.what << ", routine " << routine;
+        }
     }
 }
 

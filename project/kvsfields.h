@@ -1,0 +1,42 @@
+// The coil fields of a ".KVS" project file, in file order. One table drives
+// both the writer and the reader, so the two cannot drift apart.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "engine/records.h"
+
+namespace tw {
+
+enum class TKvsKind {
+    Number,    // double, FLOATTOFILE / FLOATFROMFILE
+    Integer,   // int32, decimal
+    Boolean,   // "1" / "0"
+    Text,      // bytes unchanged
+    AreaFactor,  // FAKTFLACHRES: stored divided by FAKTORFLACHRES
+    CutNumber,   // DRYCOOLPOS: int32 written as integer, read as a number cut toward zero
+};
+
+struct TKvsField {
+    const char *Name;
+    TKvsKind Kind;
+    double TEingabeDaten::*D = nullptr;
+    int32_t TEingabeDaten::*I = nullptr;
+    bool TEingabeDaten::*B = nullptr;
+    std::string TEingabeDaten::*S = nullptr;
+    // Accepted range of an integer field on reading.
+    int32_t Min = std::numeric_limits<int32_t>::min();
+    int32_t Max = std::numeric_limits<int32_t>::max();
+};
+
+// Fields 1..176 of a coil line (index 0 is field 1).
+constexpr int KVS_COIL_FIELDS = 176;
+// Supply-only lines ("SZlwoAL", "WZlwoAL") carry fields 1..172.
+constexpr int KVS_ZLONLY_FIELDS = 172;
+
+const std::array<TKvsField, KVS_COIL_FIELDS> &KvsCoilFields();
+
+}  // namespace tw

@@ -1,0 +1,15 @@
+// Small text helpers shared by the project-file writer and reader.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tw {
+
+// Without leading and trailing blanks and control characters (bytes <= 0x20).
+std::string_view KvsTrim(std::string_view s);
+
+// S with its first occurrence of WHAT replaced by WITH.
+std::string ReplaceFirst(std::string s, std::string_view what, std::string_view with);
+
+}  // namespace tw

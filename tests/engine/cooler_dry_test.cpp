@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/cooler.h"
+#include "engine/cooler_driver.h"
+
+namespace tw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The cooling part of a supply coil in the drying case: 6 rows in three
+// 2-row sections, summer air 32 degC / 40 %, medium 12 degC in, built-in
+// water 2 m3/h.
+TEingabeDaten Part()
+{
+    TEingabeDaten e;
+    e.CALCMODE = "SHRS";
+    e.COILGEOMETRY = "3012";
+    e.TUBEMAT = "CU";
+    e.TUBTHIK = 0.35;
+    e.FINMAT = "AL";
+    e.FINTHIK = 0.12;
+    e.FINSPACE = e.FINSPACE1 = e.FINSPACE2 = e.FINSPACE3 = 2.5;
+    e.MEDITYPE = "xW";
+    e.NUMTUBES = 20;
+    e.FHEIGHT = 600;
+    e.NUMROWS = 6;
+    e.NUMSPLITROW = 3;
+    e.ROWNUM1 = e.ROWNUM2 = e.ROWNUM3 = 2;
+    e.NUMCIRC = 10;
+    e.FLENGTH = 1000;
+    e.AIRVOLUME = 5400;
+    e.AIRTON = 20;  // winter values: not used in summer mode
+    e.AIRFON = 30;
+    e.SAIRTON = 32;
+    e.SAIRFON = 40;
+    e.MEDON = 12;
+    e.MEDOFF = 18;
+    e.QMEDIUM = 2;
+    e.FAKTFLACHRES = e.FAKTPWRRES = e.FAKTALFAINN = e.FAKTALFAAUS = 1.0;
+    e.DICHTEEXAKT = true;
+    e.REALVALUES = 1;
+    return e;
+}
+
+// Closed-form block physics (dry air side), as in the row-block driver tests.
+void PhysicsBlock(TModel &, bool, TEingabeDaten W, int32_t, double, TCoilData &R)
+{
+    const double cair = W.AIRVOLUME * 1.2 * 1.006 / 3600.0;
+    const double cmed = W.QMEDIUM * 1000.0 * 4.19 / 3600.0;
+    const double eps = 1.0 - std::exp(-0.3 * W.NUMROWS);
+    const double p = eps * std::min(cair, cmed) * (W.AIRTON - W.MEDON);
+    R = TCoilData{};
+    R.LEISTUNG = p;
+    R.LUFTTEMPAUS = W.AIRTON - p / cair;
+    R.LUFTFEUCHTEAUS = W.AIRFON + 1.0;
+    R.MEDAUS = W.MEDON + p / cmed;
+    R.AIRVOLOUT = W.AIRVOLUME * (273.15 + R.LUFTTEMPAUS) / (273.15 + W.AIRTON);
+    R.LUFTPA = 10.0 * W.NUMROWS;
+    R.LUFTPAFEUCHT = 12.0 * W.NUMROWS;
+    R.KWERT = 30.0;
+    R.FLACHE = 5.0 * W.NUMROWS;
+    R.KONDENSAT = 0.1 * W.NUMROWS;
+    R.F_SHR = 90.0;
+}
+
+class CoolerDry : public ::testing::Test {
+protected:
+    CoolerDry()
+    {
+        m->ZLEGARR[2] = Part();
+        m->ALARR[2] = Part();
+        m->SDRYZLEGARR[2] = Part();
+        m->TMARR = Part();
+        m->FAKTORFLACHRES = -4711;
+        m->AIRMINTEMP = 50;  // the drying part never consults the cold side
+        m->AIRMAXTEMP = 60;
+    }
+
+    TCoilData Run(const TEingabeDaten &e, TCoolerBlockSolver solver = {}, double deltaAir = 10)
+    {
+        TCoilData r;
+        m->BERECHNUNGSTOP = false;
+        const auto start = Clock::now();
+        BERECHNENKVSDRYKUEHLEN(
+            *m, e, 2, "ZL", "dry ", deltaAir, false, false, 80, r,
+            [this, solver](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+                limits.push_back(a);
+                if (solver)
+                    solver(M, p, W, rows, a, R);
+                else
+                    BERECHNENKUEHLERWASSER(M, p, W, rows, a, R);
+            });
+        EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+        return r;
+    }
+
+    // The lists and the global the drying part must not touch.
+    void ExpectOnlyTmarrChanged(const TModel &before)
+    {
+        EXPECT_TRUE(m->ZLEGARR == before.ZLEGARR);
+        EXPECT_TRUE(m->ALARR == before.ALARR);
+        EXPECT_TRUE(m->SDRYZLEGARR == before.SDRYZLEGARR);
+        EXPECT_TRUE(m->SZLEGARR == before.SZLEGARR);
+        EXPECT_EQ(m->FAKTORFLACHRES, -4711.0);
+    }
+
+    std::unique_ptr<TModel> m = std::make_unique<TModel>();
+    std::vector<double> limits;
+};
+
+TEST(CoolerDryRestart, StartInletOfTheNextPass)
+{
+    double best = 10.0, current = 9.0;
+    // Much worse and positive: step up from the best start, 0.01 K each time.
+    EXPECT_DOUBLE_EQ(DRYRESTARTINLET(0.6, 0.1, best, current, 15.0, 11.0, 0.005), 10.01);
+    EXPECT_DOUBLE_EQ(DRYRESTARTINLET(0.6, 0.1, best, current, 15.0, 11.0, 0.005), 10.02);
+    EXPECT_DOUBLE_EQ(best, 10.02);
+    EXPECT_EQ(current, 9.0);
+    // Within five times the best: back at the outlet estimate.
+    EXPECT_EQ(DRYRESTARTINLET(0.4, 0.1, best, current, 15.0, 11.0, 0.005), 15.0);
+    EXPECT_EQ(current, 15.0);
+    // Much worse and negative: the inlet the pass computed.
+    EXPECT_EQ(DRYRESTARTINLET(-0.6, 0.1, best, current, 15.0, 11.0, 0.005), 11.0);
+    EXPECT_DOUBLE_EQ(best, 10.02);
+}
+
+TEST_F(CoolerDry, PreCoolerPart)
+{
+    const auto before = std::make_unique<TModel>(*m);
+    const TCoilData r = Run(Part());
+    ASSERT_EQ(r.FEHLER, 0);
+    const TEingabeDaten &t = m->TMARR;
+    EXPECT_NEAR(t.PWR1 + t.PWR2 + t.PWR3, r.LEISTUNG, 1e-12 * r.LEISTUNG);
+    EXPECT_EQ(t.AIRTON1, 32.0);
+    EXPECT_EQ(t.AIRTON2, t.AIRTOFF1);
+    EXPECT_EQ(t.AIRTON3, t.AIRTOFF2);
+    EXPECT_EQ(t.MEDOFF2, t.MEDON1);
+    EXPECT_EQ(t.MEDOFF3, t.MEDON2);
+    EXPECT_EQ(t.MEDOFF1, r.MEDAUS);
+    EXPECT_EQ(r.LUFTTEMPAUS, t.AIRTOFF3);
+    EXPECT_LE(std::fabs(r.MEDEIN - 12.0), 0.5);
+    EXPECT_LE(t.AIRFOFF3, 100.0);
+    const double medium = 2.0 / 3600.0 * 1000.0 * 4.19 * (r.MEDAUS - r.MEDEIN);
+    EXPECT_NEAR(medium, r.LEISTUNG, 0.025 * r.LEISTUNG);
+    ExpectOnlyTmarrChanged(*before);
+}
+
+// Blocks whose medium rise alternates between passes by 10 K.
+TCoolerBlockSolver Alternating()
+{
+    auto pass = std::make_shared<int>(0);
+    auto last = std::make_shared<int32_t>(0);
+    return [pass, last](TModel &, bool, TEingabeDaten W, int32_t rows, double, TCoilData &R) {
+        if (rows < *last)
+            ++*pass;
+        *last = rows;
+        R = TCoilData{};
+        R.LEISTUNG = 1.0;
+        R.LUFTTEMPAUS = W.AIRTON;
+        R.LUFTFEUCHTEAUS = W.AIRFON;
+        R.AIRVOLOUT = W.AIRVOLUME;
+        R.MEDAUS = W.MEDON + 3.0 + (*pass % 2 ? 10.0 : 0.0);
+    };
+}
+
+TEST_F(CoolerDry, PartThatNeverBalancesEndsWith151)
+{
+    TEingabeDaten e = Part();
+    e.SAIRTON = 100;
+    e.MEDON = 10;
+    e.MEDOFF = 20;
+    const auto before = std::make_unique<TModel>(*m);
+    const TCoilData r = Run(e, Alternating());
+    EXPECT_EQ(r.FEHLER, 151);
+    EXPECT_EQ(m->TMARR.FEHLER, 151);
+    EXPECT_EQ(m->TMARR.FEHLERTEXT, "Impossible to find balanced media data");
+    ExpectOnlyTmarrChanged(*before);
+    // Each growing mismatch lowers the wet limit by a tenth, without floor.
+    std::vector<double> distinct;
+    for (double a : limits)
+        if (distinct.empty() || distinct.back() != a)
+            distinct.push_back(a);
+    ASSERT_GE(distinct.size(), 4u);
+    EXPECT_EQ(distinct[0], 80.0);
+    EXPECT_DOUBLE_EQ(distinct[1], 72.0);
+    EXPECT_DOUBLE_EQ(distinct[2], 64.8);
+    EXPECT_DOUBLE_EQ(distinct[3], 58.32);
+}
+
+TEST_F(CoolerDry, BlockBelowThePartInletPassesNothingOn)
+{
+    // Block 2 would need its medium 20 K colder than the part's inlet.
+    auto skip2 = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+        PhysicsBlock(M, p, W, rows, a, R);
+        if (rows == 4)
+            R.MEDAUS = W.MEDON + 20.0;
+    };
+    const TCoilData r = Run(Part(), skip2);
+    ASSERT_EQ(r.FEHLER, 0);
+    const TEingabeDaten &t = m->TMARR;
+    EXPECT_EQ(t.PWR2, 0.0);
+    EXPECT_EQ(t.KONDENSAT2, 0.0);
+    EXPECT_EQ(t.AIRPA2, 20.0);
+    EXPECT_GT(t.PWR1, 0.0);
+    EXPECT_GT(t.PWR3, 0.0);
+    EXPECT_NEAR(t.PWR1 + t.PWR2 + t.PWR3, r.LEISTUNG, 1e-12 * r.LEISTUNG);
+    EXPECT_EQ(t.AIRTON2, t.AIRTOFF1);
+    EXPECT_EQ(t.AIRTOFF2, t.AIRTON2);
+    EXPECT_EQ(t.AIRVOLOFF2, t.AIRVOLOFF1);
+    EXPECT_EQ(t.AIRTON3, t.AIRTOFF2);
+}
+
+TEST_F(CoolerDry, FailuresLeaveThePartRecord)
+{
+    const auto before = std::make_unique<TModel>(*m);
+    TEingabeDaten e = Part();
+    e.NUMSPLITROW = 0;
+    EXPECT_EQ(Run(e, PhysicsBlock, -1).FEHLER, -100);
+    auto nan = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+        PhysicsBlock(M, p, W, rows, a, R);
+        R.MEDAUS = std::nan("");
+    };
+    EXPECT_EQ(Run(Part(), nan).FEHLER, -100);
+    auto stop = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+        PhysicsBlock(M, p, W, rows, a, R);
+        M.BERECHNUNGSTOP = true;
+    };
+    EXPECT_EQ(Run(Part(), stop).FEHLER, 0);
+    EXPECT_TRUE(m->TMARR == before->TMARR);
+    ExpectOnlyTmarrChanged(*before);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,334 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/reset.h"
+#include "project/kvsfile.h"
+#include "tests/project/kvs_support.h"
+
+namespace tw {
+namespace {
+
+using namespace kvstest;
+
+constexpr double SAVETIME = 46373.09375;
+
+// A coil line of FIELDS fields (at least 60), all "0" but those of the
+// minimal fixture and the OVERRIDES (field number -> text).
+std::string CoilLine(const std::string &tag, int fields, const std::map<int, std::string> &overrides = {})
+{
+    std::map<int, std::string> v = {{1, "HRS"}, {2, "P3512"}, {3, "Cu"},  {5, "Al"},  {7, "VZ"},
+                                    {8, ""},    {10, ""},     {51, "1"},  {52, "1"},  {55, "1"},
+                                    {56, "1"},  {60, "1"},    {61, ""},   {62, ""},   {63, ""},
+                                    {139, ""},  {142, ""}};
+    for (const auto &[k, text] : overrides)
+        v[k] = text;
+    std::string line = tag + "|";
+    for (int k = 1; k <= fields; ++k)
+        line += (v.count(k) ? v[k] : "0") + "|";
+    return line;
+}
+
+const std::string H1 = "Demo|Hall 3|1|1|250|";
+const std::string H2 = "0|30|68.4|0|0|0|20|40|20|40|3|H2|17.3|0|";
+const std::string TIME = " 4.6373093750000000E+004";
+
+std::string Join(const std::vector<std::string> &lines, const std::string &eol = "\r\n")
+{
+    std::string text;
+    for (const auto &l : lines)
+        text += l + eol;
+    return text;
+}
+
+// A model holding another project, to see that a failed read changes nothing.
+struct TOtherProject {
+    TModel m;
+    TRecordingHost host;
+    std::string before;
+    TOtherProject()
+    {
+        FillProject(m, 3, 2, false);
+        m.Host = &host;
+        m.PROJEKTNAME = "/old/project.KVS";
+        m.ISANDERS = true;
+        before = BuildProjectText(m, SAVETIME);
+    }
+    bool Unchanged() const
+    {
+        return BuildProjectText(m, SAVETIME) == before && m.PROJEKTNAME == "/old/project.KVS" && m.ISANDERS &&
+               !m.FREAD;
+    }
+};
+
+TEST(KvsRead, MinimalFixture)
+{
+    TOtherProject p;
+    const std::string path = FixturePath("minimal.KVS");
+    ASSERT_TRUE(FILEREAD(p.m, path));
+    const TModel &m = p.m;
+    EXPECT_EQ(m.PROJEKTNAME, path);
+    EXPECT_FALSE(m.ISANDERS);
+    EXPECT_FALSE(m.FREAD);
+    EXPECT_TRUE(p.host.Messages.empty());
+    EXPECT_EQ(m.FStartUp.Edit7, "Demo");
+    EXPECT_EQ(m.FStartUp.Edit8, "Hall 3");
+    EXPECT_EQ(m.FStartUp.Edit6, "250");
+    EXPECT_EQ(m.NUMCOILSZL, 1);
+    EXPECT_EQ(m.NUMCOILSAL, 1);
+    EXPECT_EQ(m.FStartUp.ComboBox1, 0);
+    EXPECT_EQ(m.FStartUp.Edit5, "30");
+    EXPECT_EQ(m.FStartUp.WWinter, "68.4 %");
+    EXPECT_EQ(m.FStartUp.WSommer, "");
+    EXPECT_EQ(m.FStartUp.SlRechTol, 3);
+    EXPECT_EQ(m.FStartUp.LbHClass, "H2");
+    EXPECT_EQ(m.RWT525EN, 17.3);
+    EXPECT_EQ(m.RWT525ERP, 0.0);
+    EXPECT_EQ(m.HCLASS_2012, "");
+
+    const TEingabeDaten &zl = m.ZLEGARR[1];
+    EXPECT_EQ(zl.CALCMODE, "HRS");
+    EXPECT_EQ(zl.COILGEOMETRY, "P3512");
+    EXPECT_EQ(zl.FRAMEMAT, "VZ");
+    EXPECT_EQ(zl.FINSPACE, 2.0);
+    EXPECT_EQ(zl.NUMTUBES, 20);
+    EXPECT_EQ(zl.NUMROWS, 4.0);
+    EXPECT_EQ(zl.ROWNUM1, 4);
+    EXPECT_TRUE(zl.NUMCIRCAUTO);
+    EXPECT_EQ(zl.FLENGTH, 1200.0);
+    EXPECT_EQ(zl.AIRVOLUME20, 10000.0);
+    EXPECT_EQ(zl.AIRTON, -10.0);
+    EXPECT_EQ(zl.SAIRFON, 40.0);
+    EXPECT_TRUE(zl.MEDIAUTO);
+    EXPECT_EQ(zl.FAKTFLACHRES, 1.0);
+    EXPECT_EQ(zl.REALVALUES, 1);
+    EXPECT_EQ(zl.TAUSCHER1, "");
+    EXPECT_EQ(zl.TOBFLAECH, 9999.0);
+    EXPECT_EQ(m.ALEGARR[1].AIRTON, 22.0);
+    EXPECT_EQ(m.ALEGARR[1].SAIRTON, 26.0);
+
+    // Every other entry of every list is a reset record.
+    const TEingabeDaten reset = RESETTEMPLATE(m);
+    EXPECT_EQ(m.EPZLEGARR[1], reset);
+    EXPECT_EQ(m.ZLEGARR[2], reset);
+    EXPECT_EQ(m.SDRYALEGARR[2], reset);
+    EXPECT_EQ(m.SEPZLEGARRZLONLY[1], reset);
+    EXPECT_EQ(m.EPZLEGARRZLONLY[3], reset);
+}
+
+TEST(KvsRead, OlderFileGetsStartValuesForWhatItLacks)
+{
+    TOtherProject p;
+    p.m.FStartUp.Edit6 = "500";
+    p.m.FStartUp.LbHClass = "H1";
+    p.m.RWT525EN = p.m.RWT525ERP = 5.0;
+    ASSERT_TRUE(FILEREAD(p.m, FixturePath("older-lf.KVS")));
+    const TModel &m = p.m;
+    EXPECT_EQ(m.FStartUp.Edit7, "Old project");
+    EXPECT_EQ(m.FStartUp.Edit6, "0");
+    EXPECT_EQ(m.FStartUp.ComboBox1, 2);
+    EXPECT_EQ(m.FStartUp.WWinter, "55 %");
+    EXPECT_EQ(m.FStartUp.LbHClass, "");
+    EXPECT_EQ(m.RWT525EN, 0.0);
+    EXPECT_EQ(m.RWT525ERP, 0.0);
+    // 172 fields: minimum flow from the flow, no drying section.
+    EXPECT_EQ(m.ZLEGARR[1].QMEDIUM, 1.2);
+    EXPECT_EQ(m.ZLEGARR[1].MINQMEDIUM, 1.2);
+    EXPECT_EQ(m.ZLEGARR[1].DRYCOOLPOS, 0);
+    EXPECT_EQ(m.SDRYZLEGARR[1].COILNAME, "Coil SDRY");
+    EXPECT_EQ(m.ZLEGARR[1].TAUSCHER1, "P3512-2R");
+    // 173 fields: field 173 kept, no drying section.
+    EXPECT_EQ(m.ALEGARR[1].MINQMEDIUM, 0.8);
+    EXPECT_EQ(m.ALEGARR[1].DRYCOOLTEMP, 0.0);
+    EXPECT_EQ(m.EFGALEGARR[1].COILNAME, "Coil EFGCEW");
+}
+
+TEST(KvsRead, ByteOrderMarkStaysInTheNameAndLoneCrEndsLines)
+{
+    TModel m;
+    ASSERT_TRUE(FILEREAD(m, FixturePath("bom-cr.KVS")));
+    EXPECT_EQ(m.FStartUp.Edit7, "\xEF\xBB\xBF" "BOM");
+    EXPECT_EQ(m.FStartUp.ComboBox1, 2);
+}
+
+TEST(KvsRead, EveryLineEndReadsAlike)
+{
+    TModel src;
+    FillProject(src, 2, 2, false);
+    const std::string crlf = BuildProjectText(src, SAVETIME);
+    std::string lf, cr, mixed;
+    int n = 0;
+    for (const auto &line : CrLfLines(crlf)) {
+        lf += line + "\n";
+        cr += line + "\r";
+        mixed += line + (n % 3 == 0 ? "\r\n" : n % 3 == 1 ? "\n" : "\r");
+        ++n;
+    }
+    for (const std::string *text : {&crlf, static_cast<const std::string *>(&lf), static_cast<const std::string *>(&cr),
+                                    static_cast<const std::string *>(&mixed)}) {
+        TModel m;
+        ASSERT_FALSE(ReadProjectText(m, *text));
+        EXPECT_EQ(BuildProjectText(m, SAVETIME), crlf);
+    }
+}
+
+TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
+{
+    struct Case {
+        const char *what;
+        std::vector<std::string> lines;
+        int line;
+    };
+    const std::string CSW = CoilLine("CSW[1]", 60);
+    const std::string CEW = CoilLine("CEW[1]", 60);
+    const Case cases[] = {
+        {"empty file", {}, 1},
+        {"truncated header 1", {"Demo|Hall 3|1", H2, CSW, TIME}, 1},
+        {"supply count 33", {"Demo|Hall 3|33|1|250|", H2, TIME}, 1},
+        {"exhaust count -1", {"Demo|Hall 3|1|-1|250|", H2, TIME}, 1},
+        {"empty count", {"Demo|Hall 3||1|250|", H2, TIME}, 1},
+        {"| in the project name", {"De|mo|Hall 3|1|1|250|", H2, TIME}, 1},
+        {"header 2 missing", {H1}, 2},
+        {"medium 3", {H1, "3|30|0|0|0|0|20|40|20|40|3|", TIME}, 2},
+        {"slider 7", {H1, "0|30|0|0|0|0|20|40|20|40|7|", TIME}, 2},
+        {"slider 0", {H1, "0|30|0|0|0|0|20|40|20|40|0|", TIME}, 2},
+        {"slider empty", {H1, "0|30|0|0|0|0|20|40|20|40||", TIME}, 2},
+        {"bad rating temperature", {H1, "0|30|0|0|0|0|20|40|20|40|3||1,5|0|", TIME}, 2},
+        {"x in a number", {H1, H2, CoilLine("CSW[1]", 60, {{31, "-1x0"}}), CEW, TIME}, 3},
+        {"two points", {H1, H2, CSW, CoilLine("CEW[1]", 60, {{20, "1.2.3"}}), TIME}, 4},
+        {"bad boolean", {H1, H2, CoilLine("CSW[1]", 60, {{19, "yes"}}), TIME}, 3},
+        {"bad integer", {H1, H2, CoilLine("CSW[1]", 60, {{11, "20 "}}), TIME}, 3},
+        {"coil number 0", {H1, H2, CoilLine("CSW[0]", 60), TIME}, 3},
+        {"coil number 33", {H1, H2, CSW, CoilLine("CEW[33]", 60), TIME}, 4},
+        {"no coil number", {H1, H2, CoilLine("CSW", 60), TIME}, 3},
+        {"empty coil number", {H1, H2, CoilLine("CSW[]", 60), TIME}, 3},
+        {"coil number not a number", {H1, H2, CoilLine("CSW[a]", 60), TIME}, 3},
+        {"| in a coil text", {H1, H2, CoilLine("CSW[1]", 60, {{1, "H|RS"}}), TIME}, 3},
+        {"empty line in the middle", {H1, H2, CSW, "", CEW, TIME}, 4},
+        {"stray line in the middle", {H1, H2, CSW, "garbage", CEW, TIME}, 4},
+        {"row sections 4", {H1, H2, CoilLine("CSW[1]", 60, {{14, "4"}}), TIME}, 3},
+        {"header size 13", {H1, H2, CoilLine("CSW[1]", 80, {{22, "13"}}), TIME}, 3},
+        {"outlet header size -1", {H1, H2, CoilLine("CSW[1]", 80, {{77, "-1"}}), TIME}, 3},
+        {"fin spacing index 5", {H1, H2, CoilLine("CSW[1]", 80, {{68, "5"}}), TIME}, 3},
+        {"fin spacing index -2", {H1, H2, CoilLine("CSW[1]", 160, {{147, "-2"}}), TIME}, 3},
+        {"drying position 3", {H1, H2, CoilLine("CSW[1]", 176, {{174, "3"}}), TIME}, 3},
+        {"drying position -1", {H1, H2, CoilLine("CSW[1]", 176, {{174, "-1"}}), TIME}, 3},
+        {"drying position 1e20", {H1, H2, CoilLine("CSW[1]", 176, {{174, "1e20"}}), TIME}, 3},
+        {"unknown tag with a bad field", {H1, H2, CSW, CoilLine("XYZ[1]", 60, {{4, "x"}}), TIME}, 4},
+    };
+    for (const Case &c : cases) {
+        TOtherProject p;
+        const auto error = ReadProjectText(p.m, Join(c.lines));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->Line, c.line) << c.what << ": " << error->Reason;
+        EXPECT_FALSE(error->Reason.empty());
+        EXPECT_TRUE(p.Unchanged()) << c.what;
+    }
+}
+
+TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
+{
+    TScratchDir dir;
+    const std::string bad = dir.Path("bad.KVS");
+    WriteFile(bad, Join({H1, H2, CoilLine("CSW[1]", 60, {{31, "x"}}), TIME}));
+    TOtherProject p;
+    TKvsReadError error;
+    EXPECT_FALSE(FILEREAD(p.m, bad, {}, &error));
+    EXPECT_EQ(error.Line, 3);
+    EXPECT_TRUE(p.Unchanged());
+    ASSERT_EQ(p.host.Messages.size(), 1u);
+    EXPECT_EQ(p.host.Messages[0].rfind("error reading file content\nLine 3: AIRTON", 0), 0u) << p.host.Messages[0];
+
+    TProjectFileTexts german;
+    german.FehlerLaden = "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt";
+    EXPECT_FALSE(FILEREAD(p.m, dir.Path("missing.KVS"), german, &error));
+    EXPECT_EQ(error.Line, 0);
+    EXPECT_EQ(p.host.Messages.back().rfind(german.FehlerLaden + "\n", 0), 0u);
+    EXPECT_TRUE(p.Unchanged());
+
+    EXPECT_FALSE(FILEREAD(p.m, dir.Path("")));  // the folder itself
+    EXPECT_TRUE(p.Unchanged());
+
+    const std::string huge = dir.Path("huge.KVS");
+    WriteFile(huge, Join({H1, H2}) + std::string(KVS_MAX_FILE_SIZE, '\n'));
+    EXPECT_FALSE(FILEREAD(p.m, huge, {}, &error));
+    EXPECT_EQ(error.Line, 0);
+    EXPECT_TRUE(p.Unchanged());
+}
+
+TEST(KvsRead, OptionalAndLenientFields)
+{
+    struct Case {
+        std::string field174;
+        int32_t expected;
+    };
+    for (const Case &c : {Case{"2", 2}, Case{"2.0", 2}, Case{"2.9", 2}, Case{"-0.5", 0}, Case{"", 0}, Case{" 1 ", 1}}) {
+        TModel m;
+        ASSERT_FALSE(ReadProjectText(m, Join({H1, H2, CoilLine("CSW[1]", 176, {{174, c.field174}}), TIME})))
+            << c.field174;
+        EXPECT_EQ(m.ZLEGARR[1].DRYCOOLPOS, c.expected) << c.field174;
+    }
+
+    struct Label {
+        std::string sep, field, caption;
+    };
+    for (const Label &c : {Label{",", "68.4", "68,4 %"}, Label{".", "68.4", "68.4 %"}, Label{".", "0", ""},
+                           Label{".", " ", ""}, Label{".", "abc", ""}, Label{".", "nan", ""}, Label{",", "1,5", "1,5 %"}}) {
+        TModel m;
+        m.DEZITRENN = c.sep;
+        ASSERT_FALSE(ReadProjectText(m, Join({H1, "0|30|" + c.field + "|0|0|0|20|40|20|40|3|", TIME}))) << c.field;
+        EXPECT_EQ(m.FStartUp.WWinter, c.caption) << c.field;
+    }
+
+    // Integers with blanks in front and a plus sign; blank coil integers are 0.
+    TModel m;
+    m.FAKTORFLACHRES = 1.15;
+    ASSERT_FALSE(ReadProjectText(
+        m, Join({"Demo|Hall 3| +2|  0|250|", H2, CoilLine("CSW[2]", 60, {{11, " +20"}, {15, ""}}), TIME})));
+    EXPECT_EQ(m.NUMCOILSZL, 2);
+    EXPECT_EQ(m.ZLEGARR[2].NUMTUBES, 20);
+    EXPECT_EQ(m.ZLEGARR[2].ROWNUM1, 0);
+    EXPECT_EQ(m.ZLEGARR[2].FAKTFLACHRES, 1.15);  // stored 1, times the factor
+}
+
+TEST(KvsRead, EndOfFileRules)
+{
+    // A file ending after header 2: the counts as stated, every list reset.
+    TOtherProject p;
+    ASSERT_FALSE(ReadProjectText(p.m, Join({"a|b|2|3|0|", H2})));
+    EXPECT_EQ(p.m.NUMCOILSZL, 2);
+    EXPECT_EQ(p.m.NUMCOILSAL, 3);
+    EXPECT_EQ(p.m.ZLEGARR[1], RESETTEMPLATE(p.m));
+    EXPECT_EQ(p.m.SDRYALEGARR[2], RESETTEMPLATE(p.m));
+
+    // Lines after the save-time line and trailing empty lines are not read.
+    TModel m;
+    ASSERT_FALSE(ReadProjectText(
+        m, Join({H1, H2, CoilLine("CSW[1]", 60), TIME, CoilLine("CSW[2]", 60, {{4, "x"}}), "", ""})));
+    EXPECT_EQ(m.ZLEGARR[2], RESETTEMPLATE(m));
+    ASSERT_FALSE(ReadProjectText(m, Join({H1, H2, CoilLine("CSW[1]", 60), "", "", " "})));
+    // Without a save-time line at all.
+    ASSERT_FALSE(ReadProjectText(m, Join({H1, H2, CoilLine("CSW[1]", 60)}, "\n")));
+}
+
+TEST(KvsRead, SupplyOnlySections)
+{
+    TModel m;
+    ASSERT_FALSE(ReadProjectText(m, Join({"a|b|4|1|0|", H2,
+                                          CoilLine("SZlwoAL[2]", 172, {{142, "outside"}}),
+                                          "[WZLONLY]", CoilLine("WZlwoAL[2]", 172, {{142, "w2"}}), "[/WZLONLY]",
+                                          "[SZLONLY]", CoilLine("SZlwoAL[1]", 172, {{142, "s1"}}),
+                                          CoilLine("SZlwoAL[3]", 172, {{142, "s3"}}),
+                                          CoilLine("CSW[4]", 172, {{142, "s4 under another tag"}}),
+                                          "[/SZLONLY", CoilLine("CSW[1]", 176, {{142, "a[SZLONLY]"}}), TIME})));
+    EXPECT_EQ(m.SEPZLEGARRZLONLY[1].COILNAME, "s1");
+    EXPECT_EQ(m.SEPZLEGARRZLONLY[2], RESETTEMPLATE(m));  // its line stood outside the section
+    EXPECT_EQ(m.SEPZLEGARRZLONLY[3].COILNAME, "s3");
+    EXPECT_EQ(m.SEPZLEGARRZLONLY[4].COILNAME, "s4 under another tag");
+    EXPECT_EQ(m.EPZLEGARRZLONLY[2].COILNAME, "w2");
+    EXPECT_EQ(m.ZLEGARR[1].COILNAME, "a[SZLONLY]");
+    EXPECT_EQ(m.ZLEGARR[4], RESETTEMPLATE(m));
+}
+
+}  // namespace
+}  // namespace tw
