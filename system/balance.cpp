@@ -217,7 +217,8 @@ bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUC
     M.MEDIUMDATEN = GETMEDIUMDATEN(M, E, false);
     const double tubeWall = (GEODATEN.DAROHR - GEODATEN.DIROHR) * 0.5 * 1000.0;
     const double fin = GEODATEN.LAMMSTARK * 1000.0;
-    const int32_t circuits = std::isfinite(E.NUMCIRC) ? static_cast<int32_t>(E.NUMCIRC) : 0;
+    const int32_t circuits =
+        (E.NUMCIRC > -1e9 && E.NUMCIRC < 1e9) ? static_cast<int32_t>(E.NUMCIRC) : 0;
     for (int32_t i = 1; i <= VALIDSECTIONS(E); ++i) {
         M.I = i;
         const int32_t rows = SECTIONROWS(E, i);
