@@ -180,13 +180,11 @@ TEST_F(ControllerTest, StopAtAnyPollLeavesNoResults)
     for (int k = 1; k <= total; ++k) {
         SCOPED_TRACE(k);
         SetUp();
-        bool setupSeen = false;
         host.onPoll = [&](int poll) {
             if (poll == k || poll == k + 1) {  // Stop, then a click while stopping
                 calls.push_back("STOP");
                 ctl->LeftClick();
             }
-            setupSeen = setupSeen || std::count(calls.begin(), calls.end(), "Setup") > 0;
         };
         ctl->LeftClick();
         EXPECT_EQ(ctl->State(), TCalcState::Idle);
