@@ -3,6 +3,9 @@
 #include "engine/geometry.h"
 #include "engine/setup.h"
 #include "engine/validation.h"
+#include "system/autosize.h"
+#include "system/en308.h"
+#include "system/erp.h"
 #include "system/summer.h"
 #include "system/winter.h"
 
@@ -35,15 +38,12 @@ TCases DefaultCases(const TPriceSettings &prices)
         return tw::PriceSection(session, coil, args);
     };
 
+    c.EN308 = [](TModel &m) { return BERECHNENKVSYSTEMEN308(m); };
+    c.ErP = [](TModel &m) { return BERECHNENKVSYSTEMERP(m); };
+    c.RatingSizingStep = [](TModel &m) { return RATINGSIZINGSTEP(m); };
+    c.CalcSizingStep = [](TModel &m) { CALCSIZINGSTEP(m); };
+
     // --- Not part of the program yet: connect the real routines here. ------
-    c.EN308 = NotYetCalculated;
-    c.ErP = NotYetCalculated;
-    // Without the sizing table no step is made: the loops end.
-    c.RatingSizingStep = [](TModel &m) {
-        m.NEXTACTION = "EXIT";
-        return TSetupResult{};
-    };
-    c.CalcSizingStep = [](TModel &m) { m.NEXTACTION = "EXIT"; };
     c.WinterEP = NotYetCalculated;
     c.WinterEPZlOnly = NotYetCalculated;
     c.SummerEP = NotYetCalculated;

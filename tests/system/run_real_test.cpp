@@ -69,6 +69,10 @@ TEST_F(RealRunTest, CalculatesWinterAndSummerAndRepeatsIdentically)
     EXPECT_GT(m.EFFSOMMER, 0);
     EXPECT_LT(m.EFFSOMMER, 100);
     EXPECT_NE(m.FStartUp.WWinter, "");
+    EXPECT_NE(m.FStartUp.WEN308, "");
+    EXPECT_NE(m.FStartUp.WErP, "");
+    EXPECT_GT(m.EFF525, 0);
+    EXPECT_LT(m.EFF525, 100);
     EXPECT_EQ(m.FStartUp.BtBack2Vyr, TBackColor::Lime);
     EXPECT_EQ(m.ZLEGARR[1].PREIS1, -1);
     EXPECT_EQ(m.ALEGARR[1].PREIS1, -1);
@@ -89,6 +93,8 @@ TEST_F(RealRunTest, CalculatesWinterAndSummerAndRepeatsIdentically)
     EXPECT_TRUE(a1 == a2);
     EXPECT_EQ(m.FStartUp.WWinter, first.FStartUp.WWinter);
     EXPECT_EQ(m.FStartUp.WSommer, first.FStartUp.WSommer);
+    EXPECT_EQ(m.FStartUp.WEN308, first.FStartUp.WEN308);
+    EXPECT_EQ(m.FStartUp.WErP, first.FStartUp.WErP);
     EXPECT_EQ(host.messages, std::vector<std::string>{});
 }
 
