@@ -71,17 +71,6 @@ double GETKONDFAKTOR(double AIRFON)
     return f;
 }
 
-bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL_)
-{
-    if (VAR_L > 5.1) {
-        if (QTOL > MAXQTOL_)
-            return true;
-        QTOL = QTOL + 0.01;
-        VAR_L = 1.0;
-    }
-    return false;
-}
-
 void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
                             double MAXALFAAUSSEN, TCoilData &RESULT)
 {

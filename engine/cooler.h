@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/heater.h"
 #include "engine/model.h"
 #include "engine/records.h"
 
@@ -44,12 +45,5 @@ double GETTAUPUNKT(double AIRTON, double AIRFON);
 // Share of the surface saturation gap that the air's humidity follows:
 // 0.77 up to 60 % inlet humidity, rising to at most 0.88.
 double GETKONDFAKTOR(double AIRFON);
-
-// The widening tolerance band of the single-coil solvers. The relaxation
-// weight VAR_L grows by 0.1 per unbalanced iteration; once it passes 5.1 the
-// band QTOL widens by 0.01 and the weight restarts at 1, unless QTOL already
-// lies above MAXQTOL: then the balance is given up and the function returns
-// true. The cooling solver gives up above 0.1, the heating solver above 0.06.
-bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL);
 
 }  // namespace tw

@@ -196,13 +196,9 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
             WTFLAECHEAUSSENGESAMT(GEO, E, Trunc32(E.NUMROWS)) * KWERT * THETAM * E.FAKTPWRRES;
 
         // Slow convergence widens the band, up to about 0.06.
-        if (VAR_L > 5.1) {
-            if (QTOL > 0.06) {
-                RESULT.FEHLER = FEHLER_NOCONVERGENCE;
-                return;
-            }
-            QTOL = QTOL + 0.01;
-            VAR_L = 1.0;
+        if (WIDENTOLERANCE(QTOL, VAR_L, 0.06)) {
+            RESULT.FEHLER = FEHLER_NOCONVERGENCE;
+            return;
         }
 
         if (std::fabs(QSRECH - QGES) / QSRECH < QTOL)
@@ -270,6 +266,17 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
     RESULT.TIEFE = 0.0;
     RESULT.PREIS = 0.0;
     RESULT.POWERRES = 0.0;
+}
+
+bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL)
+{
+    if (VAR_L > 5.1) {
+        if (QTOL > MAXQTOL)
+            return true;
+        QTOL = QTOL + 0.01;
+        VAR_L = 1.0;
+    }
+    return false;
 }
 
 }  // namespace tw

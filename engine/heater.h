@@ -35,4 +35,11 @@ double ADAPTFLACHRES(const std::string &GEO, int32_t RR);
 double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t ROWNUM3,
                    double FINSPACE1, double FINSPACE2, double FINSPACE3);
 
+// The widening tolerance band of the single-coil solvers. The relaxation
+// weight VAR_L grows by 0.1 per unbalanced iteration; once it passes 5.1 the
+// band QTOL widens by 0.01 and the weight restarts at 1, unless QTOL already
+// lies above MAXQTOL: then the balance is given up and the function returns
+// true. The cooling solver gives up above 0.1, the heating solver above 0.06.
+bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL);
+
 }  // namespace tw

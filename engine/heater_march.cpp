@@ -5,6 +5,7 @@
 
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/sections.h"
 #include "engine/stoppoll.h"
 
 namespace tw {
@@ -18,30 +19,6 @@ const char *const NOBALANCETEXT = "Impossible to find balanced media data";
 constexpr int MAXSWEEPS = 300;
 // Steps of the x 0.99 reduction of the start step before the sweep is given up.
 constexpr int MAXSTEPREDUCTIONS = 100000;
-
-// The fields of one row section of a coil record.
-struct TSectionFields {
-    double TEingabeDaten::*AIRTON, TEingabeDaten::*AIRFON, TEingabeDaten::*MEDON,
-        TEingabeDaten::*MEDOFF, TEingabeDaten::*MEDSPEED, TEingabeDaten::*AIRTOFF,
-        TEingabeDaten::*AIRFOFF, TEingabeDaten::*AIRVOLOFF, TEingabeDaten::*AIRPA,
-        TEingabeDaten::*AIRPAFEUCHT, TEingabeDaten::*PWR, TEingabeDaten::*FLACHE,
-        TEingabeDaten::*KWERT, TEingabeDaten::*KONDENSAT;
-};
-
-using T = TEingabeDaten;
-const TSectionFields SECTIONS[3] = {
-    {&T::AIRTON1, &T::AIRFON1, &T::MEDON1, &T::MEDOFF1, &T::MEDSPEED1, &T::AIRTOFF1,
-     &T::AIRFOFF1, &T::AIRVOLOFF1, &T::AIRPA1, &T::AIRPAFEUCHT1, &T::PWR1, &T::FLACHE1,
-     &T::KWERT1, &T::KONDENSAT1},
-    {&T::AIRTON2, &T::AIRFON2, &T::MEDON2, &T::MEDOFF2, &T::MEDSPEED2, &T::AIRTOFF2,
-     &T::AIRFOFF2, &T::AIRVOLOFF2, &T::AIRPA2, &T::AIRPAFEUCHT2, &T::PWR2, &T::FLACHE2,
-     &T::KWERT2, &T::KONDENSAT2},
-    {&T::AIRTON3, &T::AIRFON3, &T::MEDON3, &T::MEDOFF3, &T::MEDSPEED3, &T::AIRTOFF3,
-     &T::AIRFOFF3, &T::AIRVOLOFF3, &T::AIRPA3, &T::AIRPAFEUCHT3, &T::PWR3, &T::FLACHE3,
-     &T::KWERT3, &T::KONDENSAT3},
-};
-
-using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;  // element 0 unused
 
 // Sums the blocks into the row sections of RULES.TARGET, in section order:
 // the medium outlet of sections 2 and 3 is the inlet just written for the

@@ -1,13 +1,39 @@
+// The program Tarnwell: one copy per user, the windows, the event loop.
+#include <clocale>
+#include <memory>
+
 #include <QApplication>
-#include <QLabel>
+#include <QLocale>
+
+#include "engine/model.h"
+#include "ui/forms.h"
+#include "ui/single_instance.h"
+#include "ui/startargs.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName("Tarnwell");
-    QLabel window("Tarnwell");
-    window.setWindowTitle("Tarnwell");
-    window.resize(640, 400);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Tarnwell"));
+
+    // A second copy ends at once, before any window exists, and passes
+    // nothing on to the running one.
+    const auto lock = tw::TakeSingleInstanceLock(tw::SingleInstanceLockPath());
+    if (!lock)
+        return 0;
+
+    const QLocale locale = QLocale::system();
+    tw::TStartOptions options;
+    options.ARGUMENT = app.arguments().value(1).toStdString();
+    options.DEZITRENN = tw::DecimalSeparator(locale);
+    options.LANGUAGENUM = tw::LanguageFromLocale(locale);
+    // Numbers are converted by the program's own helpers; the C library
+    // keeps the point whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+
+    auto model = std::make_unique<tw::TModel>();
+    auto forms = tw::CreateForms(*model, options);
+    forms->FStartUp->show();
+    const int result = QApplication::exec();
+    forms.reset();
+    return result;
 }

@@ -116,7 +116,9 @@ TEST_P(RealBalance, WinterThenSummerBalanceTheirHeat)
     ExpectFiniteResults(M.SALEGARR, M.NUMCOILSAL);
 }
 
-TEST_P(RealBalance, StopAtSampledPollsLeavesNoResults)
+class RealStop : public ::testing::TestWithParam<RealCase> {};
+
+TEST_P(RealStop, StopAtSampledPollsLeavesNoResults)
 {
     long total = 0;
     {
@@ -185,6 +187,11 @@ INSTANTIATE_TEST_SUITE_P(WaterAndGlycol, RealBalance,
                          [](const auto &info) {
                              return std::string(info.param.medium == 2 ? "Water" : "Glycol") +
                                     std::to_string(info.param.supplyCoils) + "to1";
+                         });
+
+INSTANTIATE_TEST_SUITE_P(WaterAndGlycol, RealStop, ::testing::Values(RealCase{2, 1}, RealCase{0, 1}),
+                         [](const auto &info) {
+                             return std::string(info.param.medium == 2 ? "Water" : "Glycol");
                          });
 
 }  // namespace

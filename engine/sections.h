@@ -1,0 +1,42 @@
+// The per-row-section fields of a coil record, as member pointers, so the
+// drivers can address section s (1..3) of a record in one place.
+#pragma once
+
+#include <array>
+
+#include "engine/heater_driver.h"
+#include "engine/records.h"
+
+namespace tw {
+
+struct TSectionFields {
+    double TEingabeDaten::*AIRTON, TEingabeDaten::*AIRFON, TEingabeDaten::*MEDON,
+        TEingabeDaten::*MEDOFF, TEingabeDaten::*MEDSPEED, TEingabeDaten::*AIRTOFF,
+        TEingabeDaten::*AIRFOFF, TEingabeDaten::*AIRVOLOFF, TEingabeDaten::*AIRPA,
+        TEingabeDaten::*AIRPAFEUCHT, TEingabeDaten::*PWR, TEingabeDaten::*FLACHE,
+        TEingabeDaten::*KWERT, TEingabeDaten::*KONDENSAT;
+};
+
+// SECTIONS[s - 1] holds the fields of row section s.
+inline const TSectionFields SECTIONS[3] = {
+    {&TEingabeDaten::AIRTON1, &TEingabeDaten::AIRFON1, &TEingabeDaten::MEDON1,
+     &TEingabeDaten::MEDOFF1, &TEingabeDaten::MEDSPEED1, &TEingabeDaten::AIRTOFF1,
+     &TEingabeDaten::AIRFOFF1, &TEingabeDaten::AIRVOLOFF1, &TEingabeDaten::AIRPA1,
+     &TEingabeDaten::AIRPAFEUCHT1, &TEingabeDaten::PWR1, &TEingabeDaten::FLACHE1,
+     &TEingabeDaten::KWERT1, &TEingabeDaten::KONDENSAT1},
+    {&TEingabeDaten::AIRTON2, &TEingabeDaten::AIRFON2, &TEingabeDaten::MEDON2,
+     &TEingabeDaten::MEDOFF2, &TEingabeDaten::MEDSPEED2, &TEingabeDaten::AIRTOFF2,
+     &TEingabeDaten::AIRFOFF2, &TEingabeDaten::AIRVOLOFF2, &TEingabeDaten::AIRPA2,
+     &TEingabeDaten::AIRPAFEUCHT2, &TEingabeDaten::PWR2, &TEingabeDaten::FLACHE2,
+     &TEingabeDaten::KWERT2, &TEingabeDaten::KONDENSAT2},
+    {&TEingabeDaten::AIRTON3, &TEingabeDaten::AIRFON3, &TEingabeDaten::MEDON3,
+     &TEingabeDaten::MEDOFF3, &TEingabeDaten::MEDSPEED3, &TEingabeDaten::AIRTOFF3,
+     &TEingabeDaten::AIRFOFF3, &TEingabeDaten::AIRVOLOFF3, &TEingabeDaten::AIRPA3,
+     &TEingabeDaten::AIRPAFEUCHT3, &TEingabeDaten::PWR3, &TEingabeDaten::FLACHE3,
+     &TEingabeDaten::KWERT3, &TEingabeDaten::KONDENSAT3},
+};
+
+// Block results of one driver call, indexed 1..MAXSUBCOILS (element 0 unused).
+using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;
+
+}  // namespace tw

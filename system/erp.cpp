@@ -1,0 +1,74 @@
+#include "system/erp.h"
+
+#include <cmath>
+
+#include "engine/numtext.h"
+#include "system/en308.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+std::string ERPACTION(double EFFERP, double MINERPEFF, const std::string &DEZITRENN)
+{
+    if (EFFERP < MINERPEFF)
+        return "EFFLOW";
+    if (MINERPEFF > 0.0 && EFFERP > MINERPEFF + 1.0)
+        return "EFFHIGH[" + SRUNDEN(EFFERP, 2, 1, DEZITRENN) + "]";
+    return "EXIT";
+}
+
+std::string BERECHNENKVSYSTEMERP(TModel &M, const TBalanceCoils &COILS)
+{
+    const double fzl = M.ERPFAKZL;
+    const double fal = M.ERPFAKAL;
+    const auto usable = [](double f) { return std::isfinite(f) && f > 0.0; };
+    if (!usable(fzl) || !usable(fal)) {
+        // Without a side total there is no common volume to rate at.
+        M.FStartUp.WErP.clear();
+        M.Host->ProgressChanged();
+        return {};
+    }
+
+    const TRatingPoint point{LangKey::ErPHeat, LangKey::ErPCool, LangKey::UngenauErP, fzl, fal};
+    const TRatingBalance bal = RATINGBALANCE(M, point, COILS);
+    if (bal.END == TRatingEnd::Stopped)
+        return {};
+    if (bal.END == TRatingEnd::Frost)
+        return FLang().text(LangKey::FrostMsg);
+
+    bool rated = !bal.ERRLASTCALC;
+    if (rated) {
+        // Weighted by the volumes the drivers saw; the factor cancels out.
+        double vol = 0.0, sum = 0.0;
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+            const TEingabeDaten &e = M.ZLARR[n];
+            const double v = e.AIRVOLUME20 / fzl;
+            vol += v;
+            if (double t = 0.0; LASTOUTLET(e, t))
+                sum += t * v;
+        }
+        const double mean = vol > 0.0 ? sum / vol : NAN;
+        rated = std::isfinite(mean);
+        if (rated) {
+            M.RWT525ERP = mean;
+            M.EFFERP = RATINGEFFICIENCY(mean);
+            M.FStartUp.WErP = TRIMTEXT(NUMBERTEXT(M.EFFERP, M.DEZITRENN)) + " %";
+            M.Host->ProgressChanged();
+            M.NEXTACTION = ERPACTION(M.EFFERP, M.MINERPEFF, M.DEZITRENN);
+            if (M.NEXTACTION != "EXIT")
+                return bal.RESULT;
+        }
+    }
+    if (!rated) {
+        // No efficiency for this design: nothing from an earlier pass may stand.
+        M.FStartUp.WErP.clear();
+        M.Host->ProgressChanged();
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        M.ZLEGARR[n] = M.ZLARR[n];
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        M.ALEGARR[n] = M.ALARR[n];
+    return bal.RESULT;
+}
+
+}  // namespace tw

@@ -1,0 +1,223 @@
+#include "system/rating_balance.h"
+
+#include <cmath>
+
+#include "engine/air.h"
+#include "engine/cooler_driver.h"
+#include "engine/heater_driver.h"
+#include "engine/stoppoll.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double SUPPLYAIR = 5.0;    // degC, dry
+constexpr double EXHAUSTAIR = 25.0;  // degC, dry
+
+struct TRatingRun {
+    TRatingRun(TModel &m, const TRatingPoint &point, const TBalanceCoils &coils)
+        : M(m), POINT(point), COILS(coils)
+    {
+    }
+    TModel &M;
+    const TRatingPoint &POINT;
+    const TBalanceCoils &COILS;
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    TRatingBalance OUT;
+    double BALTOLFAK = 1.0;
+};
+
+double DELTAAIR(const TModel &M) { return M.FStartUp.NoVarnik ? -1.0 : EXHAUSTAIR - SUPPLYAIR; }
+
+void SHOW(TModel &M, std::string TEXT)
+{
+    M.FStartUp.PrMess = std::move(TEXT);
+    M.Host->ProgressChanged();
+}
+
+// Replaced air step and start values: nominal volumes, fixed air temperatures.
+void STARTPASS(TRatingRun &R)
+{
+    TModel &M = R.M;
+    const TMainWindowValues &v = M.FStartUp.Value;
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    M.RHOL20 = GETLUFTDICHTE(v.Edit1, v.Edit2, M.LUFTDRUCK, true);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        M.ZLARR[n].AIRVOLUME = M.ZLARR[n].AIRVOLUME20;
+    M.RHOL20 = GETLUFTDICHTE(v.Edit3, v.Edit4, M.LUFTDRUCK, true);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        M.ALARR[n].AIRVOLUME = M.ALARR[n].AIRVOLUME20;
+    M.RHOL = 1.2;
+    M.AIRMINTEMP = SUPPLYAIR;
+    M.AIRMAXTEMP = EXHAUSTAIR;
+    M.MEDIHIGH = M.FStartUp.NoVarnik ? 16.0 : 18.0;
+    M.MEDILOW = M.FStartUp.NoVarnik ? 8.0 : 10.0;
+    M.BALANCED = false;
+    M.ZYKLUSZAHLER = 0;
+    R.BALTOLFAK = 1.0;
+}
+
+TRatingEnd HEATINGSIDE(TRatingRun &R)
+{
+    TModel &M = R.M;
+    R.OUT.ERRLASTCALC = false;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        if (ZEITWACHE(M))
+            return TRatingEnd::Stopped;
+        TEingabeDaten eingabe = M.ZLARR[n];
+        STAMPCOIL(M, eingabe, "HRS", M.QMEDZL[n], M.MEDIHIGH, M.MEDILOW, false);
+        eingabe.AIRTON = SUPPLYAIR;
+        eingabe.AIRFON = 0.0;
+        eingabe.AIRVOLUME = eingabe.AIRVOLUME20 / R.POINT.SUPPLYFACTOR;
+        // The driver gets the winter text; the line then names the rating point.
+        const std::string infotx = COILPROGRESS(LangKey::WinHeat, n, M.ZYKLUSZAHLER);
+        M.FStartUp.PrMess = infotx;
+        SHOW(M, COILPROGRESS(R.POINT.HEATKEY, n, M.ZYKLUSZAHLER));
+        M.ZLARR[n].FEHLER = 0;
+        R.COILS.Heater(M, eingabe, n, infotx, DELTAAIR(M), R.COILOUT[n]);
+        if (R.COILOUT[n].FEHLER == 2)
+            return TRatingEnd::Frost;
+        // The heater reports "no balance" (101) in its list entry.
+        if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)
+            R.OUT.ERRLASTCALC = true;
+    }
+    return TRatingEnd::Done;
+}
+
+void HEATINGMEANS(TRatingRun &R)
+{
+    TModel &M = R.M;
+    double low = 0.0, high = 0.0;
+    const auto flow = [&](int32_t n) { return M.QMEDZL[n]; };
+    if (!R.OUT.ERRLASTCALC &&
+        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, low) &&
+        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, high)) {
+        M.MEDILOW = low;
+        M.MEDIHIGH = high;
+    } else {
+        R.OUT.ERRLASTCALC = true;
+        NARROWLOOP(M, true);
+    }
+    M.EHON = M.MEDIHIGH;
+    M.EHOFF = M.MEDILOW;
+}
+
+// The exhaust coils with the wet coefficient limit 150; after an error once
+// more with the same arguments, whose result stands.
+TRatingEnd COOLINGSIDE(TRatingRun &R)
+{
+    TModel &M = R.M;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        if (ZEITWACHE(M))
+            return TRatingEnd::Stopped;
+        TEingabeDaten eingabe = M.ALARR[n];
+        STAMPCOIL(M, eingabe, "HRS", M.QMEDAL[n], M.MEDILOW, M.MEDIHIGH, false);
+        eingabe.AIRTON = EXHAUSTAIR;
+        eingabe.AIRFON = 0.0;
+        eingabe.AIRVOLUME = eingabe.AIRVOLUME20 / R.POINT.EXHAUSTFACTOR;
+        SHOW(M, COILPROGRESS(LangKey::WinCool, n, M.ZYKLUSZAHLER));
+        const std::string infotx = COILPROGRESS(R.POINT.COOLKEY, n, M.ZYKLUSZAHLER);
+        SHOW(M, infotx);
+        M.ALARR[n].FEHLER = 0;
+        R.COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, R.COILOUT[n]);
+        if (R.COILOUT[n].FEHLER != 0) {
+            R.OUT.ERRLASTCALC = true;
+            R.COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, R.COILOUT[n]);
+        }
+    }
+    return TRatingEnd::Done;
+}
+
+void COOLINGMEANS(TRatingRun &R)
+{
+    TModel &M = R.M;
+    double low = 0.0, high = 0.0;
+    const auto flow = [&](int32_t n) { return M.QMEDAL[n]; };
+    if (!R.OUT.ERRLASTCALC &&
+        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, high) &&
+        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, low)) {
+        M.MEDIHIGH = high;
+        M.MEDILOW = low;
+    } else {
+        R.OUT.ERRLASTCALC = true;
+        NARROWLOOP(M, false);
+    }
+    M.KHON = M.MEDILOW;
+    M.KHOFF = M.MEDIHIGH;
+}
+
+TRatingEnd BALANCE(TRatingRun &R)
+{
+    TModel &M = R.M;
+    while (!M.BALANCED) {
+        if (const TRatingEnd end = HEATINGSIDE(R); end != TRatingEnd::Done)
+            return end;
+        HEATINGMEANS(R);
+        if (COOLINGSIDE(R) == TRatingEnd::Stopped)
+            return TRatingEnd::Stopped;
+        COOLINGMEANS(R);
+        if (ZEITWACHE(M))
+            return TRatingEnd::Stopped;
+        M.DIFFLOW = M.EHOFF - M.KHON;
+        M.DIFFHIGH = M.EHON - M.KHOFF;
+        M.ZYKLUSZAHLER += 1;
+        UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
+        const double t = BALANCETOLERANCE(M, R.BALTOLFAK);
+        M.BALANCED =
+            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.OUT.ERRLASTCALC;
+        if (M.ZYKLUSZAHLER > 100) {
+            R.OUT.RESULT = TOLERANCEWARNING(M, R.POINT.WARNINGKEY);
+            M.BALANCED = true;
+        }
+    }
+    return TRatingEnd::Done;
+}
+
+}  // namespace
+
+const TBalanceCoils &RatingCoils()
+{
+    static const TBalanceCoils coils{
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+           double DELTAAIR, TCoilData &RESULT) {
+            BERECHNENKVERHITZERWASSER(M, EINGABE, N, false, true, INFOTX, DELTAAIR, false, false,
+                                      RESULT);
+        },
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+           double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
+            BERECHNENKVKUEHLERWASSER(M, EINGABE, N, false, true, INFOTX, DELTAAIR, false, false,
+                                     false, MAXALFAA, RESULT);
+        },
+    };
+    return coils;
+}
+
+TRatingBalance RATINGBALANCE(TModel &M, const TRatingPoint &POINT, const TBalanceCoils &COILS)
+{
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        M.ZLARR[n] = M.ZLEGARR[n];
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        M.ALARR[n] = M.ALEGARR[n];
+    TRatingRun run(M, POINT, COILS);
+    STARTPASS(run);
+    run.OUT.END = BALANCE(run);
+    if (run.OUT.END != TRatingEnd::Done) {
+        M.FStartUp.PrMessVisible = false;
+        M.FStartUp.PrMess2Visible = false;
+        M.Host->ProgressChanged();
+    }
+    return run.OUT;
+}
+
+bool LASTOUTLET(const TEingabeDaten &E, double &T)
+{
+    switch (E.NUMSPLITROW) {
+    case 1: T = E.AIRTOFF1; return true;
+    case 2: T = E.AIRTOFF2; return true;
+    case 3: T = E.AIRTOFF3; return true;
+    default: return false;
+    }
+}
+
+}  // namespace tw

@@ -1,0 +1,410 @@
+#include "system/run.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/air.h"
+#include "engine/numtext.h"
+#include "engine/reset.h"
+#include "engine/stoppoll.h"
+#include "ui/text/lang.h"
+#include "ui/text/placeholders.h"
+
+namespace tw {
+
+namespace {
+
+std::string Text(LangKey key) { return FLang().text(key); }
+
+std::string RemoveAll(std::string s, const std::string &what)
+{
+    for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p))
+        s.erase(p, what.size());
+    return s;
+}
+
+std::string SetupText(const TSetupResult &r)
+{
+    return SETUPMESSAGETEXT(r, FLang().text(SETUPMESSAGEKEY(r.MESSAGE)));
+}
+
+// True when the first six characters, padded with blanks, read "FREEZE".
+bool IsFreezeCode(const std::string &text)
+{
+    std::string head = text.substr(0, 6);
+    head.resize(6, ' ');
+    return head == "FREEZE";
+}
+
+// The state of one run.
+class TRun {
+public:
+    TRun(TModel &m, const TCases &c) : m_(m), c_(c) {}
+
+    void Execute();
+
+private:
+    // No further case: a Stop was seen or the set-up blocked the run.
+    bool Halted() const { return m_.BERECHNUNGSTOP || blocked_; }
+
+    void HideProgress()
+    {
+        m_.FStartUp.PrMessVisible = false;
+        m_.FStartUp.PrMess2Visible = false;
+        m_.Host->ProgressChanged();
+    }
+    void Show(const std::string &text)
+    {
+        HideProgress();
+        m_.Host->ShowMessage(text);
+    }
+    void ShowIfAny(const std::string &text)
+    {
+        if (!IsEmptyText(text))
+            Show(text);
+    }
+    void Block(const std::string &text)
+    {
+        Show(text);
+        blocked_ = true;
+    }
+
+    void Setup();
+    void RatingPointsWithTarget();
+    void RatingPointsWithoutTarget();
+    void Hints();
+    void Winter();
+    void FreezingLimit(const std::string &code);
+    bool SummerAllowed() const;
+    void SummerEP(bool summerAllowed);
+    void SummerDry();
+    void Prices();
+    void ReturnButton();
+
+    TModel &m_;
+    const TCases &c_;
+    bool blocked_ = false;
+};
+
+void TRun::Execute()
+{
+    m_.FStartUp.RadioButton7Enabled = false;
+    Setup();
+    if (m_.FStartUp.CheckBox1)
+        RatingPointsWithTarget();
+    else
+        RatingPointsWithoutTarget();
+    Hints();
+    Winter();
+    const bool summer = SummerAllowed();
+    if (m_.DOCALCSUMMER && summer && !Halted())
+        ShowIfAny(c_.Summer(m_));
+    if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted())
+        ShowIfAny(c_.WinterEP(m_));
+    if (m_.DOCALCWINTEREPZLONLY && m_.ZUSATZENERGIEW && !Halted())
+        ShowIfAny(c_.WinterEPZlOnly(m_));
+    SummerEP(summer);
+    if (m_.DOCALCDRYSUMMER && summer && !Halted())
+        SummerDry();
+    Prices();
+    ReturnButton();
+    HideProgress();
+}
+
+void TRun::Setup()
+{
+    const TSetupResult r = c_.Setup(m_);
+    if (r.MESSAGE == TSetupMessage::None)
+        return;
+    const std::string text = SetupText(r);
+    if (r.BLOCKING)
+        Block(text);
+    else
+        Show(text);
+    m_.FStartUp.PrMessVisible = true;
+    m_.FStartUp.PrMess2Visible = false;
+    m_.Host->ProgressChanged();
+}
+
+void TRun::RatingPointsWithTarget()
+{
+    // Without the EN 308 case no rating point is calculated, ErP included.
+    if (!m_.DOCALCEN308 || Halted())
+        return;
+    const bool onEN308 = m_.FStartUp.RadioButton6;
+    const auto &target = onEN308 ? c_.EN308 : c_.ErP;
+    const auto &other = onEN308 ? c_.ErP : c_.EN308;
+
+    auto pass = [&] {
+        m_.NEXTACTION = "EXIT";
+        CLEARCALCS(m_, true, true, true, true, true, false);
+        m_.Host->Redraw();
+        CompleteCoilHeights(m_, c_);
+        ShowIfAny(target(m_));
+    };
+
+    for (int passes = 1;; ++passes) {
+        pass();
+        if (m_.BERECHNUNGSTOP)
+            break;
+        const std::vector<double> before = SizingFingerprint(m_);
+        const TSetupResult r = c_.RatingSizingStep(m_);
+        if (r.BLOCKING) {
+            // The sized coils cannot be calculated: no label may describe them.
+            TMainWindow &w = m_.FStartUp;
+            w.WWinter.clear();
+            w.WSommer.clear();
+            w.WEN308.clear();
+            w.WErP.clear();
+            w.LbHClass.clear();
+            m_.HCLASS_2012.clear();
+            m_.HCLASS_2020.clear();
+            m_.NEXTACTION = "EXIT";
+            Block(SetupText(r));
+            return;
+        }
+        const bool changed = SizingFingerprint(m_) != before;
+        // A decision that changed nothing would repeat the same pass for ever.
+        if (!changed || passes >= MAXSIZINGPASSES)
+            m_.NEXTACTION = "EXIT";
+        if (m_.NEXTACTION == "EXIT") {
+            // The loop ended right after a step: calculate the final design
+            // once more so the labels and the class describe it.
+            if (changed && !m_.BERECHNUNGSTOP)
+                pass();
+            break;
+        }
+    }
+
+    m_.FStartUp.PrMess2Visible = false;
+    m_.Host->ProgressChanged();
+    ShowIfAny(other(m_));
+}
+
+void TRun::RatingPointsWithoutTarget()
+{
+    if (m_.DOCALCEN308 && !Halted())
+        ShowIfAny(c_.EN308(m_));
+    if (m_.DOCALCERP && !Halted()) {
+        if (m_.NUMWINTERCALC == 2 && m_.DOCALCEN308) {
+            // Equal air-volume totals: the ErP point equals the EN 308 point.
+            m_.FStartUp.WErP = m_.FStartUp.WEN308;
+            m_.RWT525ERP = m_.RWT525EN;
+            m_.Host->ProgressChanged();
+        } else {
+            ShowIfAny(c_.ErP(m_));
+        }
+    }
+}
+
+void TRun::Hints()
+{
+    TMainWindow &w = m_.FStartUp;
+    w.TEN308Hint = ReturnTempHint(m_.RWT525EN, m_.DEZITRENN);
+    w.WEN308Hint = w.TEN308Hint;
+    w.TErPHint = ReturnTempHint(m_.RWT525ERP, m_.DEZITRENN);
+    w.WErPHint = w.TErPHint;
+}
+
+void TRun::Winter()
+{
+    if (!m_.DOCALCWINTER || Halted())
+        return;
+    const TWinterResult r = c_.Winter(m_, false);
+    // A warning that comes with the request is shown before that case.
+    ShowIfAny(r.Text);
+    if (IsFreezeCode(r.Freeze))
+        FreezingLimit(r.Freeze);
+    else
+        ShowIfAny(r.Freeze);
+}
+
+void TRun::FreezingLimit(const std::string &code)
+{
+    const std::string t = RemoveAll(RemoveAll(code, "FREEZE["), "]");
+    const float half = 0.5f * STR2FLOAT(t);
+    for (int z = 1; z <= m_.NUMCOILSZL; ++z) {
+        const TEingabeDaten &master = m_.ZLEGARR[z];
+        TEingabeDaten &e = m_.EFGZLEGARR[z];
+        e = master;
+        e.AIRTON = master.AIRTON - static_cast<double>(half);
+        e.AIRFON = GETRELHUMID(master.AIRTON, master.AIRFON, e.AIRTON, master.MEERESHOHE);
+    }
+    for (int z = 1; z <= m_.NUMCOILSAL; ++z)
+        m_.EFGALEGARR[z] = m_.ALEGARR[z];
+
+    const TWinterResult r = c_.Winter(m_, true);
+    // Selectable only when that call stored results.
+    m_.FStartUp.RadioButton7Enabled = r.Stored && !m_.BERECHNUNGSTOP;
+    m_.Host->ProgressChanged();
+    for (int z = 1; z <= m_.NUMCOILSZL; ++z)
+        m_.ZLARR[z] = m_.ZLEGARR[z];
+    for (int z = 1; z <= m_.NUMCOILSAL; ++z)
+        m_.ALARR[z] = m_.ALEGARR[z];
+    ShowIfAny(r.Text);
+}
+
+bool TRun::SummerAllowed() const
+{
+    for (int z = 1; z <= m_.NUMCOILSZL; ++z)
+        for (int a = 1; a <= m_.NUMCOILSAL; ++a)
+            if (!(m_.ZLEGARR[z].SAIRTON > m_.ALEGARR[a].SAIRTON))
+                return false;
+    return true;
+}
+
+void TRun::SummerEP(bool summerAllowed)
+{
+    if (!m_.DOCALCSUMMEREP || !summerAllowed || !m_.ZUSATZENERGIES || Halted())
+        return;
+    const std::string text = c_.SummerEP(m_);
+    if (IsEmptyText(text))
+        return;
+    Show(text);
+    const bool coldFeedFailed = TRIMTEXT(text) == TRIMTEXT(Text(LangKey::ErrAddEnegry));
+    const bool summerResults = m_.NUMCOILSZL >= 1 && !IsEmptyText(m_.SZLEGARR[1].TAUSCHER1);
+    if (!coldFeedFailed || !summerResults)
+        return;
+    if (!m_.Host->AskYesNo(Text(LangKey::ClSommerEPwoAL), Text(LangKey::Frage)))
+        return;
+    m_.FStartUp.PrMessVisible = true;
+    m_.Host->ProgressChanged();
+    c_.SummerEPZlOnly(m_);
+}
+
+void TRun::SummerDry()
+{
+    bool needed = false;
+    for (int n = 1; n <= m_.NUMCOILSZL; ++n) {
+        m_.ZLARR[n] = m_.ZLEGARR[n];
+        m_.ZLARR[n].TAUSCHER1.clear();
+        if (m_.ZLEGARR[n].DRYCOOLPOS > 0)
+            needed = true;
+    }
+    for (int n = 1; n <= m_.NUMCOILSAL; ++n)
+        m_.ALARR[n] = m_.ALEGARR[n];
+    if (!needed)
+        return;
+    const std::string text = c_.SummerDry(m_);
+    // A stopped drying case leaves half-calculated working lists behind.
+    if (!m_.BERECHNUNGSTOP) {
+        for (int n = 1; n <= m_.NUMCOILSZL; ++n)
+            m_.SDRYZLEGARR[n] = m_.ZLARR[n];
+        for (int n = 1; n <= m_.NUMCOILSAL; ++n)
+            m_.SDRYALEGARR[n] = m_.ALARR[n];
+    }
+    ShowIfAny(text);
+}
+
+void TRun::Prices()
+{
+    TMainWindow &w = m_.FStartUp;
+    w.PrMess2Visible = false;
+    w.PrMess = Text(LangKey::PriceWait);
+    m_.Host->ProgressChanged();
+
+    const std::unique_ptr<TPriceSession> session = c_.OpenPriceSession(*m_.Host);
+    auto priceSide = [&](TCoilList &list, int32_t count, TGeomDaten &geoOut) {
+        for (int n = 1; n <= std::min<int32_t>(count, MAXCOILS); ++n) {
+            TEingabeDaten &coil = list[n];
+            const int32_t sections = std::min<int32_t>(coil.NUMSPLITROW, 3);
+            if (sections < 1)
+                continue;
+            const TGeomDaten geo = c_.Geometry(coil).value_or(TGeomDaten{});
+            geoOut = geo;
+            TPriceArgs a;
+            a.FINTHICK = coil.FINTHIK > 0 ? coil.FINTHIK : geo.LAMMSTARK * 1000;
+            a.TUBETHICK = coil.TUBTHIK > 0 ? coil.TUBTHIK : (geo.DAROHR - geo.DIROHR) * 0.5 * 1000;
+            a.RAHMENUNTEN = 40;
+            a.RAHMENOBEN = 40;
+            a.KREISLAUF = TruncToInt32(coil.NUMCIRC);
+            a.SAMMLEREIN = coil.CONNDIA;
+            a.SAMMLERAUS = coil.CONNDIA;
+            a.NUMSAMMLER = coil.CONNNUM;
+            a.HIEFFNC = true;
+            a.INTERLAM = false;
+            a.ALLESBOGEN = true;
+            for (int32_t k = 1; k <= sections; ++k) {
+                a.LAMMABSTAND = k == 1 ? coil.FINSPACE1 : k == 2 ? coil.FINSPACE2 : coil.FINSPACE3;
+                a.ROHRREIHEN = k == 1 ? coil.ROWNUM1 : k == 2 ? coil.ROWNUM2 : coil.ROWNUM3;
+                a.TIEFE = k == 1 ? coil.TIEFE1 : k == 2 ? coil.TIEFE2 : coil.TIEFE3;
+                const double total = c_.PriceSection(*session, coil, a).GESAMT;
+                (k == 1 ? coil.PREIS1 : k == 2 ? coil.PREIS2 : coil.PREIS3) = total;
+            }
+        }
+    };
+    priceSide(m_.ZLEGARR, m_.NUMCOILSZL, m_.GEODATENZL);
+    priceSide(m_.ALEGARR, m_.NUMCOILSAL, m_.GEODATENAL);
+}
+
+void TRun::ReturnButton()
+{
+    const TMainWindow &w = m_.FStartUp;
+    const bool shown = EFF2FLOAT(w.WSommer) > 0 || EFF2FLOAT(w.WWinter) > 0;
+    m_.FStartUp.BtBack2Vyr = shown ? TBackColor::Lime : TBackColor::Yellow;
+}
+
+}  // namespace
+
+bool IsEmptyText(const std::string &TX) { return TRIMTEXT(TX).empty(); }
+
+std::string ReturnTempHint(double RWT, const std::string &DEZITRENN)
+{
+    if (!std::isfinite(RWT))
+        return "";
+    const double rounded = std::trunc(RWT * 10 + 0.5) / 10;
+    if (!std::isfinite(rounded))
+        return "";
+    const std::string value = TRIMTEXT(NUMBERTEXT(rounded, DEZITRENN));
+    return fillPlaceholder(FLang().text(LangKey::RwTemp), placeholder::Temp, value);
+}
+
+void CompleteCoilHeights(TModel &m, const TCases &cases)
+{
+    auto side = [&](TCoilList &list, int32_t count) {
+        for (int n = 1; n <= std::min<int32_t>(count, MAXCOILS); ++n) {
+            if (ZEITWACHE(m))
+                return;
+            TEingabeDaten &coil = list[n];
+            const std::optional<TGeomDaten> geo = cases.Geometry(coil);
+            // Unknown geometry: nothing to derive a height or tube count from.
+            if (!geo || !(geo->TEILUNGSQ > 0))
+                continue;
+            const double pitchMm = geo->TEILUNGSQ * 1000;
+            if (coil.FHEIGHT == 0)
+                coil.FHEIGHT = coil.NUMTUBES * pitchMm;
+            if (coil.NUMTUBES == 0) {
+                const double tubes = std::trunc(coil.FHEIGHT / pitchMm + 0.5);
+                if (std::isfinite(tubes) && tubes >= 0 &&
+                    tubes <= static_cast<double>(std::numeric_limits<int32_t>::max()))
+                    coil.NUMTUBES = static_cast<int32_t>(tubes);
+            }
+        }
+    };
+    side(m.ZLEGARR, m.NUMCOILSZL);
+    side(m.ALEGARR, m.NUMCOILSAL);
+}
+
+std::vector<double> SizingFingerprint(const TModel &m)
+{
+    std::vector<double> v;
+    auto side = [&](const TCoilList &list, int32_t count) {
+        for (int n = 1; n <= std::min<int32_t>(count, MAXCOILS); ++n) {
+            const TEingabeDaten &e = list[n];
+            v.insert(v.end(), {e.NUMROWS, double(e.NUMSPLITROW), double(e.ROWNUM1), double(e.ROWNUM2),
+                               double(e.ROWNUM3), e.FINSPACE, e.FINSPACE1, e.FINSPACE2, e.FINSPACE3});
+        }
+    };
+    side(m.ZLEGARR, m.NUMCOILSZL);
+    side(m.ALEGARR, m.NUMCOILSAL);
+    return v;
+}
+
+bool BERECHNENKVSYSTEM(TModel &m, const TCases &cases)
+{
+    TRun(m, cases).Execute();
+    return true;
+}
+
+}  // namespace tw

@@ -1,0 +1,96 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "system/hclass.h"
+
+namespace tw {
+namespace {
+
+TEST(HClass, EachThresholdGivesTheHigherClassAndJustBelowTheNextLower)
+{
+    struct Row { double at; const char *cls; const char *below; };
+    for (const Row r : {Row{71, "H1", "H2"}, Row{64, "H2", "H3"}, Row{55, "H3", "H4"},
+                        Row{45, "H4", "H5"}, Row{36, "H5", "H6"}}) {
+        EXPECT_EQ(HCLASS2012(r.at), r.cls) << r.at;
+        EXPECT_EQ(HCLASS2012(r.at - 0.01), r.below) << r.at;
+    }
+    for (const Row r : {Row{74, "H1", "H2"}, Row{70, "H2", "H3"}, Row{65, "H3", "H4"},
+                        Row{60, "H4", "H5"}}) {
+        EXPECT_EQ(HCLASS2020(r.at), r.cls) << r.at;
+        EXPECT_EQ(HCLASS2020(r.at - 0.01), r.below) << r.at;
+    }
+    EXPECT_EQ(HCLASS2012(100.0), "H1");
+    EXPECT_EQ(HCLASS2012(-5.0), "H6");
+    EXPECT_EQ(HCLASS2012(NAN), "H6");
+    EXPECT_EQ(HCLASS2020(NAN), "H5");
+}
+
+TEST(HClass, VolumeCorrectionWithDifferentAndEqualVolumes)
+{
+    THeatRecoveryClass c;
+    CLASSIFY(c, 60.0, 10000.0, 8000.0);
+    EXPECT_DOUBLE_EQ(c.EFF_2012, 65.6);
+    EXPECT_DOUBLE_EQ(c.EFF_2020, 67.5);
+    EXPECT_EQ(c.HCLASS_2012, "H2");
+    EXPECT_EQ(c.HCLASS_2020, "H3");
+
+    CLASSIFY(c, 70.96, 9000.0, 9000.0);
+    EXPECT_DOUBLE_EQ(c.EFF_2012, 71.0);
+    EXPECT_DOUBLE_EQ(c.EFF_2020, 71.0);
+    EXPECT_EQ(c.HCLASS_2012, "H1");
+    EXPECT_EQ(c.HCLASS_2020, "H2");
+
+    // Only the integer parts are compared: these count as equal volumes.
+    CLASSIFY(c, 60.04, 9000.2, 9000.9);
+    EXPECT_DOUBLE_EQ(c.EFF_2020, 60.0);
+}
+
+TEST(HClass, FanPowerRoundsThePressureDropToWholePascal)
+{
+    EXPECT_DOUBLE_EQ(FANPOWER(150.4, 0.0, 0.0, 3600.0), 250.0);
+    EXPECT_DOUBLE_EQ(FANPOWER(100.2, 50.1, 0.0, 3600.0), 250.0);
+    EXPECT_DOUBLE_EQ(FANPOWER(150.5, 0.0, 0.0, 3600.0), 151.0 / 0.6);
+}
+
+TEST(HClass, EnergyEfficiencyKeepsThePumpTermAsItStands)
+{
+    TEnergySums s;
+    s.PELZL = 250.0;
+    s.PELAL = 250.0;
+    s.DPMEDZL = 3.0;
+    s.DPMEDAL = 3.0;
+    s.QTOTM = 5.0;  // pump term 6 * 5 / 0.6 = 50 W
+    s.VOLZL = s.VOLAL = 3600.0;
+    s.QKWZL = 11.0;  // epsilon 11 / 0.55 = 20
+    const auto c = HEATRECOVERYCLASS(s, 80.0);
+    ASSERT_TRUE(c);
+    EXPECT_DOUBLE_EQ(c->PELAUX, 50.0);
+    EXPECT_NEAR(c->EPSILON, 20.0, 1e-12);
+    EXPECT_NEAR(c->EFFIZIENZ, 76.0, 1e-12);
+    EXPECT_EQ(c->HCLASS_2012, "H1");
+    EXPECT_EQ(c->HCLASS_2020, "H1");
+}
+
+TEST(HClass, NoClassWhenTheSumsCannotCarryOne)
+{
+    TEnergySums ok;
+    ok.PELZL = 100.0;
+    ok.VOLZL = ok.VOLAL = 1000.0;
+    ok.QKWZL = 5.0;
+    ASSERT_TRUE(HEATRECOVERYCLASS(ok, 70.0));
+
+    auto noExhaustAir = ok;
+    noExhaustAir.VOLAL = 0.0;
+    auto noSupplyPower = ok;
+    noSupplyPower.QKWZL = 0.0;
+    auto noElectricPower = ok;
+    noElectricPower.PELZL = 0.0;
+    auto nanVolume = ok;
+    nanVolume.VOLZL = NAN;
+    for (const TEnergySums &s : {noExhaustAir, noSupplyPower, noElectricPower, nanVolume})
+        EXPECT_FALSE(HEATRECOVERYCLASS(s, 70.0));
+}
+
+}  // namespace
+}  // namespace tw

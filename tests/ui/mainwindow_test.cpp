@@ -1,0 +1,324 @@
+// The main window's start state, input handlers and layout.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "ui/resizebitmap.h"
+#include "ui_support.h"
+
+using namespace tw;
+using namespace tw::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startState();
+    void componentsKeepTheirDesignNames();
+    void callerSwitchSwapsTheMenus();
+    void inputChangeClearsResultsUnlessReading();
+    void waterHidesTheConcentration();
+    void entryCheckMarksAndKeepsFocus();
+    void fieldsRefuseTheFileSeparator();
+    void toleranceHint();
+    void freezingHint();
+    void layoutAtDesignWidth();
+    void progressLinesBesideTheButton();
+    void glyphScaling();
+};
+
+void MainWindowTest::startState()
+{
+    TWindowFixture f(",");
+    TFStartUp &w = *f.window;
+    const TModel &m = *f.model;
+    QCOMPARE(w.Edit1->text(), QString("20"));
+    QCOMPARE(w.Edit2->text(), QString("40"));
+    QCOMPARE(w.Edit3->text(), QString("20"));
+    QCOMPARE(w.Edit4->text(), QString("40"));
+    QCOMPARE(w.Edit5->text(), QString("30"));
+    QCOMPARE(w.Edit6->text(), QString("0"));
+    QCOMPARE(w.Edit9->text(), QString("68"));
+    QVERIFY(w.Edit7->text().isEmpty() && w.Edit8->text().isEmpty());
+    for (QLabel *l : {w.WWinter, w.WSommer, w.WEN308, w.WErP, w.LbHClass})
+        QVERIFY(l->text().isEmpty());
+    QVERIFY(!w.RadioButton7->isEnabled());
+    QVERIFY(!m.ISANDERS);
+    QVERIFY(m.BERECHNUNGSTOP);
+    QCOMPARE(m.DEZITRENN, std::string(","));
+    QCOMPARE(w.KVSFILEPATH(), std::string("NIL"));
+    QVERIFY(!m.VyrCALL);
+    QCOMPARE(m.NUMCOILSZL, 0);
+
+    // Case boxes as their flags; the summer supply-only box keeps its design state.
+    QVERIFY(w.CbCl308->isChecked() && w.CbClErP->isChecked() && w.CbClWinter->isChecked());
+    QVERIFY(w.CbClWinterEP->isChecked() && w.CbClSommer->isChecked() && w.CbClSommerEP->isChecked());
+    QVERIFY(w.CbClSommerDrying->isChecked());
+    QVERIFY(!w.CbClWinterEPZlOnly->isChecked() && !m.DOCALCWINTEREPZLONLY);
+    QVERIFY(!w.CbClSommerEPZlOnly->isChecked() && !w.CbClSommerEPZlOnly->isEnabled());
+
+    QVERIFY(w.MenuItem1->menuAction()->isVisible());
+    QVERIFY(!w.MenuItem12->isVisible());
+    QVERIFY(w.BtBack2Vyr->isHidden());
+    QCOMPARE(w.pos(), QPoint(331, 116));
+    QCOMPARE(w.size(), QSize(1014, 781));
+    QCOMPARE(w.Button1->size(), QSize(104, 64));
+    QCOMPARE(w.PlusZl->size(), QSize(104, 40));
+    QCOMPARE(w.BtBack2Vyr->size(), QSize(182, 54));
+    QCOMPARE(w.Panel1->size(), QSize(224, 90));
+    QCOMPARE(w.SlRechTol->value(), 3);
+    QVERIFY(w.Edit9->isHidden() && w.RadioButton5->isHidden() && w.RadioButton5->isChecked());
+
+    // The first show puts the language in place; the project stays unmodified.
+    f.Show();
+    QCOMPARE(w.Button1->text(), QString("calculate"));
+    QCOMPARE(w.ComboBox1->count(), 3);
+    QCOMPARE(w.ComboBox1->currentIndex(), 0);
+    QVERIFY(w.LanguageENG->isChecked());
+    QVERIFY(!m.ISANDERS);
+    QVERIFY(f.port->messages.isEmpty());
+}
+
+void MainWindowTest::componentsKeepTheirDesignNames()
+{
+    TWindowFixture f;
+    const char *names[] = {
+        "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "ComboBox1",
+        "CheckBox1", "CheckBox2", "NoVarnik", "RadioButton5", "RadioButton6", "SlRechTol", "WWinter",
+        "WSommer", "WEN308", "WErP", "TEN308", "TErP", "LbHClass", "LbHClassTit", "PrMess", "PrMess2",
+        "Button1", "CalcModeSel", "LbClTitle", "CbCl308", "CbClErP", "CbClWinter", "CbClWinterEP",
+        "CbClWinterEPZlOnly", "CbClSommer", "CbClSommerEP", "CbClSommerEPZlOnly", "CbClSommerDrying",
+        "Panel1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton7",
+        "DrwIndikator", "DRW", "PlusZl", "PlusAl", "BtBack2Vyr", "Timer1", "HauptMenue", "MenuItem1",
+        "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem6", "MenuItem7", "MenuItem8",
+        "MenuItem10", "MenuItem12", "LanguageGER", "LanguageITA", "LanguageENG", "Label1", "Label15",
+        "Label19", "LWirkungsgrad", "TWinter", "TSommer"};
+    for (const char *name : names)
+        QVERIFY2(f.window->findChild<QObject *>(QString::fromLatin1(name)) != nullptr, name);
+    QCOMPARE(f.window->objectName(), QString("FStartUp"));
+}
+
+void MainWindowTest::callerSwitchSwapsTheMenus()
+{
+    TWindowFixture f(",", "mnze5e");
+    QVERIFY(f.model->VyrCALL);
+    QVERIFY(!f.window->MenuItem1->menuAction()->isVisible());
+    QVERIFY(f.window->MenuItem12->isVisible());
+    QVERIFY(!f.window->BtBack2Vyr->isHidden());
+}
+
+void MainWindowTest::inputChangeClearsResultsUnlessReading()
+{
+    TWindowFixture f;
+    f.Show();
+    TModel &m = *f.model;
+    TFStartUp &w = *f.window;
+    auto calculated = [&] {
+        AddCoils(m);
+        m.ZLEGARR[1].TAUSCHER1 = "KV 1";
+        m.FStartUp.WWinter = "55,5 %";
+        m.FStartUp.LbHClass = "H5";
+        m.FStartUp.RadioButton7Enabled = true;
+        m.ISANDERS = false;
+        w.ProgressChanged();
+        QCOMPARE(w.WWinter->text(), QString("55,5 %"));
+        QVERIFY(w.RadioButton7->isEnabled());
+    };
+
+    calculated();
+    w.Edit1->setText("21");
+    QCOMPARE(m.FStartUp.Edit1, std::string("21"));
+    QVERIFY(w.WWinter->text().isEmpty());
+    QVERIFY(w.LbHClass->text().isEmpty());
+    QVERIFY(!w.RadioButton7->isEnabled());
+    QVERIFY(m.ISANDERS);
+    QVERIFY(m.ZLEGARR[1].TAUSCHER1.empty());
+    QCOMPARE(m.ZLEGARR[1].AIRTON, -10.0);  // inputs kept
+
+    calculated();
+    m.FREAD = true;
+    w.Edit1->setText("22");
+    m.FREAD = false;
+    QCOMPARE(w.WWinter->text(), QString("55,5 %"));
+    QCOMPARE(m.ZLEGARR[1].TAUSCHER1, std::string("KV 1"));
+    QVERIFY(!m.ISANDERS);
+    QVERIFY(!w.RadioButton7->isEnabled());  // the first two steps still run
+
+    // Setting the same text again is no change.
+    calculated();
+    w.Edit1->setText("22");
+    QCOMPARE(w.WWinter->text(), QString("55,5 %"));
+}
+
+void MainWindowTest::waterHidesTheConcentration()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    w.ComboBox1->setCurrentIndex(2);
+    QVERIFY(w.Edit5->isHidden() && w.Label12->isHidden() && w.Label13->isHidden());
+    QCOMPARE(w.Edit5->text(), QString("30"));
+    QCOMPARE(f.model->FStartUp.ComboBox1, 2);
+    w.ComboBox1->setCurrentIndex(1);
+    QVERIFY(!w.Edit5->isHidden() && !w.Label12->isHidden());
+}
+
+void MainWindowTest::entryCheckMarksAndKeepsFocus()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    const QColor normal = w.Edit2->palette().color(QPalette::Base);
+
+    w.Edit1->setFocus();
+    QTRY_VERIFY(w.Edit1->hasFocus());
+    w.Edit1->setText("12a");
+    QTest::keyClick(w.Edit1, Qt::Key_Tab);
+    QTRY_VERIFY(w.Edit1->hasFocus());
+    QCOMPARE(w.Edit1->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    for (const char *good : {"-3,5", "1.5"}) {
+        w.Edit1->setText(good);
+        QTest::keyClick(w.Edit1, Qt::Key_Tab);
+        QTRY_VERIFY(!w.Edit1->hasFocus());
+        QCOMPARE(w.Edit1->palette().color(QPalette::Base), normal);
+        w.Edit1->setFocus();
+        QTRY_VERIFY(w.Edit1->hasFocus());
+    }
+
+    // Two rejected boxes: the focus goes back once and stays.
+    w.Edit2->setText("x");
+    w.Edit2->setFocus();
+    QTRY_VERIFY(w.Edit2->hasFocus());
+    w.Edit1->setText("y");
+    w.Edit1->setFocus();
+    QTRY_VERIFY(w.Edit2->hasFocus());
+    QTest::qWait(50);
+    QVERIFY(w.Edit2->hasFocus());
+    QCOMPARE(w.Edit2->palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+void MainWindowTest::fieldsRefuseTheFileSeparator()
+{
+    TWindowFixture f;
+    f.Show();
+    for (QLineEdit *e : {f.window->Edit7, f.window->Edit8, f.window->Edit1}) {
+        e->clear();
+        e->setFocus();
+        QTest::keyClicks(e, "a|b");
+        QCOMPARE(e->text(), QString("ab"));
+        e->clear();
+        e->insert("c|d");  // a paste goes through the same check
+        QVERIFY(!e->text().contains('|'));
+    }
+}
+
+void MainWindowTest::toleranceHint()
+{
+    TWindowFixture f(",");
+    f.Show();
+    f.window->SlRechTol->setValue(1);
+    QVERIFY2(f.window->SlRechTol->toolTip().endsWith(" +/- 0,05 °C"), qPrintable(f.window->SlRechTol->toolTip()));
+    f.window->SlRechTol->setValue(6);
+    QVERIFY(f.window->SlRechTol->toolTip().endsWith(" +/- 0,3 °C"));
+    QCOMPARE(f.model->FStartUp.SlRechTol, 6);
+}
+
+void MainWindowTest::freezingHint()
+{
+    TWindowFixture f(",");
+    f.Show();
+    TFStartUp &w = *f.window;
+    w.ComboBox1->setCurrentIndex(2);
+    emit w.ComboBox1->activated(2);
+    QVERIFY2(w.Edit5->toolTip().endsWith(" 0 °C"), qPrintable(w.Edit5->toolTip()));
+    QCOMPARE(w.ComboBox1->toolTip(), w.Edit5->toolTip());
+    w.ComboBox1->setCurrentIndex(0);
+    emit w.ComboBox1->activated(0);
+    QVERIFY(w.Edit5->toolTip().endsWith(" °C"));
+    QVERIFY(w.Edit5->toolTip().contains("-"));  // below zero for 30 % glycol
+}
+
+void MainWindowTest::layoutAtDesignWidth()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    f.model->FStartUp.LbHClass = "H5";
+    w.ProgressChanged();
+    w.resize(1014, 781);
+    w.ResizeStartUp();
+
+    int b = 104;
+    for (QWidget *c : {static_cast<QWidget *>(w.Label1), static_cast<QWidget *>(w.Label2),
+                       static_cast<QWidget *>(w.Label3), static_cast<QWidget *>(w.Label4),
+                       static_cast<QWidget *>(w.Label8), static_cast<QWidget *>(w.Label10),
+                       static_cast<QWidget *>(w.Label12), static_cast<QWidget *>(w.Label14),
+                       static_cast<QWidget *>(w.SlRechTol)})
+        b = std::max(b, c->width());
+    QCOMPARE(w.DRW->x(), 8);
+    QCOMPARE(w.DRW->width(), 1014 - 24 - b);
+    QCOMPARE(w.Button1->x(), 8 + w.DRW->width() + 8);
+    if (b == 104) {
+        QCOMPARE(w.DRW->width(), 886);
+        QCOMPARE(w.Button1->x(), 902);
+    }
+    QCOMPARE(w.DRW->y(), w.Edit7->height() + 5);
+    QCOMPARE(w.Label5->x(), w.Edit1->x() + w.Edit1->width() + 5);
+    QCOMPARE(w.LWirkungsgrad->y() + w.LWirkungsgrad->height(), w.centralWidget()->height() - 5);
+    QCOMPARE(w.Edit6->y() + w.Edit6->height(), w.LWirkungsgrad->y() + w.LWirkungsgrad->height());
+    QCOMPARE(w.Button1->y(), w.SlRechTol->y() - 64 - 3);
+    QCOMPARE(w.BtBack2Vyr->x() + 182 + 4, w.DRW->x() + w.DRW->width());
+    // The class survives a resize.
+    w.resize(900, 700);
+    QCOMPARE(w.LbHClass->text(), QString("H5"));
+    QCOMPARE(w.LbHClass->x() + w.LbHClass->width(), w.DRW->x() + w.DRW->width());
+}
+
+void MainWindowTest::progressLinesBesideTheButton()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    w.Button1->setGeometry(902, 500, 104, 64);
+    w.PrMess->resize(300, 21);
+    w.PrMess2->resize(300, 21);
+    w.PrMess->setText("progress");
+    QCOMPARE(w.PrMess->pos(), QPoint(601, 542));
+    QCOMPARE(w.PrMess2->pos(), QPoint(601, 565));
+}
+
+void MainWindowTest::glyphScaling()
+{
+    QImage wide(32, 16, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    RESIZEBITMAP(&wide, 24, 24);
+    QCOMPARE(wide.size(), QSize(24, 24));
+    QCOMPARE(wide.pixelColor(12, 5), QColor(Qt::white));
+    QCOMPARE(wide.pixelColor(0, 6), QColor(Qt::red));
+    QCOMPARE(wide.pixelColor(23, 17), QColor(Qt::red));
+    QCOMPARE(wide.pixelColor(12, 18), QColor(Qt::white));
+
+    QImage tall(10, 40, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    RESIZEBITMAP(&tall, 100, 36);  // 9 x 36 at (46, 0)
+    QCOMPARE(tall.pixelColor(45, 10), QColor(Qt::white));
+    QCOMPARE(tall.pixelColor(46, 10), QColor(Qt::red));
+    QCOMPARE(tall.pixelColor(54, 35), QColor(Qt::red));
+    QCOMPARE(tall.pixelColor(55, 10), QColor(Qt::white));
+
+    QImage none;
+    RESIZEBITMAP(&none, 24, 24);  // no picture: nothing happens
+    QVERIFY(none.isNull());
+    RESIZEBITMAP(nullptr, 24, 24);
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "mainwindow_test.moc"

@@ -1,0 +1,122 @@
+// Shared helpers of the window tests: a scripted dialog port, a window
+// factory and project files written through the real writer.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/model.h"
+#include "project/kvsfile.h"
+#include "ui/ustartup.h"
+
+namespace tw::test {
+
+// Answers every dialog from a script; nothing modal ever waits.
+class TFakePort : public TUiPort {
+public:
+    std::deque<TSaveAnswer> saveAnswers;  // Abort once the script is used up
+    int saveQuestions = 0;
+    QString openName, saveName;           // empty: the dialog was cancelled
+    int openDialogs = 0, saveDialogs = 0;
+    bool yesNo = false;
+    QStringList messages;
+
+    TSaveAnswer AskSaveChanges(QWidget *, const QString &, const QString &) override
+    {
+        ++saveQuestions;
+        if (saveAnswers.empty())
+            return TSaveAnswer::Abort;
+        const TSaveAnswer a = saveAnswers.front();
+        saveAnswers.pop_front();
+        return a;
+    }
+    bool AskYesNo(QWidget *, const QString &, const QString &) override { return yesNo; }
+    void Message(QWidget *, const QString &text) override { messages << text; }
+    QString OpenFileName(QWidget *, const QString &) override
+    {
+        ++openDialogs;
+        return openName;
+    }
+    QString SaveFileName(QWidget *, const QString &) override
+    {
+        ++saveDialogs;
+        return saveName;
+    }
+};
+
+// A model, a window over it with a scripted port, and a quit counter.
+struct TWindowFixture {
+    std::unique_ptr<TModel> model = std::make_unique<TModel>();
+    TFakePort *port = nullptr;
+    std::unique_ptr<TFStartUp> window;
+    int quits = 0;
+
+    explicit TWindowFixture(const std::string &DEZITRENN = ",", const std::string &ARGUMENT = "",
+                            int LANGUAGENUM = 3)
+    {
+        TStartOptions options;
+        options.DEZITRENN = DEZITRENN;
+        options.ARGUMENT = ARGUMENT;
+        options.LANGUAGENUM = LANGUAGENUM;
+        auto fake = std::make_unique<TFakePort>();
+        port = fake.get();
+        window = std::make_unique<TFStartUp>(*model, options, std::move(fake));
+        window->EndProgram = [this] { ++quits; };
+    }
+
+    // Shows the window (the first show applies the texts) and waits until
+    // it is active, so that focus moves work offscreen too.
+    void Show()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+// One coil of each side with winter and summer inlet air.
+inline void AddCoils(TModel &M, int SUPPLY = 1, int EXHAUST = 1)
+{
+    M.NUMCOILSZL = SUPPLY;
+    M.NUMCOILSAL = EXHAUST;
+    for (int n = 1; n <= SUPPLY; ++n) {
+        M.ZLEGARR[n].AIRTON = -10.0;
+        M.ZLEGARR[n].SAIRTON = 32.0;
+    }
+    for (int n = 1; n <= EXHAUST; ++n) {
+        M.ALEGARR[n].AIRTON = 22.0;
+        M.ALEGARR[n].SAIRTON = 26.0;
+    }
+}
+
+// Writes a project file with the real writer: a model with the given
+// changes applied to its start state.
+inline std::string WriteProject(const QString &PATH, const std::function<void(TModel &)> &CHANGE)
+{
+    auto m = std::make_unique<TModel>();
+    m->DEZITRENN = ".";
+    TMainWindow &w = m->FStartUp;
+    w.Edit1 = "20";
+    w.Edit2 = "40";
+    w.Edit3 = "20";
+    w.Edit4 = "40";
+    w.Edit5 = "30";
+    w.Edit6 = "0";
+    if (CHANGE)
+        CHANGE(*m);
+    std::string error;
+    if (!FILESAVE(*m, PATH.toStdString(), {}, &error))
+        return error.empty() ? "not written" : error;
+    return "";
+}
+
+}  // namespace tw::test

@@ -1,0 +1,71 @@
+#include "ui/uiport.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tw {
+
+namespace {
+
+const QString kFilter = QStringLiteral("*.KVS (*.KVS *.kvs)");
+
+QString RunFileDialog(QWidget *parent, const QString &title, bool save)
+{
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setNameFilter(kFilter);
+    dialog.setDefaultSuffix(QStringLiteral("KVS"));
+    if (save) {
+        // An existing project is replaced without a question.
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+TSaveAnswer TQtUiPort::AskSaveChanges(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort,
+                    parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    // Esc and the close box cancel the command, never discard the changes.
+    box.setEscapeButton(QMessageBox::Abort);
+    const int answer = box.exec();
+    if (answer == QMessageBox::Yes)
+        return TSaveAnswer::Yes;
+    if (answer == QMessageBox::No)
+        return TSaveAnswer::No;
+    return TSaveAnswer::Abort;
+}
+
+bool TQtUiPort::AskYesNo(QWidget *parent, const QString &title, const QString &text)
+{
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void TQtUiPort::Message(QWidget *parent, const QString &text)
+{
+    QMessageBox::information(parent, QApplication::applicationName(), text);
+}
+
+QString TQtUiPort::OpenFileName(QWidget *parent, const QString &title)
+{
+    return RunFileDialog(parent, title, false);
+}
+
+QString TQtUiPort::SaveFileName(QWidget *parent, const QString &title)
+{
+    return RunFileDialog(parent, title, true);
+}
+
+}  // namespace tw

@@ -1,0 +1,40 @@
+// The main window's modal dialogs behind one small interface, so that tests
+// can answer them without a modal box waiting for input.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tw {
+
+enum class TSaveAnswer { Yes, No, Abort };
+
+class TUiPort {
+public:
+    virtual ~TUiPort() = default;
+
+    // The save-changes question with Yes, No and Abort; Esc or closing the
+    // box counts as Abort.
+    virtual TSaveAnswer AskSaveChanges(QWidget *parent, const QString &title, const QString &text) = 0;
+    // A question with Yes and No; true for Yes.
+    virtual bool AskYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
+    // An information box with an OK button.
+    virtual void Message(QWidget *parent, const QString &text) = 0;
+    // The chosen existing ".KVS" file; empty when cancelled.
+    virtual QString OpenFileName(QWidget *parent, const QString &title) = 0;
+    // The chosen file to save to; empty when cancelled.
+    virtual QString SaveFileName(QWidget *parent, const QString &title) = 0;
+};
+
+// The platform's message boxes and file dialogs.
+class TQtUiPort : public TUiPort {
+public:
+    TSaveAnswer AskSaveChanges(QWidget *parent, const QString &title, const QString &text) override;
+    bool AskYesNo(QWidget *parent, const QString &title, const QString &text) override;
+    void Message(QWidget *parent, const QString &text) override;
+    QString OpenFileName(QWidget *parent, const QString &title) override;
+    QString SaveFileName(QWidget *parent, const QString &title) override;
+};
+
+}  // namespace tw

@@ -1,0 +1,208 @@
+// The main window TFStartUp: the project's inputs, the efficiency labels,
+// the Calculate/Stop button with its case panel, the schematic area, the
+// add-coil buttons and the menus. It is the calculation core's host: its
+// widgets mirror the model's main-window fields (TModel::FStartUp).
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <QMainWindow>
+
+#include "engine/model.h"
+#include "ui/uiport.h"
+
+class QAction;
+class QActionGroup;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTimer;
+
+namespace tw {
+
+// What the program start hands the main window.
+struct TStartOptions {
+    std::string ARGUMENT;               // the first command-line argument, or empty
+    std::string DEZITRENN = ".";        // the locale's decimal separator
+    int LANGUAGENUM = 3;                // start language
+    std::function<bool(const std::string &)> FILEEXISTS;  // default: the file system
+};
+
+// Runs a calculation on the model (validation, the operating cases and the
+// sizing loop); it polls ZEITWACHE, which lets the window handle a Stop press.
+using TCalcRun = std::function<void(TModel &)>;
+
+// Edits coil N of side "ZL" or "AL" in the coil data dialog: the winter,
+// heat-feed, summer and cold-feed records go in; the new master record comes
+// back, or nothing when the dialog was cancelled.
+using TCoilDataEdit = std::function<std::optional<TEingabeDaten>(
+    const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &,
+    int32_t N, const std::string &SIDE)>;
+
+class TFStartUp : public QMainWindow, public THost {
+    Q_OBJECT
+
+public:
+    // FormCreate runs here. PORT answers the dialogs (the platform's by default).
+    TFStartUp(TModel &M, const TStartOptions &OPTIONS, std::unique_ptr<TUiPort> PORT = nullptr,
+              QWidget *parent = nullptr);
+    ~TFStartUp() override;
+
+    TModel &Model() { return m_; }
+    TUiPort &Port() { return *port_; }
+    const std::string &KVSFILEPATH() const { return kvsFilePath_; }
+    int DRWMODE() const { return drwMode_; }
+    bool Running() const { return m_.RUNSTATE == TRunState::Running; }
+
+    // Seams to the calculation run, the coil data dialog and the end of the
+    // program (the application's quit by default).
+    TCalcRun CalcRun;
+    TCoilDataEdit CoilDataEdit;
+    std::function<void()> EndProgram;
+
+    // The run that exists until the calculation is wired in: it validates the
+    // coils and reports that the calculation is not available.
+    static void ValidateOnlyRun(TModel &M);
+
+    // Commands.
+    void MenuItem3Click();        // New
+    void MenuItem4Click();        // Open
+    bool MenuItem5Click();        // Save; true when the project was written
+    bool MenuItem6Click();        // Save as; true when the project was written
+    void MenuItem8Click();        // Exit
+    void MenuItem2Click();        // About
+    void MenuItem10Click();       // Print
+    void MenuItem12Click();       // Print schematic (caller mode)
+    void PlusZlClick();
+    void PlusAlClick();
+    void GETCALCMODES();
+
+    // Reads a project file and, on success, puts it into the window; a
+    // failure shows the reader's message and changes nothing.
+    bool OpenProject(const std::string &PATH);
+
+    // Calculate and Stop.
+    void Button1MouseDown(Qt::MouseButton BUTTON);
+    void DOCALCKVS();
+    void SETBUSSY(bool ONOFF);
+    void PrMessLoc();
+
+    // Input handlers.
+    void EClearCalcs();
+    bool SuVerify(QLineEdit *EDIT);
+    void ComboBox1Click();
+    void CheckBox1Change();
+    void SlRechTolChange();
+    void ResizeStartUp();
+
+    // Show handler: the texts of the current language, the medium list, the
+    // resets, and the project file named on the command line.
+    void SpracheSetzen();
+
+    // THost.
+    void PumpEvents() override;
+    void ProgressChanged() override;
+    void ShowMessage(const std::string &text) override;
+    bool AskYesNo(const std::string &text, const std::string &caption) override;
+    void SetBusy(bool busy) override;
+    void Redraw() override;
+    void SetWaitCursor(bool on) override;
+    void PumpPaint() override;
+
+    // Components, under their design names.
+    QMenu *MenuItem1 = nullptr, *MenuItem7 = nullptr;
+    QAction *MenuItem2 = nullptr, *MenuItem3 = nullptr, *MenuItem4 = nullptr, *MenuItem5 = nullptr,
+            *MenuItem6 = nullptr, *MenuItem8 = nullptr, *MenuItem10 = nullptr, *MenuItem12 = nullptr;
+    QAction *LanguageGER = nullptr, *LanguageITA = nullptr, *LanguageENG = nullptr;
+    QActionGroup *LanguageGroup = nullptr;
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr, *Label12 = nullptr,
+           *Label13 = nullptr, *Label14 = nullptr, *Label15 = nullptr, *Label16 = nullptr,
+           *Label17 = nullptr, *Label18 = nullptr, *Label19 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr,
+              *Edit5 = nullptr, *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr,
+              *Edit9 = nullptr;
+    QComboBox *ComboBox1 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *NoVarnik = nullptr;
+    QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr;
+    QSlider *SlRechTol = nullptr;
+
+    QLabel *LWirkungsgrad = nullptr, *TWinter = nullptr, *WWinter = nullptr, *TSommer = nullptr,
+           *WSommer = nullptr, *TEN308 = nullptr, *WEN308 = nullptr, *TErP = nullptr,
+           *WErP = nullptr, *LbHClass = nullptr, *LbHClassTit = nullptr;
+    QLineEdit *PrMess = nullptr, *PrMess2 = nullptr;
+
+    QPushButton *Button1 = nullptr;
+    QFrame *CalcModeSel = nullptr;
+    QLabel *LbClTitle = nullptr;
+    QCheckBox *CbCl308 = nullptr, *CbClErP = nullptr, *CbClWinter = nullptr, *CbClWinterEP = nullptr,
+              *CbClWinterEPZlOnly = nullptr, *CbClSommer = nullptr, *CbClSommerEP = nullptr,
+              *CbClSommerEPZlOnly = nullptr, *CbClSommerDrying = nullptr;
+
+    QFrame *Panel1 = nullptr;
+    QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
+                 *RadioButton4 = nullptr, *RadioButton7 = nullptr;
+    QLabel *DrwIndikator = nullptr;
+    QFrame *DRW = nullptr;
+    QPushButton *PlusZl = nullptr, *PlusAl = nullptr;
+    QLabel *BtBack2Vyr = nullptr;
+    QTimer *Timer1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void BuildComponents();
+    void BuildMenus();
+    void ConnectHandlers();
+    void FormCreate(const TStartOptions &OPTIONS);
+
+    // Model and widgets.
+    void SyncOutputs();
+    void SyncInputsFromModel();
+    void SetRadioButton7(bool ENABLED);
+    void ClearCalcs(bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP,
+                    bool RESULTSONLY, bool DELEFF);
+    void UpdateEnables();
+    void SetCaseFromFlags();
+    void SetCaseBox(QCheckBox *BOX, bool ON);
+    void RatingPointHints();
+
+    // The save-changes question: true when the command may go on.
+    bool SaveChangesAllowsGoingOn();
+    void AddCoil(bool SUPPLY);
+    void Placeholder();
+    void SetLanguageAndShow(int LANGNUM);
+
+    TModel &m_;
+    std::unique_ptr<TUiPort> port_;
+    std::string kvsFilePath_ = "NIL";
+    int drwMode_ = 1;
+
+    bool textsApplied_ = false;   // the first show has put the texts in place
+    bool firstShowDone_ = false;
+    bool verifying_ = false;      // SuVerify is moving the focus back
+    int pressDepth_ = 0;          // nesting of Button1 left presses
+    bool stopSeen_ = false;       // Stop was pressed; presses wait for the unwind
+    bool closeAfterRun_ = false;  // a close request stopped a run
+    bool exitConfirmed_ = false;  // Exit asked already; the close must not ask again
+    bool callerLocked_ = false;   // caller mode keeps the inputs locked
+    bool busy_ = false;           // SETBUSSY locked the window for a run
+};
+
+}  // namespace tw

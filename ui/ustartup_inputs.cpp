@@ -1,0 +1,354 @@
+// The main window's input handlers, its show handler and its host callbacks.
+#include <cmath>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "engine/medium.h"
+#include "engine/numtext.h"
+#include "ui/text/drlang.h"
+#include "ui/text/lang.h"
+#include "ui/text/language_set.h"
+#include "ui/ustartup.h"
+
+namespace tw {
+
+namespace {
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+std::string S(const QString &s) { return s.toStdString(); }
+
+// The sample that stands for the numbers a progress line carries.
+const char *const kProgressSample =
+    "[10] .. (122,123TesttextplusInfoWeiterehinweisediemansehensolltebeibedarf)";
+
+}  // namespace
+
+void TFStartUp::ConnectHandlers()
+{
+    // Edit texts go to the model at once; the air, medium and altitude
+    // fields also clear the results.
+    const std::pair<QLineEdit *, std::string TMainWindow::*> edits[] = {
+        {Edit1, &TMainWindow::Edit1}, {Edit2, &TMainWindow::Edit2}, {Edit3, &TMainWindow::Edit3},
+        {Edit4, &TMainWindow::Edit4}, {Edit5, &TMainWindow::Edit5}, {Edit6, &TMainWindow::Edit6},
+        {Edit7, &TMainWindow::Edit7}, {Edit8, &TMainWindow::Edit8}, {Edit9, &TMainWindow::Edit9}};
+    for (const auto &[edit, field] : edits) {
+        const bool clears = edit != Edit7 && edit != Edit8 && edit != Edit9;
+        connect(edit, &QLineEdit::textChanged, this, [this, field = field, clears](const QString &text) {
+            m_.FStartUp.*field = S(text);
+            if (clears)
+                EClearCalcs();
+        });
+    }
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            m_.FStartUp.ComboBox1 = index;
+        ComboBox1Click();
+    });
+    connect(ComboBox1, &QComboBox::activated, this, [this](int) { EClearCalcs(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool on) {
+        m_.FStartUp.CheckBox1 = on;
+        CheckBox1Change();
+    });
+    connect(CheckBox2, &QCheckBox::toggled, this, [this](bool on) { m_.FStartUp.CheckBox2 = on; });
+    connect(NoVarnik, &QCheckBox::toggled, this, [this](bool on) { m_.FStartUp.NoVarnik = on; });
+    connect(RadioButton5, &QRadioButton::toggled, this, [this](bool on) { m_.FStartUp.RadioButton5 = on; });
+    connect(RadioButton6, &QRadioButton::toggled, this, [this](bool on) { m_.FStartUp.RadioButton6 = on; });
+    connect(SlRechTol, &QSlider::valueChanged, this, [this](int value) {
+        m_.FStartUp.SlRechTol = value;
+        SlRechTolChange();
+    });
+    connect(PrMess, &QLineEdit::textChanged, this, [this] { PrMessLoc(); });
+
+    // Each case box copies its tick into its flag, also when code sets it.
+    const std::pair<QCheckBox *, bool TModel::*> boxes[] = {
+        {CbCl308, &TModel::DOCALCEN308},           {CbClErP, &TModel::DOCALCERP},
+        {CbClWinter, &TModel::DOCALCWINTER},       {CbClWinterEP, &TModel::DOCALCWINTEREP},
+        {CbClWinterEPZlOnly, &TModel::DOCALCWINTEREPZLONLY},
+        {CbClSommer, &TModel::DOCALCSUMMER},       {CbClSommerEP, &TModel::DOCALCSUMMEREP},
+        {CbClSommerDrying, &TModel::DOCALCDRYSUMMER}};
+    for (const auto &[box, flag] : boxes)
+        connect(box, &QCheckBox::toggled, this, [this, flag = flag](bool on) { m_.*flag = on; });
+
+    connect(MenuItem3, &QAction::triggered, this, [this] { MenuItem3Click(); });
+    connect(MenuItem4, &QAction::triggered, this, [this] { MenuItem4Click(); });
+    connect(MenuItem5, &QAction::triggered, this, [this] { MenuItem5Click(); });
+    connect(MenuItem6, &QAction::triggered, this, [this] { MenuItem6Click(); });
+    connect(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(); });
+    connect(MenuItem10, &QAction::triggered, this, [this] { MenuItem10Click(); });
+    connect(MenuItem12, &QAction::triggered, this, [this] { MenuItem12Click(); });
+    connect(MenuItem2, &QAction::triggered, this, [this] { MenuItem2Click(); });
+    connect(LanguageGER, &QAction::triggered, this, [this] { SetLanguageAndShow(1); });
+    connect(LanguageITA, &QAction::triggered, this, [this] { SetLanguageAndShow(2); });
+    connect(LanguageENG, &QAction::triggered, this, [this] { SetLanguageAndShow(3); });
+    connect(PlusZl, &QPushButton::clicked, this, [this] { PlusZlClick(); });
+    connect(PlusAl, &QPushButton::clicked, this, [this] { PlusAlClick(); });
+}
+
+void TFStartUp::EClearCalcs()
+{
+    ComboBox1Click();
+    SetRadioButton7(false);
+    if (m_.FREAD)
+        return;
+    ClearCalcs(true, true, true, true, true, true);
+    if (textsApplied_) {
+        QString hint;
+        const std::string value =
+            FREEZINGHINTTEXT(STR2FLOAT(m_.FStartUp.Edit5), ComboBox1->currentIndex(), m_.DEZITRENN);
+        if (!value.empty())
+            hint = Q(FDrLang().text(DrLangKey::Med_Erstarren)) + QLatin1Char(' ') + Q(value) +
+                   QStringLiteral(" °C");
+        Edit5->setToolTip(hint);
+        ComboBox1->setToolTip(hint);
+    }
+    Redraw();
+}
+
+bool TFStartUp::SuVerify(QLineEdit *EDIT)
+{
+    if (verifying_)
+        return true;
+    QPalette pal = EDIT->palette();
+    if (EGOK(S(EDIT->text()))) {
+        EDIT->setPalette(QApplication::palette(EDIT));
+        return true;
+    }
+    pal.setColor(QPalette::Base, QColor(255, 0, 0));
+    EDIT->setPalette(pal);
+    // Moving the focus back makes the box that was entered lose it again:
+    // that box is not checked, or two rejected boxes would trade the focus
+    // for ever.
+    verifying_ = true;
+    EDIT->setFocus(Qt::OtherFocusReason);
+    verifying_ = false;
+    return false;
+}
+
+void TFStartUp::ComboBox1Click()
+{
+    const bool water = ComboBox1->currentIndex() == 2;
+    Label12->setVisible(!water);
+    Edit5->setVisible(!water);
+    Label13->setVisible(!water);
+}
+
+void TFStartUp::CheckBox1Change()
+{
+    const bool on = CheckBox1->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(Edit9), static_cast<QWidget *>(Label19),
+                       static_cast<QWidget *>(RadioButton5), static_cast<QWidget *>(RadioButton6)})
+        w->setVisible(on);
+}
+
+void TFStartUp::SlRechTolChange()
+{
+    const double tol = std::trunc(SlRechTol->value() / 20.0 * 100.0 + 0.5) / 100.0;
+    SlRechTol->setToolTip(Q(FLang().text(LangKey::RechTol)) + QStringLiteral(" +/- ") +
+                          Q(TRIMTEXT(NUMBERTEXT(tol, m_.DEZITRENN))) + QStringLiteral(" °C"));
+}
+
+bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Button1 &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        // Acting on the press keeps the button from staying down while the
+        // run works inside the handler; a double click's second press counts.
+        Button1MouseDown(static_cast<QMouseEvent *>(event)->button());
+        return true;
+    }
+    if (watched == Button1 && event->type() == QEvent::MouseButtonRelease)
+        return true;
+    if (watched == BtBack2Vyr && event->type() == QEvent::MouseButtonPress) {
+        if (BtBack2Vyr->isEnabled())
+            Placeholder();
+        return true;
+    }
+    if (event->type() == QEvent::FocusOut) {
+        for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9}) {
+            if (watched == e) {
+                SuVerify(e);
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFStartUp::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShowDone_) {
+        firstShowDone_ = true;
+        SpracheSetzen();
+        // The project named on the command line is read at the first show only.
+        if (kvsFilePath_ != "NIL") {
+            if (OpenProject(kvsFilePath_)) {
+                if (m_.VyrCALL) {
+                    const bool results = !m_.ZLEGARR[1].TAUSCHER1.empty() || !m_.SZLEGARR[1].TAUSCHER1.empty();
+                    m_.FStartUp.BtBack2Vyr = results ? TBackColor::Lime : TBackColor::Yellow;
+                    SyncOutputs();
+                }
+            } else {
+                ShowMessage("Error while opening file");
+            }
+        }
+    }
+}
+
+void TFStartUp::SetLanguageAndShow(int LANGNUM)
+{
+    m_.LANGUAGENUM = LANGNUM;
+    SpracheSetzen();
+}
+
+void TFStartUp::SpracheSetzen()
+{
+    const int lang = m_.LANGUAGENUM;
+    applyLanguageSet(lang, FLang(), FDrLang());
+    if (const auto language = languageFromNumber(lang)) {
+        const std::pair<QAction *, MenuItem> items[] = {
+            {MenuItem1->menuAction(), MenuItem::MenuItem1}, {MenuItem7->menuAction(), MenuItem::MenuItem7},
+            {MenuItem2, MenuItem::MenuItem2},   {MenuItem3, MenuItem::MenuItem3},
+            {MenuItem4, MenuItem::MenuItem4},   {MenuItem5, MenuItem::MenuItem5},
+            {MenuItem6, MenuItem::MenuItem6},   {MenuItem10, MenuItem::MenuItem10},
+            {MenuItem12, MenuItem::MenuItem12}, {MenuItem8, MenuItem::MenuItem8},
+            {LanguageGER, MenuItem::LanguageGER}, {LanguageITA, MenuItem::LanguageITA},
+            {LanguageENG, MenuItem::LanguageENG}};
+        for (const auto &[action, item] : items) {
+            action->setText(Q(std::string(menuCaption(item, *language))));
+            if (action->isCheckable())
+                action->setChecked(menuChecked(item, *language));
+        }
+    }
+    const TFLang &t = FLang();
+    auto text = [&](LangKey key) { return Q(t.text(key)); };
+
+    // Progress lines: the widest feed-case progress text plus the sample.
+    const QFontMetrics fm(font());
+    int width = 0;
+    for (LangKey key : {LangKey::EpHWinter, LangKey::EpKWinter, LangKey::EpHSommer, LangKey::EpKSommer})
+        width = std::max(width, fm.horizontalAdvance(text(key)));
+    width += fm.horizontalAdvance(QString::fromLatin1(kProgressSample));
+    PrMess->resize(width, PrMess->height());
+    PrMess2->resize(width, PrMess2->height());
+
+    const std::pair<QLabel *, LangKey> labels[] = {
+        {Label1, LangKey::KVWTinZL}, {Label2, LangKey::KVWTinAL}, {Label3, LangKey::Medium},
+        {Label4, LangKey::BezugsT},  {Label6, LangKey::BezugsF},  {Label8, LangKey::BezugsT},
+        {Label10, LangKey::BezugsF}, {Label12, LangKey::Konzentration}, {Label14, LangKey::MeerHoch},
+        {Label16, LangKey::Projekt}, {Label17, LangKey::Beschreibung}, {Label18, LangKey::Vorgaben},
+        {LbClTitle, LangKey::ClModeSel}, {LWirkungsgrad, LangKey::Wirkungsgrad},
+        {TWinter, LangKey::WirkWinter}, {TSommer, LangKey::WirkSommer}, {TEN308, LangKey::WirkEN308},
+        {TErP, LangKey::WirkErP}};
+    for (const auto &[label, key] : labels) {
+        label->setText(text(key));
+        label->adjustSize();
+    }
+    Button1->setText(Running() ? text(LangKey::BStop) : text(LangKey::Berechnen));
+    CheckBox1->setText(text(LangKey::ErPWirk));
+    CheckBox1->adjustSize();
+    const std::pair<QAbstractButton *, LangKey> buttons[] = {
+        {CbCl308, LangKey::ClMode308},
+        {CbClErP, LangKey::ClModeErP},
+        {CbClWinter, LangKey::ClModeWinter},
+        {CbClWinterEP, LangKey::ClModeWinterEP},
+        {CbClWinterEPZlOnly, LangKey::ClModeWinterEPZlOnly},
+        {CbClSommer, LangKey::ClModeSommer},
+        {CbClSommerEP, LangKey::ClModeSommerEP},
+        {CbClSommerEPZlOnly, LangKey::ClModeSommerEPZlOnly},
+        {CbClSommerDrying, LangKey::ClModeSommerAirDry},
+        {RadioButton1, LangKey::Winterdaten},
+        {RadioButton7, LangKey::WinterDatenEFG},
+        {RadioButton2, LangKey::WinterdatenMitEnergie},
+        {RadioButton3, LangKey::Sommerdaten},
+        {RadioButton4, LangKey::SommerdatenMitEnergie}};
+    for (const auto &[button, key] : buttons)
+        button->setText(text(key));
+    CalcModeSel->adjustSize();
+
+    // The medium list: item index = medium code of the calculation and file.
+    ComboBox1->clear();
+    ComboBox1->addItems({text(LangKey::Ethylenglycol), text(LangKey::Propylenglycol), text(LangKey::Wasser)});
+    ComboBox1->setCurrentIndex(0);
+    SlRechTolChange();
+
+    // Resets.
+    TMainWindow &w = m_.FStartUp;
+    w.WWinter.clear();
+    w.WSommer.clear();
+    w.WEN308.clear();
+    w.WErP.clear();
+    w.LbHClass.clear();
+    SyncOutputs();
+    drwMode_ = 1;
+    RadioButton1->setChecked(true);
+    DrwIndikator->setText(text(LangKey::Winterdaten));
+    DrwIndikator->adjustSize();
+    textsApplied_ = true;
+    Edit5->setText(QStringLiteral("30"));
+    ResizeStartUp();
+}
+
+// ---- Host callbacks ----------------------------------------------------------
+
+void TFStartUp::PumpEvents()
+{
+    SyncOutputs();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TFStartUp::ProgressChanged()
+{
+    SyncOutputs();
+    PrMess->repaint();
+    PrMess2->repaint();
+}
+
+void TFStartUp::ShowMessage(const std::string &text)
+{
+    port_->Message(this, Q(text));
+}
+
+bool TFStartUp::AskYesNo(const std::string &text, const std::string &caption)
+{
+    return port_->AskYesNo(this, Q(caption), Q(text));
+}
+
+void TFStartUp::SetBusy(bool busy)
+{
+    SETBUSSY(!busy);
+}
+
+void TFStartUp::Redraw()
+{
+    DRW->update();
+}
+
+void TFStartUp::SetWaitCursor(bool on)
+{
+    if (on)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFStartUp::PumpPaint()
+{
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace tw
