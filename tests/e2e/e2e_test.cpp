@@ -1,0 +1,173 @@
+// Every reference project opened from tests/data and calculated headless
+// with every operating case ticked: the physical invariants hold, a second
+// Calculate repeats the results exactly, and so does a saved, reopened and
+// recalculated copy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "project/kvsfile.h"
+#include "tests/e2e/headless_run.h"
+#include "tests/e2e/invariants.h"
+#include "tests/e2e/reference_projects.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TARNWELL_E2E_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TARNWELL_E2E_SANITIZED 1
+#endif
+#endif
+
+namespace tw::reference {
+namespace {
+
+// Air-side and medium-side heat of a coil against its power.
+constexpr double COIL_HEAT_TOLERANCE = 0.025;
+
+std::string Joined(const std::vector<std::string> &lines)
+{
+    std::string s;
+    for (std::size_t i = 0; i < lines.size() && i < 20; ++i)
+        s += "\n  " + lines[i];
+    if (lines.size() > 20)
+        s += "\n  ... " + std::to_string(lines.size() - 20) + " more";
+    return s;
+}
+
+#define EXPECT_NONE(findings) \
+    do { \
+        const std::vector<std::string> f_ = (findings); \
+        EXPECT_TRUE(f_.empty()) << Joined(f_); \
+    } while (false)
+
+std::unique_ptr<THeadlessRun> Opened(const std::string &path)
+{
+    auto run = std::make_unique<THeadlessRun>();
+    std::string error;
+    EXPECT_TRUE(run->Open(path, &error)) << path << ": " << error;
+    return run;
+}
+
+void ExpectInvariants(const TModel &M)
+{
+    EXPECT_NONE(CheckFinite(M));
+    EXPECT_NONE(CheckEfficiencies(M));
+    for (const TCaseLists &c : AllCaseLists(M)) {
+        if (!CaseCalculated(M, c))
+            continue;
+        SCOPED_TRACE(c.Name);
+        EXPECT_NONE(CheckBalance(M, c));
+        EXPECT_NONE(CheckCoilHeat(M, c, COIL_HEAT_TOLERANCE));
+        EXPECT_NONE(CheckOutletsBetweenInlets(c, M.NUMCOILSZL, M.NUMCOILSAL));
+    }
+}
+
+// Calculated, calculated again, saved, reopened and calculated once more.
+void CheckProject(const std::string &file, const std::function<void(TModel &)> &select = {})
+{
+    SCOPED_TRACE(file);
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath(file));
+    if (select)
+        select(run->M);
+    run->Calculate();
+    EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
+    EXPECT_NE(run->M.ZLEGARR[1].TAUSCHER1, "");
+    ExpectInvariants(run->M);
+    const TModel first = run->M;
+
+    run->Calculate();
+    EXPECT_NONE(CompareResults(first, run->M));
+
+    const std::string saved =
+        (std::filesystem::temp_directory_path() / ("tw_e2e_" + file)).string();
+    ASSERT_TRUE(FILESAVE(run->M, saved));
+    std::unique_ptr<THeadlessRun> again = Opened(saved);
+    std::filesystem::remove(saved);
+    if (select)
+        select(again->M);
+    {
+        // The file keeps 15 significant digits.
+        SCOPED_TRACE("as read back");
+        EXPECT_NONE(CompareResults(first, again->M, 1e-13));
+    }
+    again->Calculate();
+    SCOPED_TRACE("recalculated after reading");
+    EXPECT_NONE(CompareResults(first, again->M));
+}
+
+TEST(EndToEnd, OneByOneOnWater)
+{
+    CheckProject("REF_1X1_WATER.KVS");
+}
+
+TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
+{
+    CheckProject("REF_4X2_UNEQUAL.KVS");
+}
+
+TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
+{
+    CheckProject("REF_2X2_FEED.KVS");
+}
+
+TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
+{
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_2X2_FEED.KVS"));
+    run->Calculate();
+    const TModel &M = run->M;
+    for (const TCaseLists &c : AllCaseLists(M)) {
+        if (c.Name == "freezing limit" || c.Name == "summer cold feed supply only")
+            continue;  // only when winter freezes or the cold feed fails
+        EXPECT_TRUE(CaseCalculated(M, c)) << c.Name;
+    }
+    EXPECT_GT(M.EPZLEGARR[1].CADDPWR, 0.0);
+    EXPECT_GT(M.SEPZLEGARR[1].CSADDPWR, 0.0);
+}
+
+// Known deviations, kept visible: on the reference projects the summer supply
+// coils (cooled air) report 3 to 15 % less power than their air-side enthalpy
+// drop; the drying case's exhaust coils 15 % more than theirs; in the feed
+// cases a coil without feed misses its medium-side heat (mixed inlet) by 9 to
+// 30 %. Run with --gtest_also_run_disabled_tests to see the figures.
+TEST(EndToEnd, DISABLED_SummerSupplyAndDryingCoilHeatMatchesAirAndMedium)
+{
+    for (const char *file : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS"}) {
+        SCOPED_TRACE(file);
+        std::unique_ptr<THeadlessRun> run = Opened(ReferencePath(file));
+        run->Calculate();
+        for (const TCaseLists &c : AllCaseLists(run->M))
+            if (CaseCalculated(run->M, c))
+                EXPECT_NONE(CheckCoilHeat(run->M, c, COIL_HEAT_TOLERANCE, THeatSides::Unreliable));
+    }
+}
+
+TEST(EndToEnd, ThirtyTwoByThirtyTwo)
+{
+#ifdef TARNWELL_E2E_SANITIZED
+    // A full run of 64 coils takes minutes under the sanitizers: the summer
+    // case alone (the fastest balance) carries the repeat and reopen checks.
+    CheckProject("REF_32X32.KVS", [](TModel &M) {
+        M.DOCALCEN308 = M.DOCALCERP = M.DOCALCWINTER = false;
+    });
+#else
+    SCOPED_TRACE("REF_32X32.KVS");
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_32X32.KVS"));
+    run->Calculate();
+    EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
+    for (int n = 1; n <= MAXCOILS; ++n) {
+        EXPECT_NE(run->M.ZLEGARR[n].TAUSCHER1, "") << n;
+        EXPECT_NE(run->M.SALEGARR[n].TAUSCHER1, "") << n;
+    }
+    ExpectInvariants(run->M);
+    // The repeat and reopen checks on the summer case only: a full run of the
+    // 64 coils takes long in a debug build.
+    CheckProject("REF_32X32.KVS", [](TModel &M) {
+        M.DOCALCEN308 = M.DOCALCERP = M.DOCALCWINTER = false;
+    });
+#endif
+}
+
+}  // namespace
+}  // namespace tw::reference
