@@ -182,8 +182,11 @@ void RECONCILE(TModel &M)
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
     const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
     M.PWRDIFF = half / M.NUMCOILSZL;
+    // The supply coils cool: their power rises by PWRDIFF x r, so their outlet
+    // enthalpy moves down by that share (direction -r), as the exhaust coils'
+    // outlet follows their power below.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], M.PWRDIFF, r, 1.0, 0);
+        SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], M.PWRDIFF, -r, -1.0, 0);
     M.PWRDIFF = half / M.NUMCOILSAL;
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         SHIFTHEATINGCOIL(M.SALEGARR[n], -M.PWRDIFF * r);

@@ -126,12 +126,14 @@ TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
     EXPECT_GT(M.SEPZLEGARR[1].CSADDPWR, 0.0);
 }
 
-// Known deviations, kept visible: on the reference projects the summer supply
-// coils (cooled air) report 3 to 15 % less power than their air-side enthalpy
-// drop; the drying case's exhaust coils 15 % more than theirs; in the feed
-// cases a coil without feed misses its medium-side heat (mixed inlet) by 9 to
-// 30 %. Run with --gtest_also_run_disabled_tests to see the figures.
-TEST(EndToEnd, DISABLED_SummerSupplyAndDryingCoilHeatMatchesAirAndMedium)
+// Known deviations, kept visible: on the reference projects the drying case's
+// exhaust coils report 15 % more power than their air-side enthalpy change;
+// a cooled coil of three row sections in summer 7 % more than its air side
+// (the balance shifts every section's outlet by the first section's share);
+// in the feed cases a coil without feed misses its medium-side heat (with
+// the mixed inlet it shows) by 9 to 30 %. Run with
+// --gtest_also_run_disabled_tests to see the figures.
+TEST(EndToEnd, DISABLED_DryingAirSideAndFeedMediumSideMatchCoilPower)
 {
     for (const char *file : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS"}) {
         SCOPED_TRACE(file);

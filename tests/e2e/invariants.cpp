@@ -95,14 +95,14 @@ bool Between(double v, double a, double b, double slack)
 std::vector<TCaseLists> AllCaseLists(const TModel &M)
 {
     return {
-        {"winter", &M.ZLEGARR, &M.ALEGARR, false, false, false},
-        {"freezing limit", &M.EFGZLEGARR, &M.EFGALEGARR, false, false, false},
-        {"summer", &M.SZLEGARR, &M.SALEGARR, false, false, true},
-        {"winter heat feed", &M.EPZLEGARR, &M.EPALEGARR, true, false, false},
-        {"winter heat feed supply only", &M.EPZLEGARRZLONLY, nullptr, true, false, false},
-        {"summer cold feed", &M.SEPZLEGARR, &M.SEPALEGARR, true, false, true},
-        {"summer cold feed supply only", &M.SEPZLEGARRZLONLY, nullptr, true, false, true},
-        {"summer drying", &M.SDRYZLEGARR, &M.SDRYALEGARR, false, true, true},
+        {"winter", &M.ZLEGARR, &M.ALEGARR, false, false},
+        {"freezing limit", &M.EFGZLEGARR, &M.EFGALEGARR, false, false},
+        {"summer", &M.SZLEGARR, &M.SALEGARR, false, false},
+        {"winter heat feed", &M.EPZLEGARR, &M.EPALEGARR, true, false},
+        {"winter heat feed supply only", &M.EPZLEGARRZLONLY, nullptr, true, false},
+        {"summer cold feed", &M.SEPZLEGARR, &M.SEPALEGARR, true, false},
+        {"summer cold feed supply only", &M.SEPZLEGARRZLONLY, nullptr, true, false},
+        {"summer drying", &M.SDRYZLEGARR, &M.SDRYALEGARR, false, true},
     };
 }
 
@@ -155,10 +155,12 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
             if (!Calculated(e))
                 continue;
             const std::string t = CoilTag(C, tag, n);
-            const bool cooledSupply = supply && C.SupplyCools;
+            // A cooled coil of several row sections: the balance moves each
+            // section's outlet by the share of the first section's power.
+            const bool chained = e.NUMSPLITROW > 1 && AirOut(e) < e.AIRTON1;
             const bool airSide = SIDES == THeatSides::All ||
-                                 (SIDES == THeatSides::Reliable && !cooledSupply && !C.Drying) ||
-                                 (SIDES == THeatSides::Unreliable && (cooledSupply || C.Drying));
+                                 (SIDES == THeatSides::Reliable && !C.Drying && !chained) ||
+                                 (SIDES == THeatSides::Unreliable && (C.Drying || chained));
             if (airSide)
                 Relative(out, t + " air side", AirHeat(M, e), Power(e), RELTOL, 0.0);
             // A divided drying coil has a separately fed section: its medium

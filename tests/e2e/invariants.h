@@ -18,12 +18,11 @@ struct TCaseLists {
     const TCoilList *AL = nullptr;
     bool Feed = false;    // a heat or cold feed enters the loop
     bool Drying = false;  // supply coils may be divided at a drying section
-    bool SupplyCools = false;  // summer: the supply coils cool their air
 };
 
-// Which coil heat checks to run. The air side of the supply coils in the
-// summer cases, the air side of the drying case and the medium side of the
-// feed cases miss the coil power by more than the tolerance on the reference
+// Which coil heat checks to run. The air side of the drying case and of
+// cooled coils with several row sections, and the medium side of the feed
+// cases, miss the coil power by more than the tolerance on the reference
 // projects (see e2e_test.cpp); the other checks hold.
 enum class THeatSides { All, Reliable, Unreliable };
 
