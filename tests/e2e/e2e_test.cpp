@@ -73,7 +73,12 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
         select(run->M);
     run->Calculate();
     EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
-    EXPECT_NE(run->M.ZLEGARR[1].TAUSCHER1, "");
+    int calculated = 0;
+    for (const TCaseLists &c : AllCaseLists(run->M))
+        calculated += CaseCalculated(run->M, c) ? 1 : 0;
+    EXPECT_GE(calculated, 1);
+    if (run->M.DOCALCWINTER)
+        EXPECT_NE(run->M.ZLEGARR[1].TAUSCHER1, "");
     ExpectInvariants(run->M);
     const TModel first = run->M;
 
