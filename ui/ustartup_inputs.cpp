@@ -100,6 +100,9 @@ void TFStartUp::ConnectHandlers()
 
 void TFStartUp::EClearCalcs()
 {
+    // A calculation, or a stopped one that still unwinds, owns the results.
+    if (controller_->ResultInputsLocked())
+        return;
     ComboBox1Click();
     SetRadioButton7(false);
     if (m_.FREAD)
@@ -258,7 +261,7 @@ void TFStartUp::SpracheSetzen()
         label->setText(text(key));
         label->adjustSize();
     }
-    Button1->setText(Running() ? text(LangKey::BStop) : text(LangKey::Berechnen));
+    Button1->setText(Q(controller_->Caption()));
     CheckBox1->setText(text(LangKey::ErPWirk));
     CheckBox1->adjustSize();
     const std::pair<QAbstractButton *, LangKey> buttons[] = {
@@ -314,8 +317,7 @@ void TFStartUp::PumpEvents()
 void TFStartUp::ProgressChanged()
 {
     SyncOutputs();
-    PrMess->repaint();
-    PrMess2->repaint();
+    RepaintProgress();
 }
 
 void TFStartUp::ShowMessage(const std::string &text)
@@ -330,6 +332,9 @@ bool TFStartUp::AskYesNo(const std::string &text, const std::string &caption)
 
 void TFStartUp::SetBusy(bool busy)
 {
+    // The controller changes its state just before: caption and labels follow.
+    MirrorController();
+    SyncOutputs();
     SETBUSSY(!busy);
 }
 
