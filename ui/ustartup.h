@@ -67,6 +67,10 @@ public:
     // through Controller().Cases().
     TCalcController &Controller() { return *controller_; }
 
+    // During a run the stop poll lets the window handle its events at most
+    // this often (ms); 0 handles them at every poll.
+    int PumpIntervalMs = 10;
+
     // Seams to the coil data dialog and the end of the program (the
     // application's quit by default).
     TCoilDataEdit CoilDataEdit;
@@ -194,6 +198,8 @@ private:
     std::unique_ptr<TUiPort> port_;
     std::unique_ptr<TCalcController> controller_;
     QElapsedTimer progressPainted_;  // since the progress lines were last painted at once
+    QElapsedTimer pumped_;           // since the stop poll last handled events
+    QElapsedTimer outputsSynced_;    // since a progress change was last shown
     std::string kvsFilePath_ = "NIL";
     int drwMode_ = 1;
 

@@ -308,25 +308,43 @@ void TFStartUp::SpracheSetzen()
 
 // ---- Host callbacks ----------------------------------------------------------
 
+// A run polls a few hundred thousand times and changes its progress text
+// tens of thousands of times; handling each at once would cost far more than
+// the calculation. While a run is in progress the window handles its events
+// at most every PumpIntervalMs and follows the model's outputs at most every
+// kOutputIntervalMs; at the end of a run, and before every message, it
+// follows them at once.
+namespace {
+constexpr qint64 kOutputIntervalMs = 40;
+}  // namespace
+
 void TFStartUp::PumpEvents()
 {
+    if (Running() && pumped_.isValid() && pumped_.elapsed() < PumpIntervalMs)
+        return;
     SyncOutputs();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    pumped_.start();
 }
 
 void TFStartUp::ProgressChanged()
 {
+    if (Running() && outputsSynced_.isValid() && outputsSynced_.elapsed() < kOutputIntervalMs)
+        return;
     SyncOutputs();
     RepaintProgress();
+    outputsSynced_.start();
 }
 
 void TFStartUp::ShowMessage(const std::string &text)
 {
+    SyncOutputs();
     port_->Message(this, Q(text));
 }
 
 bool TFStartUp::AskYesNo(const std::string &text, const std::string &caption)
 {
+    SyncOutputs();
     return port_->AskYesNo(this, Q(caption), Q(text));
 }
 

@@ -45,6 +45,7 @@ struct TFakeRun {
     void Install(TFStartUp &w)
     {
         window = &w;
+        w.PumpIntervalMs = 0;  // a press posted at one poll is handled at the next
         w.Controller().Cases() = Cases();
     }
 
