@@ -1,5 +1,7 @@
 // Calculate and Stop on the window, with the controller's case routines
 // replaced by fakes: the winter case writes results and polls the stop flag.
+#include <stdexcept>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -134,6 +136,7 @@ private slots:
     void badNumberRefusesTheStart();
     void closeDuringARunStopsFirst();
     void resultInputsIgnoredDuringARun();
+    void escapingErrorIsShownAndTheWindowIsIdle();
     void invalidCoilIsReportedAndNothingRuns();
 };
 
@@ -371,6 +374,29 @@ void CalcTest::resultInputsIgnoredDuringARun()
     // Idle again: the same change clears.
     w.EClearCalcs();
     QVERIFY(w.WWinter->text().isEmpty());
+}
+
+void CalcTest::escapingErrorIsShownAndTheWindowIsIdle()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    AddCoils(*f.model);
+    TFakeRun run;
+    run.Install(w);
+    w.Controller().Cases().Summer = [](TModel &) -> std::string { throw std::runtime_error("boom"); };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(f.port->messages, QStringList{"boom"});
+    QCOMPARE(w.Controller().State(), TCalcState::Idle);
+    QCOMPARE(w.Button1->text(), QString("calculate"));
+    QVERIFY(w.Edit1->isEnabled() && w.MenuItem1->isEnabled());
+    QCOMPARE(w.Button1->cursor().shape(), Qt::ArrowCursor);
+
+    // The next press runs again.
+    w.Controller().Cases().Summer = [](TModel &) { return std::string(); };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(run.runs, 2);
+    QCOMPARE(w.WWinter->text(), QString("55,5 %"));
 }
 
 void CalcTest::invalidCoilIsReportedAndNothingRuns()
