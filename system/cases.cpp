@@ -7,17 +7,13 @@
 #include "system/en308.h"
 #include "system/erp.h"
 #include "system/summer.h"
+#include "system/summerdry.h"
+#include "system/summerep.h"
+#include "system/winterep.h"
 #include "system/winter.h"
+#include "system/zlonly.h"
 
 namespace tw {
-
-namespace {
-
-// Stand-in for a routine that is not part of the program yet: it calculates
-// nothing, writes nothing and has nothing to report.
-std::string NotYetCalculated(TModel &) { return ""; }
-
-}  // namespace
 
 TCases DefaultCases(const TPriceSettings &prices)
 {
@@ -43,13 +39,11 @@ TCases DefaultCases(const TPriceSettings &prices)
     c.RatingSizingStep = [](TModel &m) { return RATINGSIZINGSTEP(m); };
     c.CalcSizingStep = [](TModel &m) { CALCSIZINGSTEP(m); };
 
-    // --- Not part of the program yet: connect the real routines here. ------
-    c.WinterEP = NotYetCalculated;
-    c.WinterEPZlOnly = NotYetCalculated;
-    c.SummerEP = NotYetCalculated;
-    c.SummerEPZlOnly = NotYetCalculated;
-    c.SummerDry = NotYetCalculated;
-    // -------------------------------------------------------------------------
+    c.WinterEP = [](TModel &m) { return BERECHNENKVSYSTEMWINTEREP(m); };
+    c.WinterEPZlOnly = [](TModel &m) { return BERECHNENKVSYSTEMWINTEREPZLONLY(m); };
+    c.SummerEP = [](TModel &m) { return BERECHNENKVSYSTEMSOMMEREP(m); };
+    c.SummerEPZlOnly = [](TModel &m) { return BERECHNENKVSYSTEMSOMMEREPZLONLY(m); };
+    c.SummerDry = [](TModel &m) { return BERECHNENKVSYSTEMSOMMERDRY(m); };
 
     return c;
 }

@@ -1,7 +1,6 @@
 // The routines a calculation run calls, gathered as function objects so the
 // run and the Calculate controller can be driven by fakes in tests. The
-// defaults are bound to the program's own routines; where a routine is not
-// part of the program yet its default is a stub (see cases.cpp).
+// defaults are bound to the program's own routines (see cases.cpp).
 #pragma once
 
 #include <functional>

@@ -1,0 +1,35 @@
+// The real row-block drivers behind the feed and drying cases' coil seam.
+#include "engine/cooler_driver.h"
+#include "engine/heater_driver.h"
+#include "system/feedbalance.h"
+
+namespace tw {
+
+const TFeedCoils &RealFeedCoils()
+{
+    static const TFeedCoils coils{
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+           double DELTAAIR, bool WORECOVERY, TCoilData &RESULT) {
+            BERECHNENKVERHITZERWASSER(M, EINGABE, N, true, false, INFOTX, DELTAAIR, false,
+                                      WORECOVERY, RESULT);
+        },
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+           double DELTAAIR, bool POSTOLERANCE, bool WORECOVERY, double MAXALFAA,
+           TCoilData &RESULT) {
+            BERECHNENKVKUEHLERWASSER(M, EINGABE, N, true, false, INFOTX, DELTAAIR, false,
+                                     POSTOLERANCE, WORECOVERY, MAXALFAA, RESULT);
+        },
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
+           const std::string &INFOTX, double DELTAAIR, TCoilData &RESULT) {
+            BERECHNENKVSDRYERHITZER(M, EINGABE, N, INZLAL, INFOTX, DELTAAIR, false, RESULT);
+        },
+        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
+           const std::string &INFOTX, double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
+            BERECHNENKVSDRYKUEHLEN(M, EINGABE, N, INZLAL, INFOTX, DELTAAIR, false, false,
+                                   MAXALFAA, RESULT);
+        },
+    };
+    return coils;
+}
+
+}  // namespace tw

@@ -1,0 +1,157 @@
+#include "system/feedbalance.h"
+
+#include <cmath>
+
+#include "engine/air.h"
+#include "engine/geometry.h"
+#include "engine/numtext.h"
+#include "engine/temp_diff.h"
+#include "system/balance.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+constexpr double KELVIN = 273.15;
+}
+
+void HIDEPROGRESS(TModel &M)
+{
+    M.FStartUp.PrMessVisible = false;
+    M.FStartUp.PrMess2Visible = false;
+    M.Host->ProgressChanged();
+}
+
+void SHOWPROGRESS(TModel &M, const std::string &TEXT)
+{
+    M.FStartUp.PrMess = TEXT;
+    M.FStartUp.PrMessVisible = true;
+    M.Host->ProgressChanged();
+}
+
+bool FLOWSOK(const TCoilList &LIST, int32_t COUNT)
+{
+    double sum = 0.0;
+    for (int32_t n = 1; n <= COUNT; ++n)
+        sum += LIST[n].QMEDIUM;
+    return COUNT >= 1 && std::isfinite(sum) && sum > 0.0;
+}
+
+void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &VALUE,
+              double &MEAN)
+{
+    KELVINMEAN(COUNT, VALUE, [&](int32_t n) { return LIST[n].QMEDIUM; }, MEAN);
+}
+
+double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t COUNT,
+                      bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN)
+{
+    M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
+    M.AIRVOLPOOL = 0.0;
+    M.TEMPAIRVOLPOOL = 0.0;
+    for (int32_t n = 1; n <= COUNT; ++n) {
+        TEingabeDaten &e = INLET[n];
+        const double t = SUMMER ? e.SAIRTON : e.AIRTON;
+        const double f = SUMMER ? e.SAIRFON : e.AIRFON;
+        M.RHOL = GETLUFTDICHTE(t, f, M.LUFTDRUCK, true);
+        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+        CASELIST[n].AIRVOLUME = e.AIRVOLUME;
+        M.AIRVOLPOOL += e.AIRVOLUME20;
+        M.TEMPAIRVOLPOOL += (t + KELVIN) * e.AIRVOLUME20;
+    }
+    const double mean = M.TEMPAIRVOLPOOL / M.AIRVOLPOOL - KELVIN;
+    if (std::isfinite(mean))
+        MEAN = mean;
+    return M.AIRVOLPOOL;
+}
+
+bool FEEDDELTAT(const TModel &M, double P, double Q, double &DT)
+{
+    const double heat = Q * M.HLPMEDIUM.RHOM * M.HLPMEDIUM.CPM * 1000.0;
+    DT = 0.0;
+    if (!(heat > 0.0) || !std::isfinite(heat))
+        return false;
+    const double dt = P * 1000.0 * 3600.0 / heat;
+    if (!std::isfinite(dt))
+        return false;
+    DT = dt;
+    return true;
+}
+
+double FEEDPOWER(const TModel &M, double DT, double Q)
+{
+    return FINITEOR0(Q * M.HLPMEDIUM.RHOM * M.HLPMEDIUM.CPM * 1000.0 * DT / 3600.0 / 1000.0);
+}
+
+double LASTAIROUT(const TEingabeDaten &E)
+{
+    double t = E.AIRTOFF1;
+    if (E.ROWNUM2 > 0)
+        t = E.AIRTOFF2;
+    if (E.ROWNUM3 > 0)
+        t = E.AIRTOFF3;
+    return t;
+}
+
+double LASTMEDOUT(const TEingabeDaten &E)
+{
+    double t = E.MEDOFF1;
+    if (E.ROWNUM2 > 0)
+        t = E.MEDOFF2;
+    if (E.ROWNUM3 > 0)
+        t = E.MEDOFF3;
+    return t;
+}
+
+double UNSATURATED(double P, double TOUT, double X)
+{
+    const double ps = GETSATTDRUCK(TOUT);
+    // Bounded: x reaches 0 after at most x / 0.0002 steps.
+    for (int k = 0; k < 100000 && X > 0.0 && P / ps * 100.0 * X / (0.62198 + X) > 100.0; ++k)
+        X -= 0.0002;
+    return X;
+}
+
+double AIRPOWER(TModel &M, double TIN, double FIN, double TOUT, double AIRVOLUME,
+                double REFTEMP, double ALTITUDE, bool EXACT)
+{
+    const TLUFTDATEN air = GETLUFTDATEN(REFTEMP, ALTITUDE, EXACT);
+    M.LUFTDRUCK = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
+    const double xin = XLUFT(M.LUFTDRUCK, GETSATTDRUCK(TIN), FIN);
+    const double hin = GETENTHALPIE(air.CPL, TIN, xin);
+    const double xout = UNSATURATED(M.LUFTDRUCK, TOUT, xin);
+    const double hout = GETENTHALPIE(air.CPL, TOUT, xout);
+    return FINITEOR0((hin - hout) * AIRVOLUME * air.RHOL / 3600.0);
+}
+
+void FEEDCONSTRUCTION(TModel &M, TEingabeDaten &CASEREC, const TEingabeDaten &CONSTRUCTION,
+                      TGeomDaten &GEODATEN)
+{
+    COILCONSTRUCTION(M, CASEREC, CONSTRUCTION, GEODATEN, false);
+    if (!(CASEREC.NUMCIRC > 0.0) || !(GEODATEN.DIROHR > 0.0))
+        M.MEDIUMSPEED = 0.0;
+}
+
+void FEEDKVALUES(TEingabeDaten &E)
+{
+    for (int32_t i = 1; i <= VALIDSECTIONS(E); ++i) {
+        const int32_t rows = SECTIONROWS(E, i);
+        const double passes = E.NUMCIRC != 0.0 ? E.NUMTUBES * rows / E.NUMCIRC : 0.0;
+        const double area = i == 1 ? E.FLACHE1 : i == 2 ? E.FLACHE2 : E.FLACHE3;
+        const double dt = GETLOGTEMPDIFF(SECTIONAIRTON(E, i), SECTIONAIRTOFF(E, i),
+                                         SECTIONMEDON(E, i), SECTIONMEDOFF(E, i), rows,
+                                         FINITEOR0(passes));
+        double k = 0.0;
+        if (area > 0.0 && std::isfinite(area) && dt > 0.0 && std::isfinite(dt) &&
+            dt != IMPOSSIBLETEMPDIFF)
+            k = FINITEOR0(SECTIONPWR(E, i) * 1000.0 / area / dt);
+        (i == 1 ? E.KWERT1 : i == 2 ? E.KWERT2 : E.KWERT3) = k;
+    }
+}
+
+std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER)
+{
+    return FLang().text(KEY) + " [" + TRIMTEXT(MASTER.COILNAME) + "]";
+}
+
+}  // namespace tw

@@ -1,0 +1,104 @@
+// Shared pieces of the loop balance with heat or cold feed, of the summer
+// drying case and of the supply-only feed cases.
+//
+// The cases call their coils through TFeedCoils so tests can swap in fake
+// coils; RealFeedCoils() binds the row-block drivers. Every case polls the
+// stop flag before each coil and tests it again right after every coil
+// call: a stopped driver returns an unfilled result, which must be neither
+// mixed nor written.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/model.h"
+#include "engine/records.h"
+#include "ui/text/lang_keys.h"
+
+namespace tw {
+
+struct TFeedCoils {
+    // BERECHNENKVERHITZERWASSER with ADDENERGY true, ISNORM false.
+    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
+                       const std::string &INFOTX, double DELTAAIR, bool WORECOVERY,
+                       TCoilData &RESULT)>
+        Heater;
+    // BERECHNENKVKUEHLERWASSER with ADDENERGY true, ISNORM false.
+    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
+                       const std::string &INFOTX, double DELTAAIR, bool POSTOLERANCE,
+                       bool WORECOVERY, double MAXALFAA, TCoilData &RESULT)>
+        Cooler;
+    // BERECHNENKVSDRYERHITZER; writes M.TMARR.
+    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
+                       const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
+                       TCoilData &RESULT)>
+        DryHeater;
+    // BERECHNENKVSDRYKUEHLEN (POSTOLERANCE false); writes M.TMARR.
+    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
+                       const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
+                       double MAXALFAA, TCoilData &RESULT)>
+        DryCooler;
+};
+
+const TFeedCoils &RealFeedCoils();
+
+// Most passes of one coil's feed iteration per cycle; after it the last
+// pass stands.
+constexpr int WINTERFEEDPASSES = 50;
+constexpr int SUMMERFEEDPASSES = 30;
+
+// Hides the progress fields.
+void HIDEPROGRESS(TModel &M);
+// Shows TEXT as progress.
+void SHOWPROGRESS(TModel &M, const std::string &TEXT);
+
+// Sum of the case records' medium flows of one side is positive and finite.
+bool FLOWSOK(const TCoilList &LIST, int32_t COUNT);
+
+// Flow-weighted kelvin mean of VALUE(n) over LIST's coils (weights: QMEDIUM);
+// MEAN untouched when it cannot be formed.
+void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &VALUE,
+              double &MEAN);
+
+// Actual air volumes of one side: AIRVOLUME := AIRVOLUME20 x RHOL20 / RHOL at
+// each coil's inlet state (summer: SAIRTON/SAIRFON, else AIRTON/AIRFON of
+// INLET), written into INLET and CASELIST. Returns the nominal volume total
+// and the volume-weighted inlet mean (kelvin) in MEAN.
+double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t COUNT,
+                      bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN);
+
+// Temperature change of the loop medium by a feed of P kW for a flow of Q
+// m3/h with the properties of M.HLPMEDIUM. False (and DT 0) when Q rho c is
+// not positive or the result is not finite.
+bool FEEDDELTAT(const TModel &M, double P, double Q, double &DT);
+// The power of a temperature change DT K: Q rho c DT / 3600 (0 if not finite).
+double FEEDPOWER(const TModel &M, double DT, double Q);
+
+// Air outlet of the coil's last section by rows (AIRTOFF1, 2 or 3).
+double LASTAIROUT(const TEingabeDaten &E);
+// Medium outlet of the coil's last section by rows (MEDOFF1, 2 or 3).
+double LASTMEDOUT(const TEingabeDaten &E);
+
+// Power in kW that brings AIRVOLUME m3/h of air at TIN/FIN (degC/%) to TOUT,
+// its moisture lowered in 0.0002 steps until not above saturation at TOUT;
+// positive when the air is cooled. REFTEMP, ALTITUDE, EXACT: air data.
+double AIRPOWER(TModel &M, double TIN, double FIN, double TOUT, double AIRVOLUME,
+                double REFTEMP, double ALTITUDE, bool EXACT);
+// Moisture x lowered in 0.0002 steps until the air at TOUT is not
+// supersaturated under pressure P (hPa).
+double UNSATURATED(double P, double TOUT, double X);
+
+// Designation, medium pressure drop, volume and weight of every section of
+// CASEREC; CONSTRUCTION gives designation, volume and weight.
+void FEEDCONSTRUCTION(TModel &M, TEingabeDaten &CASEREC, const TEingabeDaten &CONSTRUCTION,
+                      TGeomDaten &GEODATEN);
+// k-value of every section; 0 unless area and mean difference are positive
+// and finite.
+void FEEDKVALUES(TEingabeDaten &E);
+
+// "text [name]" as the feed messages end.
+std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER);
+
+}  // namespace tw

@@ -1,0 +1,357 @@
+#include "system/summerdry.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/air.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+#include "system/balance.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+// Per-section fields that the reheater part hands to the merged coil
+// (rows and fin spacing apart).
+using D = TEingabeDaten;
+const std::array<std::array<double D::*, 3>, 13> MERGEDDOUBLES{{
+    {&D::AIRTON1, &D::AIRTON2, &D::AIRTON3},
+    {&D::AIRFON1, &D::AIRFON2, &D::AIRFON3},
+    {&D::AIRTOFF1, &D::AIRTOFF2, &D::AIRTOFF3},
+    {&D::AIRFOFF1, &D::AIRFOFF2, &D::AIRFOFF3},
+    {&D::MEDON1, &D::MEDON2, &D::MEDON3},
+    {&D::MEDOFF1, &D::MEDOFF2, &D::MEDOFF3},
+    {&D::PWR1, &D::PWR2, &D::PWR3},
+    {&D::AIRPA1, &D::AIRPA2, &D::AIRPA3},
+    {&D::AIRPAFEUCHT1, &D::AIRPAFEUCHT2, &D::AIRPAFEUCHT3},
+    {&D::AIRVOLOFF1, &D::AIRVOLOFF2, &D::AIRVOLOFF3},
+    {&D::CARTER1, &D::CARTER2, &D::CARTER3},
+    {&D::FLACHE1, &D::FLACHE2, &D::FLACHE3},
+    {&D::FINSPACE1, &D::FINSPACE2, &D::FINSPACE3},
+}};
+const std::array<std::array<int32_t D::*, 3>, 4> MERGEDINTS{{
+    {&D::ROWNUM1, &D::ROWNUM2, &D::ROWNUM3},
+    {&D::CONNIN1, &D::CONNIN2, &D::CONNIN3},
+    {&D::CONNOUT1, &D::CONNOUT2, &D::CONNOUT3},
+    {&D::CONNNUM1, &D::CONNNUM2, &D::CONNNUM3},
+}};
+
+int32_t &ROWS(TEingabeDaten &E, int32_t S) { return S == 1 ? E.ROWNUM1 : S == 2 ? E.ROWNUM2 : E.ROWNUM3; }
+double &SPACING(TEingabeDaten &E, int32_t S)
+{
+    return S == 1 ? E.FINSPACE1 : S == 2 ? E.FINSPACE2 : E.FINSPACE3;
+}
+
+// Keeps sections FIRST..FIRST+COUNT-1 of COIL, renumbered from 1.
+TEingabeDaten KEEPSECTIONS(const TEingabeDaten &COIL, int32_t FIRST, int32_t COUNT)
+{
+    TEingabeDaten src = COIL;
+    TEingabeDaten part = COIL;
+    part.NUMSPLITROW = COUNT;
+    part.NUMROWS = 0.0;
+    for (int32_t s = 1; s <= 3; ++s) {
+        const bool kept = s <= COUNT;
+        ROWS(part, s) = kept ? ROWS(src, FIRST + s - 1) : 0;
+        SPACING(part, s) = kept ? SPACING(src, FIRST + s - 1) : 0.0;
+        if (kept)
+            part.NUMROWS += ROWS(part, s);
+    }
+    part.FINSPACE = part.FINSPACE1;
+    return part;
+}
+
+struct TDry {
+    TModel &M;
+    const TFeedCoils &COILS;
+    TDry(TModel &m, const TFeedCoils &c) : M(m), COILS(c) {}
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    std::vector<double> MIXIN = std::vector<double>(100, 0.0);
+    std::vector<double> MIXOUT = std::vector<double>(100, 0.0);
+    bool ERRLASTCALC = false;
+    int32_t ZZAHLERS = 0;
+
+    double deltaAir() const
+    {
+        return M.FStartUp.NoVarnik ? -1.0 : M.AIRMAXSTEMP - M.AIRMINSTEMP;
+    }
+    std::string info(LangKey KEY, int32_t N) const
+    {
+        return TRIMTEXT(FLang().text(KEY)) + " [" + std::to_string(N) + "] .. (" +
+               std::to_string(ZZAHLERS) + ")";
+    }
+    bool exhaust(int32_t N);
+    bool divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT);
+    bool whole(int32_t N);
+};
+
+bool TDry::exhaust(int32_t N)
+{
+    TEingabeDaten E = M.ALARR[N];
+    STAMPCOIL(M, E, "SHRS", M.QMEDAL[N], M.MEDIHIGH, M.MEDILOW, false);
+    M.ALARR[N].FEHLER = 0;
+    M.TMARR = M.ALARR[N];
+    TCoilData &out = COILOUT[N];
+    out = TCoilData{};
+    out.MEDEIN = E.MEDON;
+    out.MEDAUS = E.MEDOFF;
+    COILS.DryHeater(M, E, N, "AL", info(LangKey::DryErhitzer, N), deltaAir(), out);
+    if (M.BERECHNUNGSTOP)
+        return false;
+    M.ALARR[N] = M.TMARR;
+    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
+        ERRLASTCALC = true;
+        out.MEDEIN = E.MEDON;
+        out.MEDAUS = E.MEDOFF;
+    }
+    return true;
+}
+
+// Reheater part, then pre-cooler part from the reheater's outlet, merged.
+bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
+{
+    const TEingabeDaten &coil = M.ZLARR[N];
+    STAMPCOIL(M, REHEAT, "SHRS", M.QMEDZL[N], M.MEDILOW, M.MEDIHIGH, false);
+    REHEAT.SAIRTON = coil.DRYCOOLTEMP;
+    REHEAT.SAIRFON = coil.DRYCOOLHUMID;
+    M.LUFTDRUCK = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
+    M.RHOL20 = GETLUFTDICHTE(M.FStartUp.Value.Edit1, M.FStartUp.Value.Edit2, M.LUFTDRUCK, true);
+    M.RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, M.LUFTDRUCK, true);
+    REHEAT.AIRVOLUME = FINITEOR0(REHEAT.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+    REHEAT.FEHLER = 0;
+    M.TMARR = REHEAT;
+    TCoilData heat;
+    heat.MEDEIN = REHEAT.MEDON;
+    heat.MEDAUS = REHEAT.MEDOFF;
+    COILS.DryHeater(M, REHEAT, N, "ZL", info(LangKey::DryNachErhitzer, N), 10.0, heat);
+    if (M.BERECHNUNGSTOP)
+        return false;
+    const TEingabeDaten reheated = M.TMARR;
+    double outlet = -9999.0;
+    if (heat.FEHLER == 0 && reheated.FEHLER == 0)
+        outlet = reheated.MEDOFF1;
+    else
+        ERRLASTCALC = true;
+
+    TEingabeDaten pre = PRE;
+    pre.MEDON = outlet != -9999.0 ? outlet : M.MEDILOW;
+    pre.MEDOFF = M.MEDIHIGH;
+    pre.CALCMODE = "SHRS";
+    pre.FEHLER = 0;
+    M.TMARR = pre;
+    TCoilData &out = COILOUT[N];
+    out = TCoilData{};
+    out.MEDEIN = pre.MEDON;
+    out.MEDAUS = pre.MEDOFF;
+    COILS.DryCooler(M, pre, N, "ZL", info(LangKey::DryKuehler, N), 10.0, 80.0, out);
+    if (M.BERECHNUNGSTOP)
+        return false;
+    if (out.FEHLER == 0 && M.TMARR.FEHLER == 0) {
+        M.ZLARR[N] = DRYMERGE(M.TMARR, reheated, M.ZLEGARR[N]);
+        MIXIN[N] = M.ZLARR[N].MEDON;
+        MIXOUT[N] = M.ZLARR[N].MEDOFF;
+    }
+    if (outlet == -9999.0) {
+        // The reheater's sections hold no results: mix as handed.
+        MIXIN[N] = M.MEDILOW;
+        MIXOUT[N] = M.MEDIHIGH;
+    }
+    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
+        ERRLASTCALC = true;
+        MIXIN[N] = M.MEDILOW;
+        MIXOUT[N] = M.MEDIHIGH;
+    }
+    return true;
+}
+
+bool TDry::whole(int32_t N)
+{
+    TEingabeDaten E = M.ZLARR[N];
+    STAMPCOIL(M, E, "SHRS", M.QMEDZL[N], M.MEDILOW, M.MEDIHIGH, false);
+    M.ZLARR[N].FEHLER = 0;
+    M.TMARR = E;
+    M.TMARR.FEHLER = 0;
+    SHOWPROGRESS(M, COILPROGRESS(LangKey::KSommer, N, ZZAHLERS));
+    TCoilData &out = COILOUT[N];
+    out = TCoilData{};
+    out.MEDEIN = E.MEDON;
+    out.MEDAUS = E.MEDOFF;
+    COILS.DryCooler(M, E, N, "ZL", M.FStartUp.PrMess, deltaAir(), 80.0, out);
+    if (M.BERECHNUNGSTOP)
+        return false;
+    if (M.TMARR.FEHLER == 0)
+        M.ZLARR[N] = M.TMARR;
+    if (out.FEHLER == 151 || M.TMARR.FEHLER == 151) {
+        out.MEDAUS = M.MEDIHIGH - 1.0;
+        out.MEDEIN = M.MEDILOW + 1.0;
+    } else if (out.FEHLER != 0) {
+        out.MEDEIN = E.MEDON;
+        out.MEDAUS = E.MEDOFF;
+    }
+    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0)
+        ERRLASTCALC = true;
+    MIXIN[N] = out.MEDEIN;
+    MIXOUT[N] = out.MEDAUS;
+    return true;
+}
+
+}  // namespace
+
+bool DRYPARTS(const TEingabeDaten &COIL, TEingabeDaten &PRE, TEingabeDaten &REHEAT)
+{
+    int32_t pre = 0;
+    if (COIL.DRYCOOLPOS == 1 && (COIL.NUMSPLITROW == 2 || COIL.NUMSPLITROW == 3))
+        pre = 1;
+    else if (COIL.DRYCOOLPOS == 2 && COIL.NUMSPLITROW == 3)
+        pre = 2;
+    else
+        return false;
+    PRE = KEEPSECTIONS(COIL, 1, pre);
+    REHEAT = KEEPSECTIONS(COIL, pre + 1, COIL.NUMSPLITROW - pre);
+    return true;
+}
+
+TEingabeDaten DRYMERGE(const TEingabeDaten &PRE, const TEingabeDaten &REHEAT,
+                       const TEingabeDaten &COIL)
+{
+    TEingabeDaten m = PRE;
+    TEingabeDaten r = REHEAT;
+    const int32_t p = PRE.NUMSPLITROW;
+    const int32_t n = std::min<int32_t>(REHEAT.NUMSPLITROW, 3 - p);
+    m.NUMSPLITROW = p + n;
+    for (int32_t j = 1; j <= n; ++j) {
+        const int32_t s = p + j;
+        for (const auto &f : MERGEDDOUBLES)
+            m.*f[s - 1] = r.*f[j - 1];
+        for (const auto &f : MERGEDINTS)
+            m.*f[s - 1] = r.*f[j - 1];
+    }
+    SECTIONMEDON(m, p) = r.MEDOFF1;
+    m.MEDON = SECTIONMEDON(m, m.NUMSPLITROW);
+    m.MEDOFF = m.MEDOFF1;
+    m.NUMROWS = COIL.NUMROWS;
+    m.FINSPACE = COIL.FINSPACE;
+    return m;
+}
+
+std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
+{
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        M.ZLARR[n] = M.ZLEGARR[n];
+        M.ZLARR[n].TAUSCHER1.clear();
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        M.ALARR[n] = M.ALEGARR[n];
+    std::string result;
+    TDry run(M, COILS);
+    M.BALANCED = false;
+    double BALTOLFAK = 1.0;
+    if (!FLOWSOK(M.ZLARR, M.NUMCOILSZL) || !FLOWSOK(M.ALARR, M.NUMCOILSAL))
+        return result;
+
+    const TMainWindowValues &v = M.FStartUp.Value;
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    SIDEAIRVOLUMES(M, M.ZLARR, M.ZLARR, M.NUMCOILSZL, true, v.Edit1, v.Edit2, M.AIRMAXTEMP);
+    SIDEAIRVOLUMES(M, M.ALARR, M.ALARR, M.NUMCOILSAL, true, v.Edit3, v.Edit4, M.AIRMINTEMP);
+    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double mid = M.AIRMAXTEMP - d / 2.0;
+    M.MEDILOW = mid - d / 6.0;
+    M.MEDIHIGH = mid + d / 6.0;
+    double MEDZLMISCH = M.MEDILOW, MEDALMISCH = M.MEDIHIGH;
+
+    for (;;) {
+        run.ERRLASTCALC = false;
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+            if (ZEITWACHE(M) || !run.exhaust(n)) {
+                HIDEPROGRESS(M);
+                return result;
+            }
+        }
+        FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
+                 M.MEDILOW);
+        MEDZLMISCH = M.MEDILOW;
+        FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
+                 M.MEDIHIGH);
+        M.EHON = M.MEDIHIGH;
+        M.EHOFF = M.MEDILOW;
+
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+            const TEingabeDaten &coil = M.ZLARR[n];
+            TEingabeDaten pre, reheat;
+            const bool split = coil.DRYCOOLPOS > 0 && coil.NUMSPLITROW > 1 &&
+                               coil.DRYCOOLTEMP < M.MEDILOW && DRYPARTS(coil, pre, reheat);
+            if (!(split ? run.divided(n, pre, reheat) : run.whole(n))) {
+                HIDEPROGRESS(M);
+                return result;
+            }
+        }
+        FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return run.MIXOUT[n]; }, M.MEDIHIGH);
+        MEDALMISCH = M.MEDIHIGH;
+        FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return run.MIXIN[n]; }, M.MEDILOW);
+        M.KHON = M.MEDILOW;
+        M.KHOFF = M.MEDIHIGH;
+        if (ZEITWACHE(M)) {
+            HIDEPROGRESS(M);
+            return result;
+        }
+
+        M.DIFFLOW = M.EHOFF - M.KHON;
+        M.DIFFHIGH = M.EHON - M.KHOFF;
+        ++run.ZZAHLERS;
+        UPDATETOLFAK(run.ZZAHLERS, BALTOLFAK);
+        const double tol = BALANCETOLERANCE(M, BALTOLFAK);
+        M.BALANCED = std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        if (run.ZZAHLERS > SUMMERDRYCYCLES) {
+            result = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
+            M.BALANCED = true;
+        }
+        if (!M.BALANCED)
+            continue;
+        if (run.ERRLASTCALC) {
+            HIDEPROGRESS(M);
+            return result;
+        }
+        break;
+    }
+
+    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
+        TEingabeDaten &a = M.ALARR[1];
+        TEingabeDaten &z = M.ZLARR[1];
+        const int32_t alast = LASTSECTIONBYROWS(a);
+        const int32_t zlast = LASTSECTIONBYROWS(z);
+        M.MEDLOWAL = a.MEDOFF1;
+        M.MEDHIGHAL = SECTIONMEDON(a, alast);
+        M.MEDHIGHZL = z.MEDOFF1;
+        M.MEDLOWZL = SECTIONMEDON(z, zlast);
+        M.MEDILOW = ROUND2INT((M.MEDLOWAL + M.MEDLOWZL) * 0.5);
+        M.MEDIHIGH = ROUND2INT((M.MEDHIGHAL + M.MEDHIGHZL) * 0.5);
+        a.MEDOFF1 = M.MEDILOW;
+        SECTIONMEDON(a, alast) = M.MEDIHIGH;
+        z.MEDOFF1 = M.MEDIHIGH;
+        SECTIONMEDON(z, zlast) = M.MEDILOW;
+    } else {
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+            if (M.ALARR[n].NUMSPLITROW >= 1 && M.ALARR[n].NUMSPLITROW <= 3)
+                SECTIONMEDON(M.ALARR[n], M.ALARR[n].NUMSPLITROW) = MEDALMISCH;
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+            if (M.ZLARR[n].NUMSPLITROW >= 1 && M.ZLARR[n].NUMSPLITROW <= 3)
+                SECTIONMEDON(M.ZLARR[n], M.ZLARR[n].NUMSPLITROW) = MEDZLMISCH;
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const TEingabeDaten own = M.ZLARR[n];
+        FEEDCONSTRUCTION(M, M.ZLARR[n], own, M.GEODATENZL);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDCONSTRUCTION(M, M.ALARR[n], M.ALEGARR[n], M.GEODATENAL);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        FEEDKVALUES(M.ZLARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDKVALUES(M.ALARR[n]);
+    HIDEPROGRESS(M);
+    return result;
+}
+
+}  // namespace tw

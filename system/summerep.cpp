@@ -1,0 +1,425 @@
+#include "system/summerep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/air.h"
+#include "engine/geometry.h"
+#include "engine/medium.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+#include "system/balance.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double UNSET = -9999.0;
+constexpr double TEMPTOLERANCE = 0.3;
+
+enum class TStep { Go, Stop, Message };
+
+struct TSummerEP {
+    TModel &M;
+    const TFeedCoils &COILS;
+    TSummerEP(TModel &m, const TFeedCoils &c) : M(m), COILS(c) {}
+
+    std::string RESULT;
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    std::vector<double> ERRMEDIHIGH = std::vector<double>(100, UNSET);
+    std::vector<double> ERRMEDILOW = std::vector<double>(100, UNSET);
+    bool ERRLASTCALC = false;
+    bool POWERFAIL = false;
+    double MAXALFA = 150.0;
+    double AIRMAX = 0.0, AIRMIN = 0.0;
+
+    void restoreAir()
+    {
+        M.AIRMAXTEMP = AIRMAX;
+        M.AIRMINTEMP = AIRMIN;
+    }
+    double deltaAir() const
+    {
+        return M.FStartUp.NoVarnik ? -1.0 : M.AIRMAXSTEMP - M.AIRMINSTEMP;
+    }
+
+    // One cooler call; a failed coil keeps the temperatures handed to it.
+    // Returns false after a stop.
+    bool cooler(const TEingabeDaten &E, int32_t N, double DELTAAIR, bool POSTOL, double MAXALFAA)
+    {
+        TCoilData &out = COILOUT[N];
+        out = TCoilData{};
+        out.MEDEIN = E.MEDON;
+        out.MEDAUS = E.MEDOFF;
+        COILS.Cooler(M, E, N, M.FStartUp.PrMess, DELTAAIR, POSTOL, false, MAXALFAA, out);
+        if (M.BERECHNUNGSTOP)
+            return false;
+        if (out.FEHLER != 0) {
+            out.MEDEIN = E.MEDON;
+            out.MEDAUS = E.MEDOFF;
+        }
+        return true;
+    }
+
+    bool exhaust(int32_t N);
+    TStep supply(int32_t N);
+    bool feed(TEingabeDaten WORK, int32_t N, double P);
+    TStep checks();
+    void sectionTemps();
+};
+
+bool TSummerEP::exhaust(int32_t N)
+{
+    restoreAir();
+    M.SEPALEGARR[N].FEHLER = 0;
+    TEingabeDaten E = M.SEPALEGARR[N];
+    STAMPCOIL(M, E, "SHRS", M.QMEDAL[N], M.MEDIHIGH, M.MEDILOW, false);
+    SHOWPROGRESS(M, COILPROGRESS(LangKey::EpHSommer, N, M.ZYKLUSZAHLER));
+    TCoilData &out = COILOUT[N];
+    out = TCoilData{};
+    out.MEDEIN = E.MEDON;
+    out.MEDAUS = E.MEDOFF;
+    // The heater reports a missing balance only in the summer list entry.
+    const int32_t before = M.SALEGARR[N].FEHLER;
+    M.SALEGARR[N].FEHLER = 0;
+    COILS.Heater(M, E, N, M.FStartUp.PrMess, deltaAir(), false, out);
+    const bool silent101 = M.SALEGARR[N].FEHLER == 101;
+    if (!silent101)
+        M.SALEGARR[N].FEHLER = before;
+    if (M.BERECHNUNGSTOP)
+        return false;
+    if (silent101 && out.FEHLER == 0)
+        out.FEHLER = 101;
+    if (out.FEHLER != 0) {
+        ERRLASTCALC = true;
+        out.MEDEIN = E.MEDON;
+        out.MEDAUS = E.MEDOFF;
+    }
+    return true;
+}
+
+// Feed iteration of a fed coil after a good plain run: the cooling power P
+// that brings the supply air to STRGTTEMP (or the given power), the loop
+// medium kept at least 2 K above the chiller supply. False after a stop.
+bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
+{
+    bool reduced = false;
+    int32_t cuts = 0;
+    const TEingabeDaten &rec = M.SEPZLEGARR[N];
+    const double on = rec.SADDPWRON;
+    const double given = rec.SADDPWR;
+    const double trgt = rec.STRGTTEMP;
+    bool done = false;
+    for (int pass = 1; pass <= SUMMERFEEDPASSES && !done; ++pass) {
+        M.HLPMEDIUM = GETMEDIUMDATEN(M, WORK, false);
+        const double q = M.SEPZLEGARR[N].QMEDIUM;
+        double drop = 0.0;
+        if (!FEEDDELTAT(M, P, q, drop))
+            ERRLASTCALC = true;
+        M.DELTATZL[N] = drop;
+        M.SEPZLEGARR[N].CSADDPWR = FINITEOR0(P);
+        if (on + 2.0 > M.MEDILOW - drop) {
+            drop = M.MEDILOW - on - 2.0;
+            P = FEEDPOWER(M, drop, q);
+            if (++cuts > 2)
+                POWERFAIL = true;
+        }
+        M.DELTATZL[N] = drop;
+        WORK = M.SEPZLEGARR[N];
+        STAMPCOIL(M, WORK, "SHRS", M.QMEDZL[N], M.MEDILOW - drop, M.MEDIHIGH, false);
+        M.SEPZLEGARR[N].FEHLER = 0;
+        restoreAir();
+        if (!cooler(WORK, N, 10.0, true, 150.0))
+            return false;
+        const TCoilData &out = COILOUT[N];
+        ERRMEDIHIGH[N] = UNSET;
+        ERRMEDILOW[N] = UNSET;
+        if (out.FEHLER != 0)
+            break;  // no rule changes the inputs: the error stands
+        if (out.MEDEIN >= on + 2.0) {
+            if (given > 0.0 || reduced) {
+                done = true;
+            } else {
+                const double span = WORK.SAIRTON - out.LUFTTEMPAUS;
+                const double perkw = out.LEISTUNG / span * 0.25;
+                if (span == 0.0 || !std::isfinite(perkw)) {
+                    POWERFAIL = true;
+                    done = true;
+                } else if (out.LUFTTEMPAUS > trgt + TEMPTOLERANCE) {
+                    if (cuts >= 3)
+                        done = true;
+                    else
+                        P += std::fabs(out.LUFTTEMPAUS - trgt) * perkw;
+                } else if (out.LUFTTEMPAUS < trgt - TEMPTOLERANCE) {
+                    P -= std::fabs(out.LUFTTEMPAUS - trgt) * perkw;
+                } else {
+                    done = true;
+                }
+            }
+        } else if (out.MEDEIN >= on + 1.8) {
+            done = true;
+        } else {
+            POWERFAIL = true;
+            reduced = true;
+            const double perkw = out.LEISTUNG / std::fabs(out.MEDAUS - out.MEDEIN);
+            if (!std::isfinite(perkw))
+                done = true;
+            else
+                P -= std::fabs(out.MEDEIN - (on + 2.0)) * perkw;
+        }
+        if (!done && pass == SUMMERFEEDPASSES)
+            POWERFAIL = true;
+    }
+    return true;
+}
+
+TStep TSummerEP::supply(int32_t N)
+{
+    restoreAir();
+    M.SEPZLEGARR[N].FEHLER = 0;
+    TEingabeDaten E = M.SEPZLEGARR[N];
+    STAMPCOIL(M, E, "SHRS", M.QMEDZL[N], M.MEDILOW, M.MEDIHIGH, false);
+    M.DELTATZL[N] = 0.0;
+    SHOWPROGRESS(M, COILPROGRESS(LangKey::EpKSommer, N, M.ZYKLUSZAHLER));
+    if (E.SUSEADDPWR == 0) {
+        if (!cooler(E, N, deltaAir(), false, 150.0))
+            return TStep::Stop;
+        M.DELTATZL[N] = 0.0;
+    } else if (E.SADDPWRON - E.SADDPWROFF == 0.0) {
+        HIDEPROGRESS(M);
+        RESULT = COILMESSAGE(LangKey::SAddPwrDeltaT, M.ZLEGARR[N]);
+        return TStep::Message;
+    } else {
+        if (!cooler(E, N, 10.0, false, MAXALFA))
+            return TStep::Stop;
+        const TCoilData plain = COILOUT[N];
+        if (plain.FEHLER != 0) {
+            M.MEDIHIGH = E.MEDOFF + 0.5 * (E.SAIRTON - E.MEDOFF);
+            M.MEDILOW = E.MEDON;
+            ERRMEDIHIGH[N] = M.MEDIHIGH;
+            ERRMEDILOW[N] = M.MEDILOW;
+        } else {
+            M.MEDIHIGH = plain.MEDAUS;
+            double P = E.SADDPWR;
+            if (!(P > 0.0)) {
+                const TEingabeDaten &rec = M.SEPZLEGARR[N];
+                const double ref = M.ZLEGARR[N].DICHTEEXAKT ? rec.SAIRTON : 20.0;
+                P = AIRPOWER(M, plain.LUFTTEMPAUS, plain.LUFTFEUCHTEAUS, rec.STRGTTEMP,
+                             rec.AIRVOLUME, ref, E.MEERESHOHE, E.DICHTEEXAKT);
+            }
+            if (!feed(E, N, P))
+                return TStep::Stop;
+        }
+    }
+    if (COILOUT[N].FEHLER != 0)
+        ERRLASTCALC = true;
+    return TStep::Go;
+}
+
+TStep TSummerEP::checks()
+{
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        TEingabeDaten &e = M.SEPZLEGARR[n];
+        if (e.SUSEADDPWR != 1)
+            continue;
+        auto fail = [&](LangKey key) {
+            HIDEPROGRESS(M);
+            RESULT = COILMESSAGE(key, M.ZLEGARR[n]);
+            return TStep::Message;
+        };
+        if (e.SADDPWRQTY == 0.0 && e.SADDPWROFF == 0.0)
+            return fail(LangKey::SAddPwrQtyAndOutMissing);
+        const double p = e.SADDPWR != 0.0 ? e.SADDPWR : e.CSADDPWR;
+        if (e.SADDPWRQTY == 0.0) {
+            if (e.SADDPWRON - e.SADDPWROFF == 0.0)
+                return fail(LangKey::SAddPwrDeltaT);
+            e.SADDPWRQTY = FINITEOR0(p * 0.86 / (e.SADDPWROFF - e.SADDPWRON));
+        } else {
+            e.SADDPWROFF = FINITEOR0(e.SADDPWRON + p * 0.86 / e.SADDPWRQTY);
+        }
+        if (POWERFAIL)
+            RESULT = FLang().text(LangKey::ErrAddEnegry);
+    }
+    return TStep::Go;
+}
+
+// The supply mix enters the exhaust coils' inlet sections (their power
+// rescaled when the inlet moves by more than 0.5 K); the exhaust mix enters
+// the unfed supply coils.
+void TSummerEP::sectionTemps()
+{
+    FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return M.SEPZLEGARR[n].MEDOFF1; },
+             M.MEDIHIGH);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        TEingabeDaten &a = M.SEPALEGARR[n];
+        const int32_t in = a.NUMSPLITROW == 3 ? 3 : a.NUMSPLITROW == 2 ? 2 : 1;
+        const int32_t last = LASTSECTIONBYROWS(a);
+        if (std::fabs(SECTIONMEDON(a, last) - M.MEDIHIGH) > 0.5) {
+            const double span = SECTIONMEDON(a, in) - SECTIONMEDOFF(a, in);
+            const double p = SECTIONPWR(a, in) / span * (M.MEDIHIGH - SECTIONMEDOFF(a, in));
+            if (span != 0.0 && std::isfinite(p))
+                SECTIONPWR(a, in) = p;
+        }
+        SECTIONMEDON(a, in) = M.MEDIHIGH;
+    }
+    double alMisch = M.MEDIHIGH;
+    FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return M.SEPALEGARR[n].MEDOFF1; },
+             alMisch);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const int32_t s = M.ZLEGARR[n].NUMSPLITROW;
+        if (M.ZLEGARR[n].SUSEADDPWR == 0 && s >= 1 && s <= 3)
+            SECTIONMEDON(M.SEPZLEGARR[n], s) = alMisch;
+    }
+}
+
+void KVALUESANDNAMES(TModel &M, TCoilList &CASELIST, TCoilList &MASTER, int32_t COUNT)
+{
+    for (int32_t n = 1; n <= COUNT; ++n) {
+        TEingabeDaten &e = CASELIST[n];
+        FEEDKVALUES(e);
+        TEingabeDaten &m = MASTER[n];
+        const int32_t circuits = std::isfinite(m.NUMCIRC) ? static_cast<int32_t>(m.NUMCIRC) : 0;
+        for (int32_t i = 1; i <= VALIDSECTIONS(e); ++i) {
+            const std::string name =
+                GETTAUSCHERBEZEICHNUNG(m, SECTIONROWS(e, i), circuits, true, i, M.DEZITRENN);
+            (i == 1 ? m.TAUSCHER1 : i == 2 ? m.TAUSCHER2 : m.TAUSCHER3) = name;
+        }
+    }
+}
+
+}  // namespace
+
+double SUMMERMAXALFA(double R)
+{
+    if (R > 0.95 && R < 1.05)
+        return 150.0;
+    if (R > 0.9 && R < 1.1)
+        return 80.0;
+    return 50.0;
+}
+
+void SUMMERFEEDSTART(TModel &M, double R)
+{
+    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double mid = M.AIRMAXTEMP - d / 2.0;
+    const double s = d / 6.0;
+    double shift = 0.0;
+    if (R > 1.0)
+        shift = (R - 1.0) * s;
+    else if (R < 1.0)
+        shift = (1.0 / R - 1.0) * s;
+    M.MEDILOW = mid - s + shift;
+    M.MEDIHIGH = mid + s + shift;
+}
+
+std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
+{
+    TSummerEP run(M, COILS);
+    M.ZYKLUSZAHLER = 0;
+    M.BALANCED = false;
+    double BALTOLFAK = 1.0;
+    if (!FLOWSOK(M.SEPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.SEPALEGARR, M.NUMCOILSAL))
+        return run.RESULT;
+
+    const TMainWindowValues &v = M.FStartUp.Value;
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    const double volZL = SIDEAIRVOLUMES(M, M.SZLEGARR, M.SEPZLEGARR, M.NUMCOILSZL, true,
+                                        v.Edit1, v.Edit2, M.AIRMAXTEMP);
+    const double volAL = SIDEAIRVOLUMES(M, M.SALEGARR, M.SEPALEGARR, M.NUMCOILSAL, true,
+                                        v.Edit3, v.Edit4, M.AIRMINTEMP);
+    run.AIRMAX = M.AIRMAXTEMP;
+    run.AIRMIN = M.AIRMINTEMP;
+    double r = volAL != 0.0 ? volZL / volAL : 1.0;
+    r = std::clamp(std::isfinite(r) ? r : 1.0, 0.5, 2.0);
+    SUMMERFEEDSTART(M, r);
+    run.MAXALFA = SUMMERMAXALFA(r);
+
+    for (;;) {
+        run.ERRLASTCALC = false;
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+            if (ZEITWACHE(M) || !run.exhaust(n)) {
+                HIDEPROGRESS(M);
+                return run.RESULT;
+            }
+        }
+        FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
+                 M.MEDILOW);
+        FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
+                 M.MEDIHIGH);
+        M.EHON = M.MEDIHIGH;
+        M.EHOFF = M.MEDILOW;
+
+        run.POWERFAIL = false;
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+            if (ZEITWACHE(M)) {
+                HIDEPROGRESS(M);
+                return run.RESULT;
+            }
+            const TStep step = run.supply(n);
+            if (step == TStep::Stop)
+                HIDEPROGRESS(M);
+            if (step != TStep::Go)
+                return run.RESULT;
+        }
+        auto failed = [&](int32_t n, const std::vector<double> &sub) {
+            return run.COILOUT[n].FEHLER != 0 && sub[n] != UNSET;
+        };
+        FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL,
+                 [&](int32_t n) {
+                     return failed(n, run.ERRMEDIHIGH) ? run.ERRMEDIHIGH[n] : run.COILOUT[n].MEDAUS;
+                 },
+                 M.MEDIHIGH);
+        FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL,
+                 [&](int32_t n) {
+                     return (failed(n, run.ERRMEDILOW) ? run.ERRMEDILOW[n] : run.COILOUT[n].MEDEIN) +
+                            M.DELTATZL[n];
+                 },
+                 M.MEDILOW);
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+            if (M.SEPALEGARR[n].SAIRTON > M.MEDIHIGH && ROUND2INT(M.MEDIHIGH) != 0.0) {
+                HIDEPROGRESS(M);
+                run.RESULT = FLang().text(LangKey::SommerEPNotOK);
+            }
+        }
+        M.KHON = M.MEDILOW;
+        M.KHOFF = M.MEDIHIGH;
+        if (ZEITWACHE(M)) {
+            HIDEPROGRESS(M);
+            return run.RESULT;
+        }
+
+        M.DIFFLOW = (M.EHOFF - M.KHON) * 0.5;
+        M.DIFFHIGH = M.EHON - M.KHOFF;
+        ++M.ZYKLUSZAHLER;
+        UPDATETOLFAK(M.ZYKLUSZAHLER, BALTOLFAK);
+        const double tol = BALANCETOLERANCE(M, BALTOLFAK);
+        M.BALANCED = std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        if (M.ZYKLUSZAHLER > SUMMEREPCYCLES) {
+            run.RESULT = TOLERANCEWARNING(M, LangKey::UngenauSommerEP);
+            M.BALANCED = true;
+        }
+        if (!M.BALANCED)
+            continue;
+        if (run.ERRLASTCALC) {
+            HIDEPROGRESS(M);
+            return run.RESULT;
+        }
+        break;
+    }
+
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        FEEDCONSTRUCTION(M, M.SEPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDCONSTRUCTION(M, M.SEPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
+    run.sectionTemps();
+    if (run.checks() == TStep::Message)
+        return run.RESULT;
+    KVALUESANDNAMES(M, M.SEPZLEGARR, M.ZLEGARR, M.NUMCOILSZL);
+    KVALUESANDNAMES(M, M.SEPALEGARR, M.ALEGARR, M.NUMCOILSAL);
+    HIDEPROGRESS(M);
+    return run.RESULT;
+}
+
+}  // namespace tw

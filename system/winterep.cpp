@@ -1,0 +1,382 @@
+#include "system/winterep.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/air.h"
+#include "engine/geometry.h"
+#include "engine/medium.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+#include "system/balance.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double KELVIN = 273.15;
+
+enum class TStep { Go, Stop, Message };
+
+struct TWinterEP {
+    TModel &M;
+    const TFeedCoils &COILS;
+    TWinterEP(TModel &m, const TFeedCoils &c) : M(m), COILS(c) {}
+
+    std::string RESULT;
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    bool ERRLASTCALC = false;
+    bool FSTCALL = true;
+    double MEDZLMISCH = 0.0, MEDALMISCH = 0.0;
+    // Per cycle: a target iteration hit its pass bound; coils whose power
+    // was held at 0 because the loop alone is too warm for the feed.
+    bool BOUNDHIT = false;
+    std::vector<bool> POWERTOLOW = std::vector<bool>(100, false);
+
+    double deltaAir() const
+    {
+        return M.FStartUp.NoVarnik ? -1.0 : M.AIRMAXTEMP - M.AIRMINTEMP;
+    }
+
+    // One heater call; a 101 that the call writes into ZLARR[N] counts as a
+    // coil error. Returns false after a stop.
+    bool heater(const TEingabeDaten &E, int32_t N, const std::string &INFOTX, double DELTAAIR)
+    {
+        TCoilData &out = COILOUT[N];
+        out = TCoilData{};
+        out.MEDEIN = E.MEDON;
+        out.MEDAUS = E.MEDOFF;
+        M.ZLARR[N].FEHLER = 0;
+        COILS.Heater(M, E, N, INFOTX, DELTAAIR, false, out);
+        if (M.BERECHNUNGSTOP)
+            return false;
+        if (M.ZLARR[N].FEHLER == 101 && out.FEHLER == 0)
+            out.FEHLER = 101;
+        if (out.FEHLER != 0) {
+            ERRLASTCALC = true;
+            out.MEDEIN = E.MEDON;
+            out.MEDAUS = E.MEDOFF;
+        }
+        return true;
+    }
+
+    bool riseOf(double P, int32_t N, double &DT)
+    {
+        if (!FEEDDELTAT(M, P, M.EPZLEGARR[N].QMEDIUM, DT)) {
+            ERRLASTCALC = true;
+            return false;
+        }
+        return true;
+    }
+
+    TStep target(TEingabeDaten &E, int32_t N);
+    TStep supply(int32_t N);
+    bool exhaust(int32_t N);
+    TStep checks();
+    void sectionTemps();
+};
+
+// Finds the feed power that brings coil N's supply air to TRGTTEMP.
+TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
+{
+    const TEingabeDaten &rec = M.EPZLEGARR[N];
+    const double p0 = COILPOWER(rec);
+    double power = p0;
+    double low = rec.AIRTON1;
+    double high = LASTAIROUT(rec);
+    if (high != low) {
+        power = (rec.TRGTTEMP - low) * power / (high - low) - p0;
+        if (!(power >= 0.0))
+            power = 0.0;
+    }
+    const double trgt = rec.TRGTTEMP;
+    const double ton = rec.ADDPWRON;
+    const double band = M.FStartUp.SlRechTol / 20.0;
+    bool heldAtZero = false;
+    for (int pass = 1;; ++pass) {
+        if (ZEITWACHE(M))
+            return TStep::Stop;
+        double rise = 0.0;
+        riseOf(power, N, rise);
+        M.DELTATZL[N] = rise;
+        E.MEDON = M.MEDIHIGH + rise;
+        const std::string info = FLang().text(LangKey::EpHWinter) + " [" + std::to_string(N) +
+                                 "] {" + SRUNDEN(high, 2, 2, M.DEZITRENN) + "}.. (" +
+                                 std::to_string(M.ZYKLUSZAHLER) + ")";
+        if (!heater(E, N, info, deltaAir()))
+            return TStep::Stop;
+        high = LASTAIROUT(M.EPZLEGARR[N]);
+        if (trgt - band <= high && high <= trgt + band)
+            break;
+        const double dT = trgt - high;
+        // Without feed the air is already too warm: no feed is needed.
+        if (power == 0.0 && dT <= 0.0)
+            break;
+        // The loop alone is too warm for the feed, the air still too cold.
+        if (heldAtZero && dT > 0.0) {
+            POWERTOLOW[N] = true;
+            break;
+        }
+        if (pass >= WINTERFEEDPASSES || !std::isfinite(high)) {
+            BOUNDHIT = true;
+            break;
+        }
+        const double w = dT * M.HLPMEDIUM.RHOM * M.HLPMEDIUM.CPM * 1000.0 / 1000.0 / 3600.0;
+        if (power == 0.0) {
+            power += (std::fabs(dT) / 5.0 + 2.0) * w;
+        } else {
+            const double fak = dT < 0.0 ? std::fabs(1.0 / (dT / 15.0 - 1.0)) : dT / 15.0 + 1.0;
+            power *= fak;
+        }
+        power = FINITEOR0(power);
+        riseOf(power, N, rise);
+        if (ton - 2.0 < M.MEDIHIGH) {
+            power = 0.0;
+            rise = 0.0;
+            heldAtZero = true;
+        } else {
+            for (int k = 0; k < 1000 && ton - 2.0 < M.MEDIHIGH + rise; ++k) {
+                power *= 0.99;
+                riseOf(power, N, rise);
+            }
+        }
+        M.DELTATZL[N] = rise;
+    }
+    M.EPZLEGARR[N].CADDPWR = FINITEOR0(power);
+    return TStep::Go;
+}
+
+TStep TWinterEP::supply(int32_t N)
+{
+    M.EPZLEGARR[N].FEHLER = 0;
+    M.ZLARR[N] = M.EPZLEGARR[N];
+    TEingabeDaten E = M.EPZLEGARR[N];
+    STAMPCOIL(M, E, "HRS", M.QMEDZL[N], M.MEDIHIGH, M.MEDILOW, false);
+    M.DELTATZL[N] = 0.0;
+    SHOWPROGRESS(M, COILPROGRESS(LangKey::EpHWinter, N, M.ZYKLUSZAHLER));
+    if (E.USEADDPWR == 0) {
+        if (!heater(E, N, M.FStartUp.PrMess, deltaAir()))
+            return TStep::Stop;
+        M.DELTATZL[N] = 0.0;
+        return TStep::Go;
+    }
+    if (E.ADDPWRON - E.ADDPWROFF == 0.0) {
+        HIDEPROGRESS(M);
+        RESULT = COILMESSAGE(LangKey::AddPwrDeltaT, M.ZLEGARR[N]);
+        return TStep::Message;
+    }
+    M.HLPMEDIUM = GETMEDIUMDATEN(M, E, false);
+    if (E.ADDPWR > 0.0) {
+        double rise = 0.0;
+        riseOf(E.ADDPWR, N, rise);
+        E.MEDON = M.MEDIHIGH + rise;
+        if (E.ADDPWRON - 2.0 < E.MEDON) {
+            E.MEDON = E.ADDPWRON - 2.0;
+            rise = E.ADDPWRON - 2.0 - M.MEDIHIGH;
+        }
+        M.DELTATZL[N] = rise;
+        return heater(E, N, M.FStartUp.PrMess, deltaAir()) ? TStep::Go : TStep::Stop;
+    }
+    return target(E, N);
+}
+
+bool TWinterEP::exhaust(int32_t N)
+{
+    M.EPALEGARR[N].FEHLER = 0;
+    M.ALARR[N] = M.EPALEGARR[N];
+    TEingabeDaten E = M.EPALEGARR[N];
+    STAMPCOIL(M, E, "HRS", M.QMEDAL[N], M.MEDILOW, M.MEDIHIGH, false);
+    if (FSTCALL && N == 1) {
+        E.MEDOFF = E.AIRTON - 0.1 * ((E.AIRTON + KELVIN) - (M.MEDILOW + KELVIN));
+        FSTCALL = false;
+    }
+    SHOWPROGRESS(M, COILPROGRESS(LangKey::EpKWinter, N, M.ZYKLUSZAHLER));
+    TCoilData &out = COILOUT[N];
+    out = TCoilData{};
+    out.MEDEIN = E.MEDON;
+    out.MEDAUS = E.MEDOFF;
+    COILS.Cooler(M, E, N, M.FStartUp.PrMess, deltaAir(), false, false, 150.0, out);
+    if (M.BERECHNUNGSTOP)
+        return false;
+    if (out.FEHLER == 151) {
+        out.MEDAUS = M.MEDIHIGH - 1.0;
+        out.MEDEIN = M.MEDILOW + 1.0;
+    } else if (out.FEHLER != 0) {
+        out.MEDEIN = E.MEDON;
+        out.MEDAUS = E.MEDOFF;
+    }
+    if (out.FEHLER != 0)
+        ERRLASTCALC = true;
+    return true;
+}
+
+// Feed water flow or return temperature of every fed coil, and whether the
+// feed is warm enough for the coil's medium.
+TStep TWinterEP::checks()
+{
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        TEingabeDaten &e = M.EPZLEGARR[n];
+        if (e.USEADDPWR != 1)
+            continue;
+        auto fail = [&](LangKey key) {
+            HIDEPROGRESS(M);
+            RESULT = COILMESSAGE(key, M.ZLEGARR[n]);
+            return TStep::Message;
+        };
+        if (e.ADDPWRQTY == 0.0 && e.ADDPWROFF == 0.0)
+            return fail(LangKey::AddPwrQtyAndOutMissing);
+        const double p = e.ADDPWR != 0.0 ? e.ADDPWR : e.CADDPWR;
+        if (e.ADDPWRQTY == 0.0) {
+            if (e.ADDPWRON - e.ADDPWROFF == 0.0)
+                return fail(LangKey::AddPwrDeltaT);
+            e.ADDPWRQTY = FINITEOR0(p * 0.86 / (e.ADDPWRON - e.ADDPWROFF));
+        } else {
+            e.ADDPWROFF = FINITEOR0(e.ADDPWRON - p * 0.86 / e.ADDPWRQTY);
+        }
+        const double t = LASTMEDOUT(e);
+        const double z = (e.ADDPWROFF - t) * 0.95 + e.ADDPWROFF;
+        if (z < t || POWERTOLOW[n])
+            return fail(LangKey::AddPwrOnZuTief);
+    }
+    return TStep::Go;
+}
+
+void TWinterEP::sectionTemps()
+{
+    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
+        TEingabeDaten &z = M.EPZLEGARR[1];
+        TEingabeDaten &a = M.EPALEGARR[1];
+        const int32_t zlast = LASTSECTIONBYROWS(M.ZLEGARR[1]);
+        const int32_t alast = LASTSECTIONBYROWS(M.ALEGARR[1]);
+        M.MEDLOWZL = z.MEDOFF1;
+        M.MEDHIGHZL = SECTIONMEDON(z, zlast);
+        M.MEDHIGHAL = a.MEDOFF1;
+        M.MEDLOWAL = SECTIONMEDON(a, alast);
+        M.MEDILOW = ROUND2INT((M.MEDLOWZL + M.MEDLOWAL) * 0.5);
+        z.MEDOFF1 = M.MEDILOW;
+        SECTIONMEDON(z, zlast) = M.MEDHIGHZL;
+        a.MEDOFF1 = M.MEDIHIGH;
+        SECTIONMEDON(a, alast) = M.MEDILOW;
+        return;
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const int32_t s = M.ZLEGARR[n].NUMSPLITROW;
+        if (M.ZLEGARR[n].USEADDPWR == 0 && s >= 1 && s <= 3)
+            SECTIONMEDON(M.EPZLEGARR[n], s) = MEDALMISCH;
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        const int32_t s = M.EPALEGARR[n].NUMSPLITROW;
+        if (s >= 1 && s <= 3)
+            SECTIONMEDON(M.EPALEGARR[n], s) = MEDZLMISCH;
+    }
+}
+
+}  // namespace
+
+std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
+{
+    TWinterEP run(M, COILS);
+    M.ZYKLUSZAHLER = 0;
+    double BALTOLFAK = 1.0;
+    if (!FLOWSOK(M.EPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.EPALEGARR, M.NUMCOILSAL))
+        return run.RESULT;
+
+    const TMainWindowValues &v = M.FStartUp.Value;
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    SIDEAIRVOLUMES(M, M.ZLEGARR, M.EPZLEGARR, M.NUMCOILSZL, false, v.Edit1, v.Edit2,
+                   M.AIRMINTEMP);
+    SIDEAIRVOLUMES(M, M.ALEGARR, M.EPALEGARR, M.NUMCOILSAL, false, v.Edit3, v.Edit4,
+                   M.AIRMAXTEMP);
+
+    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double mid = M.AIRMAXTEMP - d / 2.0;
+    const double ratio = M.AIRVOLRATIO > 0.0 && std::isfinite(M.AIRVOLRATIO) ? M.AIRVOLRATIO : 1.0;
+    const double s = M.FStartUp.NoVarnik ? d / 9.0 : d / 6.0 / ratio;
+    M.MEDIHIGH = mid + s;
+    M.MEDILOW = mid - s;
+
+    for (;;) {
+        run.ERRLASTCALC = false;
+        run.BOUNDHIT = false;
+        std::fill(run.POWERTOLOW.begin(), run.POWERTOLOW.end(), false);
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+            if (ZEITWACHE(M)) {
+                HIDEPROGRESS(M);
+                return run.RESULT;
+            }
+            const TStep step = run.supply(n);
+            if (step == TStep::Stop)
+                HIDEPROGRESS(M);
+            if (step != TStep::Go)
+                return run.RESULT;
+        }
+        FLOWMEAN(M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
+                 M.MEDILOW);
+        FLOWMEAN(M.EPZLEGARR, M.NUMCOILSZL,
+                 [&](int32_t n) { return run.COILOUT[n].MEDEIN - M.DELTATZL[n]; }, M.MEDIHIGH);
+        M.EHON = M.MEDIHIGH;
+        M.EHOFF = M.MEDILOW;
+        run.MEDZLMISCH = M.MEDILOW;
+
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+            if (ZEITWACHE(M) || !run.exhaust(n)) {
+                HIDEPROGRESS(M);
+                return run.RESULT;
+            }
+        }
+        FLOWMEAN(M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
+                 M.MEDIHIGH);
+        FLOWMEAN(M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
+                 M.MEDILOW);
+        M.KHON = M.MEDILOW;
+        M.KHOFF = M.MEDIHIGH;
+        run.MEDALMISCH = M.MEDIHIGH;
+        if (ZEITWACHE(M)) {
+            HIDEPROGRESS(M);
+            return run.RESULT;
+        }
+
+        M.DIFFLOW = M.EHOFF - M.KHON;
+        M.DIFFHIGH = M.EHON - M.KHOFF;
+        ++M.ZYKLUSZAHLER;
+        if (M.ZYKLUSZAHLER == 10)
+            BALTOLFAK = 1.2;
+        else if (M.ZYKLUSZAHLER == 20)
+            BALTOLFAK = 1.4;
+        else if (M.ZYKLUSZAHLER == 30)
+            BALTOLFAK = 1.6;
+        const double tol = BALANCETOLERANCE(M, BALTOLFAK);
+        bool balanced = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol &&
+                        !run.ERRLASTCALC;
+        if (M.ZYKLUSZAHLER > WINTEREPCYCLES) {
+            run.RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
+            balanced = true;
+        }
+        if (!balanced)
+            continue;
+        if (run.ERRLASTCALC) {
+            HIDEPROGRESS(M);
+            return run.RESULT;
+        }
+        break;
+    }
+
+    if (run.BOUNDHIT && run.RESULT.empty())
+        run.RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
+    if (run.checks() == TStep::Message)
+        return run.RESULT;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        FEEDCONSTRUCTION(M, M.EPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDCONSTRUCTION(M, M.EPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
+    run.sectionTemps();
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        FEEDKVALUES(M.EPZLEGARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDKVALUES(M.EPALEGARR[n]);
+    HIDEPROGRESS(M);
+    return run.RESULT;
+}
+
+}  // namespace tw

@@ -1,0 +1,221 @@
+// The summer drying case on fake coils.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "feed_test_fakes.h"
+#include "system/summerdry.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+namespace {
+
+using feedfakes::FakeFeed;
+using feedfakes::FillLoop;
+
+TEingabeDaten ThreeSections(int pos, int sections = 3)
+{
+    TEingabeDaten e = testcoils::ReferenceCoil(6, 3.5);
+    e.NUMSPLITROW = sections;
+    e.ROWNUM1 = 2;
+    e.ROWNUM2 = 2;
+    e.ROWNUM3 = sections == 3 ? 2 : 0;
+    e.NUMROWS = 2.0 * sections;
+    e.FINSPACE1 = 2.0;
+    e.FINSPACE2 = 2.5;
+    e.FINSPACE3 = sections == 3 ? 3.0 : 0.0;
+    e.FINSPACE = 2.5;
+    e.DRYCOOLPOS = pos;
+    e.DRYCOOLTEMP = 5.0;
+    e.DRYCOOLHUMID = 90.0;
+    return e;
+}
+
+TEST(SummerDryParts, SectionsInFrontOfAndBehindTheDryingSection)
+{
+    TEingabeDaten pre, re;
+    ASSERT_TRUE(DRYPARTS(ThreeSections(1), pre, re));
+    EXPECT_EQ(pre.NUMSPLITROW, 1);
+    EXPECT_EQ(pre.NUMROWS, 2.0);
+    EXPECT_EQ(pre.FINSPACE, 2.0);
+    EXPECT_EQ(pre.ROWNUM2, 0);
+    EXPECT_EQ(re.NUMSPLITROW, 2);
+    EXPECT_EQ(re.ROWNUM1, 2);
+    EXPECT_EQ(re.ROWNUM2, 2);
+    EXPECT_EQ(re.ROWNUM3, 0);
+    EXPECT_EQ(re.NUMROWS, 4.0);
+    EXPECT_EQ(re.FINSPACE, 2.5);
+    EXPECT_EQ(re.FINSPACE2, 3.0);
+    EXPECT_EQ(re.FINSPACE3, 0.0);
+
+    ASSERT_TRUE(DRYPARTS(ThreeSections(2), pre, re));
+    EXPECT_EQ(pre.NUMSPLITROW, 2);
+    EXPECT_EQ(pre.NUMROWS, 4.0);
+    EXPECT_EQ(re.NUMSPLITROW, 1);
+    EXPECT_EQ(re.FINSPACE, 3.0);
+
+    EXPECT_TRUE(DRYPARTS(ThreeSections(1, 2), pre, re));
+    EXPECT_FALSE(DRYPARTS(ThreeSections(2, 2), pre, re));
+    EXPECT_FALSE(DRYPARTS(ThreeSections(0), pre, re));
+}
+
+TEST(SummerDryParts, MergeJoinsTheReheaterBehindThePreCooler)
+{
+    const TEingabeDaten coil = ThreeSections(1);
+    TEingabeDaten pre, re;
+    ASSERT_TRUE(DRYPARTS(coil, pre, re));
+    pre.MEDOFF1 = 20.0;
+    pre.MEDON1 = 15.0;
+    re.MEDOFF1 = 12.3;
+    re.MEDON2 = 9.0;
+    re.PWR2 = 4.0;
+    re.AIRTOFF2 = 16.0;
+    const TEingabeDaten m = DRYMERGE(pre, re, coil);
+    EXPECT_EQ(m.NUMSPLITROW, 3);
+    EXPECT_EQ(m.NUMROWS, 6.0);
+    EXPECT_EQ(m.FINSPACE, 2.5);
+    EXPECT_EQ(m.MEDON1, 12.3);  // the pre-cooler's medium comes from the reheater
+    EXPECT_EQ(m.MEDOFF2, 12.3);
+    EXPECT_EQ(m.MEDON3, 9.0);
+    EXPECT_EQ(m.PWR3, 4.0);
+    EXPECT_EQ(m.AIRTOFF3, 16.0);
+    EXPECT_EQ(m.ROWNUM3, 2);
+    EXPECT_EQ(m.FINSPACE3, 3.0);
+    EXPECT_EQ(m.MEDON, 9.0);
+    EXPECT_EQ(m.MEDOFF, 20.0);
+}
+
+void DryLoop(TModel &M, const TEingabeDaten &coil)
+{
+    FillLoop(M);
+    TEingabeDaten c = coil;
+    c.AIRVOLUME20 = 10000.0;
+    c.SAIRTON = 32.0;
+    c.SAIRFON = 40.0;
+    c.COILNAME = "Coil A";
+    M.ZLEGARR[1] = c;
+}
+
+TEST(SummerDryBalance, DividedOrWhole)
+{
+    struct Case {
+        int pos, sections;
+        double dry;
+        bool divided;
+    };
+    for (const Case &c : {Case{1, 3, 5.0, true}, Case{1, 3, 28.0, false}, Case{1, 1, 5.0, false},
+                          Case{2, 2, 5.0, false}, Case{2, 3, 5.0, true}}) {
+        TModel M;
+        TEingabeDaten coil = ThreeSections(c.pos, c.sections);
+        coil.DRYCOOLTEMP = c.dry;  // the loop starts at MEDILOW 28
+        if (c.sections == 1) {
+            coil.NUMSPLITROW = 1;
+            coil.ROWNUM2 = coil.ROWNUM3 = 0;
+        }
+        DryLoop(M, coil);
+        FakeFeed fake;
+        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()), "");
+        const int cycles = fake.count('c');
+        EXPECT_EQ(fake.count('h'), (c.divided ? 2 : 1) * cycles) << c.pos << c.sections << c.dry;
+        EXPECT_FALSE(M.ZLARR[1].TAUSCHER1.empty());
+        EXPECT_EQ(M.ZLARR[1].NUMROWS, coil.NUMROWS);
+        for (const auto &call : fake.calls) {
+            if (call.kind == 'c') {
+                EXPECT_EQ(call.rows, c.divided ? c.pos : coil.NUMSPLITROW);
+            }
+        }
+        if (c.divided) {
+            // The pre-cooler starts from the reheater's outlet (MEDIHIGH + C).
+            const auto &re = fake.calls[1];
+            const auto &pre = fake.calls[2];
+            EXPECT_EQ(re.kind, 'h');
+            EXPECT_EQ(re.deltaair, 10.0);
+            EXPECT_EQ(pre.kind, 'c');
+            EXPECT_EQ(pre.medon, re.medoff);
+            EXPECT_EQ(pre.maxalfaa, 80.0);
+            EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, c.sections);
+        }
+    }
+}
+
+TEST(SummerDryBalance, CycleLimitAndWidening)
+{
+    {
+        TModel M;
+        DryLoop(M, ThreeSections(0));
+        FakeFeed fake;
+        fake.B = -0.834;
+        fake.C = -1.0;
+        const std::string r = BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils());
+        EXPECT_EQ(fake.count('c'), 101);
+        std::string abw = FLang().text(LangKey::Abweich);
+        abw.replace(abw.find("@TOL@"), 5, "+0.53");  // DIFFLOW not halved
+        EXPECT_EQ(r, "WARNING" + FLang().text(LangKey::UngenauSommer) + "\n\r" + abw);
+    }
+    {
+        TModel M;
+        DryLoop(M, ThreeSections(0));
+        FakeFeed fake;
+        fake.B = -0.33;
+        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()), "");
+        EXPECT_EQ(fake.count('c'), 30);
+    }
+}
+
+TEST(SummerDryBalance, PartErrorsCountAsCoilErrors)
+{
+    for (const char kind : {'h', 'c'}) {
+        TModel M;
+        DryLoop(M, ThreeSections(1));
+        FakeFeed fake;
+        // Every supply part fails (the exhaust coil is the first 'h' of a cycle).
+        fake.code = [kind](char k, int call, int) {
+            return k == kind && (kind == 'c' || call % 2 == 0) ? -100 : 0;
+        };
+        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()), "");
+        EXPECT_TRUE(M.ZLARR[1].TAUSCHER1.empty()) << (kind == 'h' ? "reheater" : "pre-cooler");
+        for (const auto &call : fake.calls)  // failed parts enter the mix as handed
+            EXPECT_GT(call.medon, 20.0);
+        EXPECT_TRUE(feedfakes::WrittenFinite(M.ZLARR[1]));
+    }
+}
+
+TEST(SummerDryBalance, StopInsideASupplyPartMergesNothing)
+{
+    for (const int at : {2, 3}) {
+        TModel M;
+        DryLoop(M, ThreeSections(1));
+        FakeFeed fake;
+        fake.stopAtCall = at;
+        BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils());
+        EXPECT_EQ(static_cast<int>(fake.calls.size()), at);
+        EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, 3);
+        EXPECT_EQ(M.ZLARR[1].MEDON1, M.ZLEGARR[1].MEDON1);
+        EXPECT_EQ(M.ZLARR[1].PWR3, M.ZLEGARR[1].PWR3);
+        EXPECT_TRUE(M.SDRYZLEGARR[1].TAUSCHER1.empty());
+    }
+}
+
+TEST(SummerDryBalance, OneCoilPerSideAveragesBothEnds)
+{
+    TModel M;
+    DryLoop(M, ThreeSections(0));
+    FakeFeed fake;
+    fake.after = [](TModel &m, const TEingabeDaten &, char kind, int, TCoilData &) {
+        if (kind == 'h') {
+            m.TMARR.MEDOFF1 = 20.001;
+            m.TMARR.MEDON1 = 30.0;
+        } else {
+            m.TMARR.MEDOFF1 = 28.0;
+            m.TMARR.MEDON3 = 21.0;
+        }
+    };
+    BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils());
+    EXPECT_NEAR(M.MEDILOW, 20.5, 1e-12);   // Int((20.001 + 21) / 2 x 100 + 0.5) / 100
+    EXPECT_NEAR(M.MEDIHIGH, 29.0, 1e-12);
+    EXPECT_NEAR(M.ZLARR[1].MEDON3, 20.5, 1e-12);
+    EXPECT_NEAR(M.ALARR[1].MEDOFF1, 20.5, 1e-12);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,174 @@
+// Smoke runs of the feed and drying cases on the real row-block drivers: a
+// glycol-free water loop of one or two coils per side of the reference
+// geometry, filled as the set-up leaves it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "balance_test_fakes.h"
+#include "engine/setup.h"
+#include "feed_test_fakes.h"
+#include "system/summerdry.h"
+#include "system/summerep.h"
+#include "system/winterep.h"
+#include "system/zlonly.h"
+#include "tests/engine/finishes_in_time.h"
+
+namespace tw {
+namespace {
+
+using feedfakes::WrittenFinite;
+
+// The set-up's loop: water or ethylene glycol, automatic flows; the feed
+// settings of FEED go into the master records before the set-up copies them.
+void RealLoop(TModel &M, int nzl, int nal, const std::function<void(TEingabeDaten &)> &FEED = {},
+              int comboMedium = 0)
+{
+    FLang().applySet(3);
+    M.FStartUp.ComboBox1 = comboMedium;
+    M.FStartUp.Value.Edit5 = comboMedium == 2 ? 0.0 : 30.0;
+    M.NUMCOILSZL = nzl;
+    M.NUMCOILSAL = nal;
+    for (int n = 1; n <= nzl; ++n) {
+        TEingabeDaten e = fakes::Coil(-10.0, 10000.0 / nzl);
+        e.AIRFON = 80.0;
+        e.SAIRTON = 32.0;
+        e.SAIRFON = 40.0;
+        e.FHEIGHT = 1200.0 / nzl;
+        e.NUMTUBES = 40 / nzl;
+        e.NUMCIRC = 20.0 / nzl;
+        e.MEDIAUTO = true;
+        e.QMEDIUM = 0.0;
+        e.DPMAXMEDVOR = 50.0;
+        e.COILNAME = "Coil A";
+        if (n == 1 && FEED)
+            FEED(e);
+        M.ZLEGARR[n] = e;
+    }
+    for (int n = 1; n <= nal; ++n) {
+        TEingabeDaten a = fakes::Coil(22.0, 10000.0 / nal);
+        a.AIRFON = 40.0;
+        a.SAIRTON = 26.0;
+        a.SAIRFON = 50.0;
+        a.FHEIGHT = 1200.0 / nal;
+        a.NUMTUBES = 40 / nal;
+        a.NUMCIRC = 20.0 / nal;
+        a.MEDIAUTO = true;
+        a.QMEDIUM = 0.0;
+        a.DPMAXMEDVOR = 50.0;
+        M.ALEGARR[n] = a;
+    }
+    const TSetupResult setup = CALCKVBASICS(M);
+    ASSERT_FALSE(setup.BLOCKING);
+    M.BERECHNUNGSTOP = false;
+}
+
+void ExpectCalculated(const TModel &M, const TCoilList &ZL, const TCoilList &AL)
+{
+    for (int n = 1; n <= M.NUMCOILSZL; ++n) {
+        EXPECT_FALSE(ZL[n].TAUSCHER1.empty()) << "supply " << n;
+        EXPECT_TRUE(WrittenFinite(ZL[n])) << "supply " << n;
+    }
+    for (int n = 1; n <= M.NUMCOILSAL; ++n) {
+        EXPECT_FALSE(AL[n].TAUSCHER1.empty()) << "exhaust " << n;
+        EXPECT_TRUE(WrittenFinite(AL[n])) << "exhaust " << n;
+    }
+}
+
+TEST(FeedCasesReal, WinterWithHeatFeedAndSupplyOnly)
+{
+    TModel M;
+    RealLoop(M, 2, 1, [](TEingabeDaten &e) {
+        e.USEADDPWR = 1;
+        e.TRGTTEMP = 18.0;
+        e.ADDPWRON = 60.0;
+        e.ADDPWROFF = 40.0;
+    });
+    const std::string r = testing::FinishesInTime([&] { return BERECHNENKVSYSTEMWINTEREP(M); },
+                                                  std::chrono::seconds(120));
+    EXPECT_TRUE(r.empty() || r.rfind("WARNING", 0) == 0) << r;
+    ExpectCalculated(M, M.EPZLEGARR, M.EPALEGARR);
+    EXPECT_GT(M.EPZLEGARR[1].CADDPWR, 0.0);
+    EXPECT_GT(M.EPZLEGARR[1].ADDPWRQTY, 0.0);
+    EXPECT_GT(M.DELTATZL[1], 0.0);
+    EXPECT_NEAR(M.EPZLEGARR[1].AIRTOFF1, 18.0, 1.0);
+
+    M.BERECHNUNGSTOP = false;
+    EXPECT_EQ(testing::FinishesInTime([&] { return BERECHNENKVSYSTEMWINTEREPZLONLY(M); },
+                                      std::chrono::seconds(120)),
+              "");
+    EXPECT_FALSE(M.EPZLEGARRZLONLY[1].TAUSCHER1.empty());
+    EXPECT_TRUE(WrittenFinite(M.EPZLEGARRZLONLY[1]));
+    EXPECT_GT(M.EPZLEGARRZLONLY[1].CADDPWR, 0.0);
+}
+
+TEST(FeedCasesReal, SummerWithColdFeedAndSupplyOnly)
+{
+    TModel M;
+    RealLoop(M, 1, 2, [](TEingabeDaten &e) {
+        e.SUSEADDPWR = 1;
+        e.SADDPWR = 5.0;
+        e.SADDPWRON = 8.0;
+        e.SADDPWROFF = 14.0;
+    });
+    const std::string r = testing::FinishesInTime([&] { return BERECHNENKVSYSTEMSOMMEREP(M); },
+                                                  std::chrono::seconds(120));
+    EXPECT_TRUE(std::isfinite(M.MEDIHIGH) && std::isfinite(M.MEDILOW)) << r;
+    ExpectCalculated(M, M.SEPZLEGARR, M.SEPALEGARR);
+    EXPECT_GT(M.SEPZLEGARR[1].CSADDPWR, 0.0);
+    EXPECT_NEAR(M.SEPZLEGARR[1].SADDPWRQTY, 5.0 * 0.86 / 6.0, 1e-9);
+
+    M.BERECHNUNGSTOP = false;
+    M.SZLEGARR[1].SADDPWR = 0.0;  // the supply coil alone, to a target
+    M.SZLEGARR[1].STRGTTEMP = 24.0;
+    EXPECT_EQ(testing::FinishesInTime([&] { return BERECHNENKVSYSTEMSOMMEREPZLONLY(M); },
+                                      std::chrono::seconds(120)),
+              "");
+    EXPECT_FALSE(M.SEPZLEGARRZLONLY[1].TAUSCHER1.empty());
+    EXPECT_TRUE(WrittenFinite(M.SEPZLEGARRZLONLY[1]));
+    EXPECT_GT(M.SEPZLEGARRZLONLY[1].CSADDPWR, 0.0);
+}
+
+TEST(FeedCasesReal, SummerDrying)
+{
+    // Drying section behind section 1; dried air at DRY degC. Above the loop
+    // the coil is computed whole.
+    for (const double dry : {40.0, 14.0}) {
+        TModel M;
+        RealLoop(M, 1, 1, [dry](TEingabeDaten &e) {
+            e.NUMROWS = 6;
+            e.NUMSPLITROW = 3;
+            e.ROWNUM1 = e.ROWNUM2 = e.ROWNUM3 = 2;
+            e.FINSPACE1 = e.FINSPACE2 = e.FINSPACE3 = e.FINSPACE;
+            e.DRYCOOLPOS = 1;
+            e.DRYCOOLTEMP = dry;
+            e.DRYCOOLHUMID = 95.0;
+        });
+        const std::string r = testing::FinishesInTime(
+            [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
+        EXPECT_TRUE(r.empty() || r.rfind("WARNING", 0) == 0) << r;
+        EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, 3);
+        EXPECT_EQ(M.ZLARR[1].NUMROWS, 6.0);
+        EXPECT_TRUE(WrittenFinite(M.ZLARR[1]));
+        EXPECT_TRUE(WrittenFinite(M.ALARR[1]));
+        // The divided coil: the drying cooler driver reports -100 for the
+        // two-row pre-cooler part, which leaves the case without designations.
+        if (dry > 30.0)
+            ExpectCalculated(M, M.ZLARR, M.ALARR);
+    }
+}
+
+TEST(FeedCasesReal, StopDuringARealDriverWritesNothingMore)
+{
+    TModel M;
+    RealLoop(M, 1, 1);
+    testcoils::StopAtPoll host(M, 3);
+    M.Host = &host;
+    const TCoilList before = M.EPALEGARR;
+    BERECHNENKVSYSTEMWINTEREP(M);
+    EXPECT_TRUE(M.EPZLEGARR[1].TAUSCHER1.empty());
+    EXPECT_EQ(M.EPALEGARR[1].PWR1, before[1].PWR1);
+}
+
+}  // namespace
+}  // namespace tw
