@@ -77,8 +77,9 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
     for (const TCaseLists &c : AllCaseLists(run->M))
         calculated += CaseCalculated(run->M, c) ? 1 : 0;
     EXPECT_GE(calculated, 1);
-    if (run->M.DOCALCWINTER)
+    if (run->M.DOCALCWINTER) {
         EXPECT_NE(run->M.ZLEGARR[1].TAUSCHER1, "");
+    }
     ExpectInvariants(run->M);
     const TModel first = run->M;
 
