@@ -68,8 +68,11 @@ void TCalcController::RightClick() { calcModeSelVisible_ = !calcModeSelVisible_;
 
 bool TCalcController::RequestClose()
 {
-    if (depth_ == 0)
+    if (depth_ == 0) {
+        // The close goes ahead now; an earlier request is served by it.
+        closeRequested_ = false;
         return true;
+    }
     closeRequested_ = true;
     if (state_ == TCalcState::Running)
         StopRun();

@@ -66,9 +66,10 @@ public:
     // be disabled or ignored meanwhile.
     bool ResultInputsLocked() const { return depth_ > 0; }
 
-    // The window is to close. Returns true when it may close now; during a
-    // run the run is stopped instead and CloseRequested() turns true, so the
-    // window closes once the click's handler has returned.
+    // The window is to close. Returns true when it may close now (a pending
+    // request is then cleared); during a run the run is stopped instead and
+    // CloseRequested() turns true, so the window closes once the click's
+    // handler has returned.
     bool RequestClose();
     bool CloseRequested() const { return closeRequested_; }
 

@@ -14,6 +14,7 @@ QString SingleInstanceLockPath()
         dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
+    QDir().mkpath(dir);  // a missing folder must not read as "another copy runs"
     QString name = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     if (name.isEmpty())
         name = QStringLiteral("Tarnwell");

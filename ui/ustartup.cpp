@@ -68,11 +68,13 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 }  // namespace
 
 TFStartUp::TFStartUp(TModel &M, const TStartOptions &OPTIONS, std::unique_ptr<TUiPort> PORT, QWidget *parent)
-    : QMainWindow(parent), m_(M), port_(PORT ? std::move(PORT) : std::make_unique<TQtUiPort>())
+    : QMainWindow(parent),
+      m_(M),
+      port_(PORT ? std::move(PORT) : std::make_unique<TQtUiPort>()),
+      controller_(std::make_unique<TCalcController>(M))
 {
     setObjectName(QStringLiteral("FStartUp"));
     setWindowTitle(QStringLiteral("Tarnwell"));
-    CalcRun = &TFStartUp::ValidateOnlyRun;
     EndProgram = [] { QCoreApplication::quit(); };
     m_.Host = this;
     BuildComponents();
@@ -458,7 +460,7 @@ void TFStartUp::UpdateEnables()
 {
     // While a press handler runs (also while a stopped run unwinds) the
     // inputs stay locked.
-    const bool idle = !busy_ && pressDepth_ == 0;
+    const bool idle = !busy_ && !controller_->ResultInputsLocked();
     const bool inputs = idle && !callerLocked_;
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2),
                        static_cast<QWidget *>(Edit3), static_cast<QWidget *>(Edit4),

@@ -10,9 +10,11 @@
 #include <optional>
 #include <string>
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include "engine/model.h"
+#include "system/controller.h"
 #include "ui/uiport.h"
 
 class QAction;
@@ -38,10 +40,6 @@ struct TStartOptions {
     std::function<bool(const std::string &)> FILEEXISTS;  // default: the file system
 };
 
-// Runs a calculation on the model (validation, the operating cases and the
-// sizing loop); it polls ZEITWACHE, which lets the window handle a Stop press.
-using TCalcRun = std::function<void(TModel &)>;
-
 // Edits coil N of side "ZL" or "AL" in the coil data dialog: the winter,
 // heat-feed, summer and cold-feed records go in; the new master record comes
 // back, or nothing when the dialog was cancelled.
@@ -62,17 +60,21 @@ public:
     TUiPort &Port() { return *port_; }
     const std::string &KVSFILEPATH() const { return kvsFilePath_; }
     int DRWMODE() const { return drwMode_; }
-    bool Running() const { return m_.RUNSTATE == TRunState::Running; }
+    bool Running() const { return controller_->State() == TCalcState::Running; }
 
-    // Seams to the calculation run, the coil data dialog and the end of the
-    // program (the application's quit by default).
-    TCalcRun CalcRun;
+    // Calculate and Stop. Its case routines are the program's own, with the
+    // price service taken from the environment; tests may replace them
+    // through Controller().Cases().
+    TCalcController &Controller() { return *controller_; }
+
+    // During a run the stop poll lets the window handle its events at most
+    // this often (ms); 0 handles them at every poll.
+    int PumpIntervalMs = 10;
+
+    // Seams to the coil data dialog and the end of the program (the
+    // application's quit by default).
     TCoilDataEdit CoilDataEdit;
     std::function<void()> EndProgram;
-
-    // The run that exists until the calculation is wired in: it validates the
-    // coils and reports that the calculation is not available.
-    static void ValidateOnlyRun(TModel &M);
 
     // Commands.
     void MenuItem3Click();        // New
@@ -91,9 +93,9 @@ public:
     // failure shows the reader's message and changes nothing.
     bool OpenProject(const std::string &PATH);
 
-    // Calculate and Stop.
+    // Calculate and Stop: a left press goes to the controller (start, or Stop
+    // during a run), a right press shows or hides the case panel.
     void Button1MouseDown(Qt::MouseButton BUTTON);
-    void DOCALCKVS();
     void SETBUSSY(bool ONOFF);
     void PrMessLoc();
 
@@ -179,7 +181,10 @@ private:
     void ClearCalcs(bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP,
                     bool RESULTSONLY, bool DELEFF);
     void UpdateEnables();
-    void SetCaseFromFlags();
+    // The controller's caption, case panel and schematic case on the widgets.
+    void MirrorController();
+    void MirrorSchematic();
+    void RepaintProgress();
     void SetCaseBox(QCheckBox *BOX, bool ON);
     void RatingPointHints();
 
@@ -191,15 +196,16 @@ private:
 
     TModel &m_;
     std::unique_ptr<TUiPort> port_;
+    std::unique_ptr<TCalcController> controller_;
+    QElapsedTimer progressPainted_;  // since the progress lines were last painted at once
+    QElapsedTimer pumped_;           // since the stop poll last handled events
+    QElapsedTimer outputsSynced_;    // since a progress change was last shown
     std::string kvsFilePath_ = "NIL";
     int drwMode_ = 1;
 
     bool textsApplied_ = false;   // the first show has put the texts in place
     bool firstShowDone_ = false;
     bool verifying_ = false;      // SuVerify is moving the focus back
-    int pressDepth_ = 0;          // nesting of Button1 left presses
-    bool stopSeen_ = false;       // Stop was pressed; presses wait for the unwind
-    bool closeAfterRun_ = false;  // a close request stopped a run
     bool exitConfirmed_ = false;  // Exit asked already; the close must not ask again
     bool callerLocked_ = false;   // caller mode keeps the inputs locked
     bool busy_ = false;           // SETBUSSY locked the window for a run

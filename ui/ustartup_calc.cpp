@@ -1,10 +1,13 @@
-// Calculate and Stop: the press handler of Button1, the busy state and the
-// progress lines.
+// Calculate and Stop on the window: Button1's presses go to the calculation
+// controller, whose caption, case panel and schematic case the window mirrors;
+// the busy look and the progress lines.
+#include <algorithm>
 #include <exception>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,11 +16,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "engine/mainwindow.h"
 #include "engine/reset.h"
-#include "engine/stoppoll.h"
-#include "engine/validation.h"
-#include "ui/text/lang.h"
 #include "ui/ustartup.h"
 
 namespace tw {
@@ -26,33 +25,7 @@ namespace {
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
-// Validates one side's coils; false after the first faulty one was reported
-// or when a stop was seen.
-bool ValidateSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const char *SIDE)
-{
-    for (int32_t n = 1; n <= COUNT; ++n) {
-        if (ZEITWACHE(M))
-            return false;
-        const std::string text = CHECKINPUTDATAHRS(LIST[n]) + SIDE;
-        if (text != SIDE) {
-            M.Host->ShowMessage("[" + std::to_string(n) + "] " + text);
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
-
-void TFStartUp::ValidateOnlyRun(TModel &M)
-{
-    CLEARCALCS(M, true, true, true, true, true, true);
-    if (!ValidateSide(M, M.ZLEGARR, M.NUMCOILSZL, "[supply]"))
-        return;
-    if (!ValidateSide(M, M.ALEGARR, M.NUMCOILSAL, "[exhaust]"))
-        return;
-    M.Host->ShowMessage("The calculation is not available in this version yet.");
-}
 
 void TFStartUp::ClearCalcs(bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP, bool RESULTSONLY,
                            bool DELEFF)
@@ -64,114 +37,58 @@ void TFStartUp::ClearCalcs(bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, boo
 void TFStartUp::Button1MouseDown(Qt::MouseButton BUTTON)
 {
     if (BUTTON == Qt::RightButton) {
-        CalcModeSel->setVisible(!CalcModeSel->isVisible());
-        if (CalcModeSel->isVisible())
-            CalcModeSel->raise();
+        controller_->RightClick();
+        MirrorController();
         return;
     }
     if (BUTTON != Qt::LeftButton)
         return;
-    // After a Stop the outer run is still unwinding: further presses wait.
-    if (pressDepth_ > 0 && stopSeen_)
-        return;
 
-    ++pressDepth_;
-    CalcModeSel->setVisible(false);
-    DOCALCKVS();
-    SetCaseFromFlags();
-    Redraw();
-    --pressDepth_;
-
-    if (pressDepth_ == 0) {
-        stopSeen_ = false;
-        UpdateEnables();
-        if (closeAfterRun_) {
-            closeAfterRun_ = false;
-            QTimer::singleShot(0, this, [this] { close(); });
-        }
+    // While a stopped run unwinds the controller ignores presses; the
+    // schematic keeps what it shows.
+    const bool handled = controller_->State() != TCalcState::Stopping;
+    try {
+        controller_->LeftClick();
+    } catch (const std::exception &e) {
+        // The controller is idle again; nothing may escape into the event loop.
+        ShowMessage(e.what());
+    } catch (...) {
+        ShowMessage("Unexpected error during the calculation.");
     }
-}
-
-void TFStartUp::DOCALCKVS()
-{
-    SetRadioButton7(false);
-    m_.NEXTACTION = "EXIT";
-    m_.LASTPAMOD = "NONE";
-    m_.LASTAUTOACTION = "NONE";
-    for (int i = 1; i <= MAXCOILS; ++i) {
-        m_.INITIALLAMABZL[i] = {};
-        m_.INITIALLAMABAL[i] = {};
-    }
-    if (m_.NUMCOILSAL == 0 || m_.NUMCOILSZL == 0)
-        return;
-
-    if (!Running()) {
-        // The numbers are read once, before anything is cleared; a bad one
-        // refuses the start.
-        std::string badField;
-        const std::string message = PARSECALCINPUTS(m_, &badField);
-        if (!message.empty()) {
-            ShowMessage(message);
-            return;
-        }
-        m_.BERECHNUNGSTOP = false;
-        m_.RUNSTATE = TRunState::Running;
-        Button1->setText(Q(FLang().text(LangKey::BStop)));
-        m_.FStartUp.PrMessVisible = true;
-        SyncOutputs();
-        SETBUSSY(false);
-        try {
-            if (CalcRun)
-                CalcRun(m_);
-        } catch (const std::exception &e) {
-            m_.BERECHNUNGSTOP = true;
-            ShowMessage(e.what());
-        }
-        Button1->setText(Q(FLang().text(LangKey::Berechnen)));
-        m_.BERECHNUNGSTOP = true;
-        m_.RUNSTATE = TRunState::Idle;
-        SETBUSSY(true);
-    } else {
-        // A press during the run, handled inside the run's stop poll.
-        m_.BERECHNUNGSTOP = true;
-        m_.RUNSTATE = TRunState::Idle;
-        stopSeen_ = true;
-        SETBUSSY(true);
-        Button1->setText(Q(FLang().text(LangKey::Berechnen)));
-        m_.FStartUp.PrMessVisible = false;
-        ClearCalcs(true, true, true, true, true, true);
-        m_.NEXTACTION = "EXIT";
-    }
-    SETBUSSY(m_.BERECHNUNGSTOP);
+    MirrorController();
+    if (handled)
+        MirrorSchematic();
     SyncOutputs();
     Redraw();
-    m_.ISANDERS = true;
+
+    if (!controller_->ResultInputsLocked()) {
+        // The outermost press has returned: the inputs are free again, and a
+        // close that came during the run follows now, with its question.
+        UpdateEnables();
+        if (controller_->CloseRequested())
+            QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
-void TFStartUp::SetCaseFromFlags()
+void TFStartUp::MirrorController()
 {
-    struct TCase {
-        bool flag;
-        int mode;
-        QRadioButton *radio;
-        LangKey key;
-    };
-    const TCase cases[] = {
-        {m_.DOCALCWINTER, 1, RadioButton1, LangKey::Winterdaten},
-        {m_.DOCALCWINTEREP, 2, RadioButton2, LangKey::WinterdatenMitEnergie},
-        {m_.DOCALCSUMMER, 3, RadioButton3, LangKey::Sommerdaten},
-        {m_.DOCALCSUMMEREP, 4, RadioButton4, LangKey::SommerdatenMitEnergie},
-    };
-    TCase chosen = {true, 1, RadioButton1, LangKey::Winterdaten};
-    for (const TCase &c : cases) {
-        if (c.flag) {
-            chosen = c;
-            break;
-        }
-    }
-    drwMode_ = chosen.mode;
-    chosen.radio->setChecked(true);
-    DrwIndikator->setText(Q(FLang().text(chosen.key)));
+    const QString caption = Q(controller_->Caption());
+    if (Button1->text() != caption)
+        Button1->setText(caption);
+    const bool panel = controller_->CalcModeSelVisible();
+    if (CalcModeSel->isVisibleTo(this) != panel)
+        CalcModeSel->setVisible(panel);
+    if (panel)
+        CalcModeSel->raise();
+}
+
+void TFStartUp::MirrorSchematic()
+{
+    const TSchematicCase &s = controller_->Schematic();
+    drwMode_ = s.DRWMODE;
+    QRadioButton *const radios[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    radios[std::clamp(s.RadioButton, 1, 4) - 1]->setChecked(true);
+    DrwIndikator->setText(Q(s.DrwIndikator));
     DrwIndikator->adjustSize();
 }
 
@@ -204,8 +121,23 @@ void TFStartUp::PrMessLoc()
     PrMess2->move(Button1->x() - PrMess->width() - 1, Button1->y() + Button1->height() + 1);
     PrMess->raise();
     PrMess2->raise();
-    PrMess->repaint();
-    PrMess2->repaint();
+    RepaintProgress();
+}
+
+void TFStartUp::RepaintProgress()
+{
+    // A run changes its progress text tens of thousands of times; painting
+    // each change at once would take far longer than the calculation. The
+    // lines are painted at once at most every 40 ms, otherwise at the next
+    // event-loop turn (every stop poll has one).
+    if (!progressPainted_.isValid() || progressPainted_.elapsed() >= 40) {
+        PrMess->repaint();
+        PrMess2->repaint();
+        progressPainted_.start();
+    } else {
+        PrMess->update();
+        PrMess2->update();
+    }
 }
 
 }  // namespace tw

@@ -192,13 +192,12 @@ void TFStartUp::MenuItem8Click()
 
 void TFStartUp::closeEvent(QCloseEvent *event)
 {
-    if (pressDepth_ > 0) {
+    if (!controller_->RequestClose()) {
         // A close during a run acts as Stop; the close itself, with its
-        // question, follows once the run has unwound.
+        // question, follows once the run has unwound (Button1MouseDown).
         event->ignore();
-        closeAfterRun_ = true;
-        if (Running())
-            Button1MouseDown(Qt::LeftButton);
+        MirrorController();
+        SyncOutputs();
         return;
     }
     const bool ending = exitConfirmed_;
@@ -222,7 +221,7 @@ void TFStartUp::AddCoil(bool SUPPLY)
 {
     int32_t &count = SUPPLY ? m_.NUMCOILSZL : m_.NUMCOILSAL;
     TCoilList &list = SUPPLY ? m_.ZLEGARR : m_.ALEGARR;
-    if (count >= MAXCOILS || count < 0)
+    if (count >= MAXCOILS || count < 0 || controller_->ResultInputsLocked())
         return;
     // The count goes up first so that the dialog shows the new coil's number.
     count += 1;

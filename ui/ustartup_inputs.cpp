@@ -100,6 +100,9 @@ void TFStartUp::ConnectHandlers()
 
 void TFStartUp::EClearCalcs()
 {
+    // A calculation, or a stopped one that still unwinds, owns the results.
+    if (controller_->ResultInputsLocked())
+        return;
     ComboBox1Click();
     SetRadioButton7(false);
     if (m_.FREAD)
@@ -258,7 +261,7 @@ void TFStartUp::SpracheSetzen()
         label->setText(text(key));
         label->adjustSize();
     }
-    Button1->setText(Running() ? text(LangKey::BStop) : text(LangKey::Berechnen));
+    Button1->setText(Q(controller_->Caption()));
     CheckBox1->setText(text(LangKey::ErPWirk));
     CheckBox1->adjustSize();
     const std::pair<QAbstractButton *, LangKey> buttons[] = {
@@ -305,31 +308,51 @@ void TFStartUp::SpracheSetzen()
 
 // ---- Host callbacks ----------------------------------------------------------
 
+// A run polls a few hundred thousand times and changes its progress text
+// tens of thousands of times; handling each at once would cost far more than
+// the calculation. While a run is in progress the window handles its events
+// at most every PumpIntervalMs and follows the model's outputs at most every
+// kOutputIntervalMs; at the end of a run, and before every message, it
+// follows them at once.
+namespace {
+constexpr qint64 kOutputIntervalMs = 40;
+}  // namespace
+
 void TFStartUp::PumpEvents()
 {
+    if (Running() && pumped_.isValid() && pumped_.elapsed() < PumpIntervalMs)
+        return;
     SyncOutputs();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    pumped_.start();
 }
 
 void TFStartUp::ProgressChanged()
 {
+    if (Running() && outputsSynced_.isValid() && outputsSynced_.elapsed() < kOutputIntervalMs)
+        return;
     SyncOutputs();
-    PrMess->repaint();
-    PrMess2->repaint();
+    RepaintProgress();
+    outputsSynced_.start();
 }
 
 void TFStartUp::ShowMessage(const std::string &text)
 {
+    SyncOutputs();
     port_->Message(this, Q(text));
 }
 
 bool TFStartUp::AskYesNo(const std::string &text, const std::string &caption)
 {
+    SyncOutputs();
     return port_->AskYesNo(this, Q(caption), Q(text));
 }
 
 void TFStartUp::SetBusy(bool busy)
 {
+    // The controller changes its state just before: caption and labels follow.
+    MirrorController();
+    SyncOutputs();
     SETBUSSY(!busy);
 }
 

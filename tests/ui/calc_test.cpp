@@ -1,4 +1,7 @@
-// Calculate and Stop with a fake run that polls the stop flag.
+// Calculate and Stop on the window, with the controller's case routines
+// replaced by fakes: the winter case writes results and polls the stop flag.
+#include <stdexcept>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,6 +13,7 @@
 #include <QRadioButton>
 
 #include "engine/stoppoll.h"
+#include "system/cases.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -25,20 +29,61 @@ struct TRunSnapshot {
     bool stopFlag = true;
 };
 
-// A run that writes results, then polls up to POLLS times; it records how
-// many polls it made before the stop flag ended it.
+// A winter case that writes results, then polls up to maxPolls times; it
+// records how many polls it made before the stop flag ended it. The other
+// routines of the run are quiet fakes.
 struct TFakeRun {
     int polls = 0;
     int maxPolls = 50;
     int runs = 0;
+    int summers = 0;
     int pollsAfterStop = 0;  // further polls of loops that unwind after a stop
     int stopSeenAt = -1;
-    bool sawSummer = true;
     TRunSnapshot first;
     std::function<void(int)> atPoll;  // called before each poll
     TFStartUp *window = nullptr;
 
-    void operator()(TModel &m)
+    // Puts the fakes into the window's controller.
+    void Install(TFStartUp &w)
+    {
+        window = &w;
+        w.PumpIntervalMs = 0;  // a press posted at one poll is handled at the next
+        w.Controller().Cases() = Cases();
+    }
+
+    TCases Cases()
+    {
+        TCases c;
+        auto quiet = [](TModel &) { return std::string(); };
+        c.Setup = [](TModel &) { return TSetupResult{}; };
+        c.Validate = [](const TEingabeDaten &) { return std::string(); };
+        c.Geometry = [](const TEingabeDaten &) { return std::optional<TGeomDaten>(); };
+        c.EN308 = c.ErP = quiet;
+        c.RatingSizingStep = [](TModel &m) {
+            m.NEXTACTION = "EXIT";
+            return TSetupResult{};
+        };
+        c.CalcSizingStep = [](TModel &m) { m.NEXTACTION = "EXIT"; };
+        c.Winter = [this](TModel &m, bool) {
+            Winter(m);
+            return TWinterResult{};
+        };
+        c.Summer = [this](TModel &) {
+            ++summers;
+            return std::string();
+        };
+        c.WinterEP = c.WinterEPZlOnly = c.SummerEP = c.SummerEPZlOnly = c.SummerDry = quiet;
+        c.OpenPriceSession = [](THost &h) {
+            static struct : THttpGet {
+                THttpReply Get(const std::string &, const THttpPump &) override { return {}; }
+            } dead;
+            return std::make_unique<TPriceSession>("", dead, h);
+        };
+        c.PriceSection = [](TPriceSession &, const TEingabeDaten &, const TPriceArgs &) { return TPREISDATEN{}; };
+        return c;
+    }
+
+    void Winter(TModel &m)
     {
         ++runs;
         m.FStartUp.WWinter = "55,5 %";
@@ -67,7 +112,6 @@ struct TFakeRun {
                     return;
             }
         }
-        sawSummer = m.DOCALCSUMMER;
     }
 };
 
@@ -91,7 +135,9 @@ private slots:
     void casePanelDuringARun();
     void badNumberRefusesTheStart();
     void closeDuringARunStopsFirst();
-    void validationOnlyRun();
+    void resultInputsIgnoredDuringARun();
+    void escapingErrorIsShownAndTheWindowIsIdle();
+    void invalidCoilIsReportedAndNothingRuns();
 };
 
 void CalcTest::pressWithAnEmptySide()
@@ -101,8 +147,7 @@ void CalcTest::pressWithAnEmptySide()
     TFStartUp &w = *f.window;
     TModel &m = *f.model;
     TFakeRun run;
-    run.window = &w;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     m.NUMCOILSZL = 1;
     m.FStartUp.RadioButton7Enabled = true;
     w.ProgressChanged();
@@ -129,14 +174,14 @@ void CalcTest::runShowsResults()
     TModel &m = *f.model;
     AddCoils(m);
     TFakeRun run;
-    run.window = &w;
     run.maxPolls = 3;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     w.Edit1->setText("-3,5");
 
     QTest::mousePress(w.Button1, Qt::LeftButton);
     QCOMPARE(run.runs, 1);
     QCOMPARE(run.polls, 3);
+    QCOMPARE(run.summers, 1);
     QCOMPARE(run.first.caption, QString("stop"));
     QVERIFY(!run.first.stopFlag);
     QVERIFY(!run.first.edit1 && !run.first.combo && !run.first.plusZl && !run.first.fileMenu);
@@ -166,8 +211,7 @@ void CalcTest::stopDuringARun()
     TModel &m = *f.model;
     AddCoils(m);
     TFakeRun run;
-    run.window = &w;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     run.pollsAfterStop = 2;
     bool lockedWhileUnwinding = false;
     QString captionWhileUnwinding;
@@ -208,8 +252,7 @@ void CalcTest::doubleClickStopsLikeAPress()
     TFStartUp &w = *f.window;
     AddCoils(*f.model);
     TFakeRun run;
-    run.window = &w;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     run.atPoll = [&](int poll) {
         if (poll == 0)
             PostPress(w.Button1, Qt::LeftButton, QEvent::MouseButtonDblClick);
@@ -227,9 +270,8 @@ void CalcTest::casePanelDuringARun()
     TModel &m = *f.model;
     AddCoils(m);
     TFakeRun run;
-    run.window = &w;
     run.maxPolls = 4;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     bool panelShown = false;
     run.atPoll = [&](int poll) {
         if (poll == 0)
@@ -241,7 +283,7 @@ void CalcTest::casePanelDuringARun()
     };
     QTest::mousePress(w.Button1, Qt::LeftButton);
     QVERIFY(panelShown);
-    QVERIFY(!run.sawSummer);
+    QCOMPARE(run.summers, 0);
     QVERIFY(!m.DOCALCSUMMER);
     QCOMPARE(run.polls, 4);
 }
@@ -254,8 +296,7 @@ void CalcTest::badNumberRefusesTheStart()
     TModel &m = *f.model;
     AddCoils(m);
     TFakeRun run;
-    run.window = &w;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     w.Edit1->setText("12a");
     m.FStartUp.WWinter = "40 %";
     m.ZLEGARR[1].TAUSCHER1 = "KV";
@@ -284,8 +325,7 @@ void CalcTest::closeDuringARunStopsFirst()
     TModel &m = *f.model;
     AddCoils(m);
     TFakeRun run;
-    run.window = &w;
-    w.CalcRun = std::ref(run);
+    run.Install(w);
     int questionsDuringRun = -1;
     run.atPoll = [&](int poll) {
         if (poll == 1) {
@@ -303,8 +343,65 @@ void CalcTest::closeDuringARunStopsFirst()
     QCOMPARE(f.port->saveQuestions, 1);
 }
 
-void CalcTest::validationOnlyRun()
+void CalcTest::resultInputsIgnoredDuringARun()
 {
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    AddCoils(m);
+    TFakeRun run;
+    run.maxPolls = 3;
+    run.Install(w);
+    bool locked = false;
+    run.atPoll = [&](int poll) {
+        if (poll != 1)
+            return;
+        locked = w.Controller().ResultInputsLocked();
+        // Handlers that clear results or change the coils, reached by code.
+        emit w.ComboBox1->activated(1);
+        w.EClearCalcs();
+        w.PlusZlClick();
+    };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QVERIFY(locked);
+    QCOMPARE(w.WWinter->text(), QString("55,5 %"));
+    QCOMPARE(m.ZLEGARR[1].TAUSCHER1, std::string("KV 1"));
+    QCOMPARE(m.NUMCOILSZL, 1);
+    QVERIFY(f.port->messages.isEmpty());
+    QVERIFY(!w.Controller().ResultInputsLocked());
+
+    // Idle again: the same change clears.
+    w.EClearCalcs();
+    QVERIFY(w.WWinter->text().isEmpty());
+}
+
+void CalcTest::escapingErrorIsShownAndTheWindowIsIdle()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    AddCoils(*f.model);
+    TFakeRun run;
+    run.Install(w);
+    w.Controller().Cases().Summer = [](TModel &) -> std::string { throw std::runtime_error("boom"); };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(f.port->messages, QStringList{"boom"});
+    QCOMPARE(w.Controller().State(), TCalcState::Idle);
+    QCOMPARE(w.Button1->text(), QString("calculate"));
+    QVERIFY(w.Edit1->isEnabled() && w.MenuItem1->isEnabled());
+    QCOMPARE(w.Button1->cursor().shape(), Qt::ArrowCursor);
+
+    // The next press runs again.
+    w.Controller().Cases().Summer = [](TModel &) { return std::string(); };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(run.runs, 2);
+    QCOMPARE(w.WWinter->text(), QString("55,5 %"));
+}
+
+void CalcTest::invalidCoilIsReportedAndNothingRuns()
+{
+    // The program's own routines: the coils of AddCoils are incomplete.
     TWindowFixture f;
     f.Show();
     TFStartUp &w = *f.window;
@@ -314,6 +411,9 @@ void CalcTest::validationOnlyRun()
     QVERIFY2(f.port->messages[0].startsWith("[1] ") && f.port->messages[0].endsWith("[supply]"),
              qPrintable(f.port->messages[0]));
     QCOMPARE(w.Button1->text(), QString("calculate"));
+    QVERIFY(w.WWinter->text().isEmpty() && w.WEN308->text().isEmpty());
+    QCOMPARE(w.Controller().State(), TCalcState::Idle);
+    QVERIFY(w.Edit1->isEnabled());
 }
 
 QTEST_MAIN(CalcTest)

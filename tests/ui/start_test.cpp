@@ -22,6 +22,7 @@ private slots:
     void locale_data();
     void locale();
     void lockIsExclusiveWithinTheUser();
+    void missingLockFolderIsCreated();
     void secondProcessEndsAtOnce();
 };
 
@@ -106,6 +107,18 @@ void StartTest::lockIsExclusiveWithinTheUser()
     QVERIFY(!TakeSingleInstanceLock(path));  // a live holder keeps it
     first.reset();
     QVERIFY(TakeSingleInstanceLock(path));  // released: free again
+}
+
+void StartTest::missingLockFolderIsCreated()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("not/yet/there"));
+    const QByteArray before = qgetenv("TARNWELL_LOCK_DIR");
+    qputenv("TARNWELL_LOCK_DIR", folder.toUtf8());
+    const QString path = SingleInstanceLockPath();
+    qputenv("TARNWELL_LOCK_DIR", before);
+    QVERIFY(path.startsWith(folder));
+    QVERIFY(TakeSingleInstanceLock(path));  // the first copy starts
 }
 
 // Two real processes: the second ends at once with 0, with or without a
