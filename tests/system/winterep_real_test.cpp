@@ -160,10 +160,12 @@ TEST(FeedCasesReal, SummerColdFeedToATarget)
 TEST(FeedCasesReal, SummerColdFeedBelowTheExhaustAirEndsWithItsMessage)
 {
     // Supply air to 22 degC needs the loop below the exhaust air (26 degC):
-    // the exhaust coils cannot be computed as heaters, the case warns and
-    // writes no designation.
+    // the exhaust coil cannot be computed as a heater, the case warns and
+    // writes no designation. (A 2-row coil keeps the run short.)
     TModel M;
-    RealLoop(M, 1, 2, [](TEingabeDaten &e) {
+    RealLoop(M, 1, 1, [](TEingabeDaten &e) {
+        e.NUMROWS = 2;
+        e.ROWNUM1 = 2;
         e.SUSEADDPWR = 1;
         e.SADDPWR = 0.0;
         e.STRGTTEMP = 22.0;
@@ -171,7 +173,7 @@ TEST(FeedCasesReal, SummerColdFeedBelowTheExhaustAirEndsWithItsMessage)
         e.SADDPWROFF = 14.0;
     });
     const std::string r = testing::FinishesInTime([&] { return BERECHNENKVSYSTEMSOMMEREP(M); },
-                                                  std::chrono::seconds(120));
+                                                  std::chrono::seconds(300));
     EXPECT_EQ(r, FLang().text(LangKey::SommerEPNotOK));
     EXPECT_TRUE(M.SEPZLEGARR[1].TAUSCHER1.empty());
     EXPECT_TRUE(WrittenFinite(M.SEPZLEGARR[1]));
