@@ -45,9 +45,12 @@ struct TFeedCoils {
 const TFeedCoils &RealFeedCoils();
 
 // Most passes of one coil's feed iteration per cycle; after it the last
-// pass stands.
+// pass stands. The cooler driver accepts a coil inlet up to 1.2 K above the
+// one handed to it, so a cold feed stepping toward its target changes nothing
+// until it has lowered the inlet that far: real coils need some 30 to 60
+// passes.
 constexpr int WINTERFEEDPASSES = 50;
-constexpr int SUMMERFEEDPASSES = 30;
+constexpr int SUMMERFEEDPASSES = 100;
 
 // Hides the progress fields.
 void HIDEPROGRESS(TModel &M);

@@ -1,6 +1,8 @@
 // Smoke runs of the feed and drying cases on the real row-block drivers: a
-// glycol-free water loop of one or two coils per side of the reference
-// geometry, filled as the set-up leaves it.
+// loop of one or two coils per side of the reference geometry, filled as the
+// set-up leaves it. The coils carry the unit power and coefficient factors a
+// saved coil has (the drying case's pre-cooler part computes with the coil's
+// own factors).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +24,7 @@ using feedfakes::WrittenFinite;
 // The set-up's loop: water or ethylene glycol, automatic flows; the feed
 // settings of FEED go into the master records before the set-up copies them.
 void RealLoop(TModel &M, int nzl, int nal, const std::function<void(TEingabeDaten &)> &FEED = {},
-              int comboMedium = 0)
+              int comboMedium = 0, double exhaustSummer = 26.0)
 {
     FLang().applySet(3);
     M.FStartUp.ComboBox1 = comboMedium;
@@ -41,6 +43,7 @@ void RealLoop(TModel &M, int nzl, int nal, const std::function<void(TEingabeDate
         e.QMEDIUM = 0.0;
         e.DPMAXMEDVOR = 50.0;
         e.COILNAME = "Coil A";
+        e.FAKTPWRRES = e.FAKTALFAINN = e.FAKTALFAAUS = 1.0;
         if (n == 1 && FEED)
             FEED(e);
         M.ZLEGARR[n] = e;
@@ -48,7 +51,7 @@ void RealLoop(TModel &M, int nzl, int nal, const std::function<void(TEingabeDate
     for (int n = 1; n <= nal; ++n) {
         TEingabeDaten a = fakes::Coil(22.0, 10000.0 / nal);
         a.AIRFON = 40.0;
-        a.SAIRTON = 26.0;
+        a.SAIRTON = exhaustSummer;
         a.SAIRFON = 50.0;
         a.FHEIGHT = 1200.0 / nal;
         a.NUMTUBES = 40 / nal;
@@ -56,6 +59,7 @@ void RealLoop(TModel &M, int nzl, int nal, const std::function<void(TEingabeDate
         a.MEDIAUTO = true;
         a.QMEDIUM = 0.0;
         a.DPMAXMEDVOR = 50.0;
+        a.FAKTPWRRES = a.FAKTALFAINN = a.FAKTALFAAUS = 1.0;
         M.ALEGARR[n] = a;
     }
     const TSetupResult setup = CALCKVBASICS(M);
@@ -129,10 +133,59 @@ TEST(FeedCasesReal, SummerWithColdFeedAndSupplyOnly)
     EXPECT_GT(M.SEPZLEGARRZLONLY[1].CSADDPWR, 0.0);
 }
 
-TEST(FeedCasesReal, SummerDrying)
+TEST(FeedCasesReal, SummerColdFeedToATarget)
+{
+    // The driver accepts a coil inlet up to 1.2 K above the one handed to it,
+    // so its result stays the same until the feed has lowered the inlet that
+    // far: the iteration needs more passes than a tight bound allows (here
+    // up to 57 in a cycle).
+    TModel M;
+    RealLoop(M, 1, 2, [](TEingabeDaten &e) {
+        e.SUSEADDPWR = 1;
+        e.SADDPWR = 0.0;
+        e.STRGTTEMP = 28.2;
+        e.SADDPWRON = 8.0;
+        e.SADDPWROFF = 14.0;
+    });
+    const std::string r = testing::FinishesInTime([&] { return BERECHNENKVSYSTEMSOMMEREP(M); },
+                                                  std::chrono::seconds(120));
+    EXPECT_EQ(r, "");
+    ExpectCalculated(M, M.SEPZLEGARR, M.SEPALEGARR);
+    EXPECT_NEAR(LASTAIROUT(M.SEPZLEGARR[1]), 28.2, 0.3 + 1e-9);
+    EXPECT_GT(M.SEPZLEGARR[1].CSADDPWR, 0.0);
+    EXPECT_GT(M.SEPZLEGARR[1].SADDPWRQTY, 0.0);
+    EXPECT_GT(M.DELTATZL[1], 0.0);
+}
+
+TEST(FeedCasesReal, SummerColdFeedBelowTheExhaustAirEndsWithItsMessage)
+{
+    // Supply air to 22 degC needs the loop below the exhaust air (26 degC):
+    // the exhaust coil cannot be computed as a heater, the case warns and
+    // writes no designation. (A 2-row coil keeps the run short.)
+    TModel M;
+    RealLoop(M, 1, 1, [](TEingabeDaten &e) {
+        e.NUMROWS = 2;
+        e.ROWNUM1 = 2;
+        e.SUSEADDPWR = 1;
+        e.SADDPWR = 0.0;
+        e.STRGTTEMP = 22.0;
+        e.SADDPWRON = 8.0;
+        e.SADDPWROFF = 14.0;
+    });
+    const std::string r = testing::FinishesInTime([&] { return BERECHNENKVSYSTEMSOMMEREP(M); },
+                                                  std::chrono::seconds(300));
+    EXPECT_EQ(r, FLang().text(LangKey::SommerEPNotOK));
+    EXPECT_TRUE(M.SEPZLEGARR[1].TAUSCHER1.empty());
+    EXPECT_TRUE(WrittenFinite(M.SEPZLEGARR[1]));
+}
+
+TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
 {
     // Drying section behind section 1; dried air at DRY degC. Above the loop
-    // the coil is computed whole.
+    // the coil is computed whole. At 14 degC the reheater takes more heat
+    // than the two pre-cooler rows give: the loop falls below the exhaust
+    // air, the exhaust coil (a heater here) fails and the case ends without
+    // designations.
     for (const double dry : {40.0, 14.0}) {
         TModel M;
         RealLoop(M, 1, 1, [dry](TEingabeDaten &e) {
@@ -151,10 +204,58 @@ TEST(FeedCasesReal, SummerDrying)
         EXPECT_EQ(M.ZLARR[1].NUMROWS, 6.0);
         EXPECT_TRUE(WrittenFinite(M.ZLARR[1]));
         EXPECT_TRUE(WrittenFinite(M.ALARR[1]));
-        // The divided coil: the drying cooler driver reports -100 for the
-        // two-row pre-cooler part, which leaves the case without designations.
-        if (dry > 30.0)
+        if (dry > 30.0) {
             ExpectCalculated(M, M.ZLARR, M.ALARR);
+        } else {
+            EXPECT_TRUE(M.ZLARR[1].TAUSCHER1.empty());
+            EXPECT_TRUE(M.ALARR[1].TAUSCHER1.empty());
+        }
+    }
+}
+
+TEST(FeedCasesReal, SummerDryingSplitCoil)
+{
+    // Supply 34 degC/40 %, exhaust 24 degC, air dried to 14 degC/95 %: a
+    // one-section pre-cooler (position 1, 2 + 2 + 2 rows) and a two-section
+    // one (position 2, 4 + 2 + 2 rows).
+    struct Case {
+        int32_t pos;
+        int32_t r1, r2, r3;
+    };
+    for (const Case c : {Case{1, 2, 2, 2}, Case{2, 4, 2, 2}}) {
+        SCOPED_TRACE(c.pos);
+        TModel M;
+        RealLoop(
+            M, 1, 1,
+            [c](TEingabeDaten &e) {
+                e.SAIRTON = 34.0;
+                e.NUMSPLITROW = 3;
+                e.ROWNUM1 = c.r1;
+                e.ROWNUM2 = c.r2;
+                e.ROWNUM3 = c.r3;
+                e.NUMROWS = c.r1 + c.r2 + c.r3;
+                e.FINSPACE1 = e.FINSPACE2 = e.FINSPACE3 = e.FINSPACE;
+                e.DRYCOOLPOS = c.pos;
+                e.DRYCOOLTEMP = 14.0;
+                e.DRYCOOLHUMID = 95.0;
+            },
+            0, 24.0);
+        const std::string r = testing::FinishesInTime(
+            [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
+        EXPECT_EQ(r, "");
+        ExpectCalculated(M, M.ZLARR, M.ALARR);
+        TEingabeDaten &z = M.ZLARR[1];
+        EXPECT_EQ(z.NUMSPLITROW, 3);
+        EXPECT_EQ(z.NUMROWS, c.r1 + c.r2 + c.r3);
+        const int32_t p = c.pos;
+        // The reheater rows see the dried air; the pre-cooler cools the
+        // outside air, the reheater warms the dried air.
+        EXPECT_DOUBLE_EQ(SECTIONAIRTON(z, p + 1), 14.0);
+        EXPECT_LT(SECTIONAIRTOFF(z, p), 34.0);
+        EXPECT_GT(SECTIONAIRTOFF(z, p), 14.0);
+        EXPECT_GT(z.AIRTOFF3, 14.0);
+        // The pre-cooler's medium enters at the reheater's outlet.
+        EXPECT_DOUBLE_EQ(SECTIONMEDON(z, p), SECTIONMEDOFF(z, p + 1));
     }
 }
 
