@@ -21,6 +21,7 @@ endfunction()
 
 # tarnwell_test(<name> <folder> LIBS <targets...>)
 # One GoogleTest executable from every .cpp in tests/<folder>, run by ctest.
+include(GoogleTest)
 function(tarnwell_test name folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
@@ -29,7 +30,7 @@ function(tarnwell_test name folder)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
     target_compile_definitions(${name} PRIVATE
       TARNWELL_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
-    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    # One ctest entry per test case, so long suites spread over all cores.
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 120 PROPERTIES TIMEOUT 900)
   endif()
 endfunction()

@@ -136,6 +136,7 @@ TEST(WinterEPFeed, ChecksAfterTheBalance)
         std::string result;
         double field;  // derived ADDPWRQTY or ADDPWROFF
     };
+    FLang().applySet(3);  // the expected texts are taken before the loop is filled
     const std::string name = " [Coil A]";
     const Case cases[] = {
         {0.0, 70.0, 0.0, 40.0, FLang().text(LangKey::AddPwrQtyAndOutMissing) + name, 0.0},
