@@ -1,12 +1,12 @@
 #include "engine/geometry.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 
 #include "engine/ascii_case.h"
 #include "engine/header_tables.h"
+#include "engine/numtext.h"
 
 namespace tw {
 
@@ -48,19 +48,6 @@ const detail::THeaderRow &VolumeInnerDiameters(const std::string &CONNMAT)
     case detail::THeaderMat::CU: break;
     }
     return kCopperInnerVolume;
-}
-
-// Shortest general text of a number: up to 15 significant digits, no
-// trailing zeros, SEP as decimal separator.
-std::string NumberText(double v, const std::string &SEP)
-{
-    std::array<char, 64> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), v,
-                                 std::chars_format::general, 15);
-    std::string s(buf.data(), r.ptr);
-    if (const auto p = s.find('.'); p != std::string::npos)
-        s.replace(p, 1, SEP);
-    return TrimText(s);
 }
 
 }  // namespace
@@ -174,7 +161,7 @@ std::string GETTAUSCHERBEZEICHNUNG(const TEingabeDaten &EINGABE, int32_t ROHRREI
                                    int32_t KREISLAUF, bool HPCIRC, int32_t I,
                                    const std::string &DEZITRENN)
 {
-    const auto num = [&](double v) { return NumberText(v, DEZITRENN); };
+    const auto num = [&](double v) { return NUMBERTEXT(v, DEZITRENN); };
     std::string s = EINGABE.COILGEOMETRY;
 
     const std::string &med = EINGABE.MEDITYPE;
@@ -198,9 +185,9 @@ std::string GETTAUSCHERBEZEICHNUNG(const TEingabeDaten &EINGABE, int32_t ROHRREI
 
     s += std::to_string(KREISLAUF) + (HPCIRC ? "HiPwNC " : "NA ");
 
-    const std::string tube = UpperAscii(TrimText(EINGABE.TUBEMAT));
+    const std::string tube = UpperAscii(TRIMTEXT(EINGABE.TUBEMAT));
     if (EINGABE.FINSPACE > 0)
-        s += tube + "/" + UpperAscii(TrimText(EINGABE.FINMAT));
+        s += tube + "/" + UpperAscii(TRIMTEXT(EINGABE.FINMAT));
     else
         s += "plain " + tube;
     return s;
