@@ -1,5 +1,6 @@
 #include "engine/cooler_driver.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/cooler_march.h"
@@ -71,6 +72,12 @@ double COOLERMAXALFA(bool ADDENERGY, bool WORECOVERY, const std::string &CALCMOD
     return a;
 }
 
+double COOLERCOILTOLCAP(const TModel &M, bool ADDENERGY)
+{
+    const double LOOPTOL = M.FStartUp.SlRechTol / 10.0;
+    return ADDENERGY ? LOOPTOL : 0.5 * LOOPTOL;
+}
+
 void BERECHNENKVKUEHLERWASSER(TModel &M, const TEingabeDaten &EINGABE, int32_t N, bool ADDENERGY,
                               bool ISNORM, const std::string &INFOTX, double DELTAAIR,
                               bool /*DOWRITELOG*/, bool POSTOLERANCE, bool WORECOVERY,
@@ -85,7 +92,8 @@ void BERECHNENKVKUEHLERWASSER(TModel &M, const TEingabeDaten &EINGABE, int32_t N
     TCoolerRules RULES;
     RULES.AIRTON = WINTER ? EINGABE.AIRTON : EINGABE.SAIRTON;
     RULES.AIRFON = WINTER ? EINGABE.AIRFON : EINGABE.SAIRFON;
-    RULES.COILRTOL = ADDENERGY ? 1.0 : 0.5;
+    RULES.COILRTOL = std::min(ADDENERGY ? 1.0 : 0.5, COOLERCOILTOLCAP(M, ADDENERGY));
+    RULES.RESTARTRTOL = std::min(0.5, COOLERCOILTOLCAP(M, ADDENERGY));
     RULES.POSTOLERANCE = POSTOLERANCE;
     RULES.ADDENERGY = ADDENERGY;
     RULES.HRS = WINTER;

@@ -37,6 +37,13 @@ int32_t COOLERSTARTROWS(const TEingabeDaten &EINGABE, double DELTAAIR);
 double COOLERMAXALFA(bool ADDENERGY, bool WORECOVERY, const std::string &CALCMODE, double AIRTON,
                      double AIRFON, double MAXALFAA);
 
+// Largest mismatch of a cooling coil's medium inlet that the driver accepts,
+// whatever its own coil tolerance: the loop's low-leg mismatch is that of
+// the cooling coils, so it must stay inside the balance tolerance
+// (SlRechTol / 10 K). Half of it; the feed cases test half the low-leg
+// mismatch, so all of it there.
+double COOLERCOILTOLCAP(const TModel &M, bool ADDENERGY);
+
 // The cooling coil of the loop (an exhaust coil in the winter-type cases, a
 // supply coil in the summer-type ones). On acceptance writes the per-section
 // results into the case-list entry N chosen by CALCMODE, ADDENERGY and

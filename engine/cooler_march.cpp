@@ -379,7 +379,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 UPTEMPLIMIT = UNSETHIGH;
                 DNTEMPLIMIT = UNSETLOW;
                 RTOL = M.SUBCOILTOLERANCE;
-                COILRTOL = 0.5;
+                COILRTOL = RULES.RESTARTRTOL;
             }
 
             TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;

@@ -19,6 +19,8 @@ struct TCoolerRules {
     // Coil tolerance (K) of the medium inlet; acceptance one-sided with
     // POSTOLERANCE (the inlet may not come out colder in sixths of a kelvin).
     double COILRTOL = 0.5;
+    // Coil tolerance after the wet coefficient limit has been lowered.
+    double RESTARTRTOL = 0.5;
     bool POSTOLERANCE = false;
     // Feed case: bracket the outlet estimate, no cold-block correction.
     bool ADDENERGY = false;

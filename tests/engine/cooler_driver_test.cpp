@@ -263,6 +263,21 @@ TEST(CoolerLimits, OneSidedAcceptance)
     EXPECT_TRUE(COOLERACCEPTED(7.0, 7.55, 0.5, 1.2, false));
 }
 
+TEST(CoolerLimits, CoilToleranceStaysInsideTheBalanceTolerance)
+{
+    struct Row {
+        int32_t position;
+        bool feed;
+        double cap;
+    };
+    for (const Row r : {Row{1, false, 0.05}, Row{3, false, 0.15}, Row{6, false, 0.3},
+                        Row{3, true, 0.3}, Row{6, true, 0.6}}) {
+        TModel m;
+        m.FStartUp.SlRechTol = r.position;
+        EXPECT_DOUBLE_EQ(COOLERCOILTOLCAP(m, r.feed), r.cap) << r.position << " " << r.feed;
+    }
+}
+
 TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
 {
     const TSnapshot before = Snapshot(*m);
@@ -507,7 +522,8 @@ TEST_F(CoolerDriver, WinterExhaustCoil)
     EXPECT_EQ(t.MEDOFF1, r.MEDAUS);
     EXPECT_EQ(t.AIRTON1, 22.0);
     EXPECT_EQ(r.LUFTTEMPAUS, t.AIRTOFF2);
-    EXPECT_LE(std::fabs(r.MEDEIN - e.MEDON), 0.5);
+    // Half the balance tolerance (position 3: 0.3 K), not the coil's 0.5 K.
+    EXPECT_LE(std::fabs(r.MEDEIN - e.MEDON), 0.15);
     EXPECT_LE(t.AIRFOFF2, 100.0);
     const double medium = 2.0 / 3600.0 * 1000.0 * 4.19 * (r.MEDAUS - r.MEDEIN);
     EXPECT_NEAR(medium, r.LEISTUNG, 0.025 * r.LEISTUNG);

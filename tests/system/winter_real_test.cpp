@@ -88,7 +88,9 @@ TEST_P(RealBalance, WinterThenSummerBalanceTheirHeat)
     const TWinterResult w = BERECHNENKVSYSTEMWINTER(M, false);
     EXPECT_TRUE(w.Text.empty()) << w.Text;
     EXPECT_TRUE(w.Stored);
-    const double tol = M.FStartUp.SlRechTol / 10.0 * 1.6;
+    // Balanced within the chosen tolerance, before any widening.
+    const double tol = M.FStartUp.SlRechTol / 10.0;
+    EXPECT_LT(M.ZYKLUSZAHLER, 30);
     EXPECT_LT(std::fabs(M.DIFFLOW), tol);
     EXPECT_LT(std::fabs(M.DIFFHIGH), tol);
     const double zl = SidePower(M.ZLEGARR, M.NUMCOILSZL);
@@ -105,6 +107,8 @@ TEST_P(RealBalance, WinterThenSummerBalanceTheirHeat)
 
     const std::string s = BERECHNENKVSYSTEMSOMMER(M);
     EXPECT_TRUE(s.empty()) << s;
+    EXPECT_LT(std::fabs(M.DIFFLOW), tol);
+    EXPECT_LT(std::fabs(M.DIFFHIGH), tol);
     EXPECT_TRUE(host.messages.empty());
     const double szl = SidePower(M.SZLEGARR, M.NUMCOILSZL);
     const double sal = SidePower(M.SALEGARR, M.NUMCOILSAL);
