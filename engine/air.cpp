@@ -36,6 +36,11 @@ double XLUFT(double LUFTDRUCK, double SATTDRUCK, double RFEUCHTE)
     return 0.62198 * phi * SATTDRUCK / (LUFTDRUCK - phi * SATTDRUCK);
 }
 
+double RELFEUCHTE(double LUFTDRUCK, double SATTDRUCK, double X)
+{
+    return X * LUFTDRUCK / ((0.62198 + X) * SATTDRUCK) * 100.0;
+}
+
 double GETENTHALPIE(double CPL, double TLE, double XEIN)
 {
     return (2501.0 + 1.805 * TLE) * XEIN + CPL * TLE;
@@ -86,7 +91,6 @@ AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRT
     const double p = GETLUFTDRUCK(altitude);
     const double XISTEIN = XLUFT(p, GETSATTDRUCK(AIRTON), AIRFON);
     const double XISTAUS = XLUFT(p, GETSATTDRUCK(AIRTOFF), AIRFOFF);
-    const double XMAXAUS = XLUFT(p, GETSATTDRUCK(AIRTOFF), 100.0);
     const double cp = GETLUFTDATEN(AIRTON, altitude, true).CPL;
     const double ENTEIN = GETENTHALPIE(cp, AIRTON, XISTEIN);
     const double ENTAUS = GETENTHALPIE(cp, AIRTOFF, XISTAUS);
@@ -94,8 +98,7 @@ AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRT
 
     // Without a span between inlet and outlet (or with a non-finite value
     // anywhere) the humidity line and the target are undefined: no correction.
-    if (AIRTON == AIRTOFF || !std::isfinite(ENTZIEL) || !std::isfinite(XMAXAUS) || !std::isfinite(RICHTUNG) ||
-        XMAXAUS <= 0.0)
+    if (AIRTON == AIRTOFF || !std::isfinite(ENTZIEL) || !std::isfinite(RICHTUNG))
         return unchanged;
 
     double TRGTTEMP = AIRTOFF;
@@ -103,16 +106,18 @@ AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRT
         TRGTTEMP += 0.03 * RICHTUNG;
         // Water content on the straight line from the outlet towards (and
         // beyond) the inlet state, never above the inlet's nor above
-        // saturation at the outlet temperature.
+        // saturation at the new temperature; AIRHUMID is the relative
+        // humidity of that state, which is how the callers read it.
         double TRGTX = XISTEIN - (AIRTON - TRGTTEMP) * (XISTEIN - XISTAUS) / (AIRTON - AIRTOFF);
+        const double TRGTSATT = GETSATTDRUCK(TRGTTEMP);
         TRGTX = std::min(TRGTX, XISTEIN);
-        TRGTX = std::min(TRGTX, XMAXAUS);
+        TRGTX = std::min(TRGTX, XLUFT(p, TRGTSATT, 100.0));
         const double TRGTENT = GETENTHALPIE(cp, TRGTTEMP, TRGTX);
         const bool reached = RICHTUNG == 1.0 ? TRGTENT >= ENTZIEL : TRGTENT <= ENTZIEL;
         if (reached) {
             AIRPDATA r;
             r.AIRTEMP = TRGTTEMP;
-            r.AIRHUMID = std::trunc(TRGTX / XMAXAUS * 100.0 * 1000.0) / 1000.0;
+            r.AIRHUMID = std::trunc(RELFEUCHTE(p, TRGTSATT, TRGTX) * 1000.0) / 1000.0;
             return r;
         }
     }

@@ -17,6 +17,9 @@ double GETLUFTDRUCK(double MEERESHOHE);
 double GETSATTDRUCK(double TEMPERATUR);
 // Absolute humidity of air at RFEUCHTE % relative humidity.
 double XLUFT(double LUFTDRUCK, double SATTDRUCK, double RFEUCHTE);
+// Relative humidity (%) of air with water content X (kg/kg) at the
+// saturation pressure SATTDRUCK; the inverse of XLUFT.
+double RELFEUCHTE(double LUFTDRUCK, double SATTDRUCK, double X);
 // Enthalpy of moist air.
 double GETENTHALPIE(double CPL, double TLE, double XEIN);
 // Density; EXACT false takes dry air at 20 degC (at the given pressure).
@@ -31,8 +34,8 @@ double GETRELHUMID(double STTEMP, double STFEUCHT, double TRGTTEMP, double MEERE
 // Corrected outlet air state of a cooled air stream: the outlet temperature is
 // moved in 0.03 K steps in the direction RICHTUNG (+1 / -1) along the line
 // from the inlet to the outlet state until the enthalpy has moved by PWRFAK of
-// the coil's enthalpy span. Fills AIRTEMP and AIRHUMID (against saturation at
-// AIRTOFF). When no step reaches the target (equal inlet and outlet
+// the coil's enthalpy span, the water content never above saturation. Fills
+// AIRTEMP and AIRHUMID (relative humidity at AIRTEMP). When no step reaches the target (equal inlet and outlet
 // temperature, non-finite input, step bound) the outlet state comes back
 // unchanged. The altitude is the main window's. ZLAL is not used.
 AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF, double AIRFOFF,

@@ -54,8 +54,7 @@ void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
             E.*F.PWR = 0.0;
             E.*F.FLACHE = 0.0;
             E.*F.KWERT = 0.0;
-            if (RULES.WORECOVERY)
-                E.*F.KONDENSAT = 0.0;
+            E.*F.KONDENSAT = 0.0;
             continue;
         }
         j = last;
@@ -89,10 +88,12 @@ void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
         E.*F.PWR = pwr;
         E.*F.FLACHE = area;
         E.*F.KWERT = k / (j - i + 1);
-        if (RULES.WORECOVERY) {
+        // Always written: an entry copied from another case's list (the
+        // drying case starts from the winter lists) must not keep that
+        // case's condensate on a heating section.
+        E.*F.KONDENSAT = kond;
+        if (RULES.WORECOVERY)
             E.TOBFLAECH = 0.0;
-            E.*F.KONDENSAT = kond;
-        }
     }
 }
 

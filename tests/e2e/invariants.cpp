@@ -142,8 +142,7 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C)
     return out;
 }
 
-std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
-                                       THeatSides SIDES)
+std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL)
 {
     std::vector<std::string> out;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
@@ -155,22 +154,10 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
             if (!Calculated(e))
                 continue;
             const std::string t = CoilTag(C, tag, n);
-            // A cooled coil of several row sections: the balance moves each
-            // section's outlet by the share of the first section's power.
-            const bool chained = e.NUMSPLITROW > 1 && AirOut(e) < e.AIRTON1;
-            const bool airSide = SIDES == THeatSides::All ||
-                                 (SIDES == THeatSides::Reliable && !C.Drying && !chained) ||
-                                 (SIDES == THeatSides::Unreliable && (C.Drying || chained));
-            if (airSide)
-                Relative(out, t + " air side", AirHeat(M, e), Power(e), RELTOL, 0.0);
+            Relative(out, t + " air side", AirHeat(M, e), Power(e), RELTOL, 0.0);
             // A divided drying coil has a separately fed section: its medium
             // does not pass all rows.
             if (C.Drying && supply && e.DRYCOOLPOS > 0)
-                continue;
-            const bool mediumSide = SIDES == THeatSides::All ||
-                                    (SIDES == THeatSides::Reliable && !C.Feed) ||
-                                    (SIDES == THeatSides::Unreliable && C.Feed);
-            if (!mediumSide)
                 continue;
             // The coil was calculated with the loop temperatures, which the
             // balance settles only to its tolerance at either end; the record

@@ -20,12 +20,6 @@ struct TCaseLists {
     bool Drying = false;  // supply coils may be divided at a drying section
 };
 
-// Which coil heat checks to run. The air side of the drying case and of
-// cooled coils with several row sections, and the medium side of the feed
-// cases, miss the coil power by more than the tolerance on the reference
-// projects (see e2e_test.cpp); the other checks hold.
-enum class THeatSides { All, Reliable, Unreliable };
-
 // The case lists of M: winter, freezing limit, summer, the feed cases and
 // drying.
 std::vector<TCaseLists> AllCaseLists(const TModel &M);
@@ -43,8 +37,7 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C);
 // temperature change) both equal the coil's power within RELTOL; the medium
 // side also within what the balance tolerance (SlRechTol / 10 K) at both
 // ends of the coil carries.
-std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
-                                       THeatSides SIDES = THeatSides::Reliable);
+std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL);
 
 // Per coil: the air outlet lies between the air inlet and the medium inlet,
 // the medium outlet between the medium inlet and the air inlet.

@@ -109,10 +109,10 @@ TEST(Air, CoolerOutletCorrection)
         double ton, fon, toff, foff, pwrfak, richtung, temp, humid;
     };
     const Case cases[] = {
-        {22, 40, 5, 95, 0.05, -1, 4.13, 93.601},
+        {22, 40, 5, 95, 0.05, -1, 4.13, 99.533},
         // Towards the inlet the water content follows the line to the inlet
         // state (never above it).
-        {22, 40, 5, 95, 0.05, +1, 5.87, 96.315},
+        {22, 40, 5, 95, 0.05, +1, 5.87, 90.693},
         {22, 40, 5, 95, 0.0, +1, 5.03, std::nan("")},
     };
     for (const Case &c : cases) {
@@ -122,6 +122,25 @@ TEST(Air, CoolerOutletCorrection)
             EXPECT_NEAR(a.AIRHUMID, c.humid, 1e-9) << c.richtung;
         }
     }
+    // The humidity is the relative humidity of the new state: air cooled
+    // without condensation keeps its water content through the shift (a
+    // degree of saturation, or saturation taken at the old outlet, would
+    // lose water, and a chained next section would then need a far larger
+    // shift to reach its enthalpy).
+    {
+        const double p = GETLUFTDRUCK(0.0);
+        const double xin = XLUFT(p, GETSATTDRUCK(32.0), 40.0);
+        const double foff = RELFEUCHTE(p, GETSATTDRUCK(30.969), xin);
+        const AIRPDATA a = HXTEMPKUHLER(m, 32.0, 40.0, 30.969, foff, 0.1045, +1, 0);
+        EXPECT_NEAR(a.AIRTEMP, 31.089, 1e-9);
+        EXPECT_NEAR(XLUFT(p, GETSATTDRUCK(a.AIRTEMP), a.AIRHUMID), xin, 1e-7);
+        const AIRPDATA next = HXTEMPKUHLER(m, a.AIRTEMP, a.AIRHUMID, 29.955,
+                                           RELFEUCHTE(p, GETSATTDRUCK(29.955), xin), 0.1167, +1, 0);
+        EXPECT_NEAR(next.AIRTEMP, 29.955 + 0.15, 0.031);
+    }
+    // Moved below the dew point the air stays saturated, not above.
+    EXPECT_LE(HXTEMPKUHLER(m, 22, 40, 5, 100, 0.5, -1, 1).AIRHUMID, 100.0);
+
     // The steps accumulate (no multiplication of the step count).
     double accumulated = 5.0;
     for (int i = 0; i < 29; ++i)

@@ -254,6 +254,7 @@ TEST(HeaterDriver, EachCaseWritesItsOwnEntryWithItsOwnSections)
         if (c.target != c.source)
             (m.*c.target)[3] = whole;
         (m.*c.target)[3].TOBFLAECH = 9999.0;
+        (m.*c.target)[3].KONDENSAT1 = 7.0;  // from the case the list was copied from
         TModel before = m;
         const double drop = 1.0;
         TCoilData r;
@@ -265,14 +266,10 @@ TEST(HeaterDriver, EachCaseWritesItsOwnEntryWithItsOwnSections)
         EXPECT_EQ(t.PWR2, 6.0) << c.what;
         EXPECT_EQ(t.AIRTON1, c.airin) << c.what;
         EXPECT_EQ(t.AIRTON2, c.airin + 8.0) << c.what;
-        if (c.worecovery) {
-            EXPECT_EQ(t.TOBFLAECH, 0.0);
-            EXPECT_EQ(t.KONDENSAT1, 0.5);
-            EXPECT_EQ(t.KONDENSAT2, 0.5);
-        } else {
-            EXPECT_EQ(t.TOBFLAECH, 9999.0) << c.what;
-            EXPECT_EQ(t.KONDENSAT1, 0.0) << c.what;
-        }
+        // The sections' condensate is always the blocks' own.
+        EXPECT_EQ(t.KONDENSAT1, 0.5) << c.what;
+        EXPECT_EQ(t.KONDENSAT2, 0.5) << c.what;
+        EXPECT_EQ(t.TOBFLAECH, c.worecovery ? 0.0 : 9999.0) << c.what;
         // No other list changed.
         (m.*c.target)[3] = (before.*c.target)[3];
         EXPECT_EQ(AllLists(m), AllLists(before)) << c.what;
