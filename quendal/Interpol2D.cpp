@@ -42,9 +42,11 @@ void TInterpol2D::GetZ(double x, double y, double &z, int32_t &Err) const
         Err = kInterpolEmpty;
         return;
     }
-    // Along the first axis for each needed column, then along the second.
-    const auto column = [this, x](int32_t j) {
-        return lagrange::Lookup(FX.data(), FCountX, x, [this, j](int32_t i) {
+    // Along the first axis for each needed column, then along the second;
+    // the first axis's window is the same for every column.
+    const lagrange::TWindow wx = lagrange::Plan(FX.data(), FCountX, x);
+    const auto column = [this, x, &wx](int32_t j) {
+        return lagrange::Apply(wx, FX.data(), x, [this, j](int32_t i) {
             return FZ[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
         });
     };

@@ -88,32 +88,70 @@ inline int32_t DistinctSegment(const double *axis, int32_t n, double q)
     return -1;
 }
 
-// Value at q on the axis (n >= 1 points): the nearer end value outside the
+// Where a query falls on an axis: the index of an end value (outside the
+// axis, or every value equal), the query itself (NaN on a flat axis), or a
+// window for the Lagrange polynomial. Planned once, a window serves every
+// column of a grid.
+struct TWindow {
+    enum class Kind { Index, Query, Polynomial };
+    Kind kind = Kind::Index;
+    int32_t first = 0;
+    int32_t order = 0;
+    bool flat = false;  // the window held equal axis values
+};
+
+// Plan for q on the axis (n >= 1 points): the nearer end value outside the
 // axis, the window's Lagrange polynomial inside. A window with equal axis
 // values falls back to the straight line through the distinct points that
-// bracket q; flat (if given) reports that case.
-template <class Value>
-double Lookup(const double *axis, int32_t n, double q, Value &&f, bool *flat = nullptr)
+// bracket q.
+inline TWindow Plan(const double *axis, int32_t n, double q)
 {
-    if (flat)
-        *flat = false;
+    TWindow w;
     const double e = DirectionSign(axis, n);
     if (n < 2 || e * (axis[0] - q) > 0)
-        return f(0);
-    if (e * (q - axis[n - 1]) > 0)
-        return f(n - 1);
-    int32_t first = 0, order = 0;
-    ChooseWindow(axis, n, q, e, first, order);
-    if (!WindowHasEqualPoints(axis, first, order))
-        return Evaluate(axis, first, order, q, f);
-    if (flat)
-        *flat = true;
+        return w;
+    if (e * (q - axis[n - 1]) > 0) {
+        w.first = n - 1;
+        return w;
+    }
+    ChooseWindow(axis, n, q, e, w.first, w.order);
+    w.kind = TWindow::Kind::Polynomial;
+    if (!WindowHasEqualPoints(axis, w.first, w.order))
+        return w;
+    w.flat = true;
     const int32_t k = DistinctSegment(axis, n, q);
     if (k < 0) {
         // q is NaN (passed through) or every axis value equals q.
-        return q != q ? q : f(0);
+        w.kind = q != q ? TWindow::Kind::Query : TWindow::Kind::Index;
+        w.first = 0;
+        return w;
     }
-    return Evaluate(axis, k, 2, q, f);
+    w.first = k;
+    w.order = 2;
+    return w;
+}
+
+// Value at q by a plan made for q on this axis.
+template <class Value>
+double Apply(const TWindow &w, const double *axis, double q, Value &&f)
+{
+    switch (w.kind) {
+    case TWindow::Kind::Index: return f(w.first);
+    case TWindow::Kind::Query: return q;
+    case TWindow::Kind::Polynomial: break;
+    }
+    return Evaluate(axis, w.first, w.order, q, f);
+}
+
+// Value at q on the axis; flat (if given) reports a window with equal axis
+// values.
+template <class Value>
+double Lookup(const double *axis, int32_t n, double q, Value &&f, bool *flat = nullptr)
+{
+    const TWindow w = Plan(axis, n, q);
+    if (flat)
+        *flat = w.flat;
+    return Apply(w, axis, q, f);
 }
 
 } // namespace quendal::lagrange
