@@ -39,7 +39,7 @@ struct THeaterRules {
     // Row sections of the coil as the results are split into them.
     int32_t NUMSPLITROW = 1;
     int32_t ROWNUM[3] = {0, 0, 0};
-    // Supply-only feed case: also TOBFLAECH and the condensate per section.
+    // Supply-only feed case: also TOBFLAECH cleared.
     bool WORECOVERY = false;
 };
 
