@@ -64,10 +64,11 @@ void ExpectInvariants(const TModel &M)
     }
 }
 
-// Calculated, calculated again, saved, reopened and calculated once more.
-void CheckProject(const std::string &file, const std::function<void(TModel &)> &select = {})
+// Opened, the cases chosen by select (every case without it), calculated
+// and checked.
+std::unique_ptr<THeadlessRun> CalculatedAndChecked(const std::string &file,
+                                                   const std::function<void(TModel &)> &select)
 {
-    SCOPED_TRACE(file);
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath(file));
     if (select)
         select(run->M);
@@ -84,6 +85,14 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
             EXPECT_NE(run->M.ALEGARR[n].TAUSCHER1, "") << "exhaust " << n;
     }
     ExpectInvariants(run->M);
+    return run;
+}
+
+// Calculated, calculated again, saved, reopened and calculated once more.
+void CheckProject(const std::string &file, const std::function<void(TModel &)> &select = {})
+{
+    SCOPED_TRACE(file);
+    std::unique_ptr<THeadlessRun> run = CalculatedAndChecked(file, select);
     const TModel first = run->M;
 
     run->Calculate();
@@ -138,8 +147,12 @@ TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
 TEST(EndToEnd, ThirtyTwoByThirtyTwo)
 {
 #ifdef TARNWELL_E2E_SANITIZED
-    // A full run of 64 coils takes minutes under the sanitizers: the summer
-    // case alone (the fastest balance) carries the repeat and reopen checks.
+    // Under the sanitizers a run of the 64 coils takes over a minute: every
+    // case once, the repeat and reopen checks on the summer case alone.
+    {
+        SCOPED_TRACE("REF_32X32.KVS");
+        CalculatedAndChecked("REF_32X32.KVS", {});
+    }
     CheckProject("REF_32X32.KVS", [](TModel &M) {
         M.DOCALCEN308 = M.DOCALCERP = M.DOCALCWINTER = false;
     });
