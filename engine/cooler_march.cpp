@@ -39,25 +39,13 @@ void WriteSections(const TCoolerRules &RULES, const std::vector<int32_t> &ROWS,
     E.PWR1 = 0.0;
     E.PWR2 = 0.0;
     E.PWR3 = 0.0;
-    const int NB = static_cast<int>(ROWS.size());
     const int NSECT = RULES.NUMSPLITROW > 3 ? 3 : RULES.NUMSPLITROW;
     int j = 0;
     for (int s = 1; s <= NSECT; ++s) {
         const TSectionFields &F = SECTIONS[s - 1];
         E.TOBFLAECH = LOWESTTOBFLAECH < 0.0 ? LOWESTTOBFLAECH : 0.0;
-        const int32_t r = RULES.ROWNUM[static_cast<std::size_t>(s - 1)];
         const int i = j + 1;
-        int last = 0;
-        int32_t sum = 0;
-        for (int b = i; r > 0 && b <= NB; ++b) {
-            sum += ROWS[static_cast<std::size_t>(b - 1)];
-            if (sum == r) {
-                last = b;
-                break;
-            }
-            if (sum > r)
-                break;
-        }
+        const int last = SECTIONLASTBLOCK(ROWS, i, RULES.ROWNUM[static_cast<std::size_t>(s - 1)]);
         const double MEDOFF = s == 1 ? 0.0 : (s == 2 ? E.MEDON1 : E.MEDON2);
         if (last == 0) {
             // No blocks make up this section: nothing transferred, air and
@@ -79,32 +67,8 @@ void WriteSections(const TCoolerRules &RULES, const std::vector<int32_t> &ROWS,
             continue;
         }
         j = last;
-        const TEMPCALCDATA &FIRST = TEMPRESULT[static_cast<std::size_t>(i)];
+        WRITESECTIONBLOCKS(E, s, TEMPRESULT, i, j);
         const TEMPCALCDATA &LAST = TEMPRESULT[static_cast<std::size_t>(j)];
-        E.*F.AIRTON = FIRST.AIRTON;
-        E.*F.AIRFON = FIRST.AIRFON;
-        E.*F.MEDOFF = s == 1 ? FIRST.MEDOFF : MEDOFF;
-        E.*F.MEDON = LAST.MEDON;
-        E.*F.MEDSPEED = LAST.MEDSPEED;
-        E.*F.AIRTOFF = LAST.AIRTOFF;
-        E.*F.AIRFOFF = LAST.AIRFOFF;
-        E.*F.AIRVOLOFF = LAST.AIRVOLOFF;
-        double pa = 0.0, pawet = 0.0, pwr = 0.0, kond = 0.0, area = 0.0, k = 0.0;
-        for (int b = i; b <= j; ++b) {
-            const TEMPCALCDATA &B = TEMPRESULT[static_cast<std::size_t>(b)];
-            pa += B.AIRPA;
-            pawet += B.AIRPAWET;
-            pwr += B.POWER;
-            kond += B.KONDENSAT;
-            area += B.FLACHE;
-            k += B.KWERT;
-        }
-        E.*F.AIRPA = pa;
-        E.*F.AIRPAFEUCHT = pawet;
-        E.*F.PWR = pwr;
-        E.*F.KONDENSAT = kond;
-        E.*F.FLACHE = area;
-        E.*F.KWERT = k / (j - i + 1);
         chain = {LAST.AIRTOFF, LAST.AIRFOFF, LAST.AIRVOLOFF, LAST.MEDON};
     }
 }

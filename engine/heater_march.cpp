@@ -30,22 +30,12 @@ void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
     E.PWR1 = 0.0;
     E.PWR2 = 0.0;
     E.PWR3 = 0.0;
-    const int NB = static_cast<int>(ROWS.size());
     const int NSECT = RULES.NUMSPLITROW <= 0 ? 1 : (RULES.NUMSPLITROW > 3 ? 3 : RULES.NUMSPLITROW);
     int j = 0;
     for (int s = 1; s <= NSECT; ++s) {
         const TSectionFields &F = SECTIONS[s - 1];
-        const int32_t r = RULES.ROWNUM[s - 1];
         const int i = j + 1;
-        int last = 0;
-        int32_t sum = 0;
-        for (int b = i; r > 0 && b <= NB; ++b) {
-            sum += ROWS[static_cast<std::size_t>(b - 1)];
-            if (sum == r) {
-                last = b;
-                break;
-            }
-        }
+        const int last = SECTIONLASTBLOCK(ROWS, i, RULES.ROWNUM[s - 1]);
         if (last == 0) {
             // No blocks make up this section (no rows, or rows that do not
             // fall on block boundaries): no power and no k-value.
@@ -58,40 +48,10 @@ void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
             continue;
         }
         j = last;
-        const TEMPCALCDATA &FIRST = TEMPRESULT[static_cast<std::size_t>(i)];
-        const TEMPCALCDATA &LAST = TEMPRESULT[static_cast<std::size_t>(j)];
-        E.*F.AIRTON = FIRST.AIRTON;
-        E.*F.AIRFON = FIRST.AIRFON;
-        if (s == 1)
-            E.MEDOFF1 = FIRST.MEDOFF;
-        else if (s == 2)
-            E.MEDOFF2 = E.MEDON1;
-        else
-            E.MEDOFF3 = E.MEDON2;
-        E.*F.MEDON = LAST.MEDON;
-        E.*F.MEDSPEED = LAST.MEDSPEED;
-        E.*F.AIRTOFF = LAST.AIRTOFF;
-        E.*F.AIRFOFF = LAST.AIRFOFF;
-        E.*F.AIRVOLOFF = LAST.AIRVOLOFF;
-        double pa = 0.0, pawet = 0.0, pwr = 0.0, area = 0.0, k = 0.0, kond = 0.0;
-        for (int b = i; b <= j; ++b) {
-            const TEMPCALCDATA &B = TEMPRESULT[static_cast<std::size_t>(b)];
-            pa += B.AIRPA;
-            pawet += B.AIRPAWET;
-            pwr += B.POWER;
-            area += B.FLACHE;
-            k += B.KWERT;
-            kond += B.KONDENSAT;
-        }
-        E.*F.AIRPA = pa;
-        E.*F.AIRPAFEUCHT = pawet;
-        E.*F.PWR = pwr;
-        E.*F.FLACHE = area;
-        E.*F.KWERT = k / (j - i + 1);
-        // Always written: an entry copied from another case's list (the
-        // drying case starts from the winter lists) must not keep that
-        // case's condensate on a heating section.
-        E.*F.KONDENSAT = kond;
+        // Always all fields, condensate included: an entry copied from
+        // another case's list (the drying case starts from the winter lists)
+        // must not keep that case's condensate on a heating section.
+        WRITESECTIONBLOCKS(E, s, TEMPRESULT, i, j);
         if (RULES.WORECOVERY)
             E.TOBFLAECH = 0.0;
     }

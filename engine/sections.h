@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/heater_driver.h"
 #include "engine/records.h"
@@ -38,5 +40,17 @@ inline const TSectionFields SECTIONS[3] = {
 
 // Block results of one driver call, indexed 1..MAXSUBCOILS (element 0 unused).
 using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;
+
+// Last block (1-based) of a row section of ROWS rows that starts at block
+// FIRST: the first block at which the rows counted from FIRST reach exactly
+// ROWS; 0 when none does (no rows, or rows off the block boundaries).
+int SECTIONLASTBLOCK(const std::vector<int32_t> &BLOCKROWS, int FIRST, int32_t ROWS);
+
+// Row section S (1..3) of E from its blocks FIRST..LAST: inlet air of the
+// first block; outlet air, medium inlet and speed of the last; medium outlet
+// of the first block for section 1, else the inlet just written for the
+// section before (the medium leaves section S into section S - 1); sums of
+// pressure drops, powers, condensate and areas, and the mean k-value.
+void WRITESECTIONBLOCKS(TEingabeDaten &E, int32_t S, const TBlockResults &R, int FIRST, int LAST);
 
 }  // namespace tw
