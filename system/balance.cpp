@@ -149,6 +149,13 @@ int32_t VALIDSECTIONS(const TEingabeDaten &E)
     return (E.NUMSPLITROW >= 1 && E.NUMSPLITROW <= 3) ? E.NUMSPLITROW : 0;
 }
 
+void SETCOILINLETS(TCoilList &L, int32_t COUNT, double T)
+{
+    for (int32_t n = 1; n <= COUNT; ++n)
+        if (const int32_t last = VALIDSECTIONS(L[n]); last > 0)
+            SECTIONMEDON(L[n], last) = T;
+}
+
 double COILPOWER(const TEingabeDaten &E) { return E.PWR1 + E.PWR2 + E.PWR3; }
 
 void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA)

@@ -93,6 +93,9 @@ double &SECTIONPWR(TEingabeDaten &E, int32_t S);
 int32_t SECTIONROWS(const TEingabeDaten &E, int32_t S);
 // Row sections 1..3 of the record, clamped: 0 when NUMSPLITROW is outside.
 int32_t VALIDSECTIONS(const TEingabeDaten &E);
+// The medium inlet (last row section) of coils 1..COUNT of L := T, for
+// every coil with 1 to 3 sections: the other side's mixed outlet.
+void SETCOILINLETS(TCoilList &L, int32_t COUNT, double T);
 
 // Sum of the three section powers.
 double COILPOWER(const TEingabeDaten &E);

@@ -213,12 +213,8 @@ void LOOPTEMPERATURES(TSummerRun &R)
         SECTIONMEDON(zl, lastZl) = M.MEDILOW;
         return;
     }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        if (const int32_t last = VALIDSECTIONS(M.SALEGARR[n]); last > 0)
-            SECTIONMEDON(M.SALEGARR[n], last) = R.MEDALMISCH;
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        if (const int32_t last = VALIDSECTIONS(M.SZLEGARR[n]); last > 0)
-            SECTIONMEDON(M.SZLEGARR[n], last) = R.MEDZLMISCH;
+    SETCOILINLETS(M.SALEGARR, M.NUMCOILSAL, R.MEDALMISCH);
+    SETCOILINLETS(M.SZLEGARR, M.NUMCOILSZL, R.MEDZLMISCH);
 }
 
 // Steps 15 and 16.

@@ -333,12 +333,8 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         z.MEDOFF1 = M.MEDIHIGH;
         SECTIONMEDON(z, zlast) = M.MEDILOW;
     } else {
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-            if (M.ALARR[n].NUMSPLITROW >= 1 && M.ALARR[n].NUMSPLITROW <= 3)
-                SECTIONMEDON(M.ALARR[n], M.ALARR[n].NUMSPLITROW) = MEDALMISCH;
-        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-            if (M.ZLARR[n].NUMSPLITROW >= 1 && M.ZLARR[n].NUMSPLITROW <= 3)
-                SECTIONMEDON(M.ZLARR[n], M.ZLARR[n].NUMSPLITROW) = MEDZLMISCH;
+        SETCOILINLETS(M.ALARR, M.NUMCOILSAL, MEDALMISCH);
+        SETCOILINLETS(M.ZLARR, M.NUMCOILSZL, MEDZLMISCH);
     }
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         const TEingabeDaten own = M.ZLARR[n];

@@ -267,12 +267,8 @@ void LOOPTEMPERATURES(TWinterRun &R)
         SECTIONMEDON(al, lastAl) = M.MEDILOW;
         return;
     }
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        if (const int32_t last = VALIDSECTIONS(M.ZLARR[n]); last > 0)
-            SECTIONMEDON(M.ZLARR[n], last) = R.MEDALMISCH;
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        if (const int32_t last = VALIDSECTIONS(M.ALARR[n]); last > 0)
-            SECTIONMEDON(M.ALARR[n], last) = R.MEDZLMISCH;
+    SETCOILINLETS(M.ZLARR, M.NUMCOILSZL, R.MEDALMISCH);
+    SETCOILINLETS(M.ALARR, M.NUMCOILSAL, R.MEDZLMISCH);
 }
 
 // Steps 13 to 15; the efficiency sums come back.

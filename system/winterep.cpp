@@ -265,11 +265,7 @@ void TWinterEP::sectionTemps()
         if (M.ZLEGARR[n].USEADDPWR == 0 && s >= 1 && s <= 3)
             SECTIONMEDON(M.EPZLEGARR[n], s) = MEDALMISCH;
     }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        const int32_t s = M.EPALEGARR[n].NUMSPLITROW;
-        if (s >= 1 && s <= 3)
-            SECTIONMEDON(M.EPALEGARR[n], s) = MEDZLMISCH;
-    }
+    SETCOILINLETS(M.EPALEGARR, M.NUMCOILSAL, MEDZLMISCH);
 }
 
 }  // namespace
