@@ -21,18 +21,6 @@ std::optional<TSchematicCase> SchematicCaseFromCode(std::string_view CURSCE)
     return std::nullopt;
 }
 
-int32_t SchematicCaseNumber(TSchematicCase c)
-{
-    switch (c) {
-    case TSchematicCase::W: return 1;
-    case TSchematicCase::WEP: return 2;
-    case TSchematicCase::S: return 3;
-    case TSchematicCase::SEP: return 4;
-    case TSchematicCase::DRY: return 6;
-    }
-    return 1;
-}
-
 LangKey SchematicTitleKey(TSchematicCase c)
 {
     switch (c) {

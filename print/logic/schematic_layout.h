@@ -15,8 +15,7 @@ enum class TSchematicCase { W, WEP, S, SEP, DRY };
 
 // "W", "WEP", "S", "SEP" or "DRY"; nothing for any other code.
 std::optional<TSchematicCase> SchematicCaseFromCode(std::string_view CURSCE);
-// The case number (1, 2, 3, 4, 6) and the title key of the case.
-int32_t SchematicCaseNumber(TSchematicCase c);
+// The title key of the case.
 LangKey SchematicTitleKey(TSchematicCase c);
 // Winter colours ("W", "WEP") or summer colours (the others).
 bool SchematicWinterColours(TSchematicCase c);
