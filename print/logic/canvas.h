@@ -84,8 +84,11 @@ public:
 
     // Width and height of a text's cell in the current font, device pixels.
     // The height is the font's line height (the same for every text of a font).
-    virtual int32_t TextWidth(std::string_view text) const = 0;
-    virtual int32_t TextHeight(std::string_view text) const = 0;
+    int32_t TextWidth(std::string_view text) const { return TextWidthIn(Font, text); }
+    int32_t TextHeight(std::string_view text) const { return TextHeightIn(Font, text); }
+    // The same in a given font (what a canvas implements).
+    virtual int32_t TextWidthIn(const TFont &font, std::string_view text) const = 0;
+    virtual int32_t TextHeightIn(const TFont &font, std::string_view text) const = 0;
 
     // The text with its cell's top-left corner at (x, y), in Font. With a solid
     // brush the cell is first filled with the brush colour (opaque background);
@@ -126,6 +129,40 @@ public:
     {
         TextOut(x - TextWidth(text), y, text);
     }
+};
+
+// A canvas that draws nothing and measures like another one (same page and text
+// metrics): a page is laid out on it first to learn how many pages it takes.
+class TMeasuringCanvas : public TCanvas {
+public:
+    explicit TMeasuringCanvas(const TCanvas &metrics) : Metrics(metrics) {}
+
+    int32_t PageWidth() const override { return Metrics.PageWidth(); }
+    int32_t PageHeight() const override { return Metrics.PageHeight(); }
+    int32_t Resolution() const override { return Metrics.Resolution(); }
+    int32_t TextWidthIn(const TFont &font, std::string_view text) const override
+    {
+        return Metrics.TextWidthIn(font, text);
+    }
+    int32_t TextHeightIn(const TFont &font, std::string_view text) const override
+    {
+        return Metrics.TextHeightIn(font, text);
+    }
+    using TCanvas::Polygon;
+    using TCanvas::Polyline;
+    void TextOut(int32_t, int32_t, std::string_view) override {}
+    void Polyline(std::span<const TPoint>) override {}
+    void Polygon(std::span<const TPoint>) override {}
+    void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+    void Ellipse(int32_t, int32_t, int32_t, int32_t) override {}
+    void FillRect(int32_t, int32_t, int32_t, int32_t) override {}
+    void NewPage() override { ++Pages; }
+
+    // Pages the layout took so far.
+    int32_t Pages = 1;
+
+private:
+    const TCanvas &Metrics;
 };
 
 }  // namespace tw

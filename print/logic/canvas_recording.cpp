@@ -33,14 +33,14 @@ TRecordingCanvas::TRecordingCanvas(int32_t pageWidth, int32_t pageHeight, int32_
 {
 }
 
-int32_t TRecordingCanvas::TextWidth(std::string_view text) const
+int32_t TRecordingCanvas::TextWidthIn(const TFont &font, std::string_view text) const
 {
-    return Utf8Length(text) * Metrics.For(Font).CharWidth;
+    return Utf8Length(text) * Metrics.For(font).CharWidth;
 }
 
-int32_t TRecordingCanvas::TextHeight(std::string_view) const
+int32_t TRecordingCanvas::TextHeightIn(const TFont &font, std::string_view) const
 {
-    return Metrics.For(Font).Height;
+    return Metrics.For(font).Height;
 }
 
 void TRecordingCanvas::Record(TCanvasOpKind kind, std::vector<TPoint> points, std::string text)

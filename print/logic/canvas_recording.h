@@ -57,8 +57,8 @@ public:
     int32_t PageWidth() const override { return PageW; }
     int32_t PageHeight() const override { return PageH; }
     int32_t Resolution() const override { return Dpi; }
-    int32_t TextWidth(std::string_view text) const override;
-    int32_t TextHeight(std::string_view text) const override;
+    int32_t TextWidthIn(const TFont &font, std::string_view text) const override;
+    int32_t TextHeightIn(const TFont &font, std::string_view text) const override;
 
     void TextOut(int32_t x, int32_t y, std::string_view text) override;
     using TCanvas::Polygon;
