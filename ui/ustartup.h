@@ -193,6 +193,9 @@ private:
     bool SchematicEvent(QObject *watched, QEvent *event);
     void ChooseCase(QRadioButton *BUTTON, int MODE);
     void LayoutCaseSelector();
+    // Widens the medium list to its texts; returns the target block's width.
+    int FitRightColumn();
+    void ApplyMinimumSize();
     void BuildMenus();
     void ConnectHandlers();
     void FormCreate(const TStartOptions &OPTIONS);
