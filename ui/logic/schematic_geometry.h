@@ -35,7 +35,7 @@ struct TTextMetrics {
     std::function<int(const std::string &)> Width;
 };
 
-enum class TBrushStyle { Clear, Solid, VerticalHatch };
+enum class TDrawBrushStyle { Clear, Solid, VerticalHatch };
 
 struct TDrawPen {
     uint32_t Colour = schematic_colour::Black;
@@ -44,7 +44,7 @@ struct TDrawPen {
 };
 
 struct TDrawBrush {
-    TBrushStyle Style = TBrushStyle::Solid;
+    TDrawBrushStyle Style = TDrawBrushStyle::Solid;
     uint32_t Colour = schematic_colour::White;
     bool operator==(const TDrawBrush &) const = default;
 };
