@@ -39,9 +39,9 @@ QPen Pen(const TDrawPen &pen)
 QBrush Brush(const TDrawBrush &brush)
 {
     switch (brush.Style) {
-    case TDrawBrushStyle::Clear: return Qt::NoBrush;
-    case TDrawBrushStyle::VerticalHatch: return QBrush(SchematicColour(brush.Colour), Qt::VerPattern);
-    case TDrawBrushStyle::Solid: break;
+    case TBrushStyle::Clear: return Qt::NoBrush;
+    case TBrushStyle::VerticalHatch: return QBrush(SchematicColour(brush.Colour), Qt::VerPattern);
+    case TBrushStyle::Solid: break;
     }
     return QBrush(SchematicColour(brush.Colour));
 }
@@ -104,7 +104,7 @@ void PaintSchematic(QPainter &P, const TSchematic &S, const QFont &FONT)
             if (op.Points.empty())
                 break;
             const QPoint at(op.Points[0].X, op.Points[0].Y);
-            if (op.Brush.Style == TDrawBrushStyle::Solid)
+            if (op.Brush.Style == TBrushStyle::Solid)
                 P.fillRect(QRect(at, QSize(op.TextWidth, op.TextHeight)), SchematicColour(op.Brush.Colour));
             P.setPen(SchematicColour(op.TextColour));
             P.drawText(at.x(), at.y() + ascent, QString::fromStdString(op.Text));

@@ -95,7 +95,7 @@ std::vector<const TDrawOp *> SupplyFinBlocks(const TSchematic &s)
 {
     std::vector<const TDrawOp *> out;
     for (const TDrawOp &op : s.Ops)
-        if (op.kind == TDrawOp::Kind::Rectangle && op.Brush.Style == TDrawBrushStyle::VerticalHatch &&
+        if (op.kind == TDrawOp::Kind::Rectangle && op.Brush.Style == TBrushStyle::VerticalHatch &&
             op.Points[0].X < 440)
             out.push_back(&op);
     return out;
@@ -289,7 +289,7 @@ TEST(SchematicGeometry, CoilTextsPlaceAndContent)
         EXPECT_EQ(inlet->Points[0], (TDrawPoint{146, 311 - 13}));
         EXPECT_EQ(FindText(s, "coil 1")->Points[0].Y, 311 - 37);
         EXPECT_EQ(FindText(s, "5000 m³/h")->Points[0].Y, 311 - 25);
-        EXPECT_EQ(inlet->Brush, (TDrawBrush{TDrawBrushStyle::Solid, White}));
+        EXPECT_EQ(inlet->Brush, (TDrawBrush{TBrushStyle::Solid, White}));
     }
     // Exhaust texts end at the anchor's x + B; a blank name is not written.
     const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
@@ -399,20 +399,20 @@ TEST(SchematicGeometry, FeedSymbolAndItsTexts)
             // Right-aligned a blank's width left of the symbol's centre line.
             const int xc = 363 - 8;  // trunc(366 - 0.3 S) - S
             EXPECT_EQ(on->Points[0].X + on->TextWidth + 6, xc);
-            EXPECT_EQ(on->Brush.Style, TDrawBrushStyle::Clear);
+            EXPECT_EQ(on->Brush.Style, TBrushStyle::Clear);
         } else {
             EXPECT_EQ(FindText(s, "55°C"), nullptr);
             EXPECT_EQ(FindText(s, "6°C"), nullptr);
         }
         // The coil's later texts are written without background.
-        EXPECT_EQ(FindText(s, "1200 l/h")->Brush.Style, TDrawBrushStyle::Clear);
-        EXPECT_EQ(FindText(s, "air out")->Brush.Style, TDrawBrushStyle::Solid);
+        EXPECT_EQ(FindText(s, "1200 l/h")->Brush.Style, TBrushStyle::Clear);
+        EXPECT_EQ(FindText(s, "air out")->Brush.Style, TBrushStyle::Solid);
     }
     // Without a feed flag the gap holds a plain piece of the flow line.
     m->ZLEGARR[1].USEADDPWR = 2;
     const TSchematic plain = LayoutSchematic(*m, Input(2), Metrics());
     EXPECT_EQ(FindText(plain, "55°C"), nullptr);
-    EXPECT_EQ(FindText(plain, "1200 l/h")->Brush.Style, TDrawBrushStyle::Solid);
+    EXPECT_EQ(FindText(plain, "1200 l/h")->Brush.Style, TBrushStyle::Solid);
 }
 
 TEST(SchematicGeometry, ColdFeedHighlight)
@@ -437,7 +437,7 @@ TEST(SchematicGeometry, ColdFeedHighlight)
             const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
             int yellow = 0;
             for (const TDrawOp &op : s.Ops)
-                if (op.Brush.Colour == Yellow && op.Brush.Style == TDrawBrushStyle::Solid)
+                if (op.Brush.Colour == Yellow && op.Brush.Style == TBrushStyle::Solid)
                     ++yellow;
             // Filled box plus the text on it; the exhaust side never.
             EXPECT_EQ(yellow, mode == 4 && r.highlighted ? 2 : 0);

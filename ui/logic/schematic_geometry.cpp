@@ -61,7 +61,7 @@ public:
     }
     void Line(TDrawPen pen, std::vector<TDrawPoint> points)
     {
-        Shape(TDrawOp::Kind::Polyline, pen, {TDrawBrushStyle::Clear, White}, std::move(points));
+        Shape(TDrawOp::Kind::Polyline, pen, {TBrushStyle::Clear, White}, std::move(points));
     }
     void Polygon(TDrawPen pen, TDrawBrush brush, std::vector<TDrawPoint> points)
     {
@@ -97,12 +97,12 @@ private:
     const TTextMetrics &tm_;
 };
 
-constexpr TDrawBrush kWhite{TDrawBrushStyle::Solid, White};
-constexpr TDrawBrush kClear{TDrawBrushStyle::Clear, White};
+constexpr TDrawBrush kWhite{TBrushStyle::Solid, White};
+constexpr TDrawBrush kClear{TBrushStyle::Clear, White};
 constexpr TDrawPen kBlack{Black, 1};
 
-TDrawBrush SolidBrush(uint32_t c) { return {TDrawBrushStyle::Solid, c}; }
-TDrawBrush Hatch(uint32_t c) { return {TDrawBrushStyle::VerticalHatch, c}; }
+TDrawBrush SolidBrush(uint32_t c) { return {TBrushStyle::Solid, c}; }
+TDrawBrush Hatch(uint32_t c) { return {TBrushStyle::VerticalHatch, c}; }
 
 // What a coil shows of the mode's results.
 struct TCoilTexts {

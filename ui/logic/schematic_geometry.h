@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/model.h"
+#include "ui/logic/brushstyle.h"
 
 namespace tw {
 
@@ -35,8 +36,6 @@ struct TTextMetrics {
     std::function<int(const std::string &)> Width;
 };
 
-enum class TDrawBrushStyle { Clear, Solid, VerticalHatch };
-
 struct TDrawPen {
     uint32_t Colour = schematic_colour::Black;
     int Width = 1;
@@ -44,7 +43,7 @@ struct TDrawPen {
 };
 
 struct TDrawBrush {
-    TDrawBrushStyle Style = TDrawBrushStyle::Solid;
+    TBrushStyle Style = TBrushStyle::Solid;
     uint32_t Colour = schematic_colour::White;
     bool operator==(const TDrawBrush &) const = default;
 };
