@@ -18,6 +18,18 @@ std::unique_ptr<QDialog> Shell(QWidget *owner, const char *className, const char
 
 }  // namespace
 
+void ConnectCoilData(TFStartUp &MAIN, TFCoilData &DIALOG)
+{
+    TFCoilData *dialog = &DIALOG;
+    TFStartUp *main = &MAIN;
+    MAIN.CoilDataEdit = [dialog, main](const TEingabeDaten &W, const TEingabeDaten &EPW, const TEingabeDaten &S,
+                                       const TEingabeDaten &SEP, int32_t N, const std::string &SIDE) {
+        TCoilEditCall call{W, EPW, S, SEP, N, SIDE, main->DRWMODE()};
+        return dialog->COILDATAEDIT(call);
+    };
+    MAIN.CoilDataTexts = [dialog] { dialog->ApplyLanguageTexts(); };
+}
+
 TForms::~TForms()
 {
     // The dialogs belong to the main window's lifetime: free them first.
@@ -38,7 +50,8 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     forms->FStartUp = std::make_unique<TFStartUp>(M, OPTIONS, std::move(PORT));
     QWidget *owner = forms->FStartUp.get();
     FLang();
-    forms->FCoilData = Shell(owner, "TFCoilData", "FCoilData");
+    forms->FCoilData = std::make_unique<TFCoilData>(M, owner);
+    ConnectCoilData(*forms->FStartUp, *forms->FCoilData);
     forms->FWorkMode = Shell(owner, "TFWorkMode", "FWorkMode");
     forms->FDruck = Shell(owner, "TFDruck", "FDruck");
     FDrLang();
