@@ -46,15 +46,6 @@ std::string Sec(const char *name, int s) { return name + std::to_string(s); }
 
 }  // namespace
 
-std::string COILNUMTEXT(double X, const std::string &DEZITRENN) { return TRIMTEXT(NUMBERTEXT(X, DEZITRENN)); }
-
-std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN)
-{
-    return COILNUMTEXT(std::trunc(X * 10.0 + 0.5) / 10.0, DEZITRENN);
-}
-
-std::string WHOLETEXT(double X, const std::string &DEZITRENN) { return COILNUMTEXT(std::trunc(X), DEZITRENN); }
-
 // --- Read-back ---------------------------------------------------------------------
 
 bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES, std::string *BADFIELD)
@@ -298,7 +289,7 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
 {
     const TEingabeDaten &W = c.W;
     const std::string &dz = m.DEZITRENN;
-    auto numText = [&](double v) { return COILNUMTEXT(v, dz); };
+    auto numText = [&](double v) { return PLAINNUMBERTEXT(v, dz); };
     auto oneDec = [&](double v) { return ONEDECIMALTEXT(v, dz); };
     f.Caption = Title(c, supply);
     f.SetEnabled("CheckBox1", supply);
@@ -405,7 +396,7 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
 {
     const std::string &dz = m.DEZITRENN;
     auto oneDec = [&](double v) { return ONEDECIMALTEXT(v, dz); };
-    auto whole = [&](double v) { return WHOLETEXT(v, dz); };
+    auto whole = [&](double v) { return PLAINNUMBERTEXT(std::trunc(v), dz); };
     const std::string deg = " \xC2\xB0" "C";
     const LangKey rowKeys[] = {LangKey::Luft_ein,     LangKey::Luft_aus,   LangKey::Leistung,
                                LangKey::Druckabfall,  LangKey::Medium_ein, LangKey::Medium_aus,
@@ -415,7 +406,7 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
                                 {24, 30, 38}, {25, 31, 39}, {26, 32, 40}, {27, 33, 41}};
     const TEingabeDaten *records[4] = {&c.W, &c.EPW, &c.S, &c.SEP};
     const char *prefixes[4] = {"", "Ep", "S", "Sep"};
-    const std::string qty = COILNUMTEXT(std::trunc(1000.0 * c.W.QMEDIUM + 0.5), dz) + " l/h";
+    const std::string qty = PLAINNUMBERTEXT(std::trunc(1000.0 * c.W.QMEDIUM + 0.5), dz) + " l/h";
     for (int s = 1; s <= 3; ++s) {
         bool present = false;
         for (const TEingabeDaten *r : records)
@@ -428,7 +419,7 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             f.Ctl("Label" + std::to_string(captions[row][s - 1])).text = L(rowKeys[row - 1]);
         const double price = SectionOf(c.W, s).PREIS;
         if (price > 0.0)
-            f.Ctl(Sec("Prx", s)).text = TRIMTEXT(COILNUMTEXT(std::trunc(price + 0.5), dz)) + " \xE2\x82\xAC";
+            f.Ctl(Sec("Prx", s)).text = TRIMTEXT(PLAINNUMBERTEXT(std::trunc(price + 0.5), dz)) + " \xE2\x82\xAC";
         const bool shown[4] = {
             s == 1 ? !c.W.TAUSCHER1.empty() : !Designation(c.W, s).empty(),
             s == 1 ? !TRIMTEXT(c.EPW.TAUSCHER1).empty() : c.W.USEADDPWR == 1,

@@ -45,10 +45,4 @@ TCoilEditResult COILDATAEDIT(TModel &M, TCoilForm &FORM, const TCoilEditCall &CA
 // field that does not, in read-back order.
 bool READBACKCOIL(const TCoilForm &FORM, TEingabeDaten &R, double FAKTORFLACHRES, std::string *BADFIELD);
 
-// Number texts of the dialog: general format with DEZITRENN; one decimal as
-// Int(10x + 0.5) / 10; whole as x cut toward zero.
-std::string COILNUMTEXT(double X, const std::string &DEZITRENN);
-std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN);
-std::string WHOLETEXT(double X, const std::string &DEZITRENN);
-
 }  // namespace tw

@@ -479,9 +479,9 @@ void TCoilForm::ConverterClosed(const std::string &LbRet, const std::string &VOL
     FocusRequest = "Edit7";
 }
 
-TDiagramInputs TCoilForm::DiagramInputs() const
+TCoilDiagramRequest TCoilForm::DiagramInputs() const
 {
-    TDiagramInputs d;
+    TCoilDiagramRequest d;
     d.Caption = Text("Button3");
     d.Leg1 = L(LangKey::Luft);
     d.Leg2 = L(LangKey::Medium);

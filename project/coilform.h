@@ -61,7 +61,7 @@ struct TOkResult {
 };
 
 // What the temperature-profile diagram is given.
-struct TDiagramInputs {
+struct TCoilDiagramRequest {
     std::string Caption, Titel, Leg1, Leg2, RR, CloseCaption;
     std::string AirOn, MedOff, AirOff, MedOn;
 };
@@ -156,7 +156,7 @@ public:
     // to Edit7 either way.
     void ConverterClosed(const std::string &LbRet, const std::string &VOLUME);
     // The diagram button's inputs, by the active page.
-    TDiagramInputs DiagramInputs() const;
+    TCoilDiagramRequest DiagramInputs() const;
 
     // Integer value of a rows field: blank 0, the number cut toward zero.
     int Rows(const std::string &name) const;

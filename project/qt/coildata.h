@@ -51,7 +51,7 @@ public:
     // diagram. The converter and diagram buttons do nothing while unset.
     std::function<void(const QString &)> ShowMessage;
     std::function<std::pair<std::string, std::string>(const std::string &VOLUME, QWidget *BELOW)> OpenConverter;
-    std::function<void(const TDiagramInputs &)> OpenDiagram;
+    std::function<void(const TCoilDiagramRequest &)> OpenDiagram;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -295,7 +295,7 @@ TEST(CoilForm, ConverterAndDiagram)
     x.f.Ctl("SMed_on2").text = "20 \xC2\xB0" "C";
     x.f.Ctl("SAir_out3").text = "unused";
     x.f.ActivePage = 3;
-    const TDiagramInputs d = x.f.DiagramInputs();
+    const TCoilDiagramRequest d = x.f.DiagramInputs();
     EXPECT_EQ(d.Caption, "chart");
     EXPECT_EQ(d.RR, "8");
     EXPECT_EQ(d.Titel, FLang().text(LangKey::Temperaturverlauf) + " " + x.f.Text("TabSheet3"));
