@@ -14,6 +14,7 @@
 
 #include "engine/model.h"
 #include "engine/numtext.h"  // the schematic's number texts
+#include "ui/logic/brushstyle.h"
 
 namespace tw {
 
@@ -35,8 +36,6 @@ struct TTextMetrics {
     int Height = 0;
     std::function<int(const std::string &)> Width;
 };
-
-enum class TBrushStyle { Clear, Solid, VerticalHatch };
 
 struct TDrawPen {
     uint32_t Colour = schematic_colour::Black;
