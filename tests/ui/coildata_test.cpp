@@ -17,6 +17,7 @@
 #include "project/qt/coildata.h"
 #include "ui/forms.h"
 #include "ui/text/lang.h"
+#include "ui/workmode.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -67,10 +68,16 @@ void Shoot(QWidget *w, const QString &name)
 
 struct TWithDialog : TWindowFixture {
     std::unique_ptr<TFCoilData> dialog;
+    std::unique_ptr<TFAirVolume> converter;
+    std::unique_ptr<TFDiagram> diagram;
     TWithDialog() : TWindowFixture(",")
     {
         dialog = std::make_unique<TFCoilData>(*model, window.get());
-        ConnectCoilData(*window, *dialog);
+        converter = std::make_unique<TFAirVolume>(window.get());
+        converter->DEZITRENN = ",";
+        diagram = std::make_unique<TFDiagram>(window.get());
+        diagram->DEZITRENN = ",";
+        ConnectCoilData(*window, *dialog, converter.get(), diagram.get());
         dialog->ShowMessage = [this](const QString &text) { port->messages << text; };
     }
 };
@@ -84,6 +91,7 @@ private slots:
     void initTestCase();
     void projectFromNothing();
     void componentsFollowTheForm();
+    void schematicPressEditsAndDeletes();
 };
 
 void CoilDataTest::initTestCase()
@@ -152,7 +160,13 @@ void CoilDataTest::projectFromNothing()
 
     // The reopened coil shows its results; confirmed unchanged it keeps them.
     std::map<std::string, QString> pages;
+    back.port->dialogAnswers.push_back([&](QDialog &dlg) {
+        auto &diagram = static_cast<TFDiagram &>(dlg);
+        pages["diagram"] = diagram.Titel->text() + "|" + diagram.AirOn->text() + "|" + diagram.RR->text();
+        dlg.reject();
+    });
     WhenShown(*back.dialog, [&](TFCoilData &d) {
+        QTest::mouseClick(Get<QPushButton>(d, "Button3"), Qt::LeftButton);
         auto *tabs = d.findChild<QTabWidget *>("TabSheet");
         for (int i = 0; i < 4; ++i) {
             tabs->setCurrentIndex(i);
@@ -168,6 +182,10 @@ void CoilDataTest::projectFromNothing()
     QVERIFY(pages["SPower1"].endsWith(" kW"));
     QCOMPARE(r.OUTCOME, TCoilEditOutcome::NameOnly);
     QCOMPARE(r.RECORD.COILNAME, std::string("Supply 1"));
+    QCOMPARE(pages["diagram"], QString::fromStdString(FLang().text(LangKey::Temperaturverlauf) + " " +
+                                                      FLang().text(LangKey::Winter)) +
+                                   "|-9,9  |4");  // one decimal of -10 rises to -9.9
+    QCOMPARE(back.port->shownDialogs, QStringList{"FDiagram"});
 }
 
 void CoilDataTest::componentsFollowTheForm()
@@ -198,6 +216,22 @@ void CoilDataTest::componentsFollowTheForm()
         auto y = [&](const char *n) { return dlg.Component(n)->mapTo(&dlg, QPoint()).y(); };
         QVERIFY(y("NuRR1") < y("EdCoolTemp") && y("EdCoolTemp") < y("NuRR2"));
         Shoot(&dlg, "coil-drying");
+        // The converter takes its volume back only through its OK button.
+        f.port->dialogAnswers.push_back([](QDialog &c) {
+            auto &conv = static_cast<TFAirVolume &>(c);
+            QCOMPARE(conv.Label11->text(), QString("10000"));
+            conv.Label11->setText("8200");
+            conv.Button1->click();
+        });
+        f.port->dialogAnswers.push_back([](QDialog &c) {
+            static_cast<TFAirVolume &>(c).Label11->setText("7000");
+            c.reject();
+        });
+        QTest::mouseClick(Get<QPushButton>(dlg, "Button2"), Qt::LeftButton);
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit6")->text(), QString("8200"));
+        QVERIFY(Get<QLineEdit>(dlg, "Edit7")->hasFocus());
+        QTest::mouseClick(Get<QPushButton>(dlg, "Button2"), Qt::LeftButton);
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit6")->text(), QString("8200"));
         // The heat feed by its caption; target and power both set is refused.
         QTest::mouseClick(dlg.Component("Label1"), Qt::LeftButton);
         QVERIFY(Get<QLineEdit>(dlg, "Edit12")->isEnabled());
@@ -213,6 +247,63 @@ void CoilDataTest::componentsFollowTheForm()
     f.window->PlusZlClick();
     QVERIFY(checked);
     QCOMPARE(f.model->NUMCOILSZL, 0);  // Esc: nothing added
+}
+
+void CoilDataTest::schematicPressEditsAndDeletes()
+{
+    TWithDialog f;
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    AddCoils(m, 2, 1);
+    for (int n = 1; n <= 2; ++n) {
+        m.ZLEGARR[n].CALCMODE = "HRS";
+        m.ZLEGARR[n].COILNAME = "Z" + std::to_string(n);
+        m.ZLEGARR[n].TAUSCHER1 = "result";
+        m.ZLEGARR[n].FHEIGHT = 900;
+    }
+    m.ALEGARR[1].TAUSCHER1 = "result";
+    m.ISANDERS = false;
+    f.Show();
+    w.DRW->repaint();  // the paint stores the click rectangles
+    auto centre = [&](const TEingabeDaten &e) {
+        return QPoint((e.DRWX1 + e.DRWX2) / 2, (e.DRWY1 + e.DRWY2) / 2);
+    };
+    QVERIFY(m.ZLEGARR[2].DRWX2 > m.ZLEGARR[2].DRWX1);
+
+    // Left press: the dialog opens on coil 2; a new name alone keeps the results.
+    QString title;
+    WhenShown(*f.dialog, [&](TFCoilData &d) {
+        title = d.windowTitle();
+        TypeInto(d, "TxAnlage", "Renamed");
+        QTest::mouseClick(Get<QPushButton>(d, "Button1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.DRW, Qt::LeftButton, {}, centre(m.ZLEGARR[2]));
+    QVERIFY(title.startsWith("[2] "));
+    QCOMPARE(m.ZLEGARR[2].COILNAME, std::string("Renamed"));
+    // The name changed: the whole record is read back.
+    QCOMPARE(m.ZLEGARR[2].FHEIGHT, 900.0);
+    QCOMPARE(m.ZLEGARR[2].COILGEOMETRY, std::string("P3012"));
+    QVERIFY(m.ALEGARR[1].TAUSCHER1.empty());
+    QVERIFY(m.ISANDERS);
+
+    // Right press and the real context menu's delete: coil 2 goes.
+    TFWorkMode menu(&w);
+    w.CoilMenu = [&](const QPoint &) { return menu.Ask(w.Port()); };
+    f.port->dialogAnswers.push_back([](QDialog &d) { static_cast<TFWorkMode &>(d).Button2->click(); });
+    w.CbClSommer->setChecked(false);
+    w.DRW->repaint();
+    QTest::mouseClick(w.DRW, Qt::RightButton, {}, centre(m.ZLEGARR[1]));
+    QCOMPARE(m.NUMCOILSZL, 1);
+    QCOMPARE(m.ZLEGARR[1].COILNAME, std::string("Renamed"));
+    QVERIFY(w.CbClSommer->isChecked());  // the case boxes follow the coils again
+
+    // During a run a press does nothing.
+    m.BERECHNUNGSTOP = false;
+    f.port->dialogAnswers.push_back([](QDialog &d) { static_cast<TFWorkMode &>(d).Button2->click(); });
+    QTest::mouseClick(w.DRW, Qt::RightButton, {}, centre(m.ZLEGARR[1]));
+    QCOMPARE(m.NUMCOILSZL, 1);
+    QCOMPARE(f.port->dialogAnswers.size(), size_t(1));
+    m.BERECHNUNGSTOP = true;
 }
 
 QTEST_MAIN(CoilDataTest)
