@@ -1,0 +1,44 @@
+// Small helpers of the sheet tests: rows found by label, cells as texts.
+#pragma once
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+#include "engine/numtext.h"
+#include "print/logic/sheet_rows.h"
+#include "ui/text/drlang.h"
+
+namespace tw::test {
+
+// The English print texts.
+inline const TFDrLang &English()
+{
+    static const TFDrLang t = [] {
+        TFDrLang x;
+        x.applySet(3);
+        return x;
+    }();
+    return t;
+}
+
+// The n-th row (from 1) whose label is the key's English text (some keys share
+// a text: "quantity" is both the medium and the feed quantity).
+inline const TSheetRow &RowOf(const TSheetRows &rows, DrLangKey key, int n = 1)
+{
+    const std::string label = English().text(key);
+    for (const TSheetRow &r : rows)
+        if (r.Label == label || r.Label == TRIMTEXT(label))
+            if (--n == 0)
+                return r;
+    throw std::out_of_range("no row " + label);
+}
+
+// The four texts [1], [2], [3], tot of a group.
+using TTexts = std::array<std::string, 4>;
+inline TTexts Cells(const TSheetGroup &g)
+{
+    return {g.Cells[0].Text, g.Cells[1].Text, g.Cells[2].Text, g.Cells[3].Text};
+}
+
+}  // namespace tw::test
