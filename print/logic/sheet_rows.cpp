@@ -89,7 +89,7 @@ TSheetGroup MakeGroup(const std::array<std::string, 3> &sections, const std::str
 {
     TSheetGroup g;
     for (std::size_t i = 0; i < 3; ++i)
-        g.Cells[i] = {sections[i], boldSections[i]};
+        g.Cells[i] = {sections[i], boldSections[i] && !sections[i].empty()};
     g.Total() = {total, !total.empty()};
     return g;
 }
