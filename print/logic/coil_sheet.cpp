@@ -37,7 +37,7 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
 
     // Each group in use with the record its feed-dependent rows read.
     struct TGroupRef {
-        TSheetGroup TSheetRow::*Group;
+        TCellGroup TSheetRow::*Group;
         const R *Rec;
     };
     std::vector<TGroupRef> groups;
@@ -94,11 +94,11 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
     if (spec.WetPlaceholders) {
         // No wet rows in this case: "-" in every section cell, never summed.
         const auto dashes = [&](bool bold, const std::string &total) {
-            TSheetGroup g;
+            TCellGroup g;
             for (int n = 1; n <= 3; ++n)
                 if (present[static_cast<std::size_t>(n - 1)])
-                    g.Section(n) = {"-", bold};
-            g.Total() = {total, true};
+                    g.Sections[static_cast<std::size_t>(n - 1)] = {"-", bold};
+            g.Total = {total, true};
             return g;
         };
         w.Values(K::PaFeucht, "Pa").Right = dashes(false, w.Num(0.0, 0));

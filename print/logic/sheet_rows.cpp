@@ -17,9 +17,10 @@ const TFeedFields kColdFeed{DrLangKey::Kalteinspeiss, &TEingabeDaten::SADDPWR,  
                             &TEingabeDaten::SADDPWRON,  &TEingabeDaten::SADDPWROFF, &TEingabeDaten::SADDPWRQTY,
                             false};
 
-bool TSheetGroup::Empty() const
+bool GroupEmpty(const TCellGroup &g)
 {
-    return std::all_of(Cells.begin(), Cells.end(), [](const TSheetCell &c) { return c.Text.empty(); });
+    return g.Total.Text.empty() &&
+           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
 }
 
 std::string SheetNumber(double v, int decimals, const std::string &sep)
@@ -84,24 +85,24 @@ std::string LastPresentText(const std::array<std::string, 3> &texts, const TSect
     return {};
 }
 
-TSheetGroup MakeGroup(const std::array<std::string, 3> &sections, const std::string &total,
+TCellGroup MakeGroup(const std::array<std::string, 3> &sections, const std::string &total,
                       const std::array<bool, 3> &boldSections)
 {
-    TSheetGroup g;
+    TCellGroup g;
     for (std::size_t i = 0; i < 3; ++i)
-        g.Cells[i] = {sections[i], boldSections[i] && !sections[i].empty()};
-    g.Total() = {total, !total.empty()};
+        g.Sections[i] = {sections[i], boldSections[i] && !sections[i].empty()};
+    g.Total = {total, !total.empty()};
     return g;
 }
 
-TSheetGroup TotalOnly(const std::string &total)
+TCellGroup TotalOnly(const std::string &total)
 {
-    TSheetGroup g;
-    g.Total() = {total, !total.empty()};
+    TCellGroup g;
+    g.Total = {total, !total.empty()};
     return g;
 }
 
-TSheetGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, bool counted, const std::string &sep)
+TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, bool counted, const std::string &sep)
 {
     const auto texts =
         SectionTexts(SectionValues(rec, row.F1, row.F2, row.F3), row.Present, row.Decimals, row.BlankZero, sep);
@@ -141,7 +142,7 @@ void TSheetRowWriter::Heading(DrLangKey label)
     if (!rows_.empty())
         rows_.back().Advance = 1.3;
     TSheetRow row;
-    row.Kind = TSheetRowKind::Heading;
+    row.LabelBold = true;
     row.Label = texts_.text(label);
     rows_.push_back(std::move(row));
 }
@@ -149,7 +150,8 @@ void TSheetRowWriter::Heading(DrLangKey label)
 void TSheetRowWriter::Note(const std::string &text)
 {
     TSheetRow row;
-    row.Kind = TSheetRowKind::Note;
+    row.LabelBold = true;
+    row.LabelItalic = true;
     row.Label = text;
     rows_.push_back(std::move(row));
 }
@@ -198,7 +200,7 @@ std::string DryingLine(const std::string &templ, const TEingabeDaten &rec)
     return fillPlaceholders(templ, {{placeholder::KvNum, pos}, {placeholder::Tmp, temp}, {placeholder::Rf, humid}});
 }
 
-void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec, TSheetGroup TSheetRow::*group)
+void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec, TCellGroup TSheetRow::*group)
 {
     const double power = rec.*f.Power == 0.0 ? rec.*f.Computed : rec.*f.Power;
     const double qty = f.QuantityUnsigned ? std::fabs(rec.*f.Quantity) : rec.*f.Quantity;

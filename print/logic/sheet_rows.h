@@ -12,43 +12,29 @@
 
 namespace tw {
 
-// One right-aligned value cell. An empty text draws nothing.
-struct TSheetCell {
+// One printed cell; an empty text prints nothing.
+struct TCell {
     std::string Text;
     bool Bold = false;
-
-    bool operator==(const TSheetCell &) const = default;
 };
 
-// A value group: section cells [1], [2], [3] and the total cell "tot".
-struct TSheetGroup {
-    std::array<TSheetCell, 4> Cells;
-
-    TSheetCell &Section(int n) { return Cells[static_cast<std::size_t>(n - 1)]; }
-    const TSheetCell &Section(int n) const { return Cells[static_cast<std::size_t>(n - 1)]; }
-    TSheetCell &Total() { return Cells[3]; }
-    const TSheetCell &Total() const { return Cells[3]; }
-    bool Empty() const;
-
-    bool operator==(const TSheetGroup &) const = default;
+// One value group of a row: section cells [1] [2] [3] and the total cell.
+struct TCellGroup {
+    std::array<TCell, 3> Sections;
+    TCell Total;
 };
 
-enum class TSheetRowKind {
-    Values,   // label, unit and the two groups
-    Heading,  // a block heading: the label in bold, nothing else
-    Note,     // a free line at the left margin in bold italic (the drying line)
-};
-
-// One printed line of the rows below the column heads.
+// One row: label at RANDB, unit right-aligned at SPALTE0, each group's cells
+// right-aligned at their column edges; then YPOS advances by Advance pitches
+// (1.0 a plain row, 1.3 before a new block).
 struct TSheetRow {
-    TSheetRowKind Kind = TSheetRowKind::Values;
     std::string Label;
+    bool LabelBold = false;     // block heads
+    bool LabelItalic = false;   // the drying line (bold italic)
     std::string Unit;
-    TSheetGroup Left, Right;
-    // The line pitches to the next line: Trunc(YPOS + Advance x HZEILE).
+    TCellGroup Left;
+    TCellGroup Right;
     double Advance = 1.0;
-
-    bool operator==(const TSheetRow &) const = default;
 };
 
 using TSheetRows = std::vector<TSheetRow>;
@@ -80,10 +66,13 @@ std::string LastPresentText(const std::array<std::string, 3> &texts, const TSect
 
 // A group from three section texts and a total, sections regular unless
 // boldSections says otherwise, the total bold.
-TSheetGroup MakeGroup(const std::array<std::string, 3> &sections, const std::string &total,
+// True when no cell of the group has a text.
+bool GroupEmpty(const TCellGroup &g);
+
+TCellGroup MakeGroup(const std::array<std::string, 3> &sections, const std::string &total,
                       const std::array<bool, 3> &boldSections = {});
 // A group with only the bold total cell.
-TSheetGroup TotalOnly(const std::string &total);
+TCellGroup TotalOnly(const std::string &total);
 
 // --- Record fields by section ------------------------------------------------
 
@@ -116,7 +105,7 @@ struct TSectionRow {
     std::array<bool, 3> Bold{};
 };
 // The group of one record; `counted` tells whether its count lies in 1..3.
-TSheetGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, bool counted, const std::string &sep);
+TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, bool counted, const std::string &sep);
 
 // Appends the rows of a sheet one line at a time.
 class TSheetRowWriter {
@@ -155,7 +144,7 @@ extern const TFeedFields kHeatFeed;  // winter feed fields, sign kept
 extern const TFeedFields kColdFeed;  // summer feed fields, sign kept
 
 // The feed block: its heading and four rows, in the total cell of one group.
-void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec, TSheetGroup TSheetRow::*group);
+void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec, TCellGroup TSheetRow::*group);
 
 // --- Texts shared by the sheets ----------------------------------------------
 

@@ -53,7 +53,7 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
 
     // One coil per group: its case record, its master record.
     struct TCoil {
-        TSheetGroup TSheetRow::*Group;
+        TCellGroup TSheetRow::*Group;
         const R *Case;
         const R *Master;
     };
@@ -111,7 +111,7 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     const auto inlet = [&](TSheetRow &row, const TSectionRow &spec) {
         sections(row, spec);
         for (int n = 1; n <= 3; ++n)
-            row.Left.Section(n).Bold = dryingBold[static_cast<std::size_t>(n - 1)];
+            row.Left.Sections[static_cast<std::size_t>(n - 1)].Bold = dryingBold[static_cast<std::size_t>(n - 1)];
     };
     inlet(w.Values(K::Temperatur, "°C"), {&R::AIRTON1, &R::AIRTON2, &R::AIRTON3, 1, {}, false, T::First, 1});
     inlet(w.Values(K::Feuchte, "%"), {&R::AIRFON1, &R::AIRFON2, &R::AIRFON3, 0, {}, false, T::First, 0});

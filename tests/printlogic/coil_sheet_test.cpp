@@ -145,10 +145,10 @@ TEST(CoilSheetRows, TotalsAreSumsOfPrintedTextsWithBlankingPerRow)
     EXPECT_EQ(Cells(RowOf(rows, K::Leistung).Right), (TTexts{"1", "1", "", "2"}));
     EXPECT_EQ(Cells(RowOf(rows, K::PaTrocken).Right), (TTexts{"", "", "", ""}));
     EXPECT_EQ(Cells(RowOf(rows, K::PaFeucht).Right), (TTexts{"", "", "", "0"}));
-    const TSheetGroup &cond = RowOf(rows, K::Kondensatmenge).Right;
+    const TCellGroup &cond = RowOf(rows, K::Kondensatmenge).Right;
     EXPECT_EQ(Cells(cond), (TTexts{"1,3", "1,3", "", "2,6"}));
-    EXPECT_TRUE(cond.Cells[0].Bold && cond.Total().Bold);
-    EXPECT_TRUE(RowOf(rows, K::Leistung).Left.Empty());
+    EXPECT_TRUE(cond.Sections[0].Bold && cond.Total.Bold);
+    EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Leistung).Left));
 
     r.PWR1 = 0;
     r.KONDENSAT1 = r.KONDENSAT2 = 0;
@@ -183,7 +183,7 @@ TEST(CoilSheetRows, SectionCountDecidesCellsAndOutletTotals)
         EXPECT_EQ(Cells(RowOf(rows, K::Temperatur, 1).Right), c.inlet) << c.count;
         EXPECT_EQ(Cells(RowOf(rows, K::Temperatur, 2).Right), c.outlet) << c.count;
         EXPECT_EQ(Cells(RowOf(rows, K::LuftStromAus).Right), c.volume) << c.count;
-        EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Right.Total().Text.empty(), c.volume[3].empty()) << c.count;
+        EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Right.Total.Text.empty(), c.volume[3].empty()) << c.count;
     }
 
     // DATEN's count decides for the group with feed too.
@@ -195,11 +195,11 @@ TEST(CoilSheetRows, SectionCountDecidesCellsAndOutletTotals)
 TEST(CoilSheetRows, FaceVelocityIsBlankWithoutAFinnedFace)
 {
     TEingabeDaten r = Coil(1);
-    EXPECT_EQ(RowOf(Rows(CaseOf(r)), K::AirSpeed).Right.Total().Text, "2,31");
+    EXPECT_EQ(RowOf(Rows(CaseOf(r)), K::AirSpeed).Right.Total.Text, "2,31");
     r.FHEIGHT = 0;
     const auto rows = Rows(CaseOf(r));
-    EXPECT_EQ(RowOf(rows, K::AirSpeed, 1).Right.Total().Text, "");
-    EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Right.Total().Text, "");
+    EXPECT_EQ(RowOf(rows, K::AirSpeed, 1).Right.Total.Text, "");
+    EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Right.Total.Text, "");
 }
 
 TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
@@ -225,16 +225,16 @@ TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
         const TSheetRow &speed = RowOf(rows, K::AirSpeed);
         const TSheetRow &next = *(&speed + 1);
         if (c.line) {
-            EXPECT_EQ(next.Kind, TSheetRowKind::Note);
+            EXPECT_TRUE(next.LabelItalic);
             EXPECT_EQ(next.Label, c.line);
         } else {
             EXPECT_EQ(next.Label, English().text(K::Temperatur)) << c.pos;
         }
         for (const K key : {K::Temperatur, K::Feuchte})
             for (int n = 1; n <= 3; ++n)
-                EXPECT_EQ(RowOf(rows, key).Right.Section(n).Bold, n == c.boldCell) << c.pos << " " << n;
+                EXPECT_EQ(RowOf(rows, key).Right.Sections[static_cast<std::size_t>(n - 1)].Bold, n == c.boldCell) << c.pos << " " << n;
         for (int n = 1; n <= 3; ++n)
-            EXPECT_FALSE(RowOf(rows, K::Temperatur, 2).Right.Section(n).Bold);
+            EXPECT_FALSE(RowOf(rows, K::Temperatur, 2).Right.Sections[static_cast<std::size_t>(n - 1)].Bold);
     }
 }
 
@@ -245,13 +245,13 @@ TEST(CoilSheetRows, KValueByDesignationAndReferenceTextsAsTyped)
     auto c = CaseOf(r);
     const auto rows = Rows(c);
     EXPECT_EQ(Cells(RowOf(rows, K::KWert).Right), (TTexts{"30", "", "30", ""}));
-    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total().Text, "20,5");
-    EXPECT_EQ(RowOf(rows, K::MeerHoch).Right.Total().Text, "250");
+    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total.Text, "20,5");
+    EXPECT_EQ(RowOf(rows, K::MeerHoch).Right.Total.Text, "250");
 
     c.Supply = false;
     const auto ex = Rows(c);
-    EXPECT_EQ(RowOf(ex, K::BezugsT).Right.Total().Text, "22");
-    EXPECT_EQ(RowOf(ex, K::BezugsF).Right.Total().Text, "45");
+    EXPECT_EQ(RowOf(ex, K::BezugsT).Right.Total.Text, "22");
+    EXPECT_EQ(RowOf(ex, K::BezugsF).Right.Total.Text, "45");
 }
 
 TEST(CoilSheetRows, MediumRowsTakeSectionsTotalsAndTheRightRecords)
@@ -260,15 +260,15 @@ TEST(CoilSheetRows, MediumRowsTakeSectionsTotalsAndTheRightRecords)
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Vorlauf).Right), (TTexts{"7", "9,5", "12", "12"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Rucklauf).Right), (TTexts{"4,2", "7", "9,5", "4,2"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Druckabfall).Right), (TTexts{"0,1", "0,3", "0,3", "0,7"}));
-    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total().Text, "EthGlycol 30 % vol.");
-    EXPECT_TRUE(RowOf(rows, K::Medium).Left.Empty());
+    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "EthGlycol 30 % vol.");
+    EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Medium).Left));
 
     TEingabeDaten one = Coil(1);
     one.MEDKPA1 = 2.46;
     EXPECT_EQ(Cells(RowOf(Rows(CaseOf(one)), K::Med_Druckabfall).Right), (TTexts{"2,5", "", "", "2,5"}));
     TEingabeDaten none = Coil(0);
-    EXPECT_EQ(RowOf(Rows(CaseOf(none)), K::Med_Vorlauf).Right.Total().Text, "");
-    EXPECT_EQ(RowOf(Rows(CaseOf(none)), K::Med_Rucklauf).Right.Total().Text, "");
+    EXPECT_EQ(RowOf(Rows(CaseOf(none)), K::Med_Vorlauf).Right.Total.Text, "");
+    EXPECT_EQ(RowOf(Rows(CaseOf(none)), K::Med_Rucklauf).Right.Total.Text, "");
 
     // With feed: quantity from DATEN twice, speed per group, sums per group.
     TEingabeDaten without = Coil(1), with = Coil(1);
@@ -276,13 +276,13 @@ TEST(CoilSheetRows, MediumRowsTakeSectionsTotalsAndTheRightRecords)
     with.MEDSPEED1 = 1.1;
     with.MEDKPA1 = 3;
     const auto feed = Rows(FeedCaseOf(without, with));
-    EXPECT_EQ(RowOf(feed, K::Med_Menge).Left.Total().Text, "2000");
-    EXPECT_EQ(RowOf(feed, K::Med_Menge).Right.Total().Text, "2000");
-    EXPECT_EQ(RowOf(feed, K::Med_Speed).Left.Total().Text, "0,8");
-    EXPECT_EQ(RowOf(feed, K::Med_Speed).Right.Total().Text, "1,1");
+    EXPECT_EQ(RowOf(feed, K::Med_Menge).Left.Total.Text, "2000");
+    EXPECT_EQ(RowOf(feed, K::Med_Menge).Right.Total.Text, "2000");
+    EXPECT_EQ(RowOf(feed, K::Med_Speed).Left.Total.Text, "0,8");
+    EXPECT_EQ(RowOf(feed, K::Med_Speed).Right.Total.Text, "1,1");
     EXPECT_EQ(Cells(RowOf(feed, K::Med_Druckabfall).Left), (TTexts{"0,1", "", "", "0,1"}));
     EXPECT_EQ(Cells(RowOf(feed, K::Med_Druckabfall).Right), (TTexts{"3", "", "", "3"}));
-    EXPECT_TRUE(RowOf(feed, K::Medium).Left.Empty());
+    EXPECT_TRUE(GroupEmpty(RowOf(feed, K::Medium).Left));
 }
 
 TEST(CoilSheetRows, MinimumFlowRowOnlyWhenAsked)
@@ -295,7 +295,7 @@ TEST(CoilSheetRows, MinimumFlowRowOnlyWhenAsked)
         TEingabeDaten r = Coil(1);
         r.QMEDIUM = c.q;
         r.MINQMEDIUM = c.minq;
-        EXPECT_EQ(RowOf(Rows(CaseOf(r), true), K::Min_Med_Menge).Right.Total().Text, c.text);
+        EXPECT_EQ(RowOf(Rows(CaseOf(r), true), K::Min_Med_Menge).Right.Total.Text, c.text);
     }
     const auto rows = Rows(CaseOf(Coil(1)));
     const TSheetRow &qty = RowOf(rows, K::Med_Menge);
@@ -338,17 +338,17 @@ TEST(CoilSheetRows, FeedBlockOnlyOnSupplySheetsOfTheFeedCases)
     with.SADDPWR = 12.34;
     with.SADDPWRQTY = 0.5;
     const auto heat = Rows(FeedCaseOf(without, with, 2));
-    EXPECT_EQ(RowOf(heat, K::Warmeinspeiss).Kind, TSheetRowKind::Heading);
-    EXPECT_EQ(RowOf(heat, K::ZLeistung).Right.Total().Text, "7,9");
-    EXPECT_EQ(RowOf(heat, K::ZVorlauf).Right.Total().Text, "50");
-    EXPECT_EQ(RowOf(heat, K::ZMenge, 2).Right.Total().Text, "-250");
-    EXPECT_TRUE(RowOf(heat, K::ZMenge, 2).Left.Empty());
+    EXPECT_EQ(RowOf(heat, K::Warmeinspeiss).LabelBold, true);
+    EXPECT_EQ(RowOf(heat, K::ZLeistung).Right.Total.Text, "7,9");
+    EXPECT_EQ(RowOf(heat, K::ZVorlauf).Right.Total.Text, "50");
+    EXPECT_EQ(RowOf(heat, K::ZMenge, 2).Right.Total.Text, "-250");
+    EXPECT_TRUE(GroupEmpty(RowOf(heat, K::ZMenge, 2).Left));
     EXPECT_EQ(RowOf(heat, K::ZMenge, 2).Advance, 1.3);
 
     const auto cold = Rows(FeedCaseOf(without, with, 4));
-    EXPECT_EQ(RowOf(cold, K::Kalteinspeiss).Kind, TSheetRowKind::Heading);
-    EXPECT_EQ(RowOf(cold, K::ZLeistung).Right.Total().Text, "12,3");
-    EXPECT_EQ(RowOf(cold, K::ZMenge, 2).Right.Total().Text, "500");
+    EXPECT_EQ(RowOf(cold, K::Kalteinspeiss).LabelBold, true);
+    EXPECT_EQ(RowOf(cold, K::ZLeistung).Right.Total.Text, "12,3");
+    EXPECT_EQ(RowOf(cold, K::ZMenge, 2).Right.Total.Text, "500");
 
     // Exhaust sheet of a feed case: the technical block follows the medium block.
     const auto ex = Rows(FeedCaseOf(without, with, 2, false));
@@ -365,22 +365,22 @@ TEST(CoilSheetRows, TechnicalRowsFromTheCaseRecordInEveryGroup)
     r.TAUSCHER2 = "";
     r.FLACHE1 = r.FLACHE2 = 1.04;
     const auto rows = Rows(FeedCaseOf(r, Coil(1)));
-    for (const TSheetGroup TSheetRow::*g : {&TSheetRow::Left, &TSheetRow::Right}) {
+    for (const TCellGroup TSheetRow::*g : {&TSheetRow::Left, &TSheetRow::Right}) {
         EXPECT_EQ(Cells(RowOf(rows, K::AustauschFlache).*g), (TTexts{"1", "1", "0", "2"}));
-        EXPECT_EQ((RowOf(rows, K::Rohre).*g).Total().Text, "CU-0,35");
-        EXPECT_EQ((RowOf(rows, K::Lamellen).*g).Total().Text, "AL-0,12");
-        EXPECT_EQ((RowOf(rows, K::RahmenMat).*g).Total().Text, "SV");
-        EXPECT_EQ((RowOf(rows, K::Anschluss).*g).Total().Text, "Ø 1\"");
-        EXPECT_EQ((RowOf(rows, K::Ram_B).*g).Total().Text, "1400");
-        EXPECT_EQ((RowOf(rows, K::Ram_H).*g).Total().Text, "970");
-        EXPECT_EQ((RowOf(rows, K::Ram_OU).*g).Total().Text, "40 / 30");
-        const TSheetGroup &depth = RowOf(rows, K::Ram_T).*g;
+        EXPECT_EQ((RowOf(rows, K::Rohre).*g).Total.Text, "CU-0,35");
+        EXPECT_EQ((RowOf(rows, K::Lamellen).*g).Total.Text, "AL-0,12");
+        EXPECT_EQ((RowOf(rows, K::RahmenMat).*g).Total.Text, "SV");
+        EXPECT_EQ((RowOf(rows, K::Anschluss).*g).Total.Text, "Ø 1\"");
+        EXPECT_EQ((RowOf(rows, K::Ram_B).*g).Total.Text, "1400");
+        EXPECT_EQ((RowOf(rows, K::Ram_H).*g).Total.Text, "970");
+        EXPECT_EQ((RowOf(rows, K::Ram_OU).*g).Total.Text, "40 / 30");
+        const TCellGroup &depth = RowOf(rows, K::Ram_T).*g;
         EXPECT_EQ(Cells(depth), (TTexts{"100", "", "100", ""}));
-        EXPECT_TRUE(depth.Cells[0].Bold);
+        EXPECT_TRUE(depth.Sections[0].Bold);
     }
     for (auto [dia, text] : {std::pair{1, "Ø 1/2\""}, {2, "Ø 1/2\""}, {0, "n.df"}, {12, "n.df"}}) {
         r.CONNDIA = dia;
-        EXPECT_EQ(RowOf(Rows(CaseOf(r)), K::Anschluss).Right.Total().Text, text);
+        EXPECT_EQ(RowOf(Rows(CaseOf(r)), K::Anschluss).Right.Total.Text, text);
     }
     // The sheet ends with the frame top/bottom row, one pitch.
     EXPECT_EQ(rows.back().Label, English().text(K::Ram_OU));

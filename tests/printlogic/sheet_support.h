@@ -36,9 +36,24 @@ inline const TSheetRow &RowOf(const TSheetRows &rows, DrLangKey key, int n = 1)
 
 // The four texts [1], [2], [3], tot of a group.
 using TTexts = std::array<std::string, 4>;
-inline TTexts Cells(const TSheetGroup &g)
+inline TTexts Cells(const TCellGroup &g)
 {
-    return {g.Cells[0].Text, g.Cells[1].Text, g.Cells[2].Text, g.Cells[3].Text};
+    return {g.Sections[0].Text, g.Sections[1].Text, g.Sections[2].Text, g.Total.Text};
+}
+
+// Rows alike in every text, face and advance.
+inline bool SameCell(const TCell &a, const TCell &b) { return a.Text == b.Text && a.Bold == b.Bold; }
+inline bool SameGroup(const TCellGroup &a, const TCellGroup &b)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        if (!SameCell(a.Sections[i], b.Sections[i]))
+            return false;
+    return SameCell(a.Total, b.Total);
+}
+inline bool SameRow(const TSheetRow &a, const TSheetRow &b)
+{
+    return a.Label == b.Label && a.LabelBold == b.LabelBold && a.LabelItalic == b.LabelItalic &&
+           a.Unit == b.Unit && SameGroup(a.Left, b.Left) && SameGroup(a.Right, b.Right) && a.Advance == b.Advance;
 }
 
 }  // namespace tw::test

@@ -105,7 +105,7 @@ TEST(SupplyOnlySheet, RecordFromTheCaseListPricesFromTheMaster)
         EXPECT_FALSE(SelectSupplyOnlySheet(m, kColdFeedSupplyOnly, n)) << n;
 
     // Every value from the supply-only record: frame width with its casing.
-    EXPECT_EQ(RowOf(Rows(kColdFeedSupplyOnly, cold->DATEN), K::Ram_B).Right.Total().Text, "1360");
+    EXPECT_EQ(RowOf(Rows(kColdFeedSupplyOnly, cold->DATEN), K::Ram_B).Right.Total.Text, "1360");
 }
 
 TEST(SupplyOnlySheet, SectionCountCellsAndCoilValues)
@@ -115,15 +115,15 @@ TEST(SupplyOnlySheet, SectionCountCellsAndCoilValues)
         EXPECT_EQ(Cells(RowOf(rows, K::Kondensatmenge).Right), (TTexts{"5", "", "", "5"}));
         EXPECT_EQ(Cells(RowOf(rows, K::Temperatur, 2).Right), (TTexts{"28", "", "", "28"}));
         EXPECT_EQ(Cells(RowOf(rows, K::Med_Vorlauf).Right), (TTexts{"7", "", "", "7"}));
-        EXPECT_EQ(RowOf(rows, K::LuftStromAus).Right.Total().Text, "3500");
+        EXPECT_EQ(RowOf(rows, K::LuftStromAus).Right.Total.Text, "3500");
     }
     {
         const auto rows = Rows(kColdFeedSupplyOnly, Record(3));
         EXPECT_EQ(Cells(RowOf(rows, K::Med_Vorlauf).Right), (TTexts{"7", "9,5", "12", "12"}));
         EXPECT_EQ(Cells(RowOf(rows, K::Med_Rucklauf).Right), (TTexts{"4,2", "7", "9,5", "4,2"}));
         EXPECT_EQ(Cells(RowOf(rows, K::Med_Druckabfall).Right), (TTexts{"0,1", "0,3", "0,3", "0,7"}));
-        EXPECT_EQ(RowOf(rows, K::LuftStromAus).Right.Total().Text, "3300");
-        EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Right.Total().Text, "0,76");
+        EXPECT_EQ(RowOf(rows, K::LuftStromAus).Right.Total.Text, "3300");
+        EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Right.Total.Text, "0,76");
     }
     // Outside 1..3: no section cell at all, the outlet and medium coil values blank.
     for (int count : {0, 4}) {
@@ -131,12 +131,12 @@ TEST(SupplyOnlySheet, SectionCountCellsAndCoilValues)
         for (const TSheetRow &r : rows)
             for (int n = 1; n <= 3; ++n)
                 if (r.Label != English().text(K::KWert) && r.Label != English().text(K::Ram_T)) {
-                    EXPECT_EQ(r.Right.Section(n).Text, "") << count << " " << r.Label;
+                    EXPECT_EQ(r.Right.Sections[static_cast<std::size_t>(n - 1)].Text, "") << count << " " << r.Label;
                 }
         for (auto [key, nth] : {std::pair{K::LuftStromAus, 1}, {K::AirSpeed, 2}, {K::Temperatur, 2},
                                 {K::Feuchte, 2}, {K::Med_Vorlauf, 1}, {K::Med_Rucklauf, 1}})
-            EXPECT_EQ(RowOf(rows, key, nth).Right.Total().Text, "") << count << " " << static_cast<int>(key);
-        EXPECT_EQ(RowOf(rows, K::Temperatur).Right.Total().Text, "30");
+            EXPECT_EQ(RowOf(rows, key, nth).Right.Total.Text, "") << count << " " << static_cast<int>(key);
+        EXPECT_EQ(RowOf(rows, K::Temperatur).Right.Total.Text, "30");
     }
 }
 
@@ -167,10 +167,10 @@ TEST(SupplyOnlySheet, ZeroBlankingAndSums)
         default: fields[0] = &r.KONDENSAT1, fields[1] = &r.KONDENSAT2, fields[2] = &r.KONDENSAT3; break;
         }
         *fields[0] = c.v1, *fields[1] = c.v2, *fields[2] = c.v3;
-        const TSheetGroup &g = RowOf(Rows(kColdFeedSupplyOnly, r), c.key).Right;
+        const TCellGroup &g = RowOf(Rows(kColdFeedSupplyOnly, r), c.key).Right;
         EXPECT_EQ(Cells(g), c.cells) << static_cast<int>(c.key) << " " << c.v1;
-        EXPECT_EQ(g.Cells[0].Bold, c.key == K::Kondensatmenge && !c.cells[0].empty());
-        EXPECT_EQ(g.Total().Bold, !c.cells[3].empty());
+        EXPECT_EQ(g.Sections[0].Bold, c.key == K::Kondensatmenge && !c.cells[0].empty());
+        EXPECT_EQ(g.Total.Bold, !c.cells[3].empty());
     }
 }
 
@@ -210,9 +210,9 @@ TEST(SupplyOnlySheet, FeedBlocks)
         (c.variant == &kHeatFeedSupplyOnly ? r.ADDPWR : r.SADDPWR) = c.power;
         (c.variant == &kHeatFeedSupplyOnly ? r.ADDPWRQTY : r.SADDPWRQTY) = c.qty;
         const auto rows = Rows(*c.variant, r);
-        EXPECT_EQ(RowOf(rows, K::ZLeistung).Right.Total().Text, c.powerText) << c.power;
-        EXPECT_EQ(RowOf(rows, K::ZMenge, 2).Right.Total().Text, c.qtyText) << c.power;
-        EXPECT_EQ(RowOf(rows, c.variant->Feed->Heading).Kind, TSheetRowKind::Heading);
+        EXPECT_EQ(RowOf(rows, K::ZLeistung).Right.Total.Text, c.powerText) << c.power;
+        EXPECT_EQ(RowOf(rows, K::ZMenge, 2).Right.Total.Text, c.qtyText) << c.power;
+        EXPECT_EQ(RowOf(rows, c.variant->Feed->Heading).LabelBold, true);
     }
 }
 
@@ -220,16 +220,16 @@ TEST(SupplyOnlySheet, HeatFeedWetRowsHoldDashes)
 {
     for (int sections = 1; sections <= 3; ++sections) {
         const auto rows = Rows(kHeatFeedSupplyOnly, Record(sections));
-        const TSheetGroup &wet = RowOf(rows, K::PaFeucht).Right;
-        const TSheetGroup &cond = RowOf(rows, K::Kondensatmenge).Right;
+        const TCellGroup &wet = RowOf(rows, K::PaFeucht).Right;
+        const TCellGroup &cond = RowOf(rows, K::Kondensatmenge).Right;
         for (int n = 1; n <= 3; ++n) {
-            EXPECT_EQ(wet.Section(n).Text, n <= sections ? "-" : "");
-            EXPECT_EQ(cond.Section(n).Text, n <= sections ? "-" : "");
-            EXPECT_FALSE(wet.Section(n).Bold);
-            EXPECT_EQ(cond.Section(n).Bold, n <= sections);
+            EXPECT_EQ(wet.Sections[static_cast<std::size_t>(n - 1)].Text, n <= sections ? "-" : "");
+            EXPECT_EQ(cond.Sections[static_cast<std::size_t>(n - 1)].Text, n <= sections ? "-" : "");
+            EXPECT_FALSE(wet.Sections[static_cast<std::size_t>(n - 1)].Bold);
+            EXPECT_EQ(cond.Sections[static_cast<std::size_t>(n - 1)].Bold, n <= sections);
         }
-        EXPECT_EQ(wet.Total(), (TSheetCell{"0", true}));
-        EXPECT_EQ(cond.Total(), (TSheetCell{"-", true}));
+        EXPECT_TRUE(test::SameCell(wet.Total, {"0", true}));
+        EXPECT_TRUE(test::SameCell(cond.Total, {"-", true}));
     }
 }
 
@@ -241,7 +241,7 @@ TEST(SupplyOnlySheet, TwinsDifferOnlyInWetRowsAndFeed)
     ASSERT_EQ(cold.size(), heat.size());
     int differing = 0;
     for (std::size_t i = 0; i < cold.size(); ++i)
-        differing += !(cold[i] == heat[i]);
+        differing += !test::SameRow(cold[i], heat[i]);
     // The two wet rows, the feed heading and its four rows.
     EXPECT_EQ(differing, 7);
 }
@@ -252,12 +252,12 @@ TEST(SupplyOnlySheet, FixedLayoutWithoutDryingLineOrMinimumFlow)
     r.DRYCOOLPOS = 1;
     const auto rows = Rows(kColdFeedSupplyOnly, r);
     for (const TSheetRow &row : rows) {
-        EXPECT_NE(row.Kind, TSheetRowKind::Note);
+        EXPECT_FALSE(row.LabelItalic);
         EXPECT_NE(row.Label, English().text(K::Min_Med_Menge));
-        EXPECT_TRUE(row.Left.Empty());
+        EXPECT_TRUE(GroupEmpty(row.Left));
         for (int n = 1; n <= 3; ++n)
             if (row.Label == English().text(K::Temperatur)) {
-                EXPECT_FALSE(row.Right.Section(n).Bold);
+                EXPECT_FALSE(row.Right.Sections[static_cast<std::size_t>(n - 1)].Bold);
             }
     }
     // 41 value rows and 5 block headings; the gaps fall before the headings.
@@ -267,10 +267,10 @@ TEST(SupplyOnlySheet, FixedLayoutWithoutDryingLineOrMinimumFlow)
         if (rows[i].Advance != 1.0)
             gaps.push_back(i);
     for (std::size_t i : gaps)
-        EXPECT_EQ(rows[i + 1].Kind, TSheetRowKind::Heading);
+        EXPECT_EQ(rows[i + 1].LabelBold, true);
     EXPECT_EQ(gaps.size(), 5u);
-    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total().Text, "32");
-    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total().Text, "EthGlycol 30 % vol.");
+    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total.Text, "32");
+    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "EthGlycol 30 % vol.");
 }
 
 }  // namespace

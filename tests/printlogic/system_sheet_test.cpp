@@ -86,10 +86,10 @@ TEST(SystemSheet, CaseListsGiveBothGroupsTheMasterGivesTheFixedRows)
     m.EPZLEGARR[1] = Coil(1, 3);
     m.EPALEGARR[1] = Coil(1, 4);
     const auto rows = Rows(m, 2);
-    EXPECT_EQ(RowOf(rows, K::NennVolumenStrom).Left.Total().Text, "1000");
-    EXPECT_EQ(RowOf(rows, K::NennVolumenStrom).Right.Total().Text, "2000");
-    EXPECT_EQ(RowOf(rows, K::LuftStromEin).Left.Total().Text, "3001");
-    EXPECT_EQ(RowOf(rows, K::LuftStromEin).Right.Total().Text, "4001");
+    EXPECT_EQ(RowOf(rows, K::NennVolumenStrom).Left.Total.Text, "1000");
+    EXPECT_EQ(RowOf(rows, K::NennVolumenStrom).Right.Total.Text, "2000");
+    EXPECT_EQ(RowOf(rows, K::LuftStromEin).Left.Total.Text, "3001");
+    EXPECT_EQ(RowOf(rows, K::LuftStromEin).Right.Total.Text, "4001");
     EXPECT_EQ(SelectSystemSheet(m, 2)->CaseTitle, K::Druck11WEP);
     EXPECT_FALSE(SelectSystemSheet(m, 0));
     EXPECT_FALSE(SelectSystemSheet(m, 7));
@@ -104,12 +104,12 @@ TEST(SystemSheet, WetRowsShowOneSideAndDashesOnTheOther)
         for (auto [key, cells] : {std::pair{K::PaFeucht, TTexts{"5", "5", "", "10"}},
                                   std::pair{K::Kondensatmenge, TTexts{"0,5", "0,5", "", "1"}}}) {
             const TSheetRow &row = RowOf(rows, key);
-            const TSheetGroup &shown = summer ? row.Left : row.Right;
-            const TSheetGroup &dashed = summer ? row.Right : row.Left;
+            const TCellGroup &shown = summer ? row.Left : row.Right;
+            const TCellGroup &dashed = summer ? row.Right : row.Left;
             EXPECT_EQ(Cells(shown), cells) << modus;
             EXPECT_EQ(Cells(dashed), (TTexts{"", "", "", "---"})) << modus;
-            EXPECT_TRUE(dashed.Total().Bold);
-            EXPECT_FALSE(shown.Cells[0].Bold);
+            EXPECT_TRUE(dashed.Total.Bold);
+            EXPECT_FALSE(shown.Sections[0].Bold);
         }
     }
 }
@@ -135,11 +135,11 @@ TEST(SystemSheet, CountOutsideOneToThreeBlanksOutletTotalsOnly)
     const auto rows = Rows(Model(zl, Coil(1, 2)), 1);
     EXPECT_EQ(Cells(RowOf(rows, K::Temperatur).Left), (TTexts{"", "", "", "1"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Temperatur, 2).Left), (TTexts{"", "", "", ""}));
-    EXPECT_EQ(RowOf(rows, K::LuftStromAus).Left.Total().Text, "");
-    EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Left.Total().Text, "");
-    EXPECT_EQ(RowOf(rows, K::Med_Vorlauf).Left.Total().Text, "");
-    EXPECT_EQ(RowOf(rows, K::Med_Rucklauf).Left.Total().Text, "");
-    EXPECT_EQ(RowOf(rows, K::LuftStromAus).Right.Total().Text, "1");
+    EXPECT_EQ(RowOf(rows, K::LuftStromAus).Left.Total.Text, "");
+    EXPECT_EQ(RowOf(rows, K::AirSpeed, 2).Left.Total.Text, "");
+    EXPECT_EQ(RowOf(rows, K::Med_Vorlauf).Left.Total.Text, "");
+    EXPECT_EQ(RowOf(rows, K::Med_Rucklauf).Left.Total.Text, "");
+    EXPECT_EQ(RowOf(rows, K::LuftStromAus).Right.Total.Text, "1");
 }
 
 TEST(SystemSheet, ReferenceTextsKValueAndAltitude)
@@ -148,10 +148,10 @@ TEST(SystemSheet, ReferenceTextsKValueAndAltitude)
     TModel m = Model(Coil(1, 1), al);
     m.ALEGARR[1].TAUSCHER2 = " ";
     const auto rows = Rows(m, 1);
-    EXPECT_EQ(RowOf(rows, K::BezugsT).Left.Total().Text, "20,5");
-    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total().Text, "22");
-    EXPECT_EQ(RowOf(rows, K::MeerHoch).Left.Total().Text, "250");
-    EXPECT_TRUE(RowOf(rows, K::MeerHoch).Right.Empty());
+    EXPECT_EQ(RowOf(rows, K::BezugsT).Left.Total.Text, "20,5");
+    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total.Text, "22");
+    EXPECT_EQ(RowOf(rows, K::MeerHoch).Left.Total.Text, "250");
+    EXPECT_TRUE(GroupEmpty(RowOf(rows, K::MeerHoch).Right));
     EXPECT_EQ(Cells(RowOf(rows, K::KWert).Right), (TTexts{"2", "", "2", ""}));
 }
 
@@ -169,16 +169,16 @@ TEST(SystemSheet, DryingLineOnEveryDryingSheetAndTheSupplyMark)
         zl.DRYCOOLHUMID = 95;
         const auto rows = Rows(Model(zl, Coil(3, 2)), 6);
         const TSheetRow &note = *(&RowOf(rows, K::AirSpeed) + 1);
-        ASSERT_EQ(note.Kind, TSheetRowKind::Note);
+        ASSERT_TRUE(note.LabelItalic);
         EXPECT_EQ(note.Label, std::string("cooling coil in front of hrs coil ") + c.kvnum +
                                   ", air outlet 12.5 °C / 95 %rF");
         for (const K key : {K::Temperatur, K::Feuchte})
             for (int n = 1; n <= 3; ++n) {
-                EXPECT_EQ(RowOf(rows, key).Left.Section(n).Bold, n == c.bold) << c.pos << n;
-                EXPECT_FALSE(RowOf(rows, key).Right.Section(n).Bold);
+                EXPECT_EQ(RowOf(rows, key).Left.Sections[static_cast<std::size_t>(n - 1)].Bold, n == c.bold) << c.pos << n;
+                EXPECT_FALSE(RowOf(rows, key).Right.Sections[static_cast<std::size_t>(n - 1)].Bold);
             }
     }
-    EXPECT_NE(RowOf(Rows(Model(Coil(1, 1), Coil(1, 2)), 5), K::AirSpeed).Kind, TSheetRowKind::Note);
+    EXPECT_FALSE((&RowOf(Rows(Model(Coil(1, 1), Coil(1, 2)), 5), K::AirSpeed) + 1)->LabelItalic);
 }
 
 TEST(SystemSheet, MediumRowsSupplyQuantityInBothAndSumsOfPrintedTexts)
@@ -190,14 +190,14 @@ TEST(SystemSheet, MediumRowsSupplyQuantityInBothAndSumsOfPrintedTexts)
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Rucklauf).Left), (TTexts{"4,2", "7", "9,5", "4,2"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Druckabfall).Right), (TTexts{"1,3", "1,3", "", "2,6"}));
     for (const K key : {K::Med_Menge, K::Min_Med_Menge}) {
-        EXPECT_EQ(RowOf(rows, key).Left.Total().Text, "2000");
-        EXPECT_EQ(RowOf(rows, key).Right.Total().Text, "2000");
+        EXPECT_EQ(RowOf(rows, key).Left.Total.Text, "2000");
+        EXPECT_EQ(RowOf(rows, key).Right.Total.Text, "2000");
     }
-    EXPECT_EQ(RowOf(rows, K::Med_Speed).Right.Total().Text, "0,3");
-    EXPECT_EQ(RowOf(rows, K::Medium).Left.Total().Text, "EthGlycol 30 % vol.");
-    EXPECT_TRUE(RowOf(rows, K::Medium).Right.Empty());
-    EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total().Text, "-2");
-    EXPECT_TRUE(RowOf(rows, K::Med_Erstarren).Right.Empty());
+    EXPECT_EQ(RowOf(rows, K::Med_Speed).Right.Total.Text, "0,3");
+    EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "EthGlycol 30 % vol.");
+    EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Medium).Right));
+    EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, "-2");
+    EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Med_Erstarren).Right));
 }
 
 TEST(SystemSheet, BlocksByCase)
@@ -209,19 +209,19 @@ TEST(SystemSheet, BlocksByCase)
     zl.ADDPWRQTY = -0.25;
     const TModel m = Model(zl, Coil(1, 2));
     const auto winter = Rows(m, 1);
-    EXPECT_EQ(RowOf(winter, K::Eta_Eg).Left.Total().Text, "72,4");
-    EXPECT_EQ(RowOf(winter, K::Eta_EN308).Left.Total().Text, "68,4");
-    EXPECT_EQ(RowOf(winter, K::Eta_ErP).Left.Total().Text, "");
+    EXPECT_EQ(RowOf(winter, K::Eta_Eg).Left.Total.Text, "72,4");
+    EXPECT_EQ(RowOf(winter, K::Eta_EN308).Left.Total.Text, "68,4");
+    EXPECT_EQ(RowOf(winter, K::Eta_ErP).Left.Total.Text, "");
     EXPECT_EQ(RowOf(winter, K::Eta_ErP).Unit, "%");
     EXPECT_EQ(RowOf(winter, K::Eta_ErP).Advance, 1.3);
-    EXPECT_EQ(RowOf(Rows(m, 3), K::Eta_Eg).Left.Total().Text, "60,1");
+    EXPECT_EQ(RowOf(Rows(m, 3), K::Eta_Eg).Left.Total.Text, "60,1");
 
     const auto heat = Rows(m, 2);
-    EXPECT_EQ(RowOf(heat, K::Warmeinspeiss).Kind, TSheetRowKind::Heading);
-    EXPECT_EQ(RowOf(heat, K::ZLeistung).Left.Total().Text, "8,3");
-    EXPECT_EQ(RowOf(heat, K::ZMenge, 2).Left.Total().Text, "-250");
-    EXPECT_TRUE(RowOf(heat, K::ZLeistung).Right.Empty());
-    EXPECT_EQ(RowOf(Rows(m, 4), K::ZLeistung).Left.Total().Text, "12,3");
+    EXPECT_EQ(RowOf(heat, K::Warmeinspeiss).LabelBold, true);
+    EXPECT_EQ(RowOf(heat, K::ZLeistung).Left.Total.Text, "8,3");
+    EXPECT_EQ(RowOf(heat, K::ZMenge, 2).Left.Total.Text, "-250");
+    EXPECT_TRUE(GroupEmpty(RowOf(heat, K::ZLeistung).Right));
+    EXPECT_EQ(RowOf(Rows(m, 4), K::ZLeistung).Left.Total.Text, "12,3");
 
     for (int modus : {5, 6}) {
         const auto rows = Rows(m, modus);
@@ -240,11 +240,11 @@ TEST(SystemSheet, TechnicalRowsFromTheMasterFinnedFaceFromTheCase)
     const auto rows = Rows(m, 3);
     EXPECT_EQ(Cells(RowOf(rows, K::AustauschFlache).Left), (TTexts{"1", "1", "1", "3"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Ram_T).Left), (TTexts{"1", "", "1", ""}));
-    EXPECT_TRUE(RowOf(rows, K::Ram_T).Left.Cells[0].Bold);
-    EXPECT_EQ(RowOf(rows, K::Ram_B).Left.Total().Text, "1060");
-    EXPECT_EQ(RowOf(rows, K::Lam_B).Left.Total().Text, "1500");
-    EXPECT_EQ(RowOf(rows, K::Ram_OU).Left.Total().Text, "5 / 0");
-    EXPECT_EQ(RowOf(rows, K::Ram_OU).Right.Total().Text, "2 / 0");
+    EXPECT_TRUE(RowOf(rows, K::Ram_T).Left.Sections[0].Bold);
+    EXPECT_EQ(RowOf(rows, K::Ram_B).Left.Total.Text, "1060");
+    EXPECT_EQ(RowOf(rows, K::Lam_B).Left.Total.Text, "1500");
+    EXPECT_EQ(RowOf(rows, K::Ram_OU).Left.Total.Text, "5 / 0");
+    EXPECT_EQ(RowOf(rows, K::Ram_OU).Right.Total.Text, "2 / 0");
 }
 
 }  // namespace
