@@ -32,7 +32,7 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
     const R &daten = *spec.Daten;
     const int count = daten.NUMSPLITROW;
     const bool counted = CountInRange(count);
-    const TSectionMask present = SectionsByCount(count, spec.StrictCount);
+    const int32_t cells = CellCount(count, spec.StrictCount);
     const TSectionMask designated = SectionsByDesignation(daten);
 
     // Each group in use with the record its feed-dependent rows read.
@@ -55,9 +55,10 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
         for (const TGroupRef &g : groups)
             row.*g.Group = TotalOnly(text);
     };
-    const auto sections = [&](TSheetRow &row, TSectionRow spec) {
+    const auto sections = [&](TSheetRow &row, const TSectionRow &spec,
+                              const std::optional<TSectionMask> &byDesignation = std::nullopt) {
         for (const TGroupRef &g : groups)
-            row.*g.Group = SectionGroup(*g.Rec, spec, counted, sep);
+            row.*g.Group = SectionGroup(*g.Rec, spec, cells, counted, sep, byDesignation);
     };
 
     // Air rows.
@@ -75,9 +76,9 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
             dryingBold[static_cast<std::size_t>(daten.DRYCOOLPOS)] = true;
     }
     sections(w.Values(K::Temperatur, "°C"),
-             {&R::AIRTON1, &R::AIRTON2, &R::AIRTON3, 1, present, false, T::First, 1, dryingBold});
+             {&R::AIRTON1, &R::AIRTON2, &R::AIRTON3, 1, false, T::First, 1, dryingBold});
     sections(w.Values(K::Feuchte, "%"),
-             {&R::AIRFON1, &R::AIRFON2, &R::AIRFON3, 0, present, false, T::First, 0, dryingBold});
+             {&R::AIRFON1, &R::AIRFON2, &R::AIRFON3, 0, false, T::First, 0, dryingBold});
     w.Heading(K::DataAirOff);
     own(w.Values(K::LuftStromAus, "m³/h"),
         [&](const R &r) { return counted ? w.Num(OutletVolume(r, count), 1) : std::string(); });
@@ -85,45 +86,45 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
         return counted ? w.Num(FaceVelocity(r, OutletVolume(r, count)), 2) : std::string();
     });
     sections(w.Values(K::Temperatur, "°C"),
-             {&R::AIRTOFF1, &R::AIRTOFF2, &R::AIRTOFF3, 1, present, false, T::LastCounted, 1});
+             {&R::AIRTOFF1, &R::AIRTOFF2, &R::AIRTOFF3, 1, false, T::LastCounted, 1});
     sections(w.Values(K::Feuchte, "%"),
-             {&R::AIRFOFF1, &R::AIRFOFF2, &R::AIRFOFF3, 0, present, false, T::LastCounted, 0});
-    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, present, false, T::Sum, 1});
+             {&R::AIRFOFF1, &R::AIRFOFF2, &R::AIRFOFF3, 0, false, T::LastCounted, 0});
+    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1});
     sections(w.Values(K::PaTrocken, "Pa"),
-             {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, present, true, T::SumBlankZero, 0});
+             {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, true, T::SumBlankZero, 0});
     if (spec.WetPlaceholders) {
         // No wet rows in this case: "-" in every section cell, never summed.
         const auto dashes = [&](bool bold, const std::string &total) {
             TCellGroup g;
-            for (int n = 1; n <= 3; ++n)
-                if (present[static_cast<std::size_t>(n - 1)])
+            for (int32_t n = 1; n <= 3; ++n)
+                if (SectionPresent(n, cells))
                     g.Sections[static_cast<std::size_t>(n - 1)] = {"-", bold};
-            g.Total = {total, true};
+            g.Total = TotalCell(total);
             return g;
         };
         w.Values(K::PaFeucht, "Pa").Right = dashes(false, w.Num(0.0, 0));
         w.Values(K::Kondensatmenge, "kg/h").Right = dashes(true, "-");
     } else {
         sections(w.Values(K::PaFeucht, "Pa"),
-                 {&R::AIRPAFEUCHT1, &R::AIRPAFEUCHT2, &R::AIRPAFEUCHT3, 0, present, true, T::Sum, 0});
-        sections(w.Values(K::Kondensatmenge, "kg/h"), {&R::KONDENSAT1, &R::KONDENSAT2, &R::KONDENSAT3, 1, present,
+                 {&R::AIRPAFEUCHT1, &R::AIRPAFEUCHT2, &R::AIRPAFEUCHT3, 0, true, T::Sum, 0});
+        sections(w.Values(K::Kondensatmenge, "kg/h"), {&R::KONDENSAT1, &R::KONDENSAT2, &R::KONDENSAT3, 1,
                                                        true, T::Sum, 1, {true, true, true}});
     }
-    sections(w.Values(K::KWert, "W/m²K"), {&R::KWERT1, &R::KWERT2, &R::KWERT3, 2, designated});
+    sections(w.Values(K::KWert, "W/m²K"), {&R::KWERT1, &R::KWERT2, &R::KWERT3, 2}, designated);
 
     // Medium rows.
     w.Heading(K::MediumDaten);
     w.Values(K::Medium, "").Right = TotalOnly(MediumName(fields, texts));
     sections(w.Values(K::Med_Vorlauf, "°C"),
-             {&R::MEDON1, &R::MEDON2, &R::MEDON3, 1, present, false, T::LastCounted, 1});
+             {&R::MEDON1, &R::MEDON2, &R::MEDON3, 1, false, T::LastCounted, 1});
     sections(w.Values(K::Med_Rucklauf, "°C"),
-             {&R::MEDOFF1, &R::MEDOFF2, &R::MEDOFF3, 1, present, false, T::FirstCounted, 1});
+             {&R::MEDOFF1, &R::MEDOFF2, &R::MEDOFF3, 1, false, T::FirstCounted, 1});
     same(w.Values(K::Med_Menge, "l/h"), w.Num(daten.QMEDIUM * 1000.0, 0));
     if (spec.MinMedium)
         same(w.Values(K::Min_Med_Menge, "l/h"), w.Num(std::min(daten.QMEDIUM, daten.MINQMEDIUM) * 1000.0, 0));
     own(w.Values(K::Med_Speed, "m/s"), [&](const R &r) { return w.Num(r.MEDSPEED1, 2); });
     sections(w.Values(K::Med_Druckabfall, "kPa"),
-             {&R::MEDKPA1, &R::MEDKPA2, &R::MEDKPA3, 1, present, false, T::Sum, 2});
+             {&R::MEDKPA1, &R::MEDKPA2, &R::MEDKPA3, 1, false, T::Sum, 2});
     same(w.Values(K::Med_Erstarren, "°C"), w.Num(daten.MSTARR, 1));
 
     // Feed rows from the right group's record, in its total column only.
@@ -135,10 +136,10 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
         g.Rec = &daten;
     w.Heading(K::TechData);
     sections(w.Values(K::AustauschFlache, "m²"),
-             {&R::FLACHE1, &R::FLACHE2, &R::FLACHE3, 1, present, false, T::Sum, 1});
+             {&R::FLACHE1, &R::FLACHE2, &R::FLACHE3, 1, false, T::Sum, 1});
     sections(w.Values(K::InnenVolumen, "dm³"),
-             {&R::VOLINT1, &R::VOLINT2, &R::VOLINT3, 1, present, false, T::Sum, 1});
-    sections(w.Values(K::Gewicht, "kg"), {&R::GEWICHT1, &R::GEWICHT2, &R::GEWICHT3, 1, present, false, T::Sum, 1});
+             {&R::VOLINT1, &R::VOLINT2, &R::VOLINT3, 1, false, T::Sum, 1});
+    sections(w.Values(K::Gewicht, "kg"), {&R::GEWICHT1, &R::GEWICHT2, &R::GEWICHT3, 1, false, T::Sum, 1});
     same(w.Values(K::Rohre, ""), MaterialText(daten.TUBEMAT, daten.TUBEWTHICK1, sep));
     same(w.Values(K::Lamellen, ""), MaterialText(daten.FINMAT, daten.FINTHICK1, sep));
     same(w.Values(K::RahmenMat, ""), TRIMTEXT(daten.FRAMEMAT));
@@ -146,7 +147,7 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
     same(w.Values(K::Ram_B, "mm"), FrameWidthText(daten, sep));
     same(w.Values(K::Ram_H, "mm"), FrameHeightText(daten, sep));
     sections(w.Values(K::Ram_T, "mm"),
-             {&R::TIEFE1, &R::TIEFE2, &R::TIEFE3, 0, designated, false, T::None, 0, {true, true, true}});
+             {&R::TIEFE1, &R::TIEFE2, &R::TIEFE3, 0, false, T::None, 0, {true, true, true}}, designated);
     same(w.Values(K::Lam_B, "mm"), w.Num(daten.FLENGTH, 0));
     same(w.Values(K::Lam_H, "mm"), w.Num(daten.FHEIGHT, 0));
     same(w.Values(K::Ram_OU, "mm"), FrameTopBottomText(daten, sep));

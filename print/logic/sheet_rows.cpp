@@ -17,36 +17,9 @@ const TFeedFields kColdFeed{DrLangKey::Kalteinspeiss, &TEingabeDaten::SADDPWR,  
                             &TEingabeDaten::SADDPWRON,  &TEingabeDaten::SADDPWROFF, &TEingabeDaten::SADDPWRQTY,
                             false};
 
-bool GroupEmpty(const TCellGroup &g)
-{
-    return g.Total.Text.empty() &&
-           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
-}
+bool CountInRange(int32_t count) { return count >= 1 && count <= 3; }
 
-std::string SheetNumber(double v, int decimals, const std::string &sep)
-{
-    if (!std::isfinite(v))
-        return {};
-    const double r = ROUNDHALFAWAY(v, decimals);
-    if (!std::isfinite(r))
-        return {};
-    return TRIMTEXT(NUMBERTEXT(r, sep));
-}
-
-double SheetReadBack(const std::string &text, const std::string &sep)
-{
-    double v = 0.0;
-    return TRYREADFLOAT(text, sep, v) && std::isfinite(v) ? v : 0.0;
-}
-
-bool CountInRange(int count) { return count >= 1 && count <= 3; }
-
-TSectionMask SectionsByCount(int count, bool strictCount)
-{
-    if (strictCount && !CountInRange(count))
-        return {false, false, false};
-    return {count >= 1, count >= 2, count == 3};
-}
+int32_t CellCount(int32_t count, bool strictCount) { return strictCount && !CountInRange(count) ? 0 : count; }
 
 TSectionMask SectionsByDesignation(const TEingabeDaten &rec)
 {
@@ -54,78 +27,52 @@ TSectionMask SectionsByDesignation(const TEingabeDaten &rec)
             !TRIMTEXT(rec.TAUSCHER3).empty()};
 }
 
-std::array<std::string, 3> SectionTexts(const std::array<double, 3> &values, const TSectionMask &present,
-                                        int decimals, bool blankZero, const std::string &sep)
+bool GroupEmpty(const TCellGroup &g)
 {
-    std::array<std::string, 3> out;
-    for (std::size_t i = 0; i < 3; ++i) {
-        if (!present[i])
-            continue;
-        out[i] = SheetNumber(values[i], decimals, sep);
-        if (blankZero && TRIMTEXT(out[i]) == "0")
-            out[i].clear();
-    }
-    return out;
-}
-
-std::string SumOfTexts(const std::array<std::string, 3> &texts, int decimals, const std::string &sep)
-{
-    double sum = 0.0;
-    for (const std::string &t : texts)
-        if (!t.empty())
-            sum += SheetReadBack(t, sep);
-    return SheetNumber(sum, decimals, sep);
-}
-
-std::string LastPresentText(const std::array<std::string, 3> &texts, const TSectionMask &present)
-{
-    for (std::size_t i = 3; i-- > 0;)
-        if (present[i])
-            return texts[i];
-    return {};
-}
-
-TCellGroup MakeGroup(const std::array<std::string, 3> &sections, const std::string &total,
-                      const std::array<bool, 3> &boldSections)
-{
-    TCellGroup g;
-    for (std::size_t i = 0; i < 3; ++i)
-        g.Sections[i] = {sections[i], boldSections[i] && !sections[i].empty()};
-    g.Total = {total, !total.empty()};
-    return g;
+    return g.Total.Text.empty() &&
+           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
 }
 
 TCellGroup TotalOnly(const std::string &total)
 {
     TCellGroup g;
-    g.Total = {total, !total.empty()};
+    if (!total.empty())
+        g.Total = TotalCell(total);
     return g;
 }
 
-TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, bool counted, const std::string &sep)
+TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, int32_t count, bool counted,
+                        const std::string &sep, const std::optional<TSectionMask> &designated)
 {
-    const auto texts =
-        SectionTexts(SectionValues(rec, row.F1, row.F2, row.F3), row.Present, row.Decimals, row.BlankZero, sep);
-    std::string total;
+    const std::array<double, 3> values{rec.*row.F1, rec.*row.F2, rec.*row.F3};
+    TSumOptions opt;
+    opt.BlankZeroSections = row.BlankZero;
+    opt.BlankZeroTotal = row.Total == TSectionTotal::SumBlankZero;
+    opt.Total = row.Total == TSectionTotal::Sum || row.Total == TSectionTotal::SumBlankZero;
+    opt.TotalDecimals = row.TotalDecimals;
+    TCellGroup g = SectionCells(values, designated ? 3 : count, row.Decimals, sep, opt);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (designated && !(*designated)[i])
+            g.Sections[i] = {};
+        g.Sections[i].Bold = row.Bold[i] && !g.Sections[i].Text.empty();
+    }
+    const auto total = [&](const std::string &text) { g.Total = text.empty() ? TCell{} : TotalCell(text); };
     switch (row.Total) {
-    case TSectionTotal::None: break;
-    case TSectionTotal::Sum: total = SumOfTexts(texts, row.TotalDecimals, sep); break;
-    case TSectionTotal::SumBlankZero:
-        total = SumOfTexts(texts, row.TotalDecimals, sep);
-        if (total == "0")
-            total.clear();
-        break;
-    case TSectionTotal::First: total = SheetNumber(rec.*row.F1, row.Decimals, sep); break;
-    case TSectionTotal::FirstCounted:
-        if (counted)
-            total = SheetNumber(rec.*row.F1, row.Decimals, sep);
-        break;
-    case TSectionTotal::LastCounted:
-        if (counted)
-            total = LastPresentText(texts, row.Present);
+    case TSectionTotal::None:
+    case TSectionTotal::Sum:
+    case TSectionTotal::SumBlankZero: break;
+    case TSectionTotal::First: total(PrintNumber(values[0], row.Decimals, sep)); break;
+    case TSectionTotal::FirstCounted: total(counted ? PrintNumber(values[0], row.Decimals, sep) : ""); break;
+    case TSectionTotal::LastCounted: {
+        std::string last;
+        for (int32_t n = 1; n <= 3; ++n)
+            if (SectionPresent(n, count))
+                last = g.Sections[static_cast<std::size_t>(n - 1)].Text;
+        total(counted ? last : "");
         break;
     }
-    return MakeGroup(texts, total, row.Bold);
+    }
+    return g;
 }
 
 TSheetRow &TSheetRowWriter::Values(DrLangKey label, const char *unit, bool trimLabel)
@@ -154,12 +101,6 @@ void TSheetRowWriter::Note(const std::string &text)
     row.LabelItalic = true;
     row.Label = text;
     rows_.push_back(std::move(row));
-}
-
-std::array<double, 3> SectionValues(const TEingabeDaten &rec, TSectionField f1, TSectionField f2,
-                                    TSectionField f3)
-{
-    return {rec.*f1, rec.*f2, rec.*f3};
 }
 
 double OutletVolume(const TEingabeDaten &rec, int n)
@@ -213,22 +154,22 @@ void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec
 
 std::string MaterialText(const std::string &material, double thickness, const std::string &sep)
 {
-    return TRIMTEXT(material) + "-" + SheetNumber(thickness, 2, sep);
+    return TRIMTEXT(material) + "-" + PrintNumber(thickness, 2, sep);
 }
 
 std::string FrameWidthText(const TEingabeDaten &rec, const std::string &sep)
 {
-    return SheetNumber(rec.FLENGTH + rec.CARTER1 + 60.0, 0, sep);
+    return PrintNumber(rec.FLENGTH + rec.CARTER1 + 60.0, 0, sep);
 }
 
 std::string FrameHeightText(const TEingabeDaten &rec, const std::string &sep)
 {
-    return SheetNumber(rec.FHEIGHT + rec.HRAHMENOBEN + rec.HRAHMENUNTEN, 0, sep);
+    return PrintNumber(rec.FHEIGHT + rec.HRAHMENOBEN + rec.HRAHMENUNTEN, 0, sep);
 }
 
 std::string FrameTopBottomText(const TEingabeDaten &rec, const std::string &sep)
 {
-    return SheetNumber(rec.HRAHMENOBEN, 0, sep) + " / " + SheetNumber(rec.HRAHMENUNTEN, 0, sep);
+    return PrintNumber(rec.HRAHMENOBEN, 0, sep) + " / " + PrintNumber(rec.HRAHMENUNTEN, 0, sep);
 }
 
 std::string EfficiencyValue(const std::string &caption)

@@ -66,21 +66,19 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
             row.*coil.Group = TotalOnly(value(coil));
     };
     // Section cells by the coil's own case count (or another record's).
-    const auto sections = [&](TSheetRow &row, TSectionRow spec, bool fromMaster = false,
+    const auto sections = [&](TSheetRow &row, const TSectionRow &spec, bool fromMaster = false,
                               bool countFromMaster = false) {
         for (const TCoil &coil : coils) {
             const R &rec = fromMaster ? *coil.Master : *coil.Case;
-            const int count = (countFromMaster ? *coil.Master : *coil.Case).NUMSPLITROW;
-            spec.Present = SectionsByCount(count);
-            row.*coil.Group = SectionGroup(rec, spec, CountInRange(count), sep);
+            const int32_t count = (countFromMaster ? *coil.Master : *coil.Case).NUMSPLITROW;
+            row.*coil.Group = SectionGroup(rec, spec, count, CountInRange(count), sep);
         }
     };
     // Cells by the master's designations, values from `fromMaster` or the case.
-    const auto designated = [&](TSheetRow &row, TSectionRow spec, bool fromMaster) {
-        for (const TCoil &coil : coils) {
-            spec.Present = SectionsByDesignation(*coil.Master);
-            row.*coil.Group = SectionGroup(fromMaster ? *coil.Master : *coil.Case, spec, true, sep);
-        }
+    const auto designated = [&](TSheetRow &row, const TSectionRow &spec, bool fromMaster) {
+        for (const TCoil &coil : coils)
+            row.*coil.Group = SectionGroup(fromMaster ? *coil.Master : *coil.Case, spec, 3, true, sep,
+                                           SectionsByDesignation(*coil.Master));
     };
 
     // Air rows.
@@ -113,8 +111,8 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
         for (int n = 1; n <= 3; ++n)
             row.Left.Sections[static_cast<std::size_t>(n - 1)].Bold = dryingBold[static_cast<std::size_t>(n - 1)];
     };
-    inlet(w.Values(K::Temperatur, "°C"), {&R::AIRTON1, &R::AIRTON2, &R::AIRTON3, 1, {}, false, T::First, 1});
-    inlet(w.Values(K::Feuchte, "%"), {&R::AIRFON1, &R::AIRFON2, &R::AIRFON3, 0, {}, false, T::First, 0});
+    inlet(w.Values(K::Temperatur, "°C"), {&R::AIRTON1, &R::AIRTON2, &R::AIRTON3, 1, false, T::First, 1});
+    inlet(w.Values(K::Feuchte, "%"), {&R::AIRFON1, &R::AIRFON2, &R::AIRFON3, 0, false, T::First, 0});
     w.Heading(K::DataAirOff);
     const auto outlet = [&](const TCoil &k, bool speed) {
         const int count = k.Case->NUMSPLITROW;
@@ -125,34 +123,34 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     };
     each(w.Values(K::LuftStromAus, "m³/h"), [&](const TCoil &k) { return outlet(k, false); });
     each(w.Values(K::AirSpeed, "m/s"), [&](const TCoil &k) { return outlet(k, true); });
-    sections(w.Values(K::Temperatur, "°C"), {&R::AIRTOFF1, &R::AIRTOFF2, &R::AIRTOFF3, 1, {}, false, T::LastCounted, 1});
-    sections(w.Values(K::Feuchte, "%"), {&R::AIRFOFF1, &R::AIRFOFF2, &R::AIRFOFF3, 0, {}, false, T::LastCounted, 0});
-    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, {}, false, T::Sum, 1}, false, true);
-    sections(w.Values(K::PaTrocken, "Pa"), {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, {}, false, T::Sum, 0});
+    sections(w.Values(K::Temperatur, "°C"), {&R::AIRTOFF1, &R::AIRTOFF2, &R::AIRTOFF3, 1, false, T::LastCounted, 1});
+    sections(w.Values(K::Feuchte, "%"), {&R::AIRFOFF1, &R::AIRFOFF2, &R::AIRFOFF3, 0, false, T::LastCounted, 0});
+    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1}, false, true);
+    sections(w.Values(K::PaTrocken, "Pa"), {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, false, T::Sum, 0});
     // Wet rows: one side's cells and sum, "---" in the other side's total.
     const auto wet = [&](TSheetRow &row, const TSectionRow &spec) {
         sections(row, spec);
         (summerWet ? row.Right : row.Left) = TotalOnly("---");
     };
     wet(w.Values(K::PaFeucht, "Pa"),
-        {&R::AIRPAFEUCHT1, &R::AIRPAFEUCHT2, &R::AIRPAFEUCHT3, 0, {}, false, T::Sum, 0});
+        {&R::AIRPAFEUCHT1, &R::AIRPAFEUCHT2, &R::AIRPAFEUCHT3, 0, false, T::Sum, 0});
     wet(w.Values(K::Kondensatmenge, "kg/h"),
-        {&R::KONDENSAT1, &R::KONDENSAT2, &R::KONDENSAT3, 1, {}, false, T::Sum, 1});
-    designated(w.Values(K::KWert, "W/m²K"), {&R::KWERT1, &R::KWERT2, &R::KWERT3, 2, {}, false, T::None, 2}, false);
+        {&R::KONDENSAT1, &R::KONDENSAT2, &R::KONDENSAT3, 1, false, T::Sum, 1});
+    designated(w.Values(K::KWert, "W/m²K"), {&R::KWERT1, &R::KWERT2, &R::KWERT3, 2, false, T::None, 2}, false);
 
     // Medium rows.
     w.Heading(K::MediumDaten);
     w.Values(K::Medium, "").Left = TotalOnly(MediumName(fields, texts));
-    sections(w.Values(K::Med_Vorlauf, "°C"), {&R::MEDON1, &R::MEDON2, &R::MEDON3, 1, {}, false, T::LastCounted, 1});
+    sections(w.Values(K::Med_Vorlauf, "°C"), {&R::MEDON1, &R::MEDON2, &R::MEDON3, 1, false, T::LastCounted, 1});
     sections(w.Values(K::Med_Rucklauf, "°C"),
-             {&R::MEDOFF1, &R::MEDOFF2, &R::MEDOFF3, 1, {}, false, T::FirstCounted, 1});
+             {&R::MEDOFF1, &R::MEDOFF2, &R::MEDOFF3, 1, false, T::FirstCounted, 1});
     each(w.Values(K::Med_Menge, "l/h"), [&](const TCoil &) { return w.Num(supply.Case->QMEDIUM * 1000.0, 0); });
     if (MITMINMEDIA)
         each(w.Values(K::Min_Med_Menge, "l/h"), [&](const TCoil &) {
             return w.Num(std::min(supply.Case->QMEDIUM, supply.Case->MINQMEDIUM) * 1000.0, 0);
         });
     each(w.Values(K::Med_Speed, "m/s"), [&](const TCoil &k) { return w.Num(k.Case->MEDSPEED1, 2); });
-    sections(w.Values(K::Med_Druckabfall, "kPa"), {&R::MEDKPA1, &R::MEDKPA2, &R::MEDKPA3, 1, {}, false, T::Sum, 2});
+    sections(w.Values(K::Med_Druckabfall, "kPa"), {&R::MEDKPA1, &R::MEDKPA2, &R::MEDKPA3, 1, false, T::Sum, 2});
     w.Values(K::Med_Erstarren, "°C").Left = TotalOnly(w.Num(c.ZLDAT.MSTARR, 1));
 
     // Efficiency (winter and summer) or feed (the two feed cases).
@@ -167,11 +165,11 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
 
     // Technical rows: the master records, the finned face from the case.
     w.Heading(K::TechData);
-    sections(w.Values(K::AustauschFlache, "m²"), {&R::FLACHE1, &R::FLACHE2, &R::FLACHE3, 1, {}, false, T::Sum, 1},
+    sections(w.Values(K::AustauschFlache, "m²"), {&R::FLACHE1, &R::FLACHE2, &R::FLACHE3, 1, false, T::Sum, 1},
              true, true);
-    sections(w.Values(K::InnenVolumen, "dm³"), {&R::VOLINT1, &R::VOLINT2, &R::VOLINT3, 1, {}, false, T::Sum, 1},
+    sections(w.Values(K::InnenVolumen, "dm³"), {&R::VOLINT1, &R::VOLINT2, &R::VOLINT3, 1, false, T::Sum, 1},
              true, true);
-    sections(w.Values(K::Gewicht, "kg"), {&R::GEWICHT1, &R::GEWICHT2, &R::GEWICHT3, 1, {}, false, T::Sum, 1}, true,
+    sections(w.Values(K::Gewicht, "kg"), {&R::GEWICHT1, &R::GEWICHT2, &R::GEWICHT3, 1, false, T::Sum, 1}, true,
              true);
     each(w.Values(K::Rohre, ""),
          [&](const TCoil &k) { return MaterialText(k.Master->TUBEMAT, k.Master->TUBEWTHICK1, sep); });
@@ -182,7 +180,7 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     each(w.Values(K::Ram_B, "mm"), [&](const TCoil &k) { return FrameWidthText(*k.Master, sep); });
     each(w.Values(K::Ram_H, "mm"), [&](const TCoil &k) { return FrameHeightText(*k.Master, sep); });
     designated(w.Values(K::Ram_T, "mm"),
-               {&R::TIEFE1, &R::TIEFE2, &R::TIEFE3, 0, {}, false, T::None, 0, {true, true, true}}, true);
+               {&R::TIEFE1, &R::TIEFE2, &R::TIEFE3, 0, false, T::None, 0, {true, true, true}}, true);
     each(w.Values(K::Lam_B, "mm"), [&](const TCoil &k) { return w.Num(k.Case->FLENGTH, 0); });
     each(w.Values(K::Lam_H, "mm"), [&](const TCoil &k) { return w.Num(k.Case->FHEIGHT, 0); });
     each(w.Values(K::Ram_OU, "mm"), [&](const TCoil &k) { return FrameTopBottomText(*k.Case, sep); });
