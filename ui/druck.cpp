@@ -51,21 +51,11 @@ TFDruck::TFDruck(QWidget *parent)
     PrMitPreis = box("PrMitPreis", false);
     PrMitPreis->setChecked(true);
 
-    layout->addSpacing(6);
-    Label1 = MakeNamed<QLabel>(this, "Label1");
-    layout->addWidget(Label1);
-    Drukker = MakeNamed<QComboBox>(this, "Drukker");
-    Drukker->setEditable(false);
-    layout->addWidget(Drukker);
-
+    Drukker = AddPrinterList(layout, "Label1", Label1, "Drukker");
     Button1 = MakeAnswerButton("Button1", QStringLiteral("PRN"));
     Button2 = MakeAnswerButton("Button2", QStringLiteral("ABB"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(Button1, Button2));
 
     ResLab = MakeResultLabel("ResLab", QStringLiteral("ABB"), QStringLiteral("ABB"));
     WriteTexts();

@@ -1,5 +1,7 @@
 #include "ui/smalldialog.h"
 
+#include <QBoxLayout>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,6 +50,27 @@ QPushButton *TSmallDialog::MakeAnswerButton(const char *name, const QString &ANS
         QDialog::accept();
     });
     return button;
+}
+
+QComboBox *TSmallDialog::AddPrinterList(QBoxLayout *LAYOUT, const char *labelName, QLabel *&LABEL,
+                                         const char *listName)
+{
+    LAYOUT->addSpacing(6);
+    LABEL = MakeNamed<QLabel>(this, labelName);
+    LAYOUT->addWidget(LABEL);
+    auto *list = MakeNamed<QComboBox>(this, listName);
+    list->setEditable(false);
+    LAYOUT->addWidget(list);
+    return list;
+}
+
+QHBoxLayout *TSmallDialog::ButtonRow(QPushButton *FIRST, QPushButton *SECOND)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(FIRST);
+    row->addWidget(SECOND);
+    return row;
 }
 
 QString TSmallDialog::ShowAndRead(TUiPort &PORT)

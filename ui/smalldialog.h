@@ -8,6 +8,9 @@
 #include <QDialog>
 #include <QString>
 
+class QBoxLayout;
+class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -43,6 +46,11 @@ protected:
     QPushButton *MakeButton(const char *name, const QString &caption = QString());
     // A button that writes ANSWER into the result label and closes.
     QPushButton *MakeAnswerButton(const char *name, const QString &ANSWER, const QString &caption = QString());
+    // The printer choice of the print dialogs: a caption label over a
+    // non-editable list, added to LAYOUT.
+    QComboBox *AddPrinterList(QBoxLayout *LAYOUT, const char *labelName, QLabel *&LABEL, const char *listName);
+    // The answering buttons in one row at the right.
+    static QHBoxLayout *ButtonRow(QPushButton *FIRST, QPushButton *SECOND);
 
 private:
     QLabel *result_ = nullptr;

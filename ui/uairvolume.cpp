@@ -78,11 +78,7 @@ TFAirVolume::TFAirVolume(QWidget *parent)
     grid->addWidget(Label11, 5, 1);
     grid->addWidget(Label12, 5, 2);
     grid->setRowMinimumHeight(1, 24);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
-    grid->addLayout(buttons, 6, 0, 1, 3);
+    grid->addLayout(ButtonRow(Button1, Button2), 6, 0, 1, 3);
 
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4}) {
         e->setAlignment(Qt::AlignRight);

@@ -24,21 +24,11 @@ TFScprn::TFScprn(QWidget *parent)
     RadioButton5 = MakeNamed<QRadioButton>(this, "RadioButton5");
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton5})
         layout->addWidget(r);
-    layout->addSpacing(6);
-    Label1 = MakeNamed<QLabel>(this, "Label1");
-    layout->addWidget(Label1);
-    ComboBox1 = MakeNamed<QComboBox>(this, "ComboBox1");
-    ComboBox1->setEditable(false);
-    layout->addWidget(ComboBox1);
-
+    ComboBox1 = AddPrinterList(layout, "Label1", Label1, "ComboBox1");
     Button1 = MakeAnswerButton("Button1", QStringLiteral("OK"), QStringLiteral("OK"));
     Button2 = MakeAnswerButton("Button2", QStringLiteral("ABB"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(Button1);
-    buttons->addWidget(Button2);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow(Button1, Button2));
 
     retvar = MakeResultLabel("retvar", QStringLiteral("ABB"), QStringLiteral("ABB"));
     WriteTexts();

@@ -166,6 +166,8 @@ void TFStartUp::SlRechTolChange()
 
 bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (SchematicEvent(watched, event))
+        return true;
     if (watched == Button1 &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         // Acting on the press keeps the button from staying down while the
