@@ -2,9 +2,7 @@
 // read back with pdftotext: one A4 page per sheet, every page numbered, and
 // each sheet's rows carrying the values of its records.
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -14,32 +12,26 @@
 #include "print/logic/coil_sheet.h"
 #include "print/logic/printjob.h"
 #include "print/logic/system_sheet.h"
+#include "pdf_tools.h"
 #include "print/printtargets.h"
 #include "system/zlonly.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/reference_projects.h"
 
 using namespace tw;
+using test::RunTool;
 
 namespace {
 
-QString Run(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int PageCount(const QString &pdf)
 {
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run(QStringLiteral("pdfinfo"), {pdf}));
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool(QStringLiteral("pdfinfo"), {pdf}));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
 QString PageText(const QString &pdf, int page)
 {
-    return Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
                                              QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
 }
 
@@ -119,12 +111,6 @@ const QStringList kCheckedRows = {
     QStringLiteral("additional power"), QStringLiteral("exhanger surface"),  QStringLiteral("framewidth (B)"),
 };
 
-bool HaveTools()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
-           !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
 }  // namespace
 
 class TestSheetsPdf : public QObject {
@@ -152,7 +138,7 @@ class TestSheetsPdf : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!HaveTools())
+        if (!test::HavePdfTools())
             QSKIP("poppler-utils not installed");
         QVERIFY(dir_.isValid());
     }
