@@ -167,7 +167,8 @@ TEST(SupplyOnlySheet, ZeroBlankingAndSums)
         default: fields[0] = &r.KONDENSAT1, fields[1] = &r.KONDENSAT2, fields[2] = &r.KONDENSAT3; break;
         }
         *fields[0] = c.v1, *fields[1] = c.v2, *fields[2] = c.v3;
-        const TCellGroup &g = RowOf(Rows(kColdFeedSupplyOnly, r), c.key).Right;
+        const auto rows = Rows(kColdFeedSupplyOnly, r);
+        const TCellGroup &g = RowOf(rows, c.key).Right;
         EXPECT_EQ(Cells(g), c.cells) << static_cast<int>(c.key) << " " << c.v1;
         EXPECT_EQ(g.Sections[0].Bold, c.key == K::Kondensatmenge && !c.cells[0].empty());
         EXPECT_EQ(g.Total.Bold, !c.cells[3].empty());
