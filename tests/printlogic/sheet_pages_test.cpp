@@ -170,29 +170,34 @@ TEST_F(SheetPageTest, ASheetThatRunsLongContinuesOnACountedPage)
     Model.SZLEGARR[1] = Record(3, "C", "T");
     Model.SEPZLEGARR[1] = Record(3, "C", "T");
     Model.ZLEGARR[1] = Record(3, "C", "T");
-    // The sketch no longer fits above the foot of a short page.
-    TRecordingCanvas metrics(1000, 1400);
-    TPageCall call = Call(TPrintRoutine::Single, 4, 1, "ZL");
-    call.MITMINMEDIA = true;
-    TMeasuringCanvas measure(metrics);
-    DOPRINTSINGLE(measure, Src, call);
-    ASSERT_EQ(measure.Pages, 2);
+    Model.SEPZLEGARRZLONLY[1] = Record(3, "C", "T");
+    const TPageRoutines routines = ProgramPageRoutines();
+    // Pages on which the sketch no longer fits above the foot.
+    for (auto [call, height] : {std::pair{Call(TPrintRoutine::Single, 4, 1, "ZL"), 1400},
+                                std::pair{Call(TPrintRoutine::SingleZlOnly), 1300}}) {
+        const TPageRoutine &routine = routines.For(call.Routine);
+        call.MITMINMEDIA = true;
+        TRecordingCanvas metrics(1000, height);
+        TMeasuringCanvas measure(metrics);
+        routine(measure, Src, call);
+        ASSERT_EQ(measure.Pages, 2);
 
-    call.MAXSEITE = 2;
-    TRecordingCanvas c(1000, 1400);
-    DOPRINTSINGLE(c, Src, call);
-    EXPECT_EQ(c.Pages(), 2);
-    const int32_t footTop = 1400 - 16 * 3 / 2;
-    for (const TCanvasOp &op : c.Ops) {
-        if (op.Font.Size == 8)
-            continue;  // the foot itself
-        for (const TPoint &p : op.Points)
-            EXPECT_LT(p.Y, footTop) << op.Text;
+        call.MAXSEITE = 2;
+        TRecordingCanvas c(1000, height);
+        routine(c, Src, call);
+        EXPECT_EQ(c.Pages(), 2);
+        const int32_t footTop = height - 16 * 3 / 2;
+        for (const TCanvasOp &op : c.Ops) {
+            if (op.Font.Size == 8)
+                continue;  // the foot itself
+            for (const TPoint &p : op.Points)
+                EXPECT_LT(p.Y, footTop) << op.Text;
+        }
+        const auto second = Find(c, "page 2 of 2");
+        ASSERT_TRUE(second);
+        EXPECT_EQ(second->Page, 2);
+        EXPECT_TRUE(Find(c, "page 1 of 2"));
     }
-    const auto second = Find(c, "page 2 of 2");
-    ASSERT_TRUE(second);
-    EXPECT_EQ(second->Page, 2);
-    EXPECT_TRUE(Find(c, "page 1 of 2"));
 }
 
 TEST_F(SheetPageTest, RefusedCallsDrawNothing)
