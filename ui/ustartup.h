@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include "engine/model.h"
+#include "print/logic/printjob.h"
 #include "system/controller.h"
 #include "ui/uiport.h"
 
@@ -76,6 +77,14 @@ public:
     // application's quit by default).
     TCoilDataEdit CoilDataEdit;
     std::function<void()> EndProgram;
+    // The printers the print commands use; null: the platform's (one list and
+    // one current printer for the whole program).
+    TPrinters *Printers = nullptr;
+    // The printouts behind the print commands: the data-sheet job and the
+    // schematic alone. Empty: the program's own (DOPRINTOUT, PRINTSCHEMATIC).
+    std::function<TPrintOutcome(const TPrintOptions &, const TPrintSource &)> PrintOut;
+    std::function<TPrintOutcome(const std::string &CURSCE, const std::string &PRINTER, const TPrintSource &)>
+        PrintSchematic;
 
     // Commands.
     void MenuItem3Click();        // New
@@ -193,6 +202,9 @@ private:
     bool SchematicEvent(QObject *watched, QEvent *event);
     void ChooseCase(QRadioButton *BUTTON, int MODE);
     void LayoutCaseSelector();
+    // Widens the medium list to its texts; returns the target block's width.
+    int FitRightColumn();
+    void ApplyMinimumSize();
     void BuildMenus();
     void ConnectHandlers();
     void FormCreate(const TStartOptions &OPTIONS);
@@ -215,6 +227,8 @@ private:
     bool SaveChangesAllowsGoingOn();
     void AddCoil(bool SUPPLY);
     void Placeholder();
+    // One plain message naming the printer or file when a printout failed.
+    void ReportPrintFailure(const TPrintOutcome &outcome);
     void SetLanguageAndShow(int LANGNUM);
 
     TModel &m_;

@@ -1,10 +1,13 @@
 // The loop schematic painted offscreen, and its case selector: the corner
 // hover with Timer1, the panel's buttons and the choice of the case shown.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTimer>
@@ -99,6 +102,7 @@ private slots:
     void nothingStartsDuringARun();
     void buttonsFollowTheSupplyCoils();
     void pressChoosesTheCase();
+    void rightColumnHoldsItsTexts();
 };
 
 void SchematicTest::paintsEveryCase()
@@ -328,6 +332,42 @@ void SchematicTest::pressChoosesTheCase()
     QCOMPARE(w.DRWMODE(), 3);
     QVERIFY(w.Panel1->isVisible());
     QVERIFY(!w.RadioButton4->isChecked());
+}
+
+void SchematicTest::rightColumnHoldsItsTexts()
+{
+    for (const int language : {1, 2, 3}) {
+        TWindowFixture f(",", "", language);
+        f.Show();
+        TFStartUp &w = *f.window;
+        w.CheckBox1->setChecked(true);  // shows the target block too
+        for (const QSize size : {QSize(1014, 781), QSize(700, 560)}) {
+            w.resize(size);
+            w.ResizeStartUp();
+            const QByteArray where = "language " + QByteArray::number(language) + " at " +
+                                     QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+            QVERIFY2(w.width() >= std::min(size.width(), w.minimumWidth()), where);
+            // The medium list shows its longest item.
+            for (int i = 0; i < w.ComboBox1->count(); ++i)
+                QVERIFY2(w.ComboBox1->fontMetrics().horizontalAdvance(w.ComboBox1->itemText(i)) <
+                             w.ComboBox1->width() - 20,
+                         where + " " + w.ComboBox1->itemText(i).toUtf8());
+            // Every visible control of the right column ends inside the window.
+            const int client = w.centralWidget()->width();
+            for (QWidget *c : w.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+                if (!c->isVisible() || c->x() <= w.DRW->x() + w.DRW->width())
+                    continue;
+                // Texts need their size hint; edits and buttons have their own size.
+                const bool text = qobject_cast<QLabel *>(c) || qobject_cast<QCheckBox *>(c) ||
+                                  qobject_cast<QRadioButton *>(c);
+                const int needed = text ? std::max(c->width(), c->sizeHint().width()) : c->width();
+                QVERIFY2(c->x() + needed <= client, where + " " + c->objectName().toUtf8());
+            }
+            // The presets block stays below the medium block.
+            QVERIFY2(w.Edit5->y() + w.Edit5->height() < w.Label18->y(), where);
+        }
+        QVERIFY(w.minimumWidth() > 600 && w.minimumHeight() > 500);
+    }
 }
 
 QTEST_MAIN(SchematicTest)
