@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/logic/brushstyle.h"
+
 namespace tw {
 
 struct TColor {
@@ -46,8 +48,6 @@ struct TPen {
     int32_t Width = 1;  // device pixels
     friend bool operator==(const TPen &, const TPen &) = default;
 };
-
-enum class TBrushStyle { Solid, Clear, VerticalHatch };
 
 struct TBrush {
     TColor Color = kWhite;
