@@ -8,6 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
+#include "system/freezecheck.h"
 #include "ui/text/lang.h"
 #include "ui/text/placeholders.h"
 
@@ -69,6 +70,16 @@ private:
         Show(text);
         blocked_ = true;
     }
+    // After a case: a loop colder than its medium's freezing temperature.
+    void FrostCheck(LangKey caseName, const TCoilList &ZL, const TCoilList *AL)
+    {
+        if (!m_.BERECHNUNGSTOP)
+            ShowIfAny(FREEZINGWARNING(m_, Text(caseName), ZL, AL));
+    }
+    void FrostCheckRating(bool en308)
+    {
+        FrostCheck(en308 ? LangKey::ClMode308 : LangKey::ClModeErP, m_.ZLEGARR, &m_.ALEGARR);
+    }
 
     void Setup();
     void RatingPointsWithTarget();
@@ -98,12 +109,18 @@ void TRun::Execute()
     Hints();
     Winter();
     const bool summer = SummerAllowed();
-    if (m_.DOCALCSUMMER && summer && !Halted())
+    if (m_.DOCALCSUMMER && summer && !Halted()) {
         ShowIfAny(c_.Summer(m_));
-    if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted())
+        FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR);
+    }
+    if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted()) {
         ShowIfAny(c_.WinterEP(m_));
-    if (m_.DOCALCWINTEREPZLONLY && m_.ZUSATZENERGIEW && !Halted())
+        FrostCheck(LangKey::WinterdatenMitEnergie, m_.EPZLEGARR, &m_.EPALEGARR);
+    }
+    if (m_.DOCALCWINTEREPZLONLY && m_.ZUSATZENERGIEW && !Halted()) {
         ShowIfAny(c_.WinterEPZlOnly(m_));
+        FrostCheck(LangKey::DWinterEPwoAbluft, m_.EPZLEGARRZLONLY, nullptr);
+    }
     SummerEP(summer);
     if (m_.DOCALCDRYSUMMER && summer && !Halted())
         SummerDry();
@@ -177,15 +194,19 @@ void TRun::RatingPointsWithTarget()
         }
     }
 
+    FrostCheckRating(onEN308);
     m_.FStartUp.PrMess2Visible = false;
     m_.Host->ProgressChanged();
     ShowIfAny(other(m_));
+    FrostCheckRating(!onEN308);
 }
 
 void TRun::RatingPointsWithoutTarget()
 {
-    if (m_.DOCALCEN308 && !Halted())
+    if (m_.DOCALCEN308 && !Halted()) {
         ShowIfAny(c_.EN308(m_));
+        FrostCheckRating(true);
+    }
     if (m_.DOCALCERP && !Halted()) {
         if (m_.NUMWINTERCALC == 2 && m_.DOCALCEN308) {
             // Equal air-volume totals: the ErP point equals the EN 308 point.
@@ -194,6 +215,7 @@ void TRun::RatingPointsWithoutTarget()
             m_.Host->ProgressChanged();
         } else {
             ShowIfAny(c_.ErP(m_));
+            FrostCheckRating(false);
         }
     }
 }
@@ -214,6 +236,7 @@ void TRun::Winter()
     const TWinterResult r = c_.Winter(m_, false);
     // A warning that comes with the request is shown before that case.
     ShowIfAny(r.Text);
+    FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR);
     if (IsFreezeCode(r.Freeze))
         FreezingLimit(r.Freeze);
     else
@@ -243,6 +266,7 @@ void TRun::FreezingLimit(const std::string &code)
     for (int z = 1; z <= m_.NUMCOILSAL; ++z)
         m_.ALARR[z] = m_.ALEGARR[z];
     ShowIfAny(r.Text);
+    FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR);
 }
 
 bool TRun::SummerAllowed() const
@@ -259,9 +283,10 @@ void TRun::SummerEP(bool summerAllowed)
     if (!m_.DOCALCSUMMEREP || !summerAllowed || !m_.ZUSATZENERGIES || Halted())
         return;
     const std::string text = c_.SummerEP(m_);
+    ShowIfAny(text);
+    FrostCheck(LangKey::SommerdatenMitEnergie, m_.SEPZLEGARR, &m_.SEPALEGARR);
     if (IsEmptyText(text))
         return;
-    Show(text);
     const bool coldFeedFailed = TRIMTEXT(text) == TRIMTEXT(Text(LangKey::ErrAddEnegry));
     const bool summerResults = m_.NUMCOILSZL >= 1 && !IsEmptyText(m_.SZLEGARR[1].TAUSCHER1);
     if (!coldFeedFailed || !summerResults)
@@ -271,6 +296,7 @@ void TRun::SummerEP(bool summerAllowed)
     m_.FStartUp.PrMessVisible = true;
     m_.Host->ProgressChanged();
     c_.SummerEPZlOnly(m_);
+    FrostCheck(LangKey::DSommerEPwoAbluft, m_.SEPZLEGARRZLONLY, nullptr);
 }
 
 void TRun::SummerDry()
@@ -295,6 +321,7 @@ void TRun::SummerDry()
             m_.SDRYALEGARR[n] = m_.ALARR[n];
     }
     ShowIfAny(text);
+    FrostCheck(LangKey::SommerdatenNacherhitzer, m_.SDRYZLEGARR, &m_.SDRYALEGARR);
 }
 
 void TRun::Prices()

@@ -68,13 +68,14 @@ void ExpectInvariants(const TModel &M)
 // Opened, the cases chosen by select (every case without it), calculated
 // and checked.
 std::unique_ptr<THeadlessRun> CalculatedAndChecked(const std::string &file,
-                                                   const std::function<void(TModel &)> &select)
+                                                   const std::function<void(TModel &)> &select,
+                                                   const std::vector<std::string> &messages = {})
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath(file));
     if (select)
         select(run->M);
     run->Calculate();
-    EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
+    EXPECT_EQ(run->Host.Messages, messages);
     int calculated = 0;
     for (const TCaseLists &c : AllCaseLists(run->M))
         calculated += CaseCalculated(run->M, c) ? 1 : 0;
@@ -90,10 +91,11 @@ std::unique_ptr<THeadlessRun> CalculatedAndChecked(const std::string &file,
 }
 
 // Calculated, calculated again, saved, reopened and calculated once more.
-void CheckProject(const std::string &file, const std::function<void(TModel &)> &select = {})
+void CheckProject(const std::string &file, const std::function<void(TModel &)> &select = {},
+                  const std::vector<std::string> &messages = {})
 {
     SCOPED_TRACE(file);
-    std::unique_ptr<THeadlessRun> run = CalculatedAndChecked(file, select);
+    std::unique_ptr<THeadlessRun> run = CalculatedAndChecked(file, select, messages);
     const TModel first = run->M;
 
     run->Calculate();
@@ -116,9 +118,27 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
     EXPECT_NONE(CompareResults(first, again->M));
 }
 
+// The water loop's low leg falls just below 0 degC in winter: the results
+// stand, with a warning.
 TEST(EndToEnd, OneByOneOnWater)
 {
-    CheckProject("REF_1X1_WATER.KVS");
+    CheckProject("REF_1X1_WATER.KVS", {},
+                 {"WARNING: winter data: the loop medium reaches -0.3 \u00b0C, below the freezing "
+                  "temperature of Water (0 \u00b0C). The medium would freeze!"});
+}
+
+// With -30 degC outside air the water loop falls far below freezing.
+TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
+{
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WATER.KVS"));
+    TModel &M = run->M;
+    M.ZLEGARR[1].AIRTON = -30.0;
+    M.DOCALCEN308 = M.DOCALCERP = M.DOCALCSUMMER = M.DOCALCSUMMEREP = M.DOCALCDRYSUMMER = false;
+    run->Calculate();
+    ASSERT_FALSE(run->Host.Messages.empty());
+    EXPECT_EQ(run->Host.Messages[0].rfind("WARNING: winter data: the loop medium reaches -1", 0), 0u)
+        << run->Host.Messages[0];
+    EXPECT_FALSE(M.ZLEGARR[1].TAUSCHER1.empty());  // the results stand
 }
 
 TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)

@@ -19,6 +19,7 @@ constexpr Language kSets[] = {Language::German, Language::Italian, Language::Eng
 constexpr std::string_view kPlaceholders[] = {
     placeholder::Tol, placeholder::AirTemp, placeholder::LowTemp, placeholder::Temp, placeholder::KvNum,
     placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
+    placeholder::Case, placeholder::MediumName,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -112,7 +113,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 186u);
+    EXPECT_EQ(TFLang::kKeyCount, 187u);
     expectCompleteSets<TFLang>({});
 }
 
@@ -144,6 +145,8 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::Abweich, {placeholder::Tol}},
         {LangKey::FreezeMSG, {placeholder::AirTemp, placeholder::LowTemp}},
         {LangKey::RwTemp, {placeholder::Temp}},
+        {LangKey::MediumGefriert,
+         {placeholder::Case, placeholder::Temp, placeholder::MediumName, placeholder::LowTemp}},
     };
     struct DrLangCase {
         DrLangKey key;

@@ -190,6 +190,7 @@
     X(RwTemp) \
     X(ErrSommerCalc) \
     X(DryNoBalance) \
+    X(MediumGefriert) \
 
 
 namespace tw {
@@ -200,6 +201,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 186;
+inline constexpr std::size_t kLangKeyCount = 187;
 
 } // namespace tw

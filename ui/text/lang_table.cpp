@@ -468,6 +468,13 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "dati di deumidificazione non ci sono risultati!",
      "the calculation of summer conditions with drying finds no balance: there are no results for "
      "these drying data!"},
+    {K::MediumGefriert,
+     "WARNUNG: @CASE@: das Medium im Kreislauf erreicht @TEMP@ °C, weniger als die "
+     "Gefriertemperatur von @MEDIUM@ (@LOWTEMP@ °C). Das Medium würde gefrieren!",
+     "ATTENZIONE: @CASE@: il fluido del circuito raggiunge @TEMP@ °C, sotto la temperatura di "
+     "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
+     "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
+     "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -20,6 +20,8 @@ inline constexpr std::string_view Rf = "@RF@";
 inline constexpr std::string_view Asc = "@ASC@";
 inline constexpr std::string_view Msz = "@MSZ@";
 inline constexpr std::string_view NumReg = "@NUMREG";
+inline constexpr std::string_view Case = "@CASE@";
+inline constexpr std::string_view MediumName = "@MEDIUM@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

@@ -1,0 +1,85 @@
+#include "system/freezecheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/medium.h"
+#include "engine/numtext.h"
+#include "ui/text/lang.h"
+#include "ui/text/placeholders.h"
+
+namespace tw {
+
+namespace {
+
+constexpr double KELVIN = 273.15;
+
+void LowestOf(const TCoilList &L, int32_t count, double &lowest)
+{
+    for (int32_t n = 1; n <= std::clamp<int32_t>(count, 0, MAXCOILS); ++n) {
+        const TEingabeDaten &e = L[n];
+        if (e.TAUSCHER1.empty())
+            continue;
+        const double on[] = {e.MEDON1, e.MEDON2, e.MEDON3};
+        const double off[] = {e.MEDOFF1, e.MEDOFF2, e.MEDOFF3};
+        for (int32_t s = 0; s < std::clamp<int32_t>(e.NUMSPLITROW, 1, 3); ++s)
+            for (const double t : {on[s], off[s]})
+                if (std::isfinite(t))
+                    lowest = std::isnan(lowest) ? t : std::min(lowest, t);
+    }
+}
+
+std::string MediumName(const TModel &M)
+{
+    const int32_t item = M.FStartUp.ComboBox1;
+    if (item == 2)
+        return FLang().text(LangKey::Wasser);
+    const std::string glycol =
+        FLang().text(item == 0 ? LangKey::Ethylenglycol : LangKey::Propylenglycol);
+    return glycol + " " + TRIMTEXT(M.FStartUp.Edit5) + " %";
+}
+
+std::string Degrees(double t, const std::string &sep)
+{
+    return PLAINNUMBERTEXT(ROUNDHALFAWAY(t, 1), sep);
+}
+
+}  // namespace
+
+double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *AL)
+{
+    double lowest = std::numeric_limits<double>::quiet_NaN();
+    LowestOf(ZL, M.NUMCOILSZL, lowest);
+    if (AL)
+        LowestOf(*AL, M.NUMCOILSAL, lowest);
+    return lowest;
+}
+
+double LOOPFREEZINGTEMP(const TModel &M)
+{
+    const int32_t item = M.FStartUp.ComboBox1;
+    if (item == 2)
+        return 0.0;
+    const double t = MEDIUMERSTARRTEMP(20.0, M.FStartUp.Value.Edit5, item);
+    // The library's error values are negative kelvin.
+    if (!std::isfinite(t) || t <= 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return t - KELVIN;
+}
+
+std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
+                            const TCoilList *AL)
+{
+    const double lowest = LOWESTMEDIUMTEMP(M, ZL, AL);
+    const double freezing = LOOPFREEZINGTEMP(M);
+    if (!(lowest < freezing))
+        return {};
+    return fillPlaceholders(FLang().text(LangKey::MediumGefriert),
+                            {{placeholder::Case, CASENAME},
+                             {placeholder::Temp, Degrees(lowest, M.DEZITRENN)},
+                             {placeholder::MediumName, MediumName(M)},
+                             {placeholder::LowTemp, Degrees(freezing, M.DEZITRENN)}});
+}
+
+}  // namespace tw

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "quendal.h"
+#include "system/freezecheck.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+namespace {
+
+// A calculated coil of two row sections with the medium between LOW and HIGH.
+TEingabeDaten Coil(double LOW, double HIGH)
+{
+    TEingabeDaten e;
+    e.TAUSCHER1 = "3012 SC 16T 4R";
+    e.NUMSPLITROW = 2;
+    e.MEDON2 = LOW;
+    e.MEDOFF2 = e.MEDON1 = 0.5 * (LOW + HIGH);
+    e.MEDOFF1 = HIGH;
+    return e;
+}
+
+TModel Loop(int medium, double conc)
+{
+    TModel m;
+    m.DEZITRENN = ",";
+    m.NUMCOILSZL = m.NUMCOILSAL = 1;
+    m.FStartUp.ComboBox1 = medium;
+    m.FStartUp.Value.Edit5 = conc;
+    m.FStartUp.Edit5 = medium == 2 ? "0" : std::to_string(static_cast<int>(conc));
+    return m;
+}
+
+TEST(FreezeCheck, WarnsOnlyBelowTheMediumsFreezingTemperature)
+{
+    FLang().applySet(3);
+    const double eg30 = KT_TFREEZ("5", 20.0, 30.0) - 273.15;  // about -15 degC
+    ASSERT_LT(eg30, -10.0);
+    const struct {
+        int medium;
+        double conc, supplyLow, exhaustLow;
+        const char *expected;  // empty: no warning
+    } cases[] = {
+        {2, 0, 3.0, -0.31,
+         "WARNING: winter data: the loop medium reaches -0,3 °C, below the freezing temperature of Water "
+         "(0 °C). The medium would freeze!"},
+        {2, 0, -17.04, 2.0,
+         "WARNING: winter data: the loop medium reaches -17 °C, below the freezing temperature of Water "
+         "(0 °C). The medium would freeze!"},
+        {2, 0, 0.0, 0.2, ""},
+        {0, 30, -10.0, 2.0, ""},
+        {1, 30, 5.0, 8.0, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.supplyLow);
+        TModel m = Loop(c.medium, c.conc);
+        m.ZLEGARR[1] = Coil(c.supplyLow, 10.0);
+        m.ALEGARR[1] = Coil(c.exhaustLow, 10.0);
+        EXPECT_EQ(FREEZINGWARNING(m, FLang().text(LangKey::Winterdaten), m.ZLEGARR, &m.ALEGARR), c.expected);
+    }
+
+    // A glycol below its own freezing point, named with its concentration.
+    TModel m = Loop(0, 30);
+    m.ZLEGARR[1] = Coil(eg30 - 2.0, 5.0);
+    m.ALEGARR[1] = Coil(0.0, 5.0);
+    const std::string w = FREEZINGWARNING(m, "winter data", m.ZLEGARR, &m.ALEGARR);
+    EXPECT_NE(w.find("Ethylenglycol 30 %"), std::string::npos) << w;
+    EXPECT_EQ(w.find('@'), std::string::npos) << w;
+    EXPECT_DOUBLE_EQ(LOOPFREEZINGTEMP(m), eg30);
+}
+
+TEST(FreezeCheck, OnlyCoilsWithResultsAndTheirSectionsCount)
+{
+    TModel m = Loop(2, 0);
+    m.NUMCOILSZL = 2;
+    m.ZLEGARR[1] = Coil(4.0, 10.0);
+    m.ZLEGARR[2] = Coil(-5.0, 10.0);
+    m.ZLEGARR[2].TAUSCHER1.clear();  // not calculated in this case
+    m.ALEGARR[1] = Coil(3.0, 10.0);
+    m.ALEGARR[1].MEDON3 = -8.0;  // beyond its two sections
+    EXPECT_EQ(LOWESTMEDIUMTEMP(m, m.ZLEGARR, &m.ALEGARR), 3.0);
+    EXPECT_EQ(LOWESTMEDIUMTEMP(m, m.ZLEGARR, nullptr), 4.0);
+    m.ZLEGARR[1].TAUSCHER1.clear();
+    EXPECT_TRUE(std::isnan(LOWESTMEDIUMTEMP(m, m.ZLEGARR, nullptr)));
+    EXPECT_EQ(FREEZINGWARNING(m, "x", m.ZLEGARR, nullptr), "");
+}
+
+}  // namespace
+}  // namespace tw
