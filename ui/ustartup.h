@@ -60,6 +60,8 @@ public:
     TUiPort &Port() { return *port_; }
     const std::string &KVSFILEPATH() const { return kvsFilePath_; }
     int DRWMODE() const { return drwMode_; }
+    // The first show's texts and project read are done.
+    bool Started() const { return started_; }
     bool Running() const { return controller_->State() == TCalcState::Running; }
 
     // Calculate and Stop. Its case routines are the program's own, with the
@@ -92,6 +94,13 @@ public:
     // Reads a project file and, on success, puts it into the window; a
     // failure shows the reader's message and changes nothing.
     bool OpenProject(const std::string &PATH);
+    // Writes the project to PATH; a failure shows the writer's message.
+    bool SaveProject(const std::string &PATH);
+
+    // Caller mode's return: asks while no result is shown, saves the project
+    // back, removes the wait marker and ends the program, at most once. True
+    // when the program is ending.
+    bool BtBack2VyrClick();
 
     // Calculate and Stop: a left press goes to the controller (start, or Stop
     // during a run), a right press shows or hides the case panel.
@@ -209,6 +218,8 @@ private:
     bool exitConfirmed_ = false;  // Exit asked already; the close must not ask again
     bool callerLocked_ = false;   // caller mode keeps the inputs locked
     bool busy_ = false;           // SETBUSSY locked the window for a run
+    bool started_ = false;        // the first-show work has run
+    bool returned_ = false;       // the return to the calling program has ended the program
 };
 
 }  // namespace tw

@@ -175,10 +175,21 @@ bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == Button1 && event->type() == QEvent::MouseButtonRelease)
         return true;
-    if (watched == BtBack2Vyr && event->type() == QEvent::MouseButtonPress) {
-        if (BtBack2Vyr->isEnabled())
-            Placeholder();
-        return true;
+    if (watched == BtBack2Vyr) {
+        // A panel that behaves as a button: lowered while held, and a
+        // release inside it is the click.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            if (BtBack2Vyr->isEnabled())
+                BtBack2Vyr->setFrameShadow(QFrame::Sunken);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            BtBack2Vyr->setFrameShadow(QFrame::Raised);
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (BtBack2Vyr->isEnabled() && BtBack2Vyr->rect().contains(mouse->position().toPoint()))
+                BtBack2VyrClick();
+            return true;
+        }
     }
     if (event->type() == QEvent::FocusOut) {
         for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9}) {
@@ -209,6 +220,7 @@ void TFStartUp::showEvent(QShowEvent *event)
                 ShowMessage("Error while opening file");
             }
         }
+        started_ = true;
     }
 }
 
