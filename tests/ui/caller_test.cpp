@@ -355,12 +355,15 @@ void CallerTest::hostExchangeInItsOwnProcess()
     run("press:BtBack2Vyr", 0);
     QVERIFY(!QFileInfo::exists(marker));
     const QList<QByteArray> back = Bytes(file).split('\n');
+    // Rewritten by our writer: the same lines with the coil data (the
+    // schematic may have placed the coils since) and a new save time.
     QCOMPARE(back.size(), written.size());
-    // Every line as our writer wrote it, except the save time.
-    int differing = 0;
-    for (int i = 0; i < back.size(); ++i)
-        differing += back[i] != written[i] ? 1 : 0;
-    QVERIFY(differing <= 1);
+    QCOMPARE(back[0], written[0]);
+    QCOMPARE(back[1], written[1]);
+    QVERIFY(back[2].contains("|KVS 1|") && back[2].contains("|ZL1|"));
+    const int last = int(back.size()) - 2;  // the file ends with a line end
+    QVERIFY(back[last] != written[last]);
+    QVERIFY(back[last].startsWith(QByteArray::fromStdString(FormatSaveTime(NowAsDateTime())).left(8)));
 
     // An unknown action is refused before any window shows.
     run("wave:hello", 2);
