@@ -135,9 +135,17 @@ public:
     // the pointer (HitTestCoil in ui/logic/schematic_geometry.h).
     void RecallCoilData(int X, int Y, Qt::MouseButton BUTTON);
 
-    // Show handler: the texts of the current language, the medium list, the
-    // resets, and the project file named on the command line.
+    // Puts language 1, 2 or 3 into force: menu check marks and captions and
+    // both text tables; any other number changes no text. Always sizes the
+    // progress lines to the texts in force.
+    void SETLANGUAGE(int LANGNUM);
+    // The texts of the current language in the main window, the coil data
+    // dialog and the coil context menu, with the value lists refilled. At
+    // the first show it also sets the start values; a switch keeps the
+    // project, its results and the inputs.
     void SpracheSetzen();
+    // A choice in the language menu.
+    void SetLanguageAndShow(int LANGNUM);
 
     // THost.
     void PumpEvents() override;
@@ -227,7 +235,10 @@ private:
     bool SaveChangesAllowsGoingOn();
     void AddCoil(bool SUPPLY);
     void Placeholder();
-    void SetLanguageAndShow(int LANGNUM);
+    // The first show's work, queued once from the first show event.
+    void FirstShow();
+    void FreezingHint();
+    void ApplyCoilDataTexts();
 
     TModel &m_;
     std::unique_ptr<TUiPort> port_;
