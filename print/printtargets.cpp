@@ -30,7 +30,7 @@ public:
     explicit TPdfTarget(const std::string &path) : Path(path), File(QString::fromStdString(path))
     {
         if (!File.open(QIODevice::WriteOnly)) {
-            throw TPrintError("cannot write \"" + Path + "\"");
+            Fail();
         }
         Writer = std::make_unique<QPdfWriter>(&File);
         Writer->setResolution(600);
@@ -92,7 +92,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail() { throw TPrintError("cannot write \"" + Path + "\""); }
+    [[noreturn]] void Fail() { throw TPrintError(Path); }
 
     std::string Path;
     QSaveFile File;
@@ -153,7 +153,7 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail() { throw TPrintError("cannot print on \"" + Name + "\""); }
+    [[noreturn]] void Fail() { throw TPrintError(Name); }
 
     std::string Name;
     QPrinter Printer;

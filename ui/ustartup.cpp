@@ -440,6 +440,8 @@ void TFStartUp::UpdateEnables()
     MenuItem1->setEnabled(idle);
     MenuItem1->menuAction()->setEnabled(idle);
     MenuItem2->setEnabled(idle);
+    // The caller-mode schematic print would read half-calculated cases.
+    MenuItem12->setEnabled(idle);
     MenuItem7->setEnabled(idle);
     MenuItem7->menuAction()->setEnabled(idle);
     BtBack2Vyr->setEnabled(idle);

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include "engine/model.h"
+#include "print/logic/printjob.h"
 #include "system/controller.h"
 #include "ui/uiport.h"
 
@@ -78,6 +79,14 @@ public:
     // application's quit by default).
     TCoilDataEdit CoilDataEdit;
     std::function<void()> EndProgram;
+    // The printers the print commands use; null: the platform's (one list and
+    // one current printer for the whole program).
+    TPrinters *Printers = nullptr;
+    // The printouts behind the print commands: the data-sheet job and the
+    // schematic alone. Empty: the program's own (DOPRINTOUT, PRINTSCHEMATIC).
+    std::function<TPrintOutcome(const TPrintOptions &, const TPrintSource &)> PrintOut;
+    std::function<TPrintOutcome(const std::string &CURSCE, const std::string &PRINTER, const TPrintSource &)>
+        PrintSchematic;
 
     // Commands.
     void MenuItem3Click();        // New
@@ -239,6 +248,8 @@ private:
     void FirstShow();
     void FreezingHint();
     void ApplyCoilDataTexts();
+    // One plain message naming the printer or file when a printout failed.
+    void ReportPrintFailure(const TPrintOutcome &outcome);
 
     TModel &m_;
     std::unique_ptr<TUiPort> port_;

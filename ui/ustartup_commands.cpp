@@ -222,8 +222,6 @@ void TFStartUp::MenuItem2Click()
     if (TForms *forms = Forms())
         forms->FProgInfo->ShowInfo(*port_);
 }
-void TFStartUp::MenuItem10Click() { Placeholder(); }
-void TFStartUp::MenuItem12Click() { Placeholder(); }
 void TFStartUp::PlusZlClick() { AddCoil(true); }
 void TFStartUp::PlusAlClick() { AddCoil(false); }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/logic/brushstyle.h"
+
 namespace tw {
 
 struct TColor {
@@ -47,8 +49,6 @@ struct TPen {
     friend bool operator==(const TPen &, const TPen &) = default;
 };
 
-enum class TBrushStyle { Solid, Clear, VerticalHatch };
-
 struct TBrush {
     TColor Color = kWhite;
     TBrushStyle Style = TBrushStyle::Solid;
@@ -61,8 +61,9 @@ struct TPoint {
 };
 
 // A failure of the printer or PDF file behind a canvas or print target (a page
-// that cannot be begun, a file that cannot be written). The print job catches it,
-// ends the printout and reports the message once.
+// that cannot be begun, a file that cannot be written). Its message is the name
+// of that printer or file. The print job catches it, ends the printout and
+// reports it once.
 class TPrintError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

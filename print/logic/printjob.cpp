@@ -143,19 +143,22 @@ bool Listed(TPrinters &printers, const std::string &name)
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
-// Selects the named printer when it is not the current one; false when it is
-// not installed (any more).
+// Selects the named printer when it is not the current one; false (and the
+// outcome names the printer) when it is not installed or cannot be selected.
 bool Choose(TPrinters &printers, const std::string &name, TPrintOutcome &outcome)
 {
-    if (!Listed(printers, name)) {
-        outcome.Failed = true;
-        outcome.Error = "\"" + name + "\" is not available";
-        return false;
+    try {
+        if (Listed(printers, name)) {
+            if (name != printers.Current()) {
+                printers.Select(name);
+            }
+            return true;
+        }
+    } catch (const std::exception &) {
     }
-    if (name != printers.Current()) {
-        printers.Select(name);
-    }
-    return true;
+    outcome.Failed = true;
+    outcome.Error = name;
+    return false;
 }
 
 // Prints the plan: each schematic as a landscape job of its own, then the
@@ -206,12 +209,19 @@ TPrintOutcome Run(TPrintPlan plan, const TPrintSource &source, TPrinters &printe
             outcome.Printed = true;
         }
         target->Finish();
-    } catch (const std::exception &e) {
+    } catch (const TPrintError &e) {
         if (target) {
             target->Abort();
         }
         outcome.Failed = true;
         outcome.Error = e.what();
+    } catch (const std::exception &) {
+        // Anything else that ends the printout is reported on the printer.
+        if (target) {
+            target->Abort();
+        }
+        outcome.Failed = true;
+        outcome.Error = printers.Current();
     }
     return outcome;
 }
@@ -228,13 +238,7 @@ TPrintOutcome DOPRINTOUT(const TPrintOptions &options, const TPrintSource &sourc
     }
     TPrintPlan plan = PLANPRINTOUT(*source.Model, options);
     TPrintOutcome outcome;
-    try {
-        if (!Choose(printers, options.PRNAME, outcome)) {
-            return outcome;
-        }
-    } catch (const std::exception &e) {
-        outcome.Failed = true;
-        outcome.Error = e.what();
+    if (!Choose(printers, options.PRNAME, outcome)) {
         return outcome;
     }
     if (plan.Calls.empty()) {
@@ -247,13 +251,7 @@ TPrintOutcome PRINTSCHEMATIC(const std::string &CURSCE, const std::string &print
                              const TPrintSource &source, TPrinters &printers, const TPageRoutines &routines)
 {
     TPrintOutcome outcome;
-    try {
-        if (!Choose(printers, printerName, outcome)) {
-            return outcome;
-        }
-    } catch (const std::exception &e) {
-        outcome.Failed = true;
-        outcome.Error = e.what();
+    if (!Choose(printers, printerName, outcome)) {
         return outcome;
     }
     TPrintPlan plan;

@@ -133,8 +133,8 @@ public:
 // How a printout ended.
 struct TPrintOutcome {
     bool Printed = false;     // some page was sent
-    bool Failed = false;      // the printer or file failed: Error names it
-    std::string Error;
+    bool Failed = false;      // the printer or file failed
+    std::string Error;        // the name of that printer or file
 };
 
 // The data-sheet printout behind the print dialog. `askMissingTitles` is asked

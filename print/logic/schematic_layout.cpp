@@ -6,36 +6,36 @@
 
 namespace tw {
 
-std::optional<TSchematicCase> SchematicCaseFromCode(std::string_view CURSCE)
+std::optional<TPrintCase> SchematicCaseFromCode(std::string_view CURSCE)
 {
     if (CURSCE == "W")
-        return TSchematicCase::W;
+        return TPrintCase::W;
     if (CURSCE == "WEP")
-        return TSchematicCase::WEP;
+        return TPrintCase::WEP;
     if (CURSCE == "S")
-        return TSchematicCase::S;
+        return TPrintCase::S;
     if (CURSCE == "SEP")
-        return TSchematicCase::SEP;
+        return TPrintCase::SEP;
     if (CURSCE == "DRY")
-        return TSchematicCase::DRY;
+        return TPrintCase::DRY;
     return std::nullopt;
 }
 
-LangKey SchematicTitleKey(TSchematicCase c)
+LangKey SchematicTitleKey(TPrintCase c)
 {
     switch (c) {
-    case TSchematicCase::W: return LangKey::Winterdaten;
-    case TSchematicCase::WEP: return LangKey::WinterdatenMitEnergie;
-    case TSchematicCase::S: return LangKey::Sommerdaten;
-    case TSchematicCase::SEP: return LangKey::SommerdatenMitEnergie;
-    case TSchematicCase::DRY: return LangKey::SommerdatenNacherhitzer;
+    case TPrintCase::W: return LangKey::Winterdaten;
+    case TPrintCase::WEP: return LangKey::WinterdatenMitEnergie;
+    case TPrintCase::S: return LangKey::Sommerdaten;
+    case TPrintCase::SEP: return LangKey::SommerdatenMitEnergie;
+    case TPrintCase::DRY: return LangKey::SommerdatenNacherhitzer;
     }
     return LangKey::Winterdaten;
 }
 
-bool SchematicWinterColours(TSchematicCase c) { return c == TSchematicCase::W || c == TSchematicCase::WEP; }
+bool SchematicWinterColours(TPrintCase c) { return c == TPrintCase::W || c == TPrintCase::WEP; }
 
-bool SchematicFeedCase(TSchematicCase c) { return c == TSchematicCase::WEP || c == TSchematicCase::SEP; }
+bool SchematicFeedCase(TPrintCase c) { return c == TPrintCase::WEP || c == TPrintCase::SEP; }
 
 int32_t SchematicTrunc(double v) { return TRUNCINT32(v); }
 

@@ -11,16 +11,16 @@
 
 namespace tw {
 
-enum class TSchematicCase { W, WEP, S, SEP, DRY };
+enum class TPrintCase { W, WEP, S, SEP, DRY };
 
 // "W", "WEP", "S", "SEP" or "DRY"; nothing for any other code.
-std::optional<TSchematicCase> SchematicCaseFromCode(std::string_view CURSCE);
+std::optional<TPrintCase> SchematicCaseFromCode(std::string_view CURSCE);
 // The title key of the case.
-LangKey SchematicTitleKey(TSchematicCase c);
+LangKey SchematicTitleKey(TPrintCase c);
 // Winter colours ("W", "WEP") or summer colours (the others).
-bool SchematicWinterColours(TSchematicCase c);
+bool SchematicWinterColours(TPrintCase c);
 // The two cases with a heat or cold feed into the loop.
-bool SchematicFeedCase(TSchematicCase c);
+bool SchematicFeedCase(TPrintCase c);
 
 // Truncation toward zero of a page position.
 int32_t SchematicTrunc(double v);

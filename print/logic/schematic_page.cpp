@@ -6,36 +6,33 @@
 
 #include "engine/numtext.h"
 #include "print/logic/schematic_texts.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
 #include "ui/text/placeholders.h"
 
 namespace tw {
 
-TSchematicTexts SchematicTextsOf(const TModel &M, const TFLang &LANG, const TFDrLang &DRLANG,
-                                 TSchematicCase C, const std::string &DATETIME)
+TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C)
 {
     TSchematicTexts t;
-    t.Projekt = LANG.text(LangKey::Projekt);
-    t.Beschreibung = LANG.text(LangKey::Beschreibung);
-    t.Title = LANG.text(SchematicTitleKey(C));
-    t.LuftEin = LANG.text(LangKey::Luft_ein);
-    t.LuftAus = LANG.text(LangKey::Luft_aus);
-    t.Wirkungsgrad = LANG.text(LangKey::Wirkungsgrad);
-    t.WirkWinter = LANG.text(LangKey::WirkWinter);
-    t.WirkSommer = LANG.text(LangKey::WirkSommer);
-    t.WirkEN308 = LANG.text(LangKey::WirkEN308);
-    t.WirkErP = LANG.text(LangKey::WirkErP);
-    t.DrSeite = DRLANG.text(DrLangKey::DrSeite);
-    t.Edit7 = M.FStartUp.Edit7;
-    t.Edit8 = M.FStartUp.Edit8;
-    t.WWinter = M.FStartUp.WWinter;
-    t.WSommer = M.FStartUp.WSommer;
-    t.WEN308 = M.FStartUp.WEN308;
-    t.WErP = M.FStartUp.WErP;
-    t.DateTime = DATETIME;
-    t.DEZITRENN = M.DEZITRENN;
-    t.VyrCALL = M.VyrCALL;
+    t.Projekt = SRC.Ui(LangKey::Projekt);
+    t.Beschreibung = SRC.Ui(LangKey::Beschreibung);
+    t.Title = SRC.Ui(SchematicTitleKey(C));
+    t.LuftEin = SRC.Ui(LangKey::Luft_ein);
+    t.LuftAus = SRC.Ui(LangKey::Luft_aus);
+    t.Wirkungsgrad = SRC.Ui(LangKey::Wirkungsgrad);
+    t.WirkWinter = SRC.Ui(LangKey::WirkWinter);
+    t.WirkSommer = SRC.Ui(LangKey::WirkSommer);
+    t.WirkEN308 = SRC.Ui(LangKey::WirkEN308);
+    t.WirkErP = SRC.Ui(LangKey::WirkErP);
+    t.DrSeite = SRC.Dr(DrLangKey::DrSeite);
+    t.Edit7 = SRC.Window.Edit7;
+    t.Edit8 = SRC.Window.Edit8;
+    t.WWinter = SRC.Window.WWinter;
+    t.WSommer = SRC.Window.WSommer;
+    t.WEN308 = SRC.Window.WEN308;
+    t.WErP = SRC.Window.WErP;
+    t.DateTime = SRC.Date + " " + SRC.Time;
+    t.DEZITRENN = SRC.DEZITRENN;
+    t.VyrCALL = SRC.VyrCALL;
     return t;
 }
 
@@ -65,7 +62,7 @@ std::string ReplaceFirst(std::string text, std::string_view placeholder, const s
 
 // The case's lists and colours.
 struct TCaseView {
-    TSchematicCase Case;
+    TPrintCase Case;
     bool Winter;
     const TCoilList *SupplyR;
     const TCoilList *ExhaustR;
@@ -78,15 +75,15 @@ struct TCaseView {
     TColor Connect() const { return Upper(); }                 // supply box connections
 };
 
-TCaseView ViewOf(const TModel &M, TSchematicCase c)
+TCaseView ViewOf(const TModel &M, TPrintCase c)
 {
     TCaseView v{c, SchematicWinterColours(c), &M.ZLEGARR, &M.ALEGARR, &M.ZLEGARR, &M.ALEGARR, false};
     switch (c) {
-    case TSchematicCase::W: break;
-    case TSchematicCase::WEP: v.SupplyR = &M.EPZLEGARR; v.ExhaustR = &M.EPALEGARR; break;
-    case TSchematicCase::S: v.SupplyR = &M.SZLEGARR; v.ExhaustR = &M.SALEGARR; v.SummerInlet = true; break;
-    case TSchematicCase::SEP: v.SupplyR = &M.SEPZLEGARR; v.ExhaustR = &M.SEPALEGARR; v.SummerInlet = true; break;
-    case TSchematicCase::DRY:
+    case TPrintCase::W: break;
+    case TPrintCase::WEP: v.SupplyR = &M.EPZLEGARR; v.ExhaustR = &M.EPALEGARR; break;
+    case TPrintCase::S: v.SupplyR = &M.SZLEGARR; v.ExhaustR = &M.SALEGARR; v.SummerInlet = true; break;
+    case TPrintCase::SEP: v.SupplyR = &M.SEPZLEGARR; v.ExhaustR = &M.SEPALEGARR; v.SummerInlet = true; break;
+    case TPrintCase::DRY:
         v.SupplyR = v.InletZL = &M.SDRYZLEGARR;
         v.ExhaustR = v.InletAL = &M.SDRYALEGARR;
         v.SummerInlet = true;
@@ -163,9 +160,9 @@ void SupplyBox(TCanvas &c, int32_t X, int32_t Y, const TSchematicBox &b, bool dr
 // has a feed of its own.
 bool DrawsFeed(const TCaseView &v, const TEingabeDaten &master)
 {
-    if (v.Case == TSchematicCase::WEP)
+    if (v.Case == TPrintCase::WEP)
         return master.USEADDPWR == 1;
-    if (v.Case == TSchematicCase::SEP)
+    if (v.Case == TPrintCase::SEP)
         return master.SUSEADDPWR == 1;
     return false;
 }
@@ -262,7 +259,7 @@ private:
             Put(c_, st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
             if (vals.TOUTTX) {
                 const std::string &out = *vals.TOUTTX;
-                if (v_.Case == TSchematicCase::SEP && SchematicOutletHighlight(R, vals.TCOILOUT)) {
+                if (v_.Case == TPrintCase::SEP && SchematicOutletHighlight(R, vals.TCOILOUT)) {
                     SetPen(c_, kYellow);
                     SetBrush(c_, kYellow);
                     c_.Rectangle(st.SR2POSX, st.SR2POSY, st.SR2POSX + c_.TextWidth(out), st.SR2POSY + Th(out));
@@ -284,13 +281,13 @@ private:
             if (feed) {
                 const int32_t F = T_(SW - 0.3 * s - s);
                 SetPen(c_, kBlack, 1);
-                SetBrush(c_, v_.Case == TSchematicCase::WEP ? kRed : kBlue);
+                SetBrush(c_, v_.Case == TPrintCase::WEP ? kRed : kBlue);
                 c_.Polygon({{gapRight, yW}, {F, T_(yW - s)}, {gapLeft, yW}, {F, T_(yW + s)}});
                 SetPen(c_, kRed, SCHEMATIC_PIPE);
                 c_.Line(F, T_(yW - s), F, T_(yW - 3.0 * s));
                 c_.Line(F, T_(yW + s), F, T_(yW + 3.0 * s));
                 SetBrush(c_, kWhite, TBrushStyle::Clear);
-                const bool heat = v_.Case == TSchematicCase::WEP;
+                const bool heat = v_.Case == TPrintCase::WEP;
                 const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
                 const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
                 Put(c_, F - c_.TextWidth(on + " "), T_(yW - 3.0 * s), on);
@@ -464,8 +461,8 @@ private:
 
     void Efficiency()
     {
-        const bool winter = v_.Case == TSchematicCase::W;
-        if (!winter && v_.Case != TSchematicCase::S)
+        const bool winter = v_.Case == TPrintCase::W;
+        if (!winter && v_.Case != TPrintCase::S)
             return;
         c_.Font.Size = 8;
         c_.Font.Bold = false;
@@ -524,11 +521,19 @@ private:
 
 }  // namespace
 
-void DrawSchematic(TCanvas &CANVAS, const TModel &M, TSchematicCase C, const TSchematicTexts &TX,
+void DrawSchematic(TCanvas &CANVAS, const TModel &M, TPrintCase C, const TSchematicTexts &TX,
                    int32_t ACSEITE, int32_t MAXSEITE)
 {
     const TCaseView view = ViewOf(M, C);
     TSchematicPainter(CANVAS, M, view, TX).Draw(ACSEITE, MAXSEITE);
+}
+
+void DOPRINTSCEMA(TCanvas &CANVAS, const TPrintSource &SRC, const TPageCall &CALL)
+{
+    const std::optional<TPrintCase> c = SchematicCaseFromCode(CALL.CURSCE);
+    if (!c || !SRC.Model)
+        return;
+    DrawSchematic(CANVAS, *SRC.Model, *c, SchematicTextsOf(SRC, *c), CALL.ACSEITE, CALL.MAXSEITE);
 }
 
 }  // namespace tw

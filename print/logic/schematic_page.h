@@ -10,12 +10,11 @@
 
 #include "engine/model.h"
 #include "print/logic/canvas.h"
+#include "print/logic/print_source.h"
+#include "print/logic/printjob.h"
 #include "print/logic/schematic_layout.h"
 
 namespace tw {
-
-class TFLang;
-class TFDrLang;
 
 // Everything of the main window and the text tables the page prints, taken
 // once when the job starts.
@@ -32,15 +31,16 @@ struct TSchematicTexts {
     bool VyrCALL = false;
 };
 
-// The texts of the current language for case C, with the main-window fields
-// of M (project, efficiency labels, separator, caller mode) and the foot's
-// date and time text.
-TSchematicTexts SchematicTextsOf(const TModel &M, const TFLang &LANG, const TFDrLang &DRLANG,
-                                 TSchematicCase C, const std::string &DATETIME);
+// The texts of case C from the printout's snapshot.
+TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C);
 
 // Draws page ACSEITE of MAXSEITE: the schematic of case C from the coil
 // lists of M. Reads the model only.
-void DrawSchematic(TCanvas &CANVAS, const TModel &M, TSchematicCase C, const TSchematicTexts &TX,
+void DrawSchematic(TCanvas &CANVAS, const TModel &M, TPrintCase C, const TSchematicTexts &TX,
                    int32_t ACSEITE, int32_t MAXSEITE);
+
+// The page routine of a schematic plan entry: case CALL.CURSCE on the page the
+// job has begun. A code that names no case draws nothing.
+void DOPRINTSCEMA(TCanvas &CANVAS, const TPrintSource &SRC, const TPageCall &CALL);
 
 }  // namespace tw

@@ -152,7 +152,7 @@ public:
     {
         Open = o == TPageOrientation::Portrait ? &Portrait : &Landscape;
         L.Events.push_back(o == TPageOrientation::Portrait ? "begin portrait" : "begin landscape");
-        if (FailOnPortrait && o == TPageOrientation::Portrait) throw TPrintError("cannot print on \"X\"");
+        if (FailOnPortrait && o == TPageOrientation::Portrait) throw TPrintError("X");
     }
     TCanvas &Canvas() override { return *Open; }
     void EndJob() override { L.Events.push_back("end"); }
@@ -262,7 +262,7 @@ TEST_F(JobTest, PrinterChoiceStaysAndAnUnknownPrinterEndsTheJobUnprinted)
     o.PRNAME = "b";  // names compare exactly
     const TPrintOutcome r = Print(o);
     EXPECT_TRUE(r.Failed);
-    EXPECT_NE(r.Error.find("\"b\""), std::string::npos);
+    EXPECT_EQ(r.Error, "b");
     EXPECT_TRUE(L.Events.empty());
     EXPECT_EQ(Printers.Cur, "B");
 }
@@ -299,7 +299,7 @@ TEST_F(JobTest, APrinterFailureAbortsTheOpenJobAndIsReportedOnce)
     o.PRNAME = "A";
     const TPrintOutcome r = Print(o);
     EXPECT_TRUE(r.Failed);
-    EXPECT_EQ(r.Error, "cannot print on \"X\"");
+    EXPECT_EQ(r.Error, "X");
     EXPECT_EQ(L.Events, (std::vector<std::string>{"open A", "begin landscape", "end", "begin portrait", "abort"}));
 }
 

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "print/logic/canvas_recording.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
 
 namespace tw {
 namespace {
@@ -58,14 +56,13 @@ void Results(TModel &m, bool supply, int i, const char *t1 = "A", const char *t2
     master.TAUSCHER3 = t3;
 }
 
-TRecordingCanvas Draw(const TModel &m, TSchematicCase c, int32_t height8 = 80,
+TRecordingCanvas Draw(const TModel &m, TPrintCase c, int32_t height8 = 80,
                       const std::function<void(TSchematicTexts &)> &edit = {})
 {
-    TFLang lang;
-    lang.applySet(3);
-    TFDrLang drlang;
-    drlang.applySet(3);
-    TSchematicTexts tx = SchematicTextsOf(m, lang, drlang, c, "17.12.26 10:00:00");
+    TPrintSource src = TakePrintSource(m, m.FStartUp, "17.12.26", "10:00:00");
+    src.Lang.applySet(3);
+    src.DrLang.applySet(3);
+    TSchematicTexts tx = SchematicTextsOf(src, c);
     if (edit)
         edit(tx);
     TRecordingCanvas page = Page(height8);
@@ -111,7 +108,7 @@ std::vector<TPoint> SupplyBoxes(const TRecordingCanvas &c, int32_t s, int32_t W,
 TEST(SchematicPage, OneCoilEachSideInWinter)
 {
     const TModel m = Model(1, 1);
-    const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+    const TRecordingCanvas c = Draw(m, TPrintCase::W);
 
     const auto ellipses = OpsOf(c, TCanvasOpKind::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
@@ -165,7 +162,7 @@ TEST(SchematicPage, OneCoilEachSideInWinter)
 TEST(SchematicPage, SummerColoursSwapTheLoop)
 {
     const TModel m = Model(1, 1);
-    const TRecordingCanvas c = Draw(m, TSchematicCase::DRY);
+    const TRecordingCanvas c = Draw(m, TPrintCase::DRY);
     const auto ellipses = OpsOf(c, TCanvasOpKind::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
     EXPECT_EQ(ellipses[0].Brush.Color, kBlue);
@@ -195,7 +192,7 @@ TEST(SchematicPage, BoxesShrinkPerSideAndNeverCollapse)
     EXPECT_EQ(SupplyStack(f, four, 4, 4, 80, 1, 0).POSY, 2739);
 
     // Four supply coils shrink the supply side only.
-    const TRecordingCanvas c = Draw(Model(4, 1), TSchematicCase::W);
+    const TRecordingCanvas c = Draw(Model(4, 1), TPrintCase::W);
     EXPECT_EQ(SupplyBoxes(c, 48, 728, 364).size(), 4u);
     EXPECT_TRUE(PathFrom(c, {4075, 1683}));
 
@@ -205,7 +202,7 @@ TEST(SchematicPage, BoxesShrinkPerSideAndNeverCollapse)
         big.ZLEGARR[i].NUMSPLITROW = big.ALEGARR[i].NUMSPLITROW = 1 + i % 3;
         big.ZLEGARR[i].DRYCOOLPOS = i % 4 == 0 ? 1 : 0;
     }
-    const TRecordingCanvas all = Draw(big, TSchematicCase::SEP);
+    const TRecordingCanvas all = Draw(big, TPrintCase::SEP);
     int boxes = 0;
     for (const TCanvasOp &op : OpsOf(all, TCanvasOpKind::Rectangle)) {
         EXPECT_LT(op.Points[0].X, op.Points[1].X);
@@ -241,7 +238,7 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
         TModel m = Model(1, 0);
         m.ZLEGARR[1].NUMSPLITROW = k.sections;
         m.ZLEGARR[1].DRYCOOLPOS = k.drying;
-        const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+        const TRecordingCanvas c = Draw(m, TPrintCase::W);
         const TSchematicStack st = SupplyStack(f, b, 1, 1, 80, k.sections, k.drying);
         ASSERT_EQ(st.Boxes, k.boxes);
         EXPECT_EQ(st.Hidden.value_or(-1) < k.boxes ? st.Hidden.value_or(-1) : -1, k.hidden);
@@ -300,7 +297,7 @@ TEST(SchematicPage, ExhaustStacksMoveUpAndPipeFromTheRearBox)
         SCOPED_TRACE(k.sections);
         TModel m = Model(0, 1);
         m.ALEGARR[1].NUMSPLITROW = k.sections;
-        const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+        const TRecordingCanvas c = Draw(m, TPrintCase::W);
         const auto rects = OpsOf(c, TCanvasOpKind::Rectangle);
         // The front box's fin field is the first hatched rectangle, with a black pen.
         const auto field = std::find_if(rects.begin(), rects.end(), [](const TCanvasOp &op) {
@@ -331,7 +328,7 @@ TEST(SchematicPage, HeadAndFootWithoutExhaustCoils)
     m.VyrCALL = true;
     m.FStartUp.Edit7 = "  Demo ";
     m.FStartUp.Edit8 = "Hall 3";
-    const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+    const TRecordingCanvas c = Draw(m, TPrintCase::W);
 
     const auto demo = c.FindText("  Demo ");
     ASSERT_TRUE(demo);
@@ -373,7 +370,7 @@ TEST(SchematicPage, CoilTextsAndMediumValues)
     m.ALEGARR[1].AIRTON = 22;
     m.ALEGARR[1].AIRFON = 40;
     m.ALEGARR[1].QMEDIUM = 0.8;
-    const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+    const TRecordingCanvas c = Draw(m, TPrintCase::W);
     auto at = [&](const std::string &text) {
         const auto op = c.FindText(text);
         EXPECT_TRUE(op) << text;
@@ -421,7 +418,7 @@ TEST(SchematicPage, TotalFlowOfSupplyCoilsWithResults)
     m.ZLEGARR[1].QMEDIUM = 1.25;
     m.ZLEGARR[2].QMEDIUM = 0.8;
     m.ZLEGARR[3].QMEDIUM = 5;  // no results: no flow, not in the total
-    const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+    const TRecordingCanvas c = Draw(m, TPrintCase::W);
     EXPECT_TRUE(c.FindText("1250 l/h"));
     EXPECT_TRUE(c.FindText("800 l/h"));
     EXPECT_FALSE(c.FindText("5000 l/h"));
@@ -432,7 +429,7 @@ TEST(SchematicPage, TotalFlowOfSupplyCoilsWithResults)
 
     TModel none = Model(2, 1);
     none.ZLEGARR[1].QMEDIUM = 1;
-    const TRecordingCanvas n = Draw(none, TSchematicCase::W);
+    const TRecordingCanvas n = Draw(none, TPrintCase::W);
     for (const TCanvasOp &op : n.Texts())
         EXPECT_EQ(op.Text.find("l/h"), std::string::npos) << op.Text;
 }
@@ -453,7 +450,7 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     const int32_t F = static_cast<int32_t>(SW - 1.3 * b.s);
     auto yW = [&](int n) { return static_cast<int32_t>(SupplyStack(f, b, n, 2, 80, 1, 0).POSY + b.H - 1.5 * b.s); };
 
-    const TRecordingCanvas wep = Draw(m, TSchematicCase::WEP);
+    const TRecordingCanvas wep = Draw(m, TPrintCase::WEP);
     const auto diamonds = OpsOf(wep, TCanvasOpKind::Polygon);
     ASSERT_EQ(diamonds.size(), 1u);
     EXPECT_EQ(diamonds[0].Points[1], (TPoint{F, yW(1) - b.s}));
@@ -472,7 +469,7 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     EXPECT_FALSE(wep.FindText("0°C"));  // the unfed coil prints no feed temperature
     EXPECT_TRUE(PathFrom(wep, {static_cast<int32_t>(SW - 2.3 * b.s), yW(2)}));  // its gap is closed
 
-    const TRecordingCanvas sep = Draw(m, TSchematicCase::SEP);
+    const TRecordingCanvas sep = Draw(m, TPrintCase::SEP);
     const auto cold = OpsOf(sep, TCanvasOpKind::Polygon);
     ASSERT_EQ(cold.size(), 1u);
     EXPECT_EQ(cold[0].Points[1], (TPoint{F, yW(2) - b.s}));
@@ -491,7 +488,7 @@ TEST(SchematicPage, OutletHighlightInSummerWithColdFeed)
         (*l)[1].STRGTTEMP = 14.7;  // outlet air 15: 0.3 K above the target
         (*l)[1].AIRTOFF1 = 15;
     }
-    const TRecordingCanvas sep = Draw(m, TSchematicCase::SEP);
+    const TRecordingCanvas sep = Draw(m, TPrintCase::SEP);
     const auto rects = OpsOf(sep, TCanvasOpKind::Rectangle);
     std::vector<TCanvasOp> yellow;
     std::copy_if(rects.begin(), rects.end(), std::back_inserter(yellow),
@@ -506,13 +503,13 @@ TEST(SchematicPage, OutletHighlightInSummerWithColdFeed)
     EXPECT_EQ(lit->Points[0], (TPoint{1075, 1991}));
     EXPECT_EQ(std::next(lit)->Brush.Color, kWhite);
 
-    for (TSchematicCase c : {TSchematicCase::S, TSchematicCase::W}) {
+    for (TPrintCase c : {TPrintCase::S, TPrintCase::W}) {
         const TRecordingCanvas other = Draw(m, c);
         for (const TCanvasOp &op : other.Ops)
             EXPECT_NE(op.Brush.Color, kYellow);
     }
     m.SEPZLEGARR[1].SADDPWR = -1;
-    for (const TCanvasOp &op : Draw(m, TSchematicCase::SEP).Ops)
+    for (const TCanvasOp &op : Draw(m, TPrintCase::SEP).Ops)
         EXPECT_NE(op.Brush.Color, kYellow);
 }
 
@@ -524,15 +521,15 @@ TEST(SchematicPage, EfficiencyBlock)
     m.FStartUp.WEN308 = "69.1 %";
     m.FStartUp.WErP = "";
     struct Case {
-        TSchematicCase c;
+        TPrintCase c;
         std::vector<std::pair<std::string, int32_t>> lines;
     };
     const Case cases[] = {
-        {TSchematicCase::W, {{"efficieny", 3512}, {"winter", 3609}, {"En308", 3706}, {"ErP", 3803}}},
-        {TSchematicCase::S, {{"efficieny", 3707}, {"summer", 3804}}},
-        {TSchematicCase::WEP, {}},
-        {TSchematicCase::SEP, {}},
-        {TSchematicCase::DRY, {}},
+        {TPrintCase::W, {{"efficieny", 3512}, {"winter", 3609}, {"En308", 3706}, {"ErP", 3803}}},
+        {TPrintCase::S, {{"efficieny", 3707}, {"summer", 3804}}},
+        {TPrintCase::WEP, {}},
+        {TPrintCase::SEP, {}},
+        {TPrintCase::DRY, {}},
     };
     for (const Case &k : cases) {
         const TRecordingCanvas c = Draw(m, k.c, 75);
@@ -541,7 +538,7 @@ TEST(SchematicPage, EfficiencyBlock)
             if (op.Points[0].X == 200 && op.Points[0].Y > 3000)
                 got.emplace_back(op.Text, op.Points[0].Y);
         EXPECT_EQ(got, k.lines);
-        if (k.c == TSchematicCase::W) {
+        if (k.c == TPrintCase::W) {
             // Values right-aligned at 200 + (200 + 60 + 50) + 72, bold.
             const auto w = c.FindText("72.5 %");
             ASSERT_TRUE(w);
@@ -550,7 +547,7 @@ TEST(SchematicPage, EfficiencyBlock)
             EXPECT_EQ(c.FindText("69.1 %")->Points[0], (TPoint{582 - 72, 3706}));
             EXPECT_FALSE(c.FindText("70 %"));
         }
-        if (k.c == TSchematicCase::S) {
+        if (k.c == TPrintCase::S) {
             EXPECT_EQ(c.FindText("70 %")->Points[0], (TPoint{582 - 48, 3804}));
         }
     }
@@ -572,7 +569,7 @@ TEST(SchematicPage, CoilNames)
         m.VyrCALL = k.caller;
         m.ZLEGARR[1].COILNAME = k.name;
         m.ZLEGARR[1].AIRVOLUME20 = 100;
-        const TRecordingCanvas c = Draw(m, TSchematicCase::W);
+        const TRecordingCanvas c = Draw(m, TPrintCase::W);
         std::vector<std::string> above;
         for (const TCanvasOp &op : c.Texts())
             if (op.Points[0].X == 1075 && op.Points[0].Y < 1608)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/model.h"
+#include "ui/logic/brushstyle.h"
 
 namespace tw {
 
@@ -34,8 +35,6 @@ struct TTextMetrics {
     int Height = 0;
     std::function<int(const std::string &)> Width;
 };
-
-enum class TBrushStyle { Clear, Solid, VerticalHatch };
 
 struct TDrawPen {
     uint32_t Colour = schematic_colour::Black;
