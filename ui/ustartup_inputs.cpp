@@ -341,7 +341,9 @@ void TFStartUp::SpracheSetzen()
         m_.FStartUp.ComboBox1 = ComboBox1->currentIndex();
     }
     ComboBox1Click();
-    ApplyCoilDataTexts();
+    // The coil data dialog's captions and value lists.
+    if (CoilDataTexts)
+        CoilDataTexts();
     SlRechTolChange();
     if (TForms *forms = Forms())
         forms->FWorkMode->WriteTexts();
@@ -368,11 +370,6 @@ void TFStartUp::SpracheSetzen()
     }
     ResizeStartUp();
     Redraw();
-}
-
-void TFStartUp::ApplyCoilDataTexts()
-{
-    // The coil data dialog's captions and value lists follow with the dialog.
 }
 
 // ---- Host callbacks ----------------------------------------------------------
