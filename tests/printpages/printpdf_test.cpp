@@ -1,31 +1,22 @@
 // The print layer over Qt: the PDF target read back with poppler's tools, the
 // printer list without printers, failures that leave no file, the clock texts.
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/model.h"
 #include "print/logic/printjob.h"
 #include "print/printtargets.h"
+#include "poppler.h"
 
 using namespace tw;
 
 namespace {
 
-QString Run(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // "595 x 842" for each page of the file.
 QStringList PageSizes(const QString &pdf, int pages)
 {
-    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+    const QString info = test::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                          QString::number(pages), pdf});
     QStringList sizes;
     for (const QString &line : info.split(QLatin1Char('\n'))) {
@@ -86,8 +77,7 @@ private slots:
 
     void printoutFollowsThePlanInOnePdf()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (!test::HavePoppler()) {
             QSKIP("poppler-utils not installed");
         }
         QTemporaryDir dir;
@@ -106,10 +96,9 @@ private slots:
             expected << (k <= 5 ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842"));
         }
         QCOMPARE(PageSizes(pdf, 11), expected);
-        QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
+        QVERIFY(test::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
         for (int k = 1; k <= 11; ++k) {
-            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
-                                                                 QString::number(k), pdf, QStringLiteral("-")});
+            const QString text = test::PageText(pdf, k);
             QVERIFY2(text.contains(QStringLiteral("page %1 of 11").arg(k)), qPrintable(text));
         }
     }
