@@ -80,17 +80,14 @@ void PaintSchematic(QPainter &P, const TSchematic &S, const QFont &FONT)
         QRect r;
         switch (op.kind) {
         case TDrawOp::Kind::Rectangle:
-            if (ShapeRect(op, r)) {
-                P.setPen(Pen(op.Pen));
-                P.setBrush(Brush(op.Brush));
-                P.drawRect(r);
-            }
-            break;
         case TDrawOp::Kind::Ellipse:
             if (ShapeRect(op, r)) {
                 P.setPen(Pen(op.Pen));
                 P.setBrush(Brush(op.Brush));
-                P.drawEllipse(r);
+                if (op.kind == TDrawOp::Kind::Rectangle)
+                    P.drawRect(r);
+                else
+                    P.drawEllipse(r);
             }
             break;
         case TDrawOp::Kind::Polyline:

@@ -35,13 +35,12 @@ void FeedProject(TModel &m)
         (*list)[1].TAUSCHER1 = "KV";
         (*list)[1].QMEDIUM = 1.5;
     }
-    for (int mode = 1; mode <= 5; ++mode) {
-        for (const TCoilList *list : {&SchematicSupplyList(m, mode), &SchematicExhaustList(m, mode)}) {
-            TEingabeDaten &d = const_cast<TCoilList &>(*list)[1];
-            d.AIRTOFF1 = 10;
-            d.MEDON1 = 5;
-            d.MEDOFF1 = 8;
-        }
+    for (TCoilList *list : {&m.ZLEGARR, &m.ALEGARR, &m.EPZLEGARR, &m.EPALEGARR, &m.SZLEGARR, &m.SALEGARR,
+                            &m.SEPZLEGARR, &m.SEPALEGARR, &m.EFGZLEGARR, &m.EFGALEGARR}) {
+        TEingabeDaten &d = (*list)[1];
+        d.AIRTOFF1 = 10;
+        d.MEDON1 = 5;
+        d.MEDOFF1 = 8;
     }
     m.EPZLEGARR[1].ADDPWRON = 60;
     m.EPZLEGARR[1].ADDPWROFF = 40;

@@ -47,9 +47,9 @@ double MedOn(const TEingabeDaten &d, int section)
 bool WinterMode(int DRWMODE) { return DRWMODE != 3 && DRWMODE != 4; }
 
 // The primitives of one paint, in order.
-class TCanvas {
+class TOpWriter {
 public:
-    TCanvas(std::vector<TDrawOp> &ops, const TTextMetrics &tm) : ops_(ops), tm_(tm) {}
+    TOpWriter(std::vector<TDrawOp> &ops, const TTextMetrics &tm) : ops_(ops), tm_(tm) {}
 
     void Rect(TDrawPen pen, TDrawBrush brush, int x1, int y1, int x2, int y2)
     {
@@ -158,7 +158,7 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
 struct TSide {
     const TModel &M;
     const TSchematicInput &In;
-    TCanvas &C;
+    TOpWriter &C;
     TSchematicSizes Z;
     uint32_t WinterColour, SummerColour;
     const TCoilList &Master, &Mode, &Frost;
@@ -181,10 +181,28 @@ void HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t, TDraw
     put(anchor.Y - Tr(1.1 * h), t.InletAir);
 }
 
+// The front section's top-left corner of coil N before its row sections are
+// stacked: coils centred in their half, spread evenly over the height.
+TDrawPoint CoilCorner(const TSide &s, int N, bool supply)
+{
+    const TSchematicSizes &z = s.Z;
+    const double centre = supply ? 0.5 * z.MAXBREIT : 0.5 * z.MAXBREIT + 0.5 * s.In.W;
+    return {Tr(centre - 0.5 * z.WTBREIT), Tr(1.2 * s.C.Height() + N * z.P - 0.5 * z.P - 0.5 * z.WTHOCH)};
+}
+
+// The click rectangle: the front section with the strip below it that holds
+// the outlet text, as wide as all row sections.
+TClickRect ClickRect(const TSide &s, int X0, int Y0, int rows)
+{
+    const TSchematicSizes &z = s.Z;
+    const int spread = (rows - 1) * 2 * z.WTSTEP;
+    return {X0, X0 + z.WTBREIT + spread, Y0, Y0 + z.WTHOCH + spread + 2 * s.C.Height()};
+}
+
 // ---- Supply side --------------------------------------------------------------
 
 // One supply row section's body; DRY marks the drying section.
-void SupplySection(TCanvas &c, int x, int y, int B, int Hs, int S, bool dry)
+void SupplySection(TOpWriter &c, int x, int y, int B, int Hs, int S, bool dry)
 {
     c.Rect(kBlack, kWhite, x + S, y + S, x + B - 5 * S, y + Hs - S);
     c.Rect(kBlack, Hatch(dry ? Blue : Red), x + S, y + S, x + B - 5 * S, y + Hs - S);
@@ -213,14 +231,13 @@ void SupplySection(TCanvas &c, int x, int y, int B, int Hs, int S, bool dry)
 // Draws supply coil N; returns the flow added to the supply total.
 double SupplyCoil(TSide &s, int N, TClickRect &rect)
 {
-    TCanvas &c = s.C;
+    TOpWriter &c = s.C;
     const TSchematicSizes &z = s.Z;
     const int B = z.WTBREIT, Hs = z.WTHOCH, S = z.WTSTEP, T = c.Height(), W = s.In.W, H = s.In.H;
     const TEingabeDaten &master = s.Master[N];
     const TEingabeDaten &mode = s.Mode[N];
 
-    int X0 = Tr(0.5 * z.MAXBREIT - 0.5 * B);
-    int Y0 = Tr(1.2 * T + N * z.P - 0.5 * z.P - 0.5 * Hs);
+    auto [X0, Y0] = CoilCorner(s, N, true);
     const int rows = Sections(master.NUMSPLITROW);
     const bool hasDry = master.DRYCOOLPOS > 0;
     const int k = rows + (hasDry ? 1 : 0) - 1;
@@ -231,7 +248,7 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
     Y0 += k * S;
     const TDrawPoint anchor{X0 + 2 * k * S, Y0 - 2 * k * S};
     const TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
-    rect = {X0, X0 + B + (rows - 1) * 2 * S, Y0, Y0 + Hs + (rows - 1) * 2 * S + 2 * T};
+    rect = ClickRect(s, X0, Y0, rows);
 
     // Sections from the back to the front, each with its series connection.
     TDrawPoint lower, upper;
@@ -321,14 +338,13 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
 
 void ExhaustCoil(TSide &s, int N, TClickRect &rect)
 {
-    TCanvas &c = s.C;
+    TOpWriter &c = s.C;
     const TSchematicSizes &z = s.Z;
-    const int B = z.WTBREIT, Hs = z.WTHOCH, S = z.WTSTEP, T = c.Height(), W = s.In.W, H = s.In.H;
+    const int B = z.WTBREIT, Hs = z.WTHOCH, S = z.WTSTEP, T = c.Height(), H = s.In.H;
     const TEingabeDaten &master = s.Master[N];
     const TEingabeDaten &mode = s.Mode[N];
 
-    int X0 = Tr(0.5 * z.MAXBREIT + 0.5 * W - 0.5 * B);
-    int Y0 = Tr(1.2 * T + N * z.P - 0.5 * z.P - 0.5 * Hs);
+    auto [X0, Y0] = CoilCorner(s, N, false);
     const int rows = Sections(master.NUMSPLITROW);
     const int k = rows - 1;
     X0 -= k * S;
@@ -336,7 +352,7 @@ void ExhaustCoil(TSide &s, int N, TClickRect &rect)
     auto corner = [&](int j) { return TDrawPoint{X0 + 2 * j * S, Y0 - 2 * j * S}; };
     const TDrawPoint anchor = corner(k);
     const TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
-    rect = {X0, X0 + B + (rows - 1) * 2 * S, Y0, Y0 + Hs + (rows - 1) * 2 * S + 2 * T};
+    rect = ClickRect(s, X0, Y0, rows);
 
     // Front section: fin block on the right, the headers' room on the left.
     {
@@ -509,7 +525,7 @@ TSchematicSizes SchematicSizes(int W, int H, int COUNT, int TEXTHOCH, bool SUPPL
 TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS)
 {
     TSchematic out;
-    TCanvas c(out.Ops, METRICS);
+    TOpWriter c(out.Ops, METRICS);
     const bool winter = WinterMode(IN.DRWMODE);
     const uint32_t winterColour = winter ? Red : Blue;
     const uint32_t summerColour = winter ? Blue : Red;
