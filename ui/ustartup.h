@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include "engine/model.h"
+#include "project/coiledit.h"
 #include "print/logic/printjob.h"
 #include "system/controller.h"
 #include "ui/uiport.h"
@@ -43,9 +44,9 @@ struct TStartOptions {
 };
 
 // Edits coil N of side "ZL" or "AL" in the coil data dialog: the winter,
-// heat-feed, summer and cold-feed records go in; the new master record comes
-// back, or nothing when the dialog was cancelled.
-using TCoilDataEdit = std::function<std::optional<TEingabeDaten>(
+// heat-feed, summer and cold-feed records go in; the outcome comes back (not
+// confirmed, the name only, or the new master record).
+using TCoilDataEdit = std::function<TCoilEditResult(
     const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &,
     int32_t N, const std::string &SIDE)>;
 
@@ -76,6 +77,11 @@ public:
     // Seams to the coil data dialog and the end of the program (the
     // application's quit by default).
     TCoilDataEdit CoilDataEdit;
+    // Writes the coil data dialog's captions and value lists of the current
+    // language (called by the show handler after the main window's own).
+    std::function<void()> CoilDataTexts;
+    // The coil context menu at a screen position: 1 edit, 2 delete, 3 cancel.
+    std::function<int(const QPoint &)> CoilMenu;
     std::function<void()> EndProgram;
     // The printers the print commands use; null: the platform's (one list and
     // one current printer for the whole program).

@@ -231,7 +231,7 @@ void TFStartUp::AddCoil(bool SUPPLY)
     const int32_t n = count;
     TEingabeDaten start = list[n];
     start.CALCMODE = SUPPLY ? "NEWZL" : "NEWAL";
-    std::optional<TEingabeDaten> result;
+    TCoilEditResult result;
     try {
         if (CoilDataEdit)
             result = CoilDataEdit(start, start, start, start, n, SUPPLY ? "ZL" : "AL");
@@ -239,10 +239,11 @@ void TFStartUp::AddCoil(bool SUPPLY)
             Placeholder();
     } catch (const std::exception &e) {
         ShowMessage(e.what());
-        result.reset();
+        result = TCoilEditResult{};
     }
-    if (result)
-        list[n] = *result;
+    // A new coil always comes back whole when it was confirmed.
+    if (result.OUTCOME == TCoilEditOutcome::FullRecord)
+        list[n] = result.RECORD;
     else
         count = n - 1;
     SyncOutputs();

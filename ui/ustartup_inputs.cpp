@@ -285,6 +285,8 @@ void TFStartUp::SpracheSetzen()
     ComboBox1->clear();
     ComboBox1->addItems({text(LangKey::Ethylenglycol), text(LangKey::Propylenglycol), text(LangKey::Wasser)});
     ComboBox1->setCurrentIndex(0);
+    if (CoilDataTexts)
+        CoilDataTexts();
     SlRechTolChange();
 
     // Resets.

@@ -8,8 +8,8 @@
 #include "print/logic/print_source.h"
 #include "print/logic/printjob.h"
 #include "print/printtargets.h"
-#include "poppler.h"
 #include "tests/e2e/headless_run.h"
+#include "tests/ui/pdf_tools.h"
 #include "ui/logic/printcommands.h"
 
 using namespace tw;
@@ -50,7 +50,7 @@ private slots:
 
     void referenceProjectPrintsItsPlan()
     {
-        if (!test::HavePoppler())
+        if (!test::HavePdfTools())
             QSKIP("poppler-utils not installed");
         QFETCH(QString, file);
         reference::THeadlessRun run;
@@ -92,7 +92,8 @@ private slots:
         }
         QCOMPARE(sized, pages);
         for (int k = 1; k <= pages; ++k) {
-            const QString text = test::PageText(pdf, k);
+            const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
+                                                                    QString::number(k), pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(k).arg(pages)), qPrintable(file + QString::number(k)));
             if (k > schematics && text.contains(QStringLiteral("project"))) {
                 QVERIFY(text.contains(QStringLiteral("[1] ")));

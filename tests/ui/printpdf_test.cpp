@@ -1,22 +1,25 @@
 // The print layer over Qt: the PDF target read back with poppler's tools, the
 // printer list without printers, failures that leave no file, the clock texts.
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "engine/model.h"
 #include "print/logic/printjob.h"
+#include "pdf_tools.h"
 #include "print/printtargets.h"
-#include "poppler.h"
 
 using namespace tw;
+using test::RunTool;
 
 namespace {
 
 // "595 x 842" for each page of the file.
 QStringList PageSizes(const QString &pdf, int pages)
 {
-    const QString info = test::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                          QString::number(pages), pdf});
     QStringList sizes;
     for (const QString &line : info.split(QLatin1Char('\n'))) {
@@ -77,7 +80,7 @@ private slots:
 
     void printoutFollowsThePlanInOnePdf()
     {
-        if (!test::HavePoppler()) {
+        if (!test::HavePdfTools()) {
             QSKIP("poppler-utils not installed");
         }
         QTemporaryDir dir;
@@ -96,9 +99,10 @@ private slots:
             expected << (k <= 5 ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842"));
         }
         QCOMPARE(PageSizes(pdf, 11), expected);
-        QVERIFY(test::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
+        QVERIFY(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
         for (int k = 1; k <= 11; ++k) {
-            const QString text = test::PageText(pdf, k);
+            const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
+                                                                 QString::number(k), pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("page %1 of 11").arg(k)), qPrintable(text));
         }
     }

@@ -1,4 +1,4 @@
-// Reading printed PDFs back with poppler's command-line tools.
+// Reading a printed PDF back with poppler's tools (pdfinfo, pdftotext).
 #pragma once
 
 #include <QProcess>
@@ -17,18 +17,10 @@ inline QString RunTool(const QString &tool, const QStringList &args)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-// pdfinfo and pdftotext are installed.
-inline bool HavePoppler()
+inline bool HavePdfTools()
 {
     return !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
            !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty();
-}
-
-// The text of page k.
-inline QString PageText(const QString &pdf, int k)
-{
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
-                                                 QString::number(k), pdf, QStringLiteral("-")});
 }
 
 }  // namespace tw::test
