@@ -89,10 +89,14 @@ TEST(CoilSelection, LeftPressEditsTheCoilUnderThePointer)
     p.Press(50, 250);
     EXPECT_EQ(p.edits[0].W.COILNAME, "Z2");
     EXPECT_EQ(p.edits[0].EPW.COILNAME, "EP2");
-    // An exhaust rectangle over a supply one wins.
+    // Overlapping supply rectangles: the lower number; an exhaust rectangle
+    // over a supply one wins.
+    Rect(p.m.ZLEGARR[3], 10, 200, 100, 280);
+    p.Press(50, 250);
+    EXPECT_EQ(p.edits[1].COILNUM, 2);
     Rect(p.m.ALEGARR[1], 50, 240, 60, 260);
     p.Press(55, 250);
-    EXPECT_EQ(p.edits[1].WRKIN, "AL");
+    EXPECT_EQ(p.edits[2].WRKIN, "AL");
 }
 
 TEST(CoilSelection, EditOutcomes)
