@@ -5,6 +5,7 @@
 
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
 
@@ -126,6 +127,10 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     double TOTPWR = 0.0;
     double GESMEDOFF = 0.0;
     int SWEEPS = 0;
+    // Secant steps: a block's medium inlet against its outlet mismatch, and
+    // the assumed coil outlet against the coil's inlet mismatch.
+    TSecantStep BLOCKSTEP;
+    TSecantStep SHOT;
 
     while (!TCOILOK) {
         RTOL = M.SUBCOILTOLERANCE;
@@ -139,6 +144,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         W.AIRFON = AIRFON;
         W.AIRVOLUME = STAIRVOLUME;
         TOTPWR = 0.0;
+        const double SWEEPOUTLET = TMEDOFF;  // the assumed outlet this sweep works to
 
         int32_t CURRENTROWS = 0;
         for (int k = 1; k <= NB; ++k) {
@@ -146,6 +152,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             W.NUMROWS = rows(k);
             W.MEDON = TMEDON;
             int VERSUCH = 0;
+            BLOCKSTEP.Reset();
             CURRENTROWS += rows(k);
             while (!PCOILOK) {
                 if (ZEITWACHE(M))
@@ -188,7 +195,13 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
 
                 if (FAILED || std::fabs(WDIFF) > RTOL) {
-                    if (!FAILED) {
+                    double SECANT = 0.0;
+                    if (!FAILED)
+                        BLOCKSTEP.Add(TMEDON, WDIFF);
+                    if (!FAILED && BLOCKSTEP.Next(SECANT) && SECANT > AIRTON) {
+                        TMEDON = SECANT;
+                        W.MEDON = TMEDON;
+                    } else if (!FAILED) {
                         WDIFF = WDIFF * 0.25;
                         if (TMEDON + WDIFF < AIRTON) {
                             if (TMEDON <= AIRTON) {
@@ -261,6 +274,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         if (MKORREKTUR != 0.0) {
             TOTMEDOFF = TOTMEDOFF - MKORREKTUR;
             TMEDOFF = TOTMEDOFF;
+            SHOT.Reset();  // no mismatch from this sweep; start the secant afresh
         } else {
             const double WDIFF = MEDON - TMEDON;
             Progress(M,
@@ -302,9 +316,15 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 RESULT.FLACHE = 0.0;
                 TCOILOK = true;
             } else {
-                // Shoot: correct the assumed outlet; only the next sweep's
-                // start value is limited.
-                TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
+                // Shoot: correct the assumed outlet by the secant of the last
+                // two sweeps, or else by the damped mismatch; only the next
+                // sweep's start value is limited.
+                SHOT.Add(SWEEPOUTLET, WDIFF);
+                double SECANT = 0.0;
+                if (SHOT.Next(SECANT))
+                    TOTMEDOFF = SECANT;
+                else
+                    TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
                 TMEDOFF = TOTMEDOFF;
                 switch (RULES.LIMIT) {
                 case THeaterRules::TLimit::Norm:
