@@ -184,6 +184,24 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 TEMPSTEP = 10.0;
             int VERSUCH = 0;
             BLOCKSTEP.Reset();
+            bool SECANTON = true;      // secant steps allowed in this block
+            bool SECANTTRIED = false;  // the inlet tried now came from the secant
+            double GOODTMEDON = TMEDON, GOODWDIFF = 0.0;
+            // The damped step: a quarter of the mismatch, never up to the air.
+            auto DampedStep = [&](double WD) {
+                if (TMEDON + WD > BAIRTON) {
+                    while (!(TMEDON + WD < BAIRTON)) {
+                        WD = WD / 2.0;
+                        if (std::fabs(WD) < 0.01) {
+                            WD = BAIRTON - TMEDON;
+                            break;
+                        }
+                    }
+                }
+                TMEDON = TMEDON + WD / 4.0;
+                if (TMEDON > BAIRTON - 0.01)
+                    TMEDON = BAIRTON - 0.01;
+            };
             for (;;) {
                 if (ZEITWACHE(M))
                     return;
@@ -218,6 +236,16 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 if (BLK.TOBFLAECH < LOWESTTOBFLAECH)
                     LOWESTTOBFLAECH = BLK.TOBFLAECH;
                 WDIFF = TMEDOFF - BLK.MEDAUS;
+                if (!Finite(BLK, WDIFF) && SECANTTRIED) {
+                    // The secant led where the solver gives no numbers: back
+                    // to the last inlet it computed and the damped step from
+                    // there, with no more secant steps in this block.
+                    SECANTON = SECANTTRIED = false;
+                    TMEDON = GOODTMEDON;
+                    DampedStep(GOODWDIFF);
+                    W.MEDON = TMEDON;
+                    continue;
+                }
                 if (!Finite(BLK, WDIFF)) {
                     RESULT.FEHLER = -100;
                     return;
@@ -229,23 +257,14 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 // The secant of the last two tries where it is safe; else move
                 // the block inlet a quarter of the way, never up to the air.
                 BLOCKSTEP.Add(TMEDON, WDIFF);
+                GOODTMEDON = TMEDON;
+                GOODWDIFF = WDIFF;
                 double SECANT = 0.0;
-                if (BLOCKSTEP.Next(SECANT) && SECANT <= BAIRTON - 0.01) {
+                SECANTTRIED = SECANTON && BLOCKSTEP.Next(SECANT) && SECANT <= BAIRTON - 0.01;
+                if (SECANTTRIED)
                     TMEDON = SECANT;
-                } else {
-                    if (TMEDON + WDIFF > BAIRTON) {
-                        while (!(TMEDON + WDIFF < BAIRTON)) {
-                            WDIFF = WDIFF / 2.0;
-                            if (std::fabs(WDIFF) < 0.01) {
-                                WDIFF = BAIRTON - TMEDON;
-                                break;
-                            }
-                        }
-                    }
-                    TMEDON = TMEDON + WDIFF / 4.0;
-                    if (TMEDON > BAIRTON - 0.01)
-                        TMEDON = BAIRTON - 0.01;
-                }
+                else
+                    DampedStep(WDIFF);
                 W.MEDON = TMEDON;
                 if (VERSUCH > MAXTRIES) {
                     RTOL = RTOL + 0.02;
