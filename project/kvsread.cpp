@@ -133,7 +133,9 @@ void ReadHeader1(std::string_view line, TModel &P)
     P.FStartUp.Edit8 = std::string(f.Next());
     P.NUMCOILSZL = HeaderInteger(f.Next(), "NUMCOILSZL", 0, MAXCOILS);
     P.NUMCOILSAL = HeaderInteger(f.Next(), "NUMCOILSAL", 0, MAXCOILS);
-    P.FStartUp.Edit6 = f.More() ? std::string(f.Next()) : "0";
+    // A line without the altitude keeps the current one.
+    if (f.More())
+        P.FStartUp.Edit6 = std::string(f.Next());
 }
 
 void ReadHeader2(std::string_view line, TModel &P)
@@ -151,10 +153,13 @@ void ReadHeader2(std::string_view line, TModel &P)
     W.Edit3 = std::string(f.Next());
     W.Edit4 = std::string(f.Next());
     W.SlRechTol = HeaderInteger(f.Next(), "SlRechTol", 1, 6);
-    // Older files end here: the start values stand for what they lack.
+    // Older files end here: the class stays as the reset emptied it, the two
+    // rating-point outlet temperatures keep their current values.
     W.LbHClass = f.More() ? std::string(KvsTrim(f.Next())) : std::string();
-    P.RWT525EN = f.More() ? Number(f.Next(), "RWT525EN", P.DEZITRENN) : 0.0;
-    P.RWT525ERP = f.More() ? Number(f.Next(), "RWT525ERP", P.DEZITRENN) : 0.0;
+    if (f.More())
+        P.RWT525EN = Number(f.Next(), "RWT525EN", P.DEZITRENN);
+    if (f.More())
+        P.RWT525ERP = Number(f.Next(), "RWT525ERP", P.DEZITRENN);
 }
 
 void ReadField(TFields &f, const TKvsField &field, TEingabeDaten &r, double areaFactor,

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Generate quendal/data/WaterGrids.inc from the IF97 water table at 3 bar.
 
-Usage: tools/gen_water_grids.py [path/to/water_3bar.csv]
-(default: shared/data/coolants/water_3bar.csv in the first folder above the
-repository that has it).
+Usage: tools/gen_water_grids.py [path/to/water_3bar.csv [path/to/WaterGrids.inc]]
+(defaults: tools/data/coolants/water_3bar.csv and quendal/data/WaterGrids.inc
+in the repository).
 
 The CSV holds liquid water at 0.3 MPa on the grid's temperature axis
 (0, 1, 3, 5, ... 131 degC). Its numbers are copied as written, except the
@@ -18,15 +18,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
-def default_csv():
-    d = ROOT
-    while os.path.dirname(d) != d:
-        d = os.path.dirname(d)
-        path = os.path.join(d, "shared", "data", "coolants", "water_3bar.csv")
-        if os.path.exists(path):
-            return path
-    sys.exit("water_3bar.csv not found; pass its path")
-
+DEFAULT_CSV = os.path.join(ROOT, "tools", "data", "coolants", "water_3bar.csv")
 OUT = os.path.join(ROOT, "quendal", "data", "WaterGrids.inc")
 
 COLUMNS = [  # (grid prefix, CSV column, unit)
@@ -49,7 +41,8 @@ EXPECTED_T = ["0", "1"] + [str(t) for t in range(3, 132, 2)]
 
 
 def main():
-    src = sys.argv[1] if len(sys.argv) > 1 else default_csv()
+    src = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_CSV
+    out = sys.argv[2] if len(sys.argv) > 2 else OUT
     with open(src, newline="") as f:
         rows = list(csv.DictReader(f))
     temps = [r["t_degC"].strip() for r in rows]
@@ -81,7 +74,7 @@ def main():
             lines.append("    {%s}, // %s degC" % (v, t))
         lines.append("};")
         lines.append("")
-    with open(OUT, "w", newline="\n") as f:
+    with open(out, "w", newline="\n") as f:
         f.write("\n".join(lines))
 
 

@@ -7,6 +7,8 @@ namespace tw {
 
 namespace {
 
+TForms *gForms = nullptr;
+
 std::unique_ptr<QDialog> Shell(QWidget *owner, const char *className, const char *instanceName)
 {
     auto dialog = std::make_unique<QDialog>(owner);
@@ -18,8 +20,20 @@ std::unique_ptr<QDialog> Shell(QWidget *owner, const char *className, const char
 
 }  // namespace
 
+TForms *Forms() { return gForms; }
+
+int OWNQUESTMESSAGEYESNO(const std::string &QUESTION)
+{
+    TForms *forms = Forms();
+    if (!forms || !forms->FMessage || !forms->FStartUp)
+        return kIdNo;
+    return OWNQUESTMESSAGEYESNO(forms->FStartUp->Port(), *forms->FMessage, QUESTION);
+}
+
 TForms::~TForms()
 {
+    if (gForms == this)
+        gForms = nullptr;
     // The dialogs belong to the main window's lifetime: free them first.
     FScprn.reset();
     FProgInfo.reset();
@@ -39,14 +53,17 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     QWidget *owner = forms->FStartUp.get();
     FLang();
     forms->FCoilData = Shell(owner, "TFCoilData", "FCoilData");
-    forms->FWorkMode = Shell(owner, "TFWorkMode", "FWorkMode");
-    forms->FDruck = Shell(owner, "TFDruck", "FDruck");
+    forms->FWorkMode = std::make_unique<TFWorkMode>(owner);
+    forms->FDruck = std::make_unique<TFDruck>(owner);
     FDrLang();
-    forms->FAirVolume = Shell(owner, "TFAirVolume", "FAirVolume");
-    forms->FDiagram = Shell(owner, "TFDiagram", "FDiagram");
-    forms->FMessage = Shell(owner, "TFMessage", "FMessage");
-    forms->FProgInfo = Shell(owner, "TFProgInfo", "FProgInfo");
-    forms->FScprn = Shell(owner, "TFScprn", "FScprn");
+    forms->FAirVolume = std::make_unique<TFAirVolume>(owner);
+    forms->FAirVolume->DEZITRENN = M.DEZITRENN;
+    forms->FDiagram = std::make_unique<TFDiagram>(owner);
+    forms->FDiagram->DEZITRENN = M.DEZITRENN;
+    forms->FMessage = std::make_unique<TFMessage>(owner);
+    forms->FProgInfo = std::make_unique<TFProgInfo>(owner);
+    forms->FScprn = std::make_unique<TFScprn>(owner);
+    gForms = forms.get();
     return forms;
 }
 

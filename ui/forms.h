@@ -1,21 +1,35 @@
 // The program's windows, created once at start in a fixed order and alive
-// until the program ends. The dialogs after the main window are empty
-// shells until their own code arrives.
+// until the program ends.
 #pragma once
 
 #include <memory>
 
 #include <QDialog>
 
+#include <string>
+
 #include "engine/model.h"
+#include "ui/diagram.h"
+#include "ui/druck.h"
+#include "ui/uairvolume.h"
+#include "ui/umessage.h"
+#include "ui/uproginfo.h"
+#include "ui/uscprn.h"
 #include "ui/ustartup.h"
+#include "ui/workmode.h"
 
 namespace tw {
 
 struct TForms {
     std::unique_ptr<TFStartUp> FStartUp;
-    std::unique_ptr<QDialog> FCoilData, FWorkMode, FDruck, FAirVolume, FDiagram, FMessage, FProgInfo,
-        FScprn;
+    std::unique_ptr<QDialog> FCoilData;
+    std::unique_ptr<TFWorkMode> FWorkMode;
+    std::unique_ptr<TFDruck> FDruck;
+    std::unique_ptr<TFAirVolume> FAirVolume;
+    std::unique_ptr<TFDiagram> FDiagram;
+    std::unique_ptr<TFMessage> FMessage;
+    std::unique_ptr<TFProgInfo> FProgInfo;
+    std::unique_ptr<TFScprn> FScprn;
 
     ~TForms();
 };
@@ -25,5 +39,13 @@ struct TForms {
 // TFProgInfo, TFScprn (the two text tables are plain data).
 std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS,
                                     std::unique_ptr<TUiPort> PORT = nullptr);
+
+// The windows of the running program: the set CreateForms made last, while
+// it lives; null before and after.
+TForms *Forms();
+
+// The yes/no question in the program's own question window, shown through
+// the main window's port: kIdYes (6) for Yes, kIdNo (7) otherwise.
+int OWNQUESTMESSAGEYESNO(const std::string &QUESTION);
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 #include "ui/uiport.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -56,6 +57,11 @@ bool TQtUiPort::AskYesNo(QWidget *parent, const QString &title, const QString &t
 void TQtUiPort::Message(QWidget *parent, const QString &text)
 {
     QMessageBox::information(parent, QApplication::applicationName(), text);
+}
+
+void TUiPort::ShowModal(QDialog &DIALOG)
+{
+    DIALOG.exec();
 }
 
 QString TQtUiPort::OpenFileName(QWidget *parent, const QString &title)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QDialog;
 class QWidget;
 
 namespace tw {
@@ -25,6 +26,10 @@ public:
     virtual QString OpenFileName(QWidget *parent, const QString &title) = 0;
     // The chosen file to save to; empty when cancelled.
     virtual QString SaveFileName(QWidget *parent, const QString &title) = 0;
+    // Shows one of the program's own dialogs modally (exec by default); the
+    // dialog leaves its answer in its result label. A test port answers it
+    // by clicking its buttons or rejecting it, without waiting.
+    virtual void ShowModal(QDialog &DIALOG);
 };
 
 // The platform's message boxes and file dialogs.

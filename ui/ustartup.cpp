@@ -230,41 +230,7 @@ void TFStartUp::BuildComponents()
     CalcModeSel->adjustSize();
     CalcModeSel->setVisible(false);
 
-    DRW = Make<QFrame>(c, "DRW");
-    DRW->setFrameStyle(QFrame::Box | QFrame::Plain);
-    DRW->setGeometry(8, 28, 880, 692);
-    DRW->lower();
-
-    Panel1 = Make<QFrame>(c, "Panel1");
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setAutoFillBackground(true);
-    Panel1->resize(224, 90);
-    {
-        auto *layout = new QVBoxLayout(Panel1);
-        layout->setContentsMargins(4, 2, 4, 2);
-        layout->setSpacing(0);
-        struct TRadio {
-            QRadioButton **radio;
-            const char *name;
-            LangKey key;
-        };
-        const TRadio radios[] = {
-            {&RadioButton1, "RadioButton1", LangKey::Winterdaten},
-            {&RadioButton7, "RadioButton7", LangKey::WinterDatenEFG},
-            {&RadioButton2, "RadioButton2", LangKey::WinterdatenMitEnergie},
-            {&RadioButton3, "RadioButton3", LangKey::Sommerdaten},
-            {&RadioButton4, "RadioButton4", LangKey::SommerdatenMitEnergie},
-        };
-        for (const TRadio &r : radios) {
-            *r.radio = Make<QRadioButton>(Panel1, r.name);
-            (*r.radio)->setText(text(r.key));
-            layout->addWidget(*r.radio);
-        }
-        RadioButton1->setChecked(true);
-    }
-    Panel1->setVisible(false);
-    DrwIndikator = MakeLabel(c, "DrwIndikator", text(LangKey::Winterdaten), true);
-    DrwIndikator->move(12, 32);
+    BuildSchematic();
 
     PlusZl = Make<QPushButton>(c, "PlusZl");
     PlusZl->resize(104, 40);
@@ -279,10 +245,6 @@ void TFStartUp::BuildComponents()
     BtBack2Vyr->setAutoFillBackground(true);
     BtBack2Vyr->resize(182, 54);
     BtBack2Vyr->installEventFilter(this);
-
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(800);
 
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9})
         e->installEventFilter(this);
@@ -473,6 +435,8 @@ void TFStartUp::UpdateEnables()
     MenuItem1->setEnabled(idle);
     MenuItem1->menuAction()->setEnabled(idle);
     MenuItem2->setEnabled(idle);
+    // The caller-mode schematic print would read half-calculated cases.
+    MenuItem12->setEnabled(idle);
     MenuItem7->setEnabled(idle);
     MenuItem7->menuAction()->setEnabled(idle);
     BtBack2Vyr->setEnabled(idle);

@@ -14,6 +14,7 @@
 #include <QMainWindow>
 
 #include "engine/model.h"
+#include "print/logic/printjob.h"
 #include "system/controller.h"
 #include "ui/uiport.h"
 
@@ -28,6 +29,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QSlider;
+class QPainter;
 class QTimer;
 
 namespace tw {
@@ -75,6 +77,14 @@ public:
     // application's quit by default).
     TCoilDataEdit CoilDataEdit;
     std::function<void()> EndProgram;
+    // The printers the print commands use; null: the platform's (one list and
+    // one current printer for the whole program).
+    TPrinters *Printers = nullptr;
+    // The printouts behind the print commands: the data-sheet job and the
+    // schematic alone. Empty: the program's own (DOPRINTOUT, PRINTSCHEMATIC).
+    std::function<TPrintOutcome(const TPrintOptions &, const TPrintSource &)> PrintOut;
+    std::function<TPrintOutcome(const std::string &CURSCE, const std::string &PRINTER, const TPrintSource &)>
+        PrintSchematic;
 
     // Commands.
     void MenuItem3Click();        // New
@@ -106,6 +116,24 @@ public:
     void CheckBox1Change();
     void SlRechTolChange();
     void ResizeStartUp();
+
+    // The loop schematic and its case selector (ustartup_schematic.cpp).
+    void DRWPaint(QPainter &P);
+    void CheckAngle(int X, int Y);         // pointer over DRW
+    void ChechAngleOff();                  // pointer left DRW
+    void MouseOnDRWIndicator();            // pointer over the case label
+    void DrwIndikatorMouseLeave();
+    void ShowDRWSwitch();                  // Timer1 tick: place, enable and show Panel1
+    void RadioButton1MouseDown();
+    void RadioButton2MouseDown();
+    void RadioButton3MouseDown();
+    void RadioButton4MouseDown();
+    void RadioButton7MouseDown();
+    void Panel1Click();
+    int PANPOS() const { return panPos_; }
+    // A mouse press on DRW at (X, Y) in its pixels: selects the coil under
+    // the pointer (HitTestCoil in ui/logic/schematic_geometry.h).
+    void RecallCoilData(int X, int Y, Qt::MouseButton BUTTON);
 
     // Show handler: the texts of the current language, the medium list, the
     // resets, and the project file named on the command line.
@@ -153,7 +181,7 @@ public:
               *CbClWinterEPZlOnly = nullptr, *CbClSommer = nullptr, *CbClSommerEP = nullptr,
               *CbClSommerEPZlOnly = nullptr, *CbClSommerDrying = nullptr;
 
-    QFrame *Panel1 = nullptr;
+    QFrame *Panel1 = nullptr, *Shape1 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
                  *RadioButton4 = nullptr, *RadioButton7 = nullptr;
     QLabel *DrwIndikator = nullptr;
@@ -170,6 +198,13 @@ protected:
 
 private:
     void BuildComponents();
+    void BuildSchematic();
+    bool SchematicEvent(QObject *watched, QEvent *event);
+    void ChooseCase(QRadioButton *BUTTON, int MODE);
+    void LayoutCaseSelector();
+    // Widens the medium list to its texts; returns the target block's width.
+    int FitRightColumn();
+    void ApplyMinimumSize();
     void BuildMenus();
     void ConnectHandlers();
     void FormCreate(const TStartOptions &OPTIONS);
@@ -192,6 +227,8 @@ private:
     bool SaveChangesAllowsGoingOn();
     void AddCoil(bool SUPPLY);
     void Placeholder();
+    // One plain message naming the printer or file when a printout failed.
+    void ReportPrintFailure(const TPrintOutcome &outcome);
     void SetLanguageAndShow(int LANGNUM);
 
     TModel &m_;
@@ -202,6 +239,7 @@ private:
     QElapsedTimer outputsSynced_;    // since a progress change was last shown
     std::string kvsFilePath_ = "NIL";
     int drwMode_ = 1;
+    int panPos_ = 0;  // corner of the case selector: 1..4, 0 none
 
     bool textsApplied_ = false;   // the first show has put the texts in place
     bool firstShowDone_ = false;

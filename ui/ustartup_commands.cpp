@@ -18,6 +18,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "project/kvsfile.h"
+#include "ui/forms.h"
 #include "ui/text/lang.h"
 #include "ui/text/placeholders.h"
 #include "ui/ustartup.h"
@@ -211,9 +212,11 @@ void TFStartUp::closeEvent(QCloseEvent *event)
         EndProgram();
 }
 
-void TFStartUp::MenuItem2Click() { Placeholder(); }
-void TFStartUp::MenuItem10Click() { Placeholder(); }
-void TFStartUp::MenuItem12Click() { Placeholder(); }
+void TFStartUp::MenuItem2Click()
+{
+    if (TForms *forms = Forms())
+        forms->FProgInfo->ShowInfo(*port_);
+}
 void TFStartUp::PlusZlClick() { AddCoil(true); }
 void TFStartUp::PlusAlClick() { AddCoil(false); }
 

@@ -166,6 +166,8 @@ void TFStartUp::SlRechTolChange()
 
 bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
 {
+    if (SchematicEvent(watched, event))
+        return true;
     if (watched == Button1 &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         // Acting on the press keeps the button from staying down while the
@@ -197,17 +199,13 @@ void TFStartUp::showEvent(QShowEvent *event)
     if (!firstShowDone_) {
         firstShowDone_ = true;
         SpracheSetzen();
-        // The project named on the command line is read at the first show only.
-        if (kvsFilePath_ != "NIL") {
-            if (OpenProject(kvsFilePath_)) {
-                if (m_.VyrCALL) {
-                    const bool results = !m_.ZLEGARR[1].TAUSCHER1.empty() || !m_.SZLEGARR[1].TAUSCHER1.empty();
-                    m_.FStartUp.BtBack2Vyr = results ? TBackColor::Lime : TBackColor::Yellow;
-                    SyncOutputs();
-                }
-            } else {
-                ShowMessage("Error while opening file");
-            }
+        // The project named on the command line is read at the first show
+        // only. A failed read shows the reader's own message, in the current
+        // language, and nothing more.
+        if (kvsFilePath_ != "NIL" && OpenProject(kvsFilePath_) && m_.VyrCALL) {
+            const bool results = !m_.ZLEGARR[1].TAUSCHER1.empty() || !m_.SZLEGARR[1].TAUSCHER1.empty();
+            m_.FStartUp.BtBack2Vyr = results ? TBackColor::Lime : TBackColor::Yellow;
+            SyncOutputs();
         }
     }
 }

@@ -51,8 +51,8 @@ void TFStartUp::ResizeStartUp()
                       LbHClassTit, DrwIndikator})
         l->adjustSize();
 
-    // 1. Width of the right column.
-    int b = 0;
+    // 1. Width of the right column, which holds every text in full.
+    int b = FitRightColumn();
     for (const QWidget *w : {static_cast<const QWidget *>(Label1), static_cast<const QWidget *>(Label2),
                              static_cast<const QWidget *>(Label3), static_cast<const QWidget *>(Label4),
                              static_cast<const QWidget *>(Label8), static_cast<const QWidget *>(Label10),
@@ -169,6 +169,7 @@ void TFStartUp::ResizeStartUp()
     CalcModeSel->raise();
 
     PrMessLoc();
+    ApplyMinimumSize();
 }
 
 }  // namespace tw

@@ -214,6 +214,33 @@ TEST(HeaterSolver, ResultFieldsOfAConvergedBlock)
         EXPECT_EQ(v, -12345.0);
 }
 
+// Heated at constant pressure and humidity ratio, the air keeps its mass and
+// expands with its absolute temperature; with the fixed reference density the
+// volume stays.
+TEST(HeaterSolver, OutletAirVolumeFollowsTheOutletDensity)
+{
+    const struct {
+        bool exact;
+        double altitude, humidity;
+    } cases[] = {{true, 0.0, 80.0}, {true, 2000.0, 80.0}, {true, 0.0, 0.0}, {false, 0.0, 80.0}, {false, 1500.0, 30.0}};
+    for (const auto &c : cases) {
+        TModel m = RunningModel();
+        TEingabeDaten e = ReferenceCoil(4, 3.5);
+        e.DICHTEEXAKT = c.exact;
+        e.MEERESHOHE = c.altitude;
+        e.AIRFON = c.humidity;
+        TCoilData r;
+        BERECHNENERHITZERWASSER(m, true, e, 4, r);
+        ASSERT_EQ(r.FEHLER, 0) << c.altitude;
+        ASSERT_GT(r.LUFTTEMPAUS, e.AIRTON + 10.0);
+        const double p = GETLUFTDRUCK(c.altitude);
+        EXPECT_NEAR(r.LUFTMASSEEIN, e.AIRVOLUME * GETLUFTDICHTE(e.AIRTON, e.AIRFON, p, c.exact), 1e-9);
+        const double expected =
+            c.exact ? e.AIRVOLUME * (r.LUFTTEMPAUS + 273.15) / (e.AIRTON + 273.15) : e.AIRVOLUME;
+        EXPECT_NEAR(r.AIRVOLOUT, expected, expected * 1e-9) << c.exact << " " << c.altitude;
+    }
+}
+
 TEST(HeaterSolver, PowerNeverFallsWithMoreRowsOrMoreFlow)
 {
     for (double q : {1.0, 2.0, 3.5}) {

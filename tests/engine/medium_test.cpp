@@ -106,6 +106,38 @@ TEST(Medium, LibraryValues)
     EXPECT_EQ(w.TSIED, KT_TB("1", 274.15, 100));
 }
 
+// The library is asked at the mean of the medium's inlet and outlet, not at
+// either end.
+TEST(Medium, LibraryIsAskedAtTheMeanMediumTemperature)
+{
+    REQUIRE_COOLANT_LIBRARY();
+    TModel m;
+    const struct {
+        const char *type, *id;
+        double conc, medon, medoff, mean;
+    } cases[] = {
+        {"W", "1", 0, 4, 12, 8},
+        {"SE", "5", 34, 30, 10, 20},
+        {"SP", "6", 38, -5, 15, 5},
+    };
+    for (const auto &c : cases) {
+        const double T = c.mean + 273.15;
+        const double x = std::string(c.id) == "1" ? 100.0 : c.conc;
+        const TMEDIUMDATEN d = GETMEDIUMDATEN(m, Coil(c.type, c.conc, c.medon, c.medoff), false);
+        ASSERT_EQ(d.FEHLER, 0) << c.type;
+        EXPECT_DOUBLE_EQ(d.RHOM, KT_RHO(c.id, T, x)) << c.type;
+        EXPECT_DOUBLE_EQ(d.CPM, KT_CP(c.id, T, x) / 1000.0) << c.type;
+        EXPECT_DOUBLE_EQ(d.LAMM, KT_LAMBDA(c.id, T, x)) << c.type;
+        EXPECT_DOUBLE_EQ(d.NUEM, KT_NUE(c.id, T, x) * 1e6) << c.type;
+        EXPECT_NE(d.RHOM, KT_RHO(c.id, c.medon + 273.15, x)) << c.type;
+        EXPECT_EQ(d.TME, c.medon);
+        EXPECT_EQ(d.TMA, c.medoff);
+    }
+    // The built-in water formulas take the same mean.
+    EXPECT_DOUBLE_EQ(GETMEDIUMDATEN(m, Coil("xW", 0, 10, 30), false).RHOM,
+                     GETMEDIUMDATEN(m, Coil("xW", 0, 20, 20), false).RHOM);
+}
+
 TEST(Medium, LibraryTemperatureGuards)
 {
     REQUIRE_COOLANT_LIBRARY();

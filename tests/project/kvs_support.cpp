@@ -141,8 +141,9 @@ void WriteFile(const std::string &path, const std::string &data)
 
 std::string FixturePath(const std::string &name)
 {
-    // The fixtures sit beside this file.
-    return (std::filesystem::path(__FILE__).parent_path() / "data" / name).string();
+    // The fixtures sit beside this file; the build passes an absolute path
+    // (a compiler cache may make __FILE__ relative to the build folder).
+    return (std::filesystem::path(TARNWELL_TEST_DATA) / ".." / "project" / "data" / name).string();
 }
 
 std::vector<std::string> CrLfLines(const std::string &text)

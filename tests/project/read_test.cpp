@@ -116,21 +116,22 @@ TEST(KvsRead, MinimalFixture)
     EXPECT_EQ(m.EPZLEGARRZLONLY[3], reset);
 }
 
-TEST(KvsRead, OlderFileGetsStartValuesForWhatItLacks)
+TEST(KvsRead, OlderFileKeepsTheCurrentValuesOfWhatItLacks)
 {
     TOtherProject p;
     p.m.FStartUp.Edit6 = "500";
     p.m.FStartUp.LbHClass = "H1";
-    p.m.RWT525EN = p.m.RWT525ERP = 5.0;
+    p.m.RWT525EN = 5.0;
+    p.m.RWT525ERP = 6.0;
     ASSERT_TRUE(FILEREAD(p.m, FixturePath("older-lf.KVS")));
     const TModel &m = p.m;
     EXPECT_EQ(m.FStartUp.Edit7, "Old project");
-    EXPECT_EQ(m.FStartUp.Edit6, "0");
+    EXPECT_EQ(m.FStartUp.Edit6, "500");
     EXPECT_EQ(m.FStartUp.ComboBox1, 2);
     EXPECT_EQ(m.FStartUp.WWinter, "55 %");
-    EXPECT_EQ(m.FStartUp.LbHClass, "");
-    EXPECT_EQ(m.RWT525EN, 0.0);
-    EXPECT_EQ(m.RWT525ERP, 0.0);
+    EXPECT_EQ(m.FStartUp.LbHClass, "");  // emptied with the other labels
+    EXPECT_EQ(m.RWT525EN, 5.0);
+    EXPECT_EQ(m.RWT525ERP, 6.0);
     // 172 fields: minimum flow from the flow, no drying section.
     EXPECT_EQ(m.ZLEGARR[1].QMEDIUM, 1.2);
     EXPECT_EQ(m.ZLEGARR[1].MINQMEDIUM, 1.2);
@@ -141,6 +142,32 @@ TEST(KvsRead, OlderFileGetsStartValuesForWhatItLacks)
     EXPECT_EQ(m.ALEGARR[1].MINQMEDIUM, 0.8);
     EXPECT_EQ(m.ALEGARR[1].DRYCOOLTEMP, 0.0);
     EXPECT_EQ(m.EFGALEGARR[1].COILNAME, "Coil EFGCEW");
+}
+
+// Header lines that end early keep the current altitude and rating-point
+// outlet temperatures; a field that is there, even blank, is read.
+TEST(KvsRead, ShortHeaderLinesKeepWhatTheyLack)
+{
+    const std::string H2BASE = "0|30|0|0|0|0|20|40|20|40|3|";
+    const struct {
+        std::string h1, h2, edit6;
+        double en, erp;
+    } cases[] = {
+        {"P|D|0|0|", H2BASE, "500", 5.0, 6.0},
+        {"P|D|0|0|120|", H2BASE + "H2|", "120", 5.0, 6.0},
+        {"P|D|0|0||", H2BASE + "H2|17.3|", "", 17.3, 6.0},
+        {"P|D|0|0|7|", H2BASE + "H2||-2.5|", "7", 0.0, -2.5},
+    };
+    for (const auto &c : cases) {
+        TModel m;
+        m.FStartUp.Edit6 = "500";
+        m.RWT525EN = 5.0;
+        m.RWT525ERP = 6.0;
+        ASSERT_FALSE(ReadProjectText(m, Join({c.h1, c.h2, TIME}))) << c.h1 << " / " << c.h2;
+        EXPECT_EQ(m.FStartUp.Edit6, c.edit6) << c.h1;
+        EXPECT_EQ(m.RWT525EN, c.en) << c.h2;
+        EXPECT_EQ(m.RWT525ERP, c.erp) << c.h2;
+    }
 }
 
 TEST(KvsRead, ByteOrderMarkStaysInTheNameAndLoneCrEndsLines)

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -231,16 +230,11 @@ TEST(Water, EveryGridNodeThroughTheExports)
     ExpectRel(B(1).Nue(131, 100), 2.26126e-7, "nue 131");
 }
 
-// The reference table is outside the repository; a fresh clone skips this.
+// The reference table the water grid was generated from.
 TEST(Water, GridFollowsTheReferenceTable)
 {
-    // Looked up beside the repository (or beside its worktree folder).
-    std::ifstream in;
-    for (auto dir = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
-         !in.is_open() && dir.has_relative_path(); dir = dir.parent_path())
-        in.open(dir.parent_path() / "shared/data/coolants/water_3bar.csv");
-    if (!in.is_open())
-        GTEST_SKIP() << "water_3bar.csv not reachable";
+    std::ifstream in(TARNWELL_TEST_DATA "/../../tools/data/coolants/water_3bar.csv");
+    ASSERT_TRUE(in.is_open()) << "tools/data/coolants/water_3bar.csv";
     std::string line;
     std::getline(in, line);
     int rows = 0;

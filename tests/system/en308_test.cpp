@@ -150,6 +150,30 @@ TEST_F(RatingPoints, EfficiencyLabelAndClassesOfABalancedSystem)
     EXPECT_EQ(m.ZLEGARR[1].AIRTOFF1, 18.7);
 }
 
+// Each side's medium pressure drop enters the pump term of the class: no drop
+// on the supply side and a large one on the exhaust side classify as the sums
+// with those drops, not as a loop without pump power.
+TEST_F(RatingPoints, ClassCountsThePressureDropsOfBothSides)
+{
+    m.ZLEGARR[1].MEDKPA1 = 0.0;
+    m.ALEGARR[1].MEDKPA1 = 300.0;
+    EXPECT_EQ(BERECHNENKVSYSTEMEN308(m, fake.coils()), "");
+    TEnergySums s;
+    s.PELZL = s.PELAL = 250.0;
+    s.DPMEDAL = 300.0;  // pump 300 kPa * 2 m3/h / 0.6 = 1000 W
+    s.QTOTM = 2.0;
+    s.VOLZL = s.VOLAL = 3600.0;
+    s.QKWZL = 5.0;
+    const auto want = HEATRECOVERYCLASS(s, 68.5);
+    ASSERT_TRUE(want);
+    EXPECT_DOUBLE_EQ(want->PELAUX, 1000.0);
+    EXPECT_EQ(m.HCLASS_2012, want->HCLASS_2012);
+    EXPECT_EQ(m.HCLASS_2020, want->HCLASS_2020);
+    // Without the exhaust drop the class would be another one.
+    s.DPMEDAL = 0.0;
+    EXPECT_NE(HEATRECOVERYCLASS(s, 68.5)->HCLASS_2012, want->HCLASS_2012);
+}
+
 TEST_F(RatingPoints, ProgressTextsAndCoolerLimit)
 {
     BERECHNENKVSYSTEMEN308(m, fake.coils());

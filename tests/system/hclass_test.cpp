@@ -72,6 +72,28 @@ TEST(HClass, EnergyEfficiencyKeepsThePumpTermAsItStands)
     EXPECT_EQ(c->HCLASS_2020, "H1");
 }
 
+// The pump term adds the medium pressure drops of both sides; every case has
+// sides with different drops, so taking one side twice shows.
+TEST(HClass, PumpTermAddsTheDropsOfBothSides)
+{
+    const struct {
+        double zl, al, q, pelaux;
+    } cases[] = {{2.0, 7.0, 6.0, 90.0}, {7.0, 2.0, 6.0, 90.0}, {0.0, 12.0, 3.0, 60.0}, {12.0, 0.0, 3.0, 60.0}};
+    for (const auto &c : cases) {
+        TEnergySums s;
+        s.PELZL = s.PELAL = 250.0;
+        s.DPMEDZL = c.zl;
+        s.DPMEDAL = c.al;
+        s.QTOTM = c.q;
+        s.VOLZL = s.VOLAL = 3600.0;
+        s.QKWZL = 11.0;
+        const auto h = HEATRECOVERYCLASS(s, 80.0);
+        ASSERT_TRUE(h);
+        EXPECT_NEAR(h->PELAUX, c.pelaux, 1e-9) << c.zl << " + " << c.al;
+        EXPECT_NEAR(h->EPSILON, 11.0 / ((500.0 + c.pelaux) / 1000.0), 1e-9) << c.zl << " + " << c.al;
+    }
+}
+
 TEST(HClass, NoClassWhenTheSumsCannotCarryOne)
 {
     TEnergySums ok;

@@ -371,18 +371,28 @@ void CommandsTest::commandLineProjectReadAtFirstShow()
     QVERIFY(!f.model->ISANDERS);
     QVERIFY(!f.window->CbClSommer->isChecked());  // the boxes stay as they were
 
-    // A file that exists but does not read: the reader's message, then the fixed one.
+    // A file that exists but does not read: one message, the reader's, in
+    // the language of the start.
     const QString broken = dir_.filePath("broken-start.KVS");
     {
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("x|y|z|1|0|\r\n");
     }
-    TWindowFixture failing(",", broken.toStdString());
-    failing.Show();
-    QCOMPARE(failing.port->messages.size(), 2);
-    QCOMPARE(failing.port->messages[1], QString("Error while opening file"));
-    QVERIFY(failing.model->PROJEKTNAME.empty());
+    const struct {
+        int language;
+        const char *text;
+    } failures[] = {{1, "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt"},
+                    {2, "Errore nella lettura del file"},
+                    {3, "error reading file content"}};
+    for (const auto &c : failures) {
+        TWindowFixture failing(",", broken.toStdString(), c.language);
+        failing.Show();
+        QCOMPARE(failing.port->messages.size(), 1);
+        QVERIFY2(failing.port->messages[0].startsWith(QString::fromUtf8(c.text) + "\n"),
+                 qPrintable(failing.port->messages[0]));
+        QVERIFY(failing.model->PROJEKTNAME.empty());
+    }
 
     TWindowFixture missing(",", "/no/such/Project.KVS");
     QCOMPARE(missing.window->KVSFILEPATH(), std::string("NIL"));

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -49,6 +50,22 @@ public:
     {
         ++saveDialogs;
         return saveName;
+    }
+
+    // The program's own dialogs: each answer acts on the dialog (clicks a
+    // button, ticks a box); once the script is used up they are rejected.
+    std::deque<std::function<void(QDialog &)>> dialogAnswers;
+    QStringList shownDialogs;  // object names, in order
+    void ShowModal(QDialog &dialog) override
+    {
+        shownDialogs << dialog.objectName();
+        if (dialogAnswers.empty()) {
+            dialog.reject();
+            return;
+        }
+        const auto answer = dialogAnswers.front();
+        dialogAnswers.pop_front();
+        answer(dialog);
     }
 };
 

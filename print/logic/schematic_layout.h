@@ -1,0 +1,72 @@
+// Geometry of the printed loop schematic: the case codes, the page frame, the
+// box size of each side and the stack of boxes of one coil, in device pixels.
+// Every fractional value is computed in double and cut toward zero once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "ui/text/lang_keys.h"
+
+namespace tw {
+
+enum class TPrintCase { W, WEP, S, SEP, DRY };
+
+// "W", "WEP", "S", "SEP" or "DRY"; nothing for any other code.
+std::optional<TPrintCase> SchematicCaseFromCode(std::string_view CURSCE);
+// The title key of the case.
+LangKey SchematicTitleKey(TPrintCase c);
+// Winter colours ("W", "WEP") or summer colours (the others).
+bool SchematicWinterColours(TPrintCase c);
+// The two cases with a heat or cold feed into the loop.
+bool SchematicFeedCase(TPrintCase c);
+
+// Truncation toward zero of a page position.
+int32_t SchematicTrunc(double v);
+
+// The page and the values every side shares.
+struct TSchematicFrame {
+    int32_t PW = 0, PH = 0;
+    double cx = 0, cy = 0;      // page centre
+    int32_t T = 0;              // circle diameter, PW / 45
+    int32_t MAXHOCH = 0;        // height shared by one side's coils, PH - 1000
+    int32_t MAXBREIT = 0;       // width of one side, (PW - 1000) / 2
+};
+constexpr int32_t SCHEMATIC_MARGIN = 200;  // RANDB and TITELB below the page head
+constexpr int32_t SCHEMATIC_PIPE = 10;     // pen width of pipes and connections
+
+TSchematicFrame SchematicFrame(int32_t PW, int32_t PH);
+
+// Box width W, height H and grid step s of one side: 0.3 of the side's width,
+// shrunk when NUMCOILS boxes and their texts (3.3 text heights each) do not fit
+// into MAXHOCH; never below a 30 x 15 box with a step of 2.
+struct TSchematicBox {
+    int32_t W = 0, H = 0, s = 0;
+};
+constexpr int32_t SCHEMATIC_MIN_BOX_HEIGHT = 15;
+
+TSchematicBox SchematicBoxSize(const TSchematicFrame &F, int32_t NUMCOILS, int32_t TH);
+
+// Row sections drawn for a coil: its count when 1 to 3, otherwise one.
+int32_t SchematicSectionCount(int32_t NUMSPLITROW);
+
+// The stack of one coil: Boxes boxes, index 0 the front box at (POSX, POSY),
+// box k at (POSX + 2 k s, POSY - 2 k s); the rear box's corner SRPOS; SR2POS
+// just below the front box. Hidden is the index of a supply coil's drying box.
+struct TSchematicStack {
+    int32_t Boxes = 1;
+    std::optional<int32_t> Hidden;
+    int32_t POSX = 0, POSY = 0;
+    int32_t SRPOSX = 0, SRPOSY = 0;
+    int32_t SR2POSX = 0, SR2POSY = 0;
+};
+
+// Supply coil N of NUMCOILS (left half), centred on its band.
+TSchematicStack SupplyStack(const TSchematicFrame &F, const TSchematicBox &B, int32_t N, int32_t NUMCOILS,
+                            int32_t TH, int32_t NUMSPLITROW, int32_t DRYCOOLPOS);
+// Exhaust coil N of NUMCOILS (right half); its front box moves up with the stack.
+TSchematicStack ExhaustStack(const TSchematicFrame &F, const TSchematicBox &B, int32_t N, int32_t NUMCOILS,
+                             int32_t TH, int32_t NUMSPLITROW);
+
+}  // namespace tw

@@ -1,0 +1,539 @@
+#include "print/logic/schematic_page.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+
+#include "engine/numtext.h"
+#include "print/logic/schematic_texts.h"
+#include "ui/text/placeholders.h"
+
+namespace tw {
+
+TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C)
+{
+    TSchematicTexts t;
+    t.Projekt = SRC.Ui(LangKey::Projekt);
+    t.Beschreibung = SRC.Ui(LangKey::Beschreibung);
+    t.Title = SRC.Ui(SchematicTitleKey(C));
+    t.LuftEin = SRC.Ui(LangKey::Luft_ein);
+    t.LuftAus = SRC.Ui(LangKey::Luft_aus);
+    t.Wirkungsgrad = SRC.Ui(LangKey::Wirkungsgrad);
+    t.WirkWinter = SRC.Ui(LangKey::WirkWinter);
+    t.WirkSommer = SRC.Ui(LangKey::WirkSommer);
+    t.WirkEN308 = SRC.Ui(LangKey::WirkEN308);
+    t.WirkErP = SRC.Ui(LangKey::WirkErP);
+    t.DrSeite = SRC.Dr(DrLangKey::DrSeite);
+    t.Edit7 = SRC.Window.Edit7;
+    t.Edit8 = SRC.Window.Edit8;
+    t.WWinter = SRC.Window.WWinter;
+    t.WSommer = SRC.Window.WSommer;
+    t.WEN308 = SRC.Window.WEN308;
+    t.WErP = SRC.Window.WErP;
+    t.DateTime = SRC.Date + " " + SRC.Time;
+    t.DEZITRENN = SRC.DEZITRENN;
+    t.VyrCALL = SRC.VyrCALL;
+    return t;
+}
+
+namespace {
+
+using Tr = int32_t;
+inline Tr T_(double v) { return SchematicTrunc(v); }
+
+void SetPen(TCanvas &c, TColor colour, int32_t width = 1) { c.Pen = TPen{colour, width}; }
+void SetBrush(TCanvas &c, TColor colour, TBrushStyle style = TBrushStyle::Solid) { c.Brush = TBrush{colour, style}; }
+
+// A text at its top-left corner; an empty text draws nothing.
+void Put(TCanvas &c, int32_t x, int32_t y, const std::string &text)
+{
+    if (!text.empty())
+        c.TextOut(x, y, text);
+}
+
+// The text with the first occurrence of the placeholder replaced.
+std::string ReplaceFirst(std::string text, std::string_view placeholder, const std::string &value)
+{
+    const std::size_t p = text.find(placeholder);
+    if (p != std::string::npos)
+        text.replace(p, placeholder.size(), value);
+    return text;
+}
+
+// The case's lists and colours.
+struct TCaseView {
+    TPrintCase Case;
+    bool Winter;
+    const TCoilList *SupplyR;
+    const TCoilList *ExhaustR;
+    const TCoilList *InletZL;  // where the inlet air is read
+    const TCoilList *InletAL;
+    bool SummerInlet;          // SAIRTON/SAIRFON rather than AIRTON/AIRFON
+
+    TColor Upper() const { return Winter ? kRed : kBlue; }     // upper circle and its pipes
+    TColor Lower() const { return Winter ? kBlue : kRed; }     // lower circle and its pipes
+    TColor Connect() const { return Upper(); }                 // supply box connections
+};
+
+TCaseView ViewOf(const TModel &M, TPrintCase c)
+{
+    TCaseView v{c, SchematicWinterColours(c), &M.ZLEGARR, &M.ALEGARR, &M.ZLEGARR, &M.ALEGARR, false};
+    switch (c) {
+    case TPrintCase::W: break;
+    case TPrintCase::WEP: v.SupplyR = &M.EPZLEGARR; v.ExhaustR = &M.EPALEGARR; break;
+    case TPrintCase::S: v.SupplyR = &M.SZLEGARR; v.ExhaustR = &M.SALEGARR; v.SummerInlet = true; break;
+    case TPrintCase::SEP: v.SupplyR = &M.SEPZLEGARR; v.ExhaustR = &M.SEPALEGARR; v.SummerInlet = true; break;
+    case TPrintCase::DRY:
+        v.SupplyR = v.InletZL = &M.SDRYZLEGARR;
+        v.ExhaustR = v.InletAL = &M.SDRYALEGARR;
+        v.SummerInlet = true;
+        break;
+    }
+    return v;
+}
+
+void Head(TCanvas &c, const TSchematicTexts &tx)
+{
+    const int32_t PW = c.PageWidth();
+    c.Font = TFont{};
+    c.Font.Size = 10;
+    SetBrush(c, kWhite);
+    Put(c, 50, 50, tx.Projekt);
+    c.Font.Bold = true;
+    Put(c, 50 + 10 + c.TextWidth(tx.Projekt), 50, tx.Edit7);
+    c.Font.Bold = false;
+    Put(c, T_(0.5 * PW), 50, tx.Beschreibung);
+    c.Font.Bold = true;
+    Put(c, T_(0.5 * PW + 10 + c.TextWidth(tx.Beschreibung)), 50, tx.Edit8);
+    Put(c, 50, T_(50 + 1.2 * c.TextHeight(tx.Title)), tx.Title);
+    c.Font.Bold = false;
+}
+
+void Centre(TCanvas &c, const TSchematicFrame &f, const TCaseView &v)
+{
+    const double T = f.T;
+    SetPen(c, kBlack, 1);
+    SetBrush(c, v.Upper());
+    c.Ellipse(T_(f.cx - 0.5 * T), T_(f.cy - 0.5 * T - T), T_(f.cx + 0.5 * T), T_(f.cy - 0.5 * T));
+    SetBrush(c, v.Lower());
+    c.Ellipse(T_(f.cx - 0.5 * T), T_(f.cy + 0.5 * T), T_(f.cx + 0.5 * T), T_(f.cy + 0.5 * T + T));
+    SetPen(c, kBlack, 2);
+    c.Polyline({{T_(f.cx), T_(f.cy - T - 0.5 * T)}, {T_(f.cx - 0.5 * T), T_(f.cy - T)}, {T_(f.cx), T_(f.cy - 0.5 * T)}});
+}
+
+// One box of a supply stack with its top-left corner at (X, Y).
+void SupplyBox(TCanvas &c, int32_t X, int32_t Y, const TSchematicBox &b, bool drying)
+{
+    const int32_t s = b.s, W = b.W, H = b.H;
+    SetPen(c, kBlack);
+    SetBrush(c, kWhite);
+    c.Rectangle(X + s, Y + s, X + W - 5 * s, Y + H - s);
+    SetBrush(c, drying ? kBlue : kRed, TBrushStyle::VerticalHatch);
+    c.Rectangle(X + s, Y + s, X + W - 5 * s, Y + H - s);
+
+    SetPen(c, drying ? kGray : kBlack);
+    SetBrush(c, drying ? kSilver : kGray);
+    c.Rectangle(X, Y, X + s, Y + H);
+    c.Rectangle(X + W - 5 * s, Y, X + W - 4 * s, Y + H);
+    c.Rectangle(X + s, Y, X + W - 5 * s, Y + s);
+    c.Rectangle(X + s, Y + H - s, X + W - 5 * s, Y + H);
+
+    const TColor header = drying ? kSilver : kOlive;
+    SetPen(c, header);
+    SetBrush(c, header);
+    c.Rectangle(X + W - 3 * s, Y + s, X + W - 2 * s, Y + H - s);
+    c.Rectangle(X + W - 2 * s, Y + H - 2 * s, X + W, Y + H - s);
+    SetPen(c, drying ? kGray : kBlack);
+    c.Rectangle(X + W - 2 * s, Y + s, X + W, Y + 2 * s);
+    c.Polyline({{X + W - 2 * s, Y + s},
+                {X + W - 3 * s, Y + s},
+                {X + W - 3 * s, Y + H - s},
+                {X + W - 2 * s, Y + H - 2 * s},
+                {X + W - 3 * s, Y + H - s},
+                {X + W, Y + H - s},
+                {X + W, Y + H - 2 * s},
+                {X + W - 2 * s, Y + H - 2 * s},
+                {X + W - 2 * s, Y + s}});
+}
+
+// Whether a supply coil draws the feed symbol in this case: only a coil that
+// has a feed of its own.
+bool DrawsFeed(const TCaseView &v, const TEingabeDaten &master)
+{
+    if (v.Case == TPrintCase::WEP)
+        return master.USEADDPWR == 1;
+    if (v.Case == TPrintCase::SEP)
+        return master.SUSEADDPWR == 1;
+    return false;
+}
+
+struct TInletAir {
+    double T, Phi;
+};
+
+TInletAir InletOf(const TCaseView &v, const TEingabeDaten &rec)
+{
+    return v.SummerInlet ? TInletAir{rec.SAIRTON, rec.SAIRFON} : TInletAir{rec.AIRTON, rec.AIRFON};
+}
+
+class TSchematicPainter {
+public:
+    TSchematicPainter(TCanvas &c, const TModel &m, const TCaseView &v, const TSchematicTexts &tx)
+        : c_(c), m_(m), v_(v), tx_(tx)
+    {
+    }
+
+    void Draw(int32_t ACSEITE, int32_t MAXSEITE)
+    {
+        Head(c_, tx_);
+        f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
+        Centre(c_, f_, v_);
+        SupplySide();
+        ExhaustSide();
+        Efficiency();
+        Foot(ACSEITE, MAXSEITE);
+    }
+
+private:
+    int32_t Th(const std::string &text) const { return c_.TextHeight(text); }
+
+    void Ground(bool clear)
+    {
+        if (clear)
+            SetBrush(c_, kWhite, TBrushStyle::Clear);
+        else
+            SetBrush(c_, kWhite);
+    }
+
+    void Coloured(TColor colour, int32_t x, int32_t y, const std::string &text)
+    {
+        c_.Font.Color = colour;
+        Put(c_, x, y, text);
+        c_.Font.Color = kBlack;
+    }
+
+    void SupplySide()
+    {
+        const int32_t n = m_.NUMCOILSZL;
+        c_.Font.Size = 8;
+        const TSchematicBox b = SchematicBoxSize(f_, n, c_.TextHeight("Bg"));
+        const int32_t s = b.s;
+        const int32_t SW = T_(f_.cx - (f_.MAXBREIT - b.W) * 0.25);
+        const int32_t SK = T_(f_.cx - (f_.MAXBREIT - b.W) / 6.0);
+        double totMedium = 0.0;
+        for (int32_t N = 1; N <= n; ++N) {
+            const TEingabeDaten &master = m_.ZLEGARR[N];
+            const TEingabeDaten &R = (*v_.SupplyR)[N];
+            const int32_t TH = c_.TextHeight("Bg");
+            const TSchematicStack st = SupplyStack(f_, b, N, n, TH, master.NUMSPLITROW, master.DRYCOOLPOS);
+
+            // Boxes from the rear to the front; the loop runs past the drying box.
+            TPoint start{}, outlet{};
+            for (int32_t k = st.Boxes - 1; k >= 0; --k) {
+                const int32_t X = st.POSX + 2 * k * s, Y = st.POSY - 2 * k * s;
+                const bool drying = st.Hidden == k;
+                SupplyBox(c_, X, Y, b, drying);
+                const TPoint lower{X + b.W, T_(Y + b.H - 1.5 * s)};
+                const TPoint upper{X + b.W, T_(Y + 1.5 * s)};
+                if (k == st.Boxes - 1) {
+                    start = lower;
+                    outlet = upper;
+                } else if (!drying) {
+                    SetPen(c_, v_.Connect(), SCHEMATIC_PIPE);
+                    c_.Polyline({start, {start.X + s, start.Y}, {start.X + s, upper.Y}, upper});
+                    SetPen(c_, v_.Connect(), 1);
+                    start = lower;
+                }
+            }
+
+            // Name, air volume, inlet and outlet air.
+            const TSchematicCoilValues vals = SchematicCoilValues(master, R, tx_.LuftAus, tx_.DEZITRENN);
+            Ground(false);
+            const std::string name = SETREADABLEFORHUMAN(master.COILNAME, tx_.VyrCALL);
+            if (!TRIMTEXT(name).empty())
+                Put(c_, st.SRPOSX, st.SRPOSY - T_(3.1 * Th(name)), name);
+            const std::string volume = SchematicVolumeText(master.AIRVOLUME20, tx_.DEZITRENN);
+            Put(c_, st.SRPOSX, st.SRPOSY - T_(2.1 * Th(volume)), volume);
+            const TInletAir in = InletOf(v_, (*v_.InletZL)[N]);
+            const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
+            Put(c_, st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
+            if (vals.TOUTTX) {
+                const std::string &out = *vals.TOUTTX;
+                if (v_.Case == TPrintCase::SEP && SchematicOutletHighlight(R, vals.TCOILOUT)) {
+                    SetPen(c_, kYellow);
+                    SetBrush(c_, kYellow);
+                    c_.Rectangle(st.SR2POSX, st.SR2POSY, st.SR2POSX + c_.TextWidth(out), st.SR2POSY + Th(out));
+                    Put(c_, st.SR2POSX, st.SR2POSY, out);
+                    SetBrush(c_, kWhite);
+                } else {
+                    Put(c_, st.SR2POSX, st.SR2POSY, out);
+                }
+            }
+
+            // Inlet pipe with the gap for the feed symbol.
+            const int32_t yW = T_(st.POSY + b.H - 1.5 * s);
+            const int32_t gapLeft = T_(SW - 0.3 * s - 2 * s);
+            const int32_t gapRight = T_(SW - 0.3 * s);
+            SetPen(c_, v_.Upper(), SCHEMATIC_PIPE);
+            c_.Line(st.POSX + b.W, yW, gapLeft, yW);
+            c_.Polyline({{gapRight, yW}, {SW, yW}, {SW, T_(f_.cy - f_.T)}, {T_(f_.cx - 0.5 * f_.T), T_(f_.cy - f_.T)}});
+            const bool feed = DrawsFeed(v_, master);
+            if (feed) {
+                const int32_t F = T_(SW - 0.3 * s - s);
+                SetPen(c_, kBlack, 1);
+                SetBrush(c_, v_.Case == TPrintCase::WEP ? kRed : kBlue);
+                c_.Polygon({{gapRight, yW}, {F, T_(yW - s)}, {gapLeft, yW}, {F, T_(yW + s)}});
+                SetPen(c_, kRed, SCHEMATIC_PIPE);
+                c_.Line(F, T_(yW - s), F, T_(yW - 3.0 * s));
+                c_.Line(F, T_(yW + s), F, T_(yW + 3.0 * s));
+                SetBrush(c_, kWhite, TBrushStyle::Clear);
+                const bool heat = v_.Case == TPrintCase::WEP;
+                const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
+                const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
+                Put(c_, F - c_.TextWidth(on + " "), T_(yW - 3.0 * s), on);
+                Put(c_, F - c_.TextWidth(off + " "), T_(yW + 3.0 * s - Th(off)), off);
+            } else {
+                c_.Line(gapLeft, yW, gapRight, yW);
+            }
+
+            // Medium inlet temperature and flow.
+            Ground(feed);
+            if (vals.WATERIN) {
+                const int32_t x = T_(st.POSX + b.W + 0.2 * Th(*vals.WATERIN));
+                Coloured(v_.Upper(), x, T_(yW + 0.2 * Th(*vals.WATERIN)), *vals.WATERIN);
+                totMedium += master.QMEDIUM;
+                const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
+                Put(c_, T_(st.POSX + b.W + 0.2 * Th(flow)), T_(yW + 1.2 * Th(flow)), flow);
+            }
+
+            // Return pipe from the rear box to the lower circle.
+            SetPen(c_, v_.Lower(), SCHEMATIC_PIPE);
+            c_.Polyline({outlet, {SK, outlet.Y}, {SK, T_(f_.cy + f_.T)}, {T_(f_.cx - 0.5 * f_.T), T_(f_.cy + f_.T)}});
+            SetPen(c_, kBlack, 1);
+            if (vals.WATEROUT) {
+                const int32_t th = Th(*vals.WATEROUT);
+                Coloured(v_.Lower(), T_(outlet.X + 0.2 * th), T_(outlet.Y - 1.2 * th), *vals.WATEROUT);
+            }
+        }
+        if (totMedium > 0) {
+            Ground(SchematicFeedCase(v_.Case));
+            const std::string total = SchematicFlowText(totMedium, tx_.DEZITRENN);
+            Put(c_, T_(f_.cx - 0.5 * c_.TextWidth(total)), T_(f_.cy + 0.5 * Th(total) + 1.5 * f_.T), total);
+        }
+    }
+
+    // The visible top and right strips of a box behind the exhaust front box.
+    void ExhaustRearStrips(int32_t X, int32_t Y, const TSchematicBox &b)
+    {
+        const int32_t s = b.s, W = b.W, H = b.H;
+        SetPen(c_, kWhite);
+        SetBrush(c_, kBlue, TBrushStyle::VerticalHatch);
+        c_.Rectangle(X + 5 * s, Y + s, X + W - s, Y + 2 * s);
+        c_.Rectangle(X + W - 2 * s, Y + 2 * s, X + W - s, Y + H - s);
+        SetPen(c_, kBlack);
+        SetBrush(c_, kGray);
+        c_.Rectangle(X + 4 * s, Y, X + 5 * s, Y + 2 * s);
+        c_.Rectangle(X + W - s, Y, X + W, Y + H);
+        c_.Rectangle(X + 5 * s, Y, X + W - s, Y + s);
+        c_.Rectangle(X + W - 2 * s, Y + H - s, X + W - s, Y + H);
+    }
+
+    // Outlet pipe from the upper stub of the box at (X, Y); gives its start.
+    TPoint ExhaustOutlet(int32_t X, int32_t Y, const TSchematicBox &b, int32_t SW)
+    {
+        const TPoint start{X, T_(Y + 1.5 * b.s)};
+        SetPen(c_, v_.Upper(), SCHEMATIC_PIPE);
+        c_.Polyline({start, {SW, start.Y}, {SW, T_(f_.cy - f_.T)}, {T_(f_.cx + 0.5 * f_.T), T_(f_.cy - f_.T)}});
+        return start;
+    }
+
+    void ExhaustSide()
+    {
+        const int32_t n = m_.NUMCOILSAL;
+        f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
+        c_.Font.Size = 8;
+        const TSchematicBox b = SchematicBoxSize(f_, n, c_.TextHeight("Bg"));
+        const int32_t s = b.s, W = b.W, H = b.H;
+        const int32_t SW = T_((f_.MAXBREIT - W) / 6.0 + f_.cx + SCHEMATIC_MARGIN);
+        const int32_t SK = T_((f_.MAXBREIT - W) * 0.25 + f_.cx + SCHEMATIC_MARGIN);
+        for (int32_t N = 1; N <= n; ++N) {
+            const TEingabeDaten &master = m_.ALEGARR[N];
+            const TEingabeDaten &R = (*v_.ExhaustR)[N];
+            const int32_t TH = c_.TextHeight("Bg");
+            const TSchematicStack st = ExhaustStack(f_, b, N, n, TH, master.NUMSPLITROW);
+            const int32_t X = st.POSX, Y = st.POSY;
+
+            // Front box: the mirror of a supply box, header on the left.
+            SetPen(c_, kBlack);
+            SetBrush(c_, kBlue, TBrushStyle::VerticalHatch);
+            c_.Rectangle(X + 5 * s, Y + s, X + W - s, Y + H - s);
+            SetBrush(c_, kGray);
+            c_.Rectangle(X + 4 * s, Y, X + 5 * s, Y + H);
+            c_.Rectangle(X + W - s, Y, X + W, Y + H);
+            c_.Rectangle(X + 5 * s, Y, X + W - s, Y + s);
+            c_.Rectangle(X + 5 * s, Y + H - s, X + W - s, Y + H);
+
+            // Texts right-aligned on the rear box's right edge.
+            const TSchematicCoilValues vals = SchematicCoilValues(master, R, tx_.LuftAus, tx_.DEZITRENN);
+            Ground(false);
+            const std::string name = SETREADABLEFORHUMAN(master.COILNAME, tx_.VyrCALL);
+            if (!TRIMTEXT(name).empty())
+                c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(3.1 * Th(name)), name);
+            const std::string volume = SchematicVolumeText(master.AIRVOLUME20, tx_.DEZITRENN);
+            c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(2.1 * Th(volume)), volume);
+            const TInletAir in = InletOf(v_, (*v_.InletAL)[N]);
+            const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
+            c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
+            if (vals.TOUTTX)
+                c_.TextOutRight(st.SR2POSX + W, st.SR2POSY, *vals.TOUTTX);
+
+            // Inlet pipe from the lower circle.
+            const int32_t yI = T_(Y + H - 1.5 * s);
+            SetPen(c_, v_.Lower(), SCHEMATIC_PIPE);
+            c_.Polyline({{X, yI}, {SK, yI}, {SK, T_(f_.cy + f_.T)}, {T_(f_.cx + 0.5 * f_.T), T_(f_.cy + f_.T)}});
+            SetPen(c_, kBlack, 1);
+            const int32_t I = c_.TextWidth("I");
+            if (vals.WATERIN) {
+                const std::string &in = *vals.WATERIN;
+                Coloured(v_.Lower(), X - c_.TextWidth(in) - I, T_(yI + 0.2 * Th(in)), in);
+                const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
+                Put(c_, X - c_.TextWidth(flow) - I, T_(yI + 1.2 * Th(flow)), flow);
+            }
+
+            if (st.Boxes > 1)
+                ExhaustRearStrips(X + 2 * s, Y - 2 * s, b);
+            if (st.Boxes > 2)
+                ExhaustRearStrips(X + 4 * s, Y - 4 * s, b);
+
+            // Headers, outlet pipe and connections from the rear box forward.
+            TPoint ret{};
+            const TColor connect = v_.Lower();
+            if (st.Boxes == 3) {
+                const int32_t XR = X + 4 * s, YR = Y - 4 * s;
+                SetPen(c_, kBlack);
+                SetBrush(c_, kOlive);
+                c_.Rectangle(XR, YR + s, XR + 2 * s, YR + 2 * s);
+                c_.Rectangle(XR + 2 * s, YR + s, XR + 3 * s, YR + 2 * s);
+                ret = ExhaustOutlet(XR, YR, b, SW);
+                const int32_t yL = T_(YR + H - 1.5 * s), yU = T_(YR + 3.5 * s);
+                SetPen(c_, connect, SCHEMATIC_PIPE);
+                c_.Line(XR, yL, XR - s, yL);
+                c_.Polyline({{XR - 2 * s, yL}, {XR - 3 * s, yL}, {XR - 3 * s, yU}, {XR - 2 * s, yU}});
+            }
+            if (st.Boxes >= 2) {
+                const int32_t XM = X + 2 * s, YM = Y - 2 * s;
+                SetPen(c_, kBlack);
+                SetBrush(c_, kOlive);
+                c_.Rectangle(XM, YM + s, XM + 2 * s, YM + 2 * s);
+                c_.Rectangle(XM + 2 * s, YM + s, XM + 3 * s, YM + 2 * s);
+                c_.Rectangle(XM + s, YM + H - 2 * s, XM + 2 * s, YM + H - s);
+                if (st.Boxes == 2)
+                    ret = ExhaustOutlet(XM, YM, b, SW);
+                const int32_t yL = T_(YM + H - 1.5 * s), yU = T_(YM + 3.5 * s);
+                SetPen(c_, connect, SCHEMATIC_PIPE);
+                c_.Polyline({{XM, yL}, {XM - 3 * s, yL}, {XM - 3 * s, yU}, {XM - 2 * s, yU}});
+            }
+            SetPen(c_, kOlive);
+            SetBrush(c_, kOlive);
+            c_.Rectangle(X, Y + H - 2 * s, X + 3 * s, Y + H - s);
+            c_.Rectangle(X + 2 * s, Y + s, X + 3 * s, Y + H - s);
+            SetPen(c_, kBlack);
+            c_.Polyline({{X + 2 * s, Y + s},
+                         {X + 3 * s, Y + s},
+                         {X + 3 * s, Y + H - s},
+                         {X, Y + H - s},
+                         {X, Y + H - 2 * s},
+                         {X + 2 * s, Y + H - 2 * s},
+                         {X + 2 * s, Y + s}});
+            c_.Line(X + 2 * s, Y + H - 2 * s, X + 3 * s, Y + H - s);
+            c_.Rectangle(X, Y + s, X + 2 * s, Y + 2 * s);
+            if (st.Boxes == 1)
+                ret = ExhaustOutlet(X, Y, b, SW);
+            SetPen(c_, kBlack, 1);
+
+            if (vals.WATEROUT) {
+                Ground(false);
+                const std::string &out = *vals.WATEROUT;
+                Coloured(v_.Upper(), ret.X - c_.TextWidth(out) - I, T_(ret.Y - 1.2 * Th(out)), out);
+            }
+        }
+    }
+
+    void Efficiency()
+    {
+        const bool winter = v_.Case == TPrintCase::W;
+        if (!winter && v_.Case != TPrintCase::S)
+            return;
+        c_.Font.Size = 8;
+        c_.Font.Bold = false;
+        Ground(false);
+        int32_t L = 0, V = 0;
+        for (const std::string *t : {&tx_.WirkWinter, &tx_.WirkSommer, &tx_.WirkEN308, &tx_.WirkErP})
+            L = std::max(L, c_.TextWidth(*t));
+        c_.Font.Bold = true;
+        for (const std::string *t : {&tx_.WWinter, &tx_.WSommer, &tx_.WEN308, &tx_.WErP})
+            V = std::max(V, c_.TextWidth(*t));
+        c_.Font.Bold = false;
+        const int32_t right = SCHEMATIC_MARGIN + (SCHEMATIC_MARGIN + L + 50) + V;
+        const double p = 1.3 * c_.TextHeight("Wg");
+        auto line = [&](int32_t y, const std::string &label, const std::string *value) {
+            Put(c_, SCHEMATIC_MARGIN, y, label);
+            if (value && !value->empty()) {
+                c_.Font.Bold = true;
+                c_.TextOutRight(right, y, *value);
+                c_.Font.Bold = false;
+            }
+        };
+        int32_t y = T_(f_.PH - (winter ? 5 : 3) * p);
+        line(y, tx_.Wirkungsgrad, nullptr);
+        if (winter) {
+            y = T_(y + p);
+            line(y, tx_.WirkWinter, &tx_.WWinter);
+            y = T_(y + p);
+            line(y, tx_.WirkEN308, &tx_.WEN308);
+            y = T_(y + p);
+            line(y, tx_.WirkErP, &tx_.WErP);
+        } else {
+            y = T_(y + p);
+            line(y, tx_.WirkSommer, &tx_.WSommer);
+        }
+    }
+
+    void Foot(int32_t ACSEITE, int32_t MAXSEITE)
+    {
+        c_.Font.Size = 8;
+        c_.Font.Bold = false;
+        c_.Font.Color = kBlack;
+        Ground(false);
+        const std::string &dt = tx_.DateTime;
+        Put(c_, f_.PW - c_.TextWidth(dt) - SCHEMATIC_MARGIN, T_(f_.PH - 2 * 1.3 * Th(dt)), dt);
+        std::string page = ReplaceFirst(tx_.DrSeite, placeholder::Asc, std::to_string(ACSEITE));
+        page = ReplaceFirst(page, placeholder::Msz, std::to_string(MAXSEITE));
+        Put(c_, T_(f_.cx - 0.5 * c_.TextWidth(page)), T_(f_.PH - 1.5 * Th(page)), page);
+    }
+
+    TCanvas &c_;
+    const TModel &m_;
+    const TCaseView v_;
+    const TSchematicTexts &tx_;
+    TSchematicFrame f_;
+};
+
+}  // namespace
+
+void DrawSchematic(TCanvas &CANVAS, const TModel &M, TPrintCase C, const TSchematicTexts &TX,
+                   int32_t ACSEITE, int32_t MAXSEITE)
+{
+    const TCaseView view = ViewOf(M, C);
+    TSchematicPainter(CANVAS, M, view, TX).Draw(ACSEITE, MAXSEITE);
+}
+
+void DOPRINTSCEMA(TCanvas &CANVAS, const TPrintSource &SRC, const TPageCall &CALL)
+{
+    const std::optional<TPrintCase> c = SchematicCaseFromCode(CALL.CURSCE);
+    if (!c || !SRC.Model)
+        return;
+    DrawSchematic(CANVAS, *SRC.Model, *c, SchematicTextsOf(SRC, *c), CALL.ACSEITE, CALL.MAXSEITE);
+}
+
+}  // namespace tw

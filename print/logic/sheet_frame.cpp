@@ -1,0 +1,361 @@
+#include "print/logic/sheet_frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/numtext.h"
+#include "print/logic/coil_sketch.h"
+
+namespace tw {
+namespace {
+
+int32_t Trunc(double v) { return TRUNCINT32(v); }
+
+// Every occurrence of `from` in `text` replaced by `to`.
+std::string ReplaceAll(std::string text, const std::string &from, const std::string &to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The text without its last character (a whole UTF-8 code point).
+void DropLastCharacter(std::string &text)
+{
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0u) == 0x80u) {
+        text.pop_back();
+    }
+    if (!text.empty()) {
+        text.pop_back();
+    }
+}
+
+void TextIfAny(TCanvas &c, int32_t x, int32_t y, const std::string &text)
+{
+    if (!text.empty()) {
+        c.TextOut(x, y, text);
+    }
+}
+
+}  // namespace
+
+bool SectionPresent(int32_t n, int32_t NUMSPLITROW)
+{
+    switch (n) {
+    case 1: return NUMSPLITROW >= 1;
+    case 2: return NUMSPLITROW >= 2;
+    case 3: return NUMSPLITROW == 3;
+    default: return false;
+    }
+}
+
+double PrintedValue(const std::string &text, const std::string &DEZITRENN)
+{
+    double v = 0.0;
+    return TRYREADFLOAT(text, DEZITRENN, v) ? v : 0.0;
+}
+
+TCell TotalCell(std::string text) { return {std::move(text), true}; }
+
+TCellGroup SectionCells(const std::array<double, 3> &values, int32_t NUMSPLITROW, int32_t decimals,
+                        const std::string &DEZITRENN, const TSumOptions &opt)
+{
+    TCellGroup g;
+    double sum = 0.0;
+    for (int32_t n = 1; n <= 3; ++n) {
+        if (!SectionPresent(n, NUMSPLITROW)) {
+            continue;
+        }
+        const std::string text = FLOATTOPRNSTR(values[n - 1], decimals, DEZITRENN);
+        if (opt.BlankZeroSections && TRIMTEXT(text) == "0") {
+            continue;
+        }
+        g.Sections[n - 1] = {text, opt.SectionsBold};
+        sum += PrintedValue(text, DEZITRENN);
+    }
+    if (opt.Total) {
+        const int32_t totalDecimals = opt.TotalDecimals < 0 ? decimals : opt.TotalDecimals;
+        const std::string total = FLOATTOPRNSTR(sum, totalDecimals, DEZITRENN);
+        if (!(opt.BlankZeroTotal && TRIMTEXT(total) == "0")) {
+            g.Total = TotalCell(total);
+        }
+    }
+    return g;
+}
+
+std::string PriceText(double price)
+{
+    if (!std::isfinite(price) || !(price > 0.0)) {
+        return {};
+    }
+    return NUMBERTEXT(std::trunc(price + 0.5), ".") + " \xE2\x82\xAC";
+}
+
+TSheetFrame::TSheetFrame(TCanvas &canvas, const TPrintSource &src, int32_t acSeite, int32_t maxSeite)
+    : Canvas(canvas), Src(src), ACSEITE(acSeite), MAXSEITE(maxSeite)
+{
+}
+
+void TSheetFrame::PageSetup()
+{
+    SEITENHOHE = Canvas.PageHeight();
+    SEITENBREITE = Canvas.PageWidth();
+    Canvas.Font = TFont{};
+    Canvas.Font.Color = kBlack;
+    Canvas.Brush.Color = kWhite;
+    Canvas.Brush.Style = TBrushStyle::Solid;
+    RANDB = 100;
+    RANDO = 100;
+    Canvas.Font.Size = 10;
+    Canvas.Font.Bold = true;
+    YPOS = RANDO;
+}
+
+void TSheetFrame::TitleLine()
+{
+    Canvas.Font.Bold = true;
+    Canvas.TextOut(RANDB, YPOS, Head.Title);
+}
+
+void TSheetFrame::LinePitch()
+{
+    double f = 1.05;
+    switch (Head.Kind) {
+    case TSheetKind::OneToOne:
+        if (Head.MODUS == 1 || Head.MODUS == 3) {
+            f = Head.MITMINMEDIA ? 1.03 : 1.05;
+        } else {
+            f = Head.MITMINMEDIA ? 1.01 : 1.02;
+        }
+        break;
+    case TSheetKind::PerCoil: f = Head.MITMINMEDIA ? 1.05 : 1.03; break;
+    case TSheetKind::SupplyOnly: f = 1.05; break;
+    }
+    HZEILE = Trunc(Canvas.TextHeight("Bg") * f);
+}
+
+void TSheetFrame::ColumnGrid()
+{
+    Canvas.Font.Bold = true;
+    SUBSPALTEB = Canvas.TextWidth(" 999999,9 ");
+    Canvas.Font.Bold = false;
+    SUBSPALTES = Canvas.TextWidth(" 999,99 ");
+    SPALTE0 = Trunc(SEITENBREITE * 0.3);
+    SPALTE1 = Trunc(SEITENBREITE * 0.625);
+    SPALTE13 = SPALTE1 - SUBSPALTEB;
+    SPALTE12 = SPALTE13 - SUBSPALTES;
+    SPALTE11 = SPALTE12 - SUBSPALTES;
+    SPALTE2 = Trunc(SEITENBREITE * 0.95);
+    SPALTE23 = SPALTE2 - SUBSPALTEB;
+    SPALTE22 = SPALTE23 - SUBSPALTES;
+    SPALTE21 = SPALTE22 - SUBSPALTES;
+}
+
+void TSheetFrame::ProjectLine()
+{
+    Canvas.Font.Bold = false;
+    YPOS = YPOS + HZEILE;
+    const std::string &projekt = Src.Dr(DrLangKey::Projekt);
+    Canvas.TextOut(RANDB, YPOS, projekt);
+    XPOS = Canvas.TextWidth(projekt) + RANDB + 10;
+    Canvas.Font.Bold = true;
+    TextIfAny(Canvas, XPOS, YPOS, TRIMTEXT(Src.Window.Edit7));
+
+    Canvas.Font.Bold = false;
+    const int32_t x = Trunc(SEITENBREITE / 5.0 * 2.0);
+    const std::string &beschreibung = Src.Dr(DrLangKey::Beschreibung);
+    Canvas.TextOut(x, YPOS, beschreibung);
+    XPOS = Canvas.TextWidth(beschreibung) + x + 10;
+    Canvas.Font.Bold = true;
+    std::string description = TRIMTEXT(Src.Window.Edit8);
+    while (!description.empty() && Canvas.TextWidth(description) + XPOS > SEITENBREITE) {
+        DropLastCharacter(description);
+    }
+    TextIfAny(Canvas, XPOS, YPOS, description);
+}
+
+void TSheetFrame::PartLines(const TSheetPart &part, int32_t x)
+{
+    Canvas.Font.Bold = true;
+    for (int32_t n = 1; n <= 3; ++n) {
+        const std::string designation = TRIMTEXT(part.TAUSCHER[n - 1]);
+        std::string line = "[" + std::to_string(n) + "] ";
+        line += designation;
+        std::string prtx = PriceText(part.PREIS[n - 1]);
+        if (Head.Kind == TSheetKind::OneToOne && designation.empty()) {
+            prtx.clear();
+        }
+        Canvas.TextOut(x, YPOS, line);
+        if (Head.MITPREIS && !prtx.empty()) {
+            Canvas.TextOutRight(SPALTE2, YPOS, prtx);
+        }
+        YPOS = YPOS + HZEILE;
+    }
+}
+
+void TSheetFrame::GroupHeads()
+{
+    Canvas.Font.Bold = false;
+    if (!Head.LeftTitle.empty()) {
+        Canvas.TextOutRight(SPALTE1, YPOS, Head.LeftTitle);
+    }
+    if (!Head.RightTitle.empty()) {
+        Canvas.TextOutRight(SPALTE2, YPOS, Head.RightTitle);
+    }
+    YPOS = YPOS + HZEILE;
+    static const char *const heads[4] = {"[1]", "[2]", "[3]", "tot"};
+    if (Head.LeftHeads) {
+        const int32_t edges[4] = {SPALTE11, SPALTE12, SPALTE13, SPALTE1};
+        for (int i = 0; i < 4; ++i) {
+            Canvas.TextOutRight(edges[i], YPOS, heads[i]);
+        }
+    }
+    if (Head.RightHeads) {
+        const int32_t edges[4] = {SPALTE21, SPALTE22, SPALTE23, SPALTE2};
+        for (int i = 0; i < 4; ++i) {
+            Canvas.TextOutRight(edges[i], YPOS, heads[i]);
+        }
+    }
+    YPOS = Trunc(YPOS + 1.3 * HZEILE);
+}
+
+namespace {
+
+std::string PartHeading(const TPrintSource &src, const TSheetPart &part)
+{
+    std::string text = src.Dr(part.Supply ? DrLangKey::ZlTauscherTeil : DrLangKey::AlTauscherTeil);
+    static const DrLangKey numReg[3] = {DrLangKey::NumReg1, DrLangKey::NumReg2, DrLangKey::NumReg3};
+    if (part.NUMSPLITROW >= 1 && part.NUMSPLITROW <= 3) {
+        text = ReplaceAll(text, "@NUMREG", src.Dr(numReg[part.NUMSPLITROW - 1]));
+    }
+    return text;
+}
+
+}  // namespace
+
+void TSheetFrame::Heading(const TSheetHeading &heading)
+{
+    Head = heading;
+    PageSetup();
+    TitleLine();
+    LinePitch();
+    ColumnGrid();
+    ProjectLine();
+
+    if (Head.Kind != TSheetKind::OneToOne) {
+        YPOS = Trunc(YPOS + 1.3 * HZEILE);
+        Canvas.Font.Bold = false;
+        const std::string &anlage = Src.Dr(DrLangKey::Anlage);
+        Canvas.TextOut(RANDB, YPOS, anlage);
+        Canvas.Font.Bold = true;
+        TextIfAny(Canvas, RANDB + Canvas.TextWidth(anlage + " "), YPOS, Head.COILNAME);
+    }
+
+    YPOS = Trunc(YPOS + 1.5 * HZEILE);
+    Canvas.Font.Bold = false;
+    std::vector<std::string> headings;
+    int32_t widest = 0;
+    for (const TSheetPart &part : Head.Parts) {
+        headings.push_back(PartHeading(Src, part));
+        widest = std::max(widest, Canvas.TextWidth(headings.back()));
+    }
+    const int32_t x = Head.Kind == TSheetKind::OneToOne ? widest + RANDB + 20
+                                                        : Trunc(SEITENBREITE / 5.0 * 2.0);
+    for (std::size_t i = 0; i < Head.Parts.size(); ++i) {
+        Canvas.Font.Bold = false;
+        Canvas.TextOut(RANDB, YPOS, headings[i]);
+        PartLines(Head.Parts[i], x);
+    }
+
+    if (Head.Kind != TSheetKind::OneToOne) {
+        YPOS = Trunc(YPOS + 0.5 * HZEILE);
+    }
+    YPOS = Trunc(YPOS + 0.3 * HZEILE);
+    GroupHeads();
+}
+
+int32_t TSheetFrame::FootTop() const
+{
+    TFont foot;
+    foot.Size = 8;
+    return Trunc(SEITENHOHE - 1.5 * Canvas.TextHeightIn(foot, "Bg"));
+}
+
+bool TSheetFrame::EnsureRoom(int32_t height, bool heads)
+{
+    if (YPOS + height <= FootTop()) {
+        return false;
+    }
+    Foot();
+    Canvas.NewPage();
+    ++ACSEITE;
+    PageSetup();
+    TitleLine();
+    YPOS = Trunc(YPOS + 1.5 * HZEILE);
+    if (heads) {
+        GroupHeads();
+    }
+    Canvas.Font.Bold = false;
+    return true;
+}
+
+void TSheetFrame::Cells(const TCellGroup &group, const std::array<int32_t, 4> &edges)
+{
+    for (int i = 0; i < 4; ++i) {
+        const TCell &cell = i < 3 ? group.Sections[i] : group.Total;
+        if (cell.Text.empty()) {
+            continue;
+        }
+        Canvas.Font.Bold = cell.Bold;
+        Canvas.TextOutRight(edges[i], YPOS, cell.Text);
+        Canvas.Font.Bold = false;
+    }
+}
+
+void TSheetFrame::Row(const TSheetRow &row)
+{
+    TFont regular = Canvas.Font;
+    regular.Bold = false;
+    TFont bold = regular;
+    bold.Bold = true;
+    EnsureRoom(std::max(Canvas.TextHeightIn(regular, "Bg"), Canvas.TextHeightIn(bold, "Bg")), true);
+
+    Canvas.Font.Bold = row.LabelBold;
+    Canvas.Font.Italic = row.LabelItalic;
+    TextIfAny(Canvas, RANDB, YPOS, row.Label);
+    Canvas.Font.Italic = false;
+    Canvas.Font.Bold = false;
+    if (!row.Unit.empty()) {
+        Canvas.TextOutRight(SPALTE0, YPOS, row.Unit);
+    }
+    Cells(row.Left, {SPALTE11, SPALTE12, SPALTE13, SPALTE1});
+    Cells(row.Right, {SPALTE21, SPALTE22, SPALTE23, SPALTE2});
+    Gap(row.Advance);
+}
+
+void TSheetFrame::Gap(double pitches) { YPOS = Trunc(YPOS + pitches * HZEILE); }
+
+void TSheetFrame::Sketch()
+{
+    Canvas.Font.Bold = false;
+    Canvas.Font.Italic = false;
+    EnsureRoom(CoilSketchBottom(Canvas, HZEILE, YPOS) - YPOS, false);
+    DrawCoilSketch(Canvas, SEITENBREITE, HZEILE, YPOS);
+}
+
+void TSheetFrame::Foot()
+{
+    Canvas.Font.Size = 8;
+    Canvas.Font.Bold = false;
+    Canvas.Font.Italic = false;
+    const std::string when = Src.Date + " at " + Src.Time;
+    Canvas.TextOut(RANDB, Trunc(SEITENHOHE - Canvas.TextHeight(when) * 1.5), when);
+    std::string page = Src.Dr(DrLangKey::DrSeite);
+    page = ReplaceAll(page, "@ASC@", std::to_string(ACSEITE));
+    page = ReplaceAll(page, "@MSZ@", std::to_string(MAXSEITE));
+    Canvas.TextOut(Trunc(SEITENBREITE * 0.5 - Canvas.TextWidth(page) * 0.5),
+                   Trunc(SEITENHOHE - Canvas.TextHeight(page) * 1.5), page);
+}
+
+}  // namespace tw

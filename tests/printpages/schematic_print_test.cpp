@@ -1,0 +1,183 @@
+// The printed loop schematic drawn through Qt: colour probes on image pages,
+// and the calculated reference projects printed to PDF and read back.
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "engine/numtext.h"
+#include "print/logic/print_source.h"
+#include "print/logic/printjob.h"
+#include "print/logic/schematic_page.h"
+#include "print/logic/schematic_texts.h"
+#include "print/printtargets.h"
+#include "print/qtcanvas.h"
+#include "tests/e2e/headless_run.h"
+
+using namespace tw;
+
+namespace {
+
+constexpr int DPI = 300;
+
+TPrintSource Source(const TModel &m)
+{
+    TPrintSource src = TakePrintSource(m, m.FStartUp, "17.12.26", "10:00:00");
+    src.Lang.applySet(3);
+    src.DrLang.applySet(3);
+    return src;
+}
+
+// An A4 landscape page at 300 dpi with the schematic of one case.
+QImage Page(const TModel &m, const char *code)
+{
+    const int w = qRound(297 / 25.4 * DPI), h = qRound(210 / 25.4 * DPI);
+    QImage img(w, h, QImage::Format_RGB32);
+    img.setDotsPerMeterX(qRound(DPI / 0.0254));
+    img.setDotsPerMeterY(qRound(DPI / 0.0254));
+    img.fill(Qt::white);
+    QPainter p(&img);
+    TQtCanvas canvas(&img, w, h, DPI, &p);
+    TPageCall call;
+    call.Routine = TPrintRoutine::Schematic;
+    call.CURSCE = code;
+    call.ACSEITE = call.MAXSEITE = 1;
+    DOPRINTSCEMA(canvas, Source(m), call);
+    return img;
+}
+
+QString Run(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+const TCoilList &SupplyList(const TModel &m, const std::string &code)
+{
+    if (code == "WEP") return m.EPZLEGARR;
+    if (code == "S") return m.SZLEGARR;
+    if (code == "SEP") return m.SEPZLEGARR;
+    if (code == "DRY") return m.SDRYZLEGARR;
+    return m.ZLEGARR;
+}
+
+}  // namespace
+
+class TestSchematicPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coloursOfTheCirclesAndFeedStubs()
+    {
+        TModel m;
+        m.NUMCOILSZL = 2;
+        m.NUMCOILSAL = 1;
+        m.ZLEGARR[1].NUMSPLITROW = m.ZLEGARR[2].NUMSPLITROW = m.ALEGARR[1].NUMSPLITROW = 1;
+        m.ZLEGARR[1].USEADDPWR = 1;   // heat feed
+        m.ZLEGARR[2].SUSEADDPWR = 1;  // cold feed only
+
+        // Where the probes go, from the page's own metrics.
+        const int w = qRound(297 / 25.4 * DPI), h = qRound(210 / 25.4 * DPI);
+        QImage metrics(1, 1, QImage::Format_RGB32);
+        metrics.setDotsPerMeterX(qRound(DPI / 0.0254));
+        metrics.setDotsPerMeterY(qRound(DPI / 0.0254));
+        TQtCanvas measure(&metrics, w, h, DPI);
+        measure.Font.Size = 8;
+        const int32_t th = measure.TextHeight("Bg");
+        const TSchematicFrame f = SchematicFrame(w, h);
+        const TSchematicBox b = SchematicBoxSize(f, 2, th);
+        const int32_t sw = SchematicTrunc(f.cx - (f.MAXBREIT - b.W) * 0.25);
+        const int32_t x = SchematicTrunc(sw - 0.3 * b.s - b.s);
+        auto stubY = [&](int n) {
+            const int32_t yW = SchematicTrunc(SupplyStack(f, b, n, 2, th, 1, 0).POSY + b.H - 1.5 * b.s);
+            return SchematicTrunc(yW - 2.0 * b.s);
+        };
+        const QPoint upper(SchematicTrunc(f.cx + f.T / 4.0), SchematicTrunc(f.cy - f.T));
+        const QPoint lower(SchematicTrunc(f.cx + f.T / 4.0), SchematicTrunc(f.cy + f.T));
+        const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+
+        struct Case {
+            const char *code;
+            QRgb upper, lower, stub1, stub2;
+        };
+        const Case cases[] = {
+            {"W", red, blue, white, white},   {"WEP", red, blue, red, white}, {"S", blue, red, white, white},
+            {"SEP", blue, red, white, red},   {"DRY", blue, red, white, white},
+        };
+        for (const Case &c : cases) {
+            const QImage img = Page(m, c.code);
+            QCOMPARE(img.pixel(upper), c.upper);
+            QCOMPARE(img.pixel(lower), c.lower);
+            QCOMPARE(img.pixel(x, stubY(1)), c.stub1);
+            QCOMPARE(img.pixel(x, stubY(2)), c.stub2);
+        }
+    }
+
+    void referenceProjectsPrintEveryCalculatedCase_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
+            QTest::newRow(f) << QString::fromLatin1(f);
+    }
+
+    void referenceProjectsPrintEveryCalculatedCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils not installed");
+        QFETCH(QString, file);
+        reference::THeadlessRun run;
+        std::string error;
+        QVERIFY2(run.Open(std::string(TARNWELL_TEST_DATA) + "/" + file.toStdString(), &error), error.c_str());
+        run.Calculate();
+        const TModel &m = run.M;
+        const TPrintSource src = Source(m);
+
+        QTemporaryDir dir;
+        int printed = 0;
+        for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
+            if (SupplyList(m, code)[1].TAUSCHER1.empty())
+                continue;
+            ++printed;
+            const QString pdf = dir.filePath(QString::fromStdString(code) + QStringLiteral(".pdf"));
+            TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
+            const TPrintOutcome r = PRINTSCHEMATIC(code, kPdfPrinterName, src, printers, ProgramPageRoutines());
+            QVERIFY2(!r.Failed && r.Printed, r.Error.c_str());
+            QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+            const QString where = file + QLatin1Char(' ') + QString::fromStdString(code);
+
+            QVERIFY2(text.contains(QStringLiteral("page 1 of 1")), qPrintable(where));
+            int coils = 0, results = 0;
+            for (int i = 1; i <= m.NUMCOILSZL + m.NUMCOILSAL; ++i) {
+                const bool supply = i <= m.NUMCOILSZL;
+                const TEingabeDaten &rec = supply ? m.ZLEGARR[i] : m.ALEGARR[i - m.NUMCOILSZL];
+                QVERIFY2(text.contains(QString::fromStdString(rec.COILNAME)), qPrintable(where + ": " + QString::fromStdString(rec.COILNAME)));
+                ++coils;
+                results += SchematicSections(rec).Last() > 0;
+            }
+            QCOMPARE(results, coils);  // every coil of a calculated case has results
+            QCOMPARE(text.count(QStringLiteral(" m³/h")), coils);
+            QCOMPARE(text.count(QStringLiteral("air in ")), coils);
+            QCOMPARE(text.count(QStringLiteral("air out ")), coils);
+            QCOMPARE(text.count(QStringLiteral(" l/h")), coils + 1);  // each coil's flow and the supply total
+            QCOMPARE(text.count(QStringLiteral(" °C")), 2 * coils + 2 * coils);  // air in/out, medium in/out
+
+            if (code == "W" || code == "S") {
+                QVERIFY2(text.contains(QStringLiteral("efficieny")), qPrintable(where));
+                const std::string &value = code == "W" ? m.FStartUp.WWinter : m.FStartUp.WSommer;
+                QVERIFY2(!value.empty() && text.contains(QString::fromStdString(value)), qPrintable(where));
+            } else {
+                QVERIFY2(!text.contains(QStringLiteral("efficieny")), qPrintable(where));
+            }
+        }
+        QVERIFY2(printed >= 2, qPrintable(file));
+    }
+};
+
+QTEST_MAIN(TestSchematicPrint)
+#include "schematic_print_test.moc"

@@ -1,0 +1,273 @@
+// The print commands of the main window: the options dialog filled from the
+// calculated cases, its answers passed to the printout in their order, the
+// printer choice, the schematic print and the PDF entry without printers.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "print/logic/canvas_recording.h"
+#include "print/printtargets.h"
+#include "ui/forms.h"
+#include "ui/text/lang.h"
+#include "ui_support.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+// Printers "A" and "B"; a printout opens a target that only records.
+class TListedPrinters : public TPrinters {
+public:
+    class TTarget : public TPrintTarget {
+    public:
+        TRecordingCanvas Page;
+        const TCanvas &Metrics(TPageOrientation) override { return Page; }
+        void BeginJob(TPageOrientation) override {}
+        TCanvas &Canvas() override { return Page; }
+        void EndJob() override {}
+        void Finish() override {}
+        void Abort() override {}
+    };
+    std::vector<std::string> Names() override { return {"A", "B"}; }
+    std::string Current() override { return Cur; }
+    void Select(const std::string &name) override { Cur = name; }
+    std::unique_ptr<TPrintTarget> OpenTarget() override
+    {
+        OpenedOn << QString::fromStdString(Cur);
+        return std::make_unique<TTarget>();
+    }
+    std::string Cur = "A";
+    QStringList OpenedOn;
+};
+
+// The sixteen arguments as one row: booleans "0"/"1", the name as text.
+QStringList Row(const TPrintOptions &o)
+{
+    auto b = [](bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); };
+    return {b(o.WINTER),   b(o.WINTEREFG), b(o.SUBW),         b(o.WINTEREP),  b(o.SUBWEP),   b(o.SOMMER),
+            b(o.SUBS),     b(o.SOMMEREP),  b(o.SUBSEP),       b(o.SOMMERDRY), b(o.SUBSOMMERDRY),
+            b(o.SEPZLONLY), QString::fromStdString(o.PRNAME), b(o.MITPREIS),  b(o.MITMINMEDIA), b(o.WEPZLONLY)};
+}
+
+struct TFixture {
+    TModel Model;
+    TFakePort *Port = nullptr;
+    std::unique_ptr<TForms> Forms;
+    TListedPrinters Printers;
+    QList<QStringList> Calls;
+    QStringList Schematics;
+
+    TFixture(int nzl = 1, int nal = 1)
+    {
+        FLang().applySet(3);
+        FDrLang().applySet(3);
+        auto fake = std::make_unique<TFakePort>();
+        Port = fake.get();
+        Forms = CreateForms(Model, TStartOptions{}, std::move(fake));
+        AddCoils(Model, nzl, nal);  // after the start values
+        Win().Printers = &Printers;
+        Win().PrintOut = [this](const TPrintOptions &o, const TPrintSource &) {
+            Calls << Row(o);
+            return TPrintOutcome{true, false, {}};
+        };
+        Win().PrintSchematic = [this](const std::string &code, const std::string &printer, const TPrintSource &) {
+            Schematics << QString::fromStdString(code + " " + printer);
+            return TPrintOutcome{true, false, {}};
+        };
+    }
+    TFStartUp &Win() { return *Forms->FStartUp; }
+    TFDruck &Druck() { return *Forms->FDruck; }
+    // Opens the print dialog and lets `act` answer it.
+    void Print(std::function<void(TFDruck &)> act)
+    {
+        Port->dialogAnswers.push_back([act](QDialog &d) { act(static_cast<TFDruck &>(d)); });
+        Win().MenuItem10Click();
+    }
+};
+
+QList<QCheckBox *> CaseBoxes(TFDruck &d)
+{
+    return {d.CheckBox1, d.CheckBox11, d.CheckBox8, d.CheckBox2, d.CheckBox21, d.CheckBox3, d.CheckBox31,
+            d.CheckBox4, d.CheckBox41, d.CheckBox9, d.CheckBox91, d.CheckBox5, d.CheckBox7};
+}
+
+}  // namespace
+
+class TestPrintCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nothingToPrintWithoutCoilsOnASide()
+    {
+        TFixture f(2, 0);
+        f.Win().MenuItem10Click();
+        QCOMPARE(f.Port->messages, QStringList{QStringLiteral("ther is nothing to print!")});
+        QVERIFY(f.Port->shownDialogs.isEmpty());
+        QVERIFY(f.Calls.isEmpty());
+    }
+
+    void oneToOneWinterOnlyOffersWinterWithoutSchematic()
+    {
+        TFixture f;
+        f.Model.ZLEGARR[1].TAUSCHER1 = "W1";
+        f.Print([](TFDruck &d) {
+            QVERIFY(d.CheckBox1->isEnabled() && d.CheckBox1->isChecked());
+            QVERIFY(d.CheckBox11->isChecked());
+            for (QCheckBox *b : CaseBoxes(d)) {
+                if (b != d.CheckBox1 && b != d.CheckBox11) {
+                    QVERIFY2(!b->isEnabled() && !b->isChecked(), qPrintable(b->objectName()));
+                }
+            }
+            QCOMPARE(d.Drukker->count(), 2);
+            QCOMPARE(d.Drukker->currentText(), QStringLiteral("A"));
+            d.Button1->click();
+        });
+        QCOMPARE(f.Calls.size(), 1);
+        QCOMPARE(f.Calls[0], (QStringList{"1", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "A", "1", "0", "0"}));
+    }
+
+    void userTickOfWithoutSchematicIsOverwritten()
+    {
+        TFixture f(2, 1);
+        f.Model.SEPZLEGARR[1].TAUSCHER1 = "S1";
+        f.Druck().CheckBox11->setChecked(true);
+        f.Print([](TFDruck &d) {
+            QVERIFY(d.CheckBox4->isChecked());
+            QVERIFY(d.CheckBox41->isEnabled() && !d.CheckBox41->isChecked());
+            QVERIFY(!d.CheckBox11->isChecked());
+        });
+        QVERIFY(f.Calls.isEmpty());  // the script ran out: the dialog was closed without its buttons
+    }
+
+    void eachControlReachesItsArgument()
+    {
+        TFixture f;
+        const QList<QPair<QString, int>> order = {
+            {"CheckBox1", 0},  {"CheckBox8", 1},  {"CheckBox11", 2}, {"CheckBox2", 3},  {"CheckBox21", 4},
+            {"CheckBox3", 5},  {"CheckBox31", 6}, {"CheckBox4", 7},  {"CheckBox41", 8}, {"CheckBox9", 9},
+            {"CheckBox91", 10}, {"CheckBox5", 11}, {"PrMitPreis", 13}, {"CheckBox6", 14}, {"CheckBox7", 15}};
+        for (const auto &[name, index] : order) {
+            f.Print([name](TFDruck &d) {
+                QList<QCheckBox *> all = CaseBoxes(d);
+                all << d.CheckBox6 << d.PrMitPreis;
+                for (QCheckBox *b : all) {
+                    b->setEnabled(true);
+                    b->setChecked(b->objectName() == name);
+                }
+                d.Drukker->setCurrentIndex(1);
+                d.Button1->click();
+            });
+            QStringList expected(16, QStringLiteral("0"));
+            expected[12] = QStringLiteral("B");
+            expected[index] = QStringLiteral("1");
+            QCOMPARE(f.Calls.last(), expected);
+        }
+        QCOMPARE(f.Calls.size(), order.size());
+        // Reopened and closed without Button1: no further call.
+        f.Win().MenuItem10Click();
+        QCOMPARE(f.Calls.size(), order.size());
+    }
+
+    void chosenPrinterBecomesCurrentOnlyWhenPrinting()
+    {
+        TFixture f;
+        f.Model.ZLEGARR[1].TAUSCHER1 = "W1";
+        f.Win().PrintOut = nullptr;  // the real job, on the listed printers
+        f.Print([](TFDruck &d) {
+            d.Drukker->setCurrentIndex(1);
+            d.Button2->click();
+        });
+        QCOMPARE(f.Printers.Cur, std::string("A"));
+        f.Print([](TFDruck &d) {
+            d.Drukker->setCurrentIndex(1);
+            d.Button1->click();
+        });
+        QCOMPARE(f.Printers.OpenedOn, QStringList{QStringLiteral("B")});
+        QCOMPARE(f.Printers.Cur, std::string("B"));
+        f.Print([](TFDruck &d) { QCOMPARE(d.Drukker->currentText(), QStringLiteral("B")); });
+        QVERIFY(f.Port->messages.isEmpty());
+    }
+
+    void withoutPrintersThePdfEntryWritesAFile()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sheets.pdf"));
+        TFixture f;
+        f.Model.ZLEGARR[1].TAUSCHER1 = "W1";
+        TQtPrinters none([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
+        f.Win().Printers = &none;
+        f.Win().PrintOut = nullptr;
+        f.Print([](TFDruck &d) {
+            QCOMPARE(d.Drukker->count(), 1);
+            QCOMPARE(d.Drukker->currentText(), QString::fromLatin1(kPdfPrinterName));
+            d.Button1->click();
+        });
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("%PDF"));
+
+        // A file in a missing folder: one message naming it, nothing written.
+        const QString missing = dir.filePath(QStringLiteral("gone/sheets.pdf"));
+        none.PdfPath = [&] { return missing.toStdString(); };
+        f.Print([](TFDruck &d) { d.Button1->click(); });
+        QCOMPARE(f.Port->messages.size(), 1);
+        QVERIFY(f.Port->messages[0].contains(missing));
+        QVERIFY(!QFile::exists(missing));
+    }
+
+    void schematicPrintOffersTheCalculatedCases()
+    {
+        TFixture f(2, 2);
+        f.Model.SZLEGARR[1].TAUSCHER1 = "S1";
+        f.Model.SDRYZLEGARR[1].TAUSCHER1 = "D1";
+        auto answer = [&](std::function<void(TFScprn &)> act) {
+            f.Port->dialogAnswers.push_back([act](QDialog &d) { act(static_cast<TFScprn &>(d)); });
+            f.Win().MenuItem12Click();
+        };
+        answer([](TFScprn &d) {
+            QVERIFY(!d.RadioButton1->isEnabled() && d.RadioButton1->isChecked());
+            QVERIFY(d.RadioButton3->isEnabled() && d.RadioButton5->isEnabled() && !d.RadioButton2->isEnabled());
+            d.Button1->click();
+        });
+        answer([](TFScprn &d) {
+            d.RadioButton3->setChecked(true);
+            d.ComboBox1->setCurrentIndex(1);
+            d.Button1->click();
+        });
+        f.Model.SZLEGARR[1].TAUSCHER1.clear();
+        answer([](TFScprn &d) {
+            QVERIFY(d.RadioButton1->isChecked() && !d.RadioButton3->isChecked());
+            d.RadioButton5->setChecked(true);
+            d.Button1->click();
+        });
+        answer([](TFScprn &d) { d.Button2->click(); });
+        QCOMPARE(f.Schematics, (QStringList{"W A", "S B", "DRY A"}));
+
+        // The real schematic print chooses the printer first; it stays chosen.
+        f.Win().PrintSchematic = nullptr;
+        answer([](TFScprn &d) {
+            d.ComboBox1->setCurrentIndex(1);
+            d.Button1->click();
+        });
+        QCOMPARE(f.Printers.OpenedOn, QStringList{QStringLiteral("B")});
+        QCOMPARE(f.Printers.Cur, std::string("B"));
+    }
+
+    void schematicPrintIsOffWhileARunLocksTheWindow()
+    {
+        TFixture f;
+        f.Win().MenuItem12->setVisible(true);  // as in caller mode
+        f.Win().SETBUSSY(false);
+        QVERIFY(!f.Win().MenuItem12->isEnabled());
+        f.Win().SETBUSSY(true);
+        QVERIFY(f.Win().MenuItem12->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestPrintCommands)
+#include "printcommands_test.moc"

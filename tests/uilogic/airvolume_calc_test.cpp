@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "engine/numtext.h"
+#include "ui/logic/airvolume_calc.h"
+
+namespace {
+
+using namespace tw;
+
+const TAirStateTexts kRoom{"20", "40", "0"};
+
+TEST(AirMassConverter, WorkedExamples)
+{
+    struct Case {
+        const char *what;
+        bool toMass;  // opening (volume -> mass) or a mass edit (mass -> volume)
+        std::string value;
+        TAirStateTexts state;
+        std::string dezitrenn;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"open 1000 m3/h at sea level", true, "1000", kRoom, ".", "1199"},
+        {"open at 500 m (954.6 hPa)", true, "1000", {"20", "40", "500"}, ".", "1129"},
+        {"mass 1200 typed", false, "1200", kRoom, ".", "1000"},
+        {"recalculated from the truncated mass", false, "1199", kRoom, ".", "999"},
+        {"comma locale", false, "1200", {"20,0", "40", "0"}, ",", "1000"},
+        {"blanks around the texts", false, " 1200 ", {"20 ", " 40", "0"}, ".", "1000"},
+        {"negative mass truncates toward zero", false, "-1200", kRoom, ".", "-1000"},
+    };
+    for (const Case &c : cases) {
+        const auto got = c.toMass ? AIRMASSTEXT(c.value, c.state, c.dezitrenn)
+                                  : AIRVOLUMETEXT(c.value, c.state, c.dezitrenn);
+        ASSERT_TRUE(got.has_value()) << c.what;
+        EXPECT_EQ(*got, c.expected) << c.what;
+    }
+}
+
+TEST(AirMassConverter, UnusableTextsOrStatesGiveNoResult)
+{
+    struct Case {
+        const char *what;
+        std::string mass;
+        TAirStateTexts state;
+        std::string dezitrenn = ".";
+    };
+    const Case cases[] = {
+        {"humidity emptied", "1200", {"20", "", "0"}},
+        {"mass with a letter", "12a", kRoom},
+        {"mass passes the entry check but is no number", "1..2", kRoom},
+        {"lone minus", "-", kRoom},
+        {"grouped digits", "1 000", kRoom},
+        {"absolute zero", "1200", {"-273.15", "40", "0"}},
+        {"below absolute zero", "1200", {"-300", "40", "0"}},
+        {"altitude beyond the atmosphere", "1200", {"20", "40", "50000"}},
+        {"humidity drives the density below zero", "1200", {"20", "100000", "0"}},
+        {"point in a comma locale", "1200", {"20.5", "40", "0"}, ","},
+    };
+    for (const Case &c : cases)
+        EXPECT_FALSE(AIRVOLUMETEXT(c.mass, c.state, c.dezitrenn).has_value()) << c.what;
+
+    // Opening: an unusable state or volume leaves the mass field alone.
+    EXPECT_FALSE(AIRMASSTEXT("1000", {"-273.15", "40", "0"}, ".").has_value());
+    EXPECT_FALSE(AIRMASSTEXT("1000", {"20", "40", "50000"}, ".").has_value());
+    EXPECT_FALSE(AIRMASSTEXT("abc", kRoom, ".").has_value());
+    EXPECT_FALSE(AIRMASSTEXT("inf", kRoom, ".").has_value());
+}
+
+TEST(AirMassConverter, HugeMassStaysADouble)
+{
+    // Twenty digits pass the entry check; the result is no integer cast.
+    const auto got = AIRVOLUMETEXT("12345678901234567890", kRoom, ".");
+    ASSERT_TRUE(got.has_value());
+    double v = 0.0;
+    ASSERT_TRUE(TRYREADFLOAT(*got, ".", v));
+    const double expected = std::trunc(12345678901234567890.0 / *CONVERTERDENSITY(kRoom, "."));
+    EXPECT_NEAR(v / expected, 1.0, 1e-13);
+}
+
+TEST(AirMassConverter, DensityAtTheReferenceState)
+{
+    const auto rho = CONVERTERDENSITY(kRoom, ".");
+    ASSERT_TRUE(rho.has_value());
+    EXPECT_NEAR(*rho, 1.19967, 5e-5);
+}
+
+}  // namespace

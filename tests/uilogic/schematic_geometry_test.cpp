@@ -1,0 +1,561 @@
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ui/logic/schematic_geometry.h"
+
+namespace tw {
+namespace {
+
+using namespace schematic_colour;
+
+// Six pixels a byte; the height is the test's own.
+TTextMetrics Metrics(int height = 12)
+{
+    return {height, [](const std::string &s) { return 6 * static_cast<int>(s.size()); }};
+}
+
+TSchematicInput Input(int mode = 1, const std::string &dz = ".")
+{
+    TSchematicInput in;
+    in.W = 880;
+    in.H = 692;
+    in.DRWMODE = mode;
+    in.LuftEin = "air in";
+    in.LuftAus = "air out";
+    in.DEZITRENN = dz;
+    return in;
+}
+
+std::unique_ptr<TModel> Model(int supply, int exhaust)
+{
+    auto m = std::make_unique<TModel>();
+    m->NUMCOILSZL = supply;
+    m->NUMCOILSAL = exhaust;
+    for (int n = 1; n <= MAXCOILS; ++n) {
+        for (TCoilList *list : {&m->ZLEGARR, &m->ALEGARR}) {
+            (*list)[n].NUMSPLITROW = 1;
+            (*list)[n].COILNAME = "coil " + std::to_string(n);
+            (*list)[n].AIRVOLUME20 = 5000;
+        }
+    }
+    return m;
+}
+
+// Gives supply or exhaust coil N results in every case list.
+void Calculated(TModel &m, bool supply, int n, double qmedium = 1.2)
+{
+    (supply ? m.ZLEGARR : m.ALEGARR)[n].TAUSCHER1 = "KV 1";
+    (supply ? m.ZLEGARR : m.ALEGARR)[n].QMEDIUM = qmedium;
+    for (int mode = 1; mode <= 5; ++mode) {
+        TCoilList *const supplyLists[] = {&m.ZLEGARR, &m.EPZLEGARR, &m.SZLEGARR, &m.SEPZLEGARR, &m.EFGZLEGARR};
+        TCoilList *const exhaustLists[] = {&m.ALEGARR, &m.EPALEGARR, &m.SALEGARR, &m.SEPALEGARR, &m.EFGALEGARR};
+        TEingabeDaten &d = (*(supply ? supplyLists : exhaustLists)[mode - 1])[n];
+        d.AIRTOFF1 = 10 + mode;
+        d.AIRFOFF1 = 50;
+        d.AIRTOFF2 = 20 + mode;
+        d.AIRFOFF2 = 60;
+        d.MEDON1 = 1 + mode;
+        d.MEDON2 = 2 + mode;
+        d.MEDOFF1 = 3 + mode;
+    }
+}
+
+std::vector<const TDrawOp *> Texts(const TSchematic &s)
+{
+    std::vector<const TDrawOp *> out;
+    for (const TDrawOp &op : s.Ops)
+        if (op.kind == TDrawOp::Kind::Text)
+            out.push_back(&op);
+    return out;
+}
+
+const TDrawOp *FindText(const TSchematic &s, const std::string &prefix)
+{
+    for (const TDrawOp *op : Texts(s))
+        if (op->Text.rfind(prefix, 0) == 0)
+            return op;
+    return nullptr;
+}
+
+std::vector<const TDrawOp *> Ellipses(const TSchematic &s)
+{
+    std::vector<const TDrawOp *> out;
+    for (const TDrawOp &op : s.Ops)
+        if (op.kind == TDrawOp::Kind::Ellipse)
+            out.push_back(&op);
+    return out;
+}
+
+// The fin blocks of the supply side (hatched, left half).
+std::vector<const TDrawOp *> SupplyFinBlocks(const TSchematic &s)
+{
+    std::vector<const TDrawOp *> out;
+    for (const TDrawOp &op : s.Ops)
+        if (op.kind == TDrawOp::Kind::Rectangle && op.Brush.Style == TBrushStyle::VerticalHatch &&
+            op.Points[0].X < 440)
+            out.push_back(&op);
+    return out;
+}
+
+TEST(SchematicGeometry, SizesFollowTheFitRulePerSide)
+{
+    struct Row {
+        int coils, textHeight, hoch, breit, step;
+        bool rule;
+    };
+    const Row rows[] = {
+        {1, 12, 62, 125, 8, false}, {1, 13, 62, 125, 8, false}, {4, 13, 62, 125, 8, false},
+        {5, 13, 66, 132, 8, true},  // the rule enlarges here
+        {5, 12, 68, 136, 9, true},  {6, 13, 49, 98, 6, true},
+        {15, 13, 8, 16, 1, true},   // zero height, held at the floor
+        {17, 12, 8, 16, 1, true},   {32, 13, 8, 16, 1, true},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.coils << " coils, text height " << r.textHeight);
+        const TSchematicSizes z = SchematicSizes(880, 692, r.coils, r.textHeight, true);
+        EXPECT_EQ(z.MAXHOCH, 657);
+        EXPECT_EQ(z.MAXBREIT, 418);
+        EXPECT_EQ(z.WTHOCH, r.hoch);
+        EXPECT_EQ(z.WTBREIT, r.breit);
+        EXPECT_EQ(z.WTSTEP, r.step);
+        EXPECT_EQ(z.FitRuleApplied, r.rule);
+    }
+    // The headers use the fitted width.
+    const TSchematicSizes zl = SchematicSizes(880, 692, 1, 12, true);
+    EXPECT_EQ(zl.SAMMELLEITUNGW, 366);
+    EXPECT_EQ(zl.SAMMELLEITUNGK, 391);
+    const TSchematicSizes al = SchematicSizes(880, 692, 1, 12, false);
+    EXPECT_EQ(al.SAMMELLEITUNGW, 488);
+    EXPECT_EQ(al.SAMMELLEITUNGK, 513);
+    const TSchematicSizes six = SchematicSizes(880, 692, 6, 13, true);
+    EXPECT_EQ(six.SAMMELLEITUNGW, 360);  // 440 - (418 - 98) / 4
+}
+
+TEST(SchematicGeometry, OneCoilEachSideAtTheDesignSize)
+{
+    for (const int t : {12, 13}) {
+        SCOPED_TRACE(t);
+        auto m = Model(1, 1);
+        const TSchematic s = LayoutSchematic(*m, Input(), Metrics(t));
+        const int y0 = t == 12 ? 311 : 313;
+        // Click rectangles: front section plus the outlet-text strip.
+        EXPECT_EQ(s.SupplyRects.at(0), (TClickRect{146, 146 + 125, y0, y0 + 62 + 2 * t}));
+        EXPECT_EQ(s.ExhaustRects.at(0), (TClickRect{586, 586 + 125, y0, y0 + 62 + 2 * t}));
+
+        const auto circles = Ellipses(s);
+        ASSERT_EQ(circles.size(), 2u);
+        EXPECT_EQ(circles[0]->Points, (std::vector<TDrawPoint>{{420, 286}, {460, 326}}));
+        EXPECT_EQ(circles[1]->Points, (std::vector<TDrawPoint>{{420, 366}, {460, 406}}));
+
+        // Flow line of the supply coil: into the upper circle at its centre
+        // height along the header at 366; return along 391.
+        const int yf = y0 + 62 - 12;
+        bool flow = false, back = false, exhaustFlow = false, exhaustBack = false;
+        for (const TDrawOp &op : s.Ops) {
+            if (op.kind != TDrawOp::Kind::Polyline || op.Pen.Width != 3)
+                continue;
+            const std::vector<TDrawPoint> &p = op.Points;
+            if (p.size() == 4 && p[1] == TDrawPoint{366, yf})
+                flow = p[2] == TDrawPoint{366, 306} && p[3] == TDrawPoint{420, 306} && op.Pen.Colour == Red;
+            if (p.size() == 4 && p[1].X == 391)
+                back = p[2] == TDrawPoint{391, 386} && p[3] == TDrawPoint{420, 386} && op.Pen.Colour == Blue;
+            // Exhaust lines end inside the circles, at 418 + 20.
+            if (p.size() == 4 && p[1].X == 488)
+                exhaustFlow = p[3] == TDrawPoint{438, 306} && op.Pen.Colour == Red;
+            if (p.size() == 4 && p[1].X == 513)
+                exhaustBack = p[0] == TDrawPoint{586, yf} && p[3] == TDrawPoint{438, 386} &&
+                              op.Pen.Colour == Blue;
+        }
+        EXPECT_TRUE(flow);
+        EXPECT_TRUE(back);
+        EXPECT_TRUE(exhaustFlow);
+        EXPECT_TRUE(exhaustBack);
+    }
+}
+
+TEST(SchematicGeometry, LoopColoursFollowTheMode)
+{
+    auto m = Model(0, 0);
+    for (int mode = 1; mode <= 5; ++mode) {
+        const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+        const bool winter = mode == 1 || mode == 2 || mode == 5;
+        const auto circles = Ellipses(s);
+        ASSERT_EQ(circles.size(), 2u);
+        EXPECT_EQ(circles[0]->Brush.Colour, winter ? Red : Blue) << mode;
+        EXPECT_EQ(circles[1]->Brush.Colour, winter ? Blue : Red) << mode;
+        // No coils: the circles and the pump chevron only.
+        EXPECT_EQ(s.Ops.size(), 3u);
+        EXPECT_TRUE(s.SupplyRects.empty());
+    }
+}
+
+TEST(SchematicGeometry, SectionsAndTheDryingSection)
+{
+    struct Row {
+        int rows, dry, drawn, hidden;  // hidden: -1 none drawn
+    };
+    const Row table[] = {{3, 1, 4, 2}, {3, 2, 4, 1}, {2, 2, 3, 2}, {1, 2, 2, -1}, {2, 0, 2, -1}};
+    for (const Row &r : table) {
+        SCOPED_TRACE(::testing::Message() << r.rows << " sections, drying position " << r.dry);
+        auto m = Model(1, 0);
+        m->ZLEGARR[1].NUMSPLITROW = r.rows;
+        m->ZLEGARR[1].DRYCOOLPOS = r.dry;
+        const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
+        const auto blocks = SupplyFinBlocks(s);
+        ASSERT_EQ(blocks.size(), static_cast<std::size_t>(r.drawn));
+        // Drawn from the back; section j starts 2S further right.
+        const int k = r.drawn - 1;
+        const int x0 = 146 - k * 8;
+        for (int i = 0; i < r.drawn; ++i) {
+            const int j = k - i;
+            EXPECT_EQ(blocks[i]->Points[0].X, x0 + 2 * j * 8 + 8);
+            EXPECT_EQ(blocks[i]->Brush.Colour, j == r.hidden ? Blue : Red) << "section " << j;
+        }
+        // The click rectangle counts the row sections only.
+        const TClickRect &rect = s.SupplyRects.at(0);
+        EXPECT_EQ(rect.X1, x0);
+        EXPECT_EQ(rect.X2 - rect.X1, 125 + (r.rows - 1) * 16);
+        // A series connection per row section after the back one, none to
+        // the drying section (the return line and flow pieces have other pens).
+        int links = 0;
+        for (const TDrawOp &op : s.Ops)
+            if (op.kind == TDrawOp::Kind::Polyline && op.Pen.Width == 3 && op.Points.size() == 4 &&
+                op.Points[0].X + 8 == op.Points[1].X && op.Points[1].X == op.Points[2].X)
+                ++links;
+        const int expected = r.drawn - 1 - ((r.hidden >= 0 && r.hidden < k) ? 1 : 0);
+        EXPECT_EQ(links, expected);
+    }
+    auto three = Model(1, 0);
+    three->ZLEGARR[1].NUMSPLITROW = 3;
+    const TClickRect r = LayoutSchematic(*three, Input(), Metrics()).SupplyRects[0];
+    EXPECT_EQ(r.X2 - r.X1, 157);
+}
+
+TEST(SchematicGeometry, NumberTexts)
+{
+    struct Row {
+        double x;
+        const char *dz;
+        const char *one, *whole, *plain;
+    };
+    const Row rows[] = {
+        {-3.46, ".", "-3.4", "-2", "-3.46"},
+        {21.04, ".", "21", "21", "21.04"},
+        {-12.34, ",", "-12,2", "-11", "-12,34"},
+        {-0.06, ".", "0", "0", "-0.06"},
+        {39.5, ".", "39.5", "40", "39.5"},
+        {0.1 + 0.2, ".", "0.3", "0", "0.3"},
+        {-0.4, ".", "-0.3", "0", "-0.4"},  // negative values rise by up to 0.1
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.x);
+        EXPECT_EQ(ONEDECIMALTEXT(r.x, r.dz), r.one);
+        EXPECT_EQ(WHOLENUMBERTEXT(r.x, r.dz), r.whole);
+        EXPECT_EQ(PLAINNUMBERTEXT(r.x, r.dz), r.plain);
+    }
+}
+
+TEST(SchematicGeometry, CoilTextsPlaceAndContent)
+{
+    auto m = Model(1, 1);
+    m->ZLEGARR[1].AIRTON = -12.5;
+    m->ZLEGARR[1].AIRFON = 80;
+    m->ZLEGARR[1].SAIRTON = 32;
+    m->ZLEGARR[1].SAIRFON = 40;
+    m->EFGZLEGARR[1].AIRTON = -12.34;
+    m->EFGZLEGARR[1].AIRFON = 39.5;
+    m->ALEGARR[1].COILNAME = "   ";
+
+    struct Row {
+        int mode;
+        const char *inlet;
+    };
+    const Row rows[] = {{1, "air in -12,5 °C / 80 %"},
+                        {2, "air in -12,5 °C / 80 %"},
+                        {3, "air in 32 °C / 40 %"},
+                        {4, "air in 32 °C / 40 %"},
+                        {5, "air in -12,2 °C / 40 %"}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.mode);
+        const TSchematic s = LayoutSchematic(*m, Input(r.mode, ","), Metrics());
+        const TDrawOp *inlet = FindText(s, r.inlet);
+        ASSERT_NE(inlet, nullptr);
+        // Supply texts start at the back section's corner; name, volume and
+        // inlet air stand 3.1, 2.1 and 1.1 text heights above it.
+        EXPECT_EQ(inlet->Points[0], (TDrawPoint{146, 311 - 13}));
+        EXPECT_EQ(FindText(s, "coil 1")->Points[0].Y, 311 - 37);
+        EXPECT_EQ(FindText(s, "5000 m³/h")->Points[0].Y, 311 - 25);
+        EXPECT_EQ(inlet->Brush, (TDrawBrush{TBrushStyle::Solid, White}));
+    }
+    // Exhaust texts end at the anchor's x + B; a blank name is not written.
+    const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
+    int volumes = 0;
+    for (const TDrawOp *t : Texts(s)) {
+        EXPECT_NE(t->Text, "   ");
+        if (t->Text == "5000 m³/h" && t->Points[0].X > 440) {
+            ++volumes;
+            EXPECT_EQ(t->Points[0].X + t->TextWidth, 586 + 125);
+        }
+    }
+    EXPECT_EQ(volumes, 1);
+}
+
+TEST(SchematicGeometry, ResultsAreGatedByTheMasterDesignation)
+{
+    // No designation, or "NIL": no outlet, medium or flow text, no total.
+    for (const char *designation : {"", "NIL"}) {
+        auto m = Model(1, 1);
+        Calculated(*m, true, 1);
+        Calculated(*m, false, 1);
+        m->ZLEGARR[1].TAUSCHER1 = designation;
+        m->ALEGARR[1].TAUSCHER1 = designation;
+        for (int mode = 1; mode <= 5; ++mode) {
+            const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+            EXPECT_EQ(FindText(s, "air out"), nullptr);
+            for (const TDrawOp *t : Texts(s))
+                EXPECT_EQ(t->Text.find("l/h"), std::string::npos) << t->Text;
+        }
+    }
+
+    // Section 2 designated: outlet air and medium inlet of section 2, the
+    // medium outlet of section 1 always; values from the mode's list.
+    auto m = Model(1, 0);
+    Calculated(*m, true, 1);
+    const TSchematic one = LayoutSchematic(*m, Input(3), Metrics());
+    EXPECT_NE(FindText(one, "air out 13 °C / 50 %"), nullptr);
+    EXPECT_NE(FindText(one, "4 °C"), nullptr);
+    m->ZLEGARR[1].TAUSCHER2 = " KV 2 ";
+    const TSchematic two = LayoutSchematic(*m, Input(3), Metrics());
+    EXPECT_NE(FindText(two, "air out 23 °C / 60 %"), nullptr);
+    EXPECT_NE(FindText(two, "5 °C"), nullptr);  // medium inlet, section 2
+    const TDrawOp *out = FindText(two, "6 °C");  // medium outlet, section 1
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(out->TextColour, Blue);
+    m->ZLEGARR[1].TAUSCHER2 = "  ";
+    EXPECT_NE(FindText(LayoutSchematic(*m, Input(3), Metrics()), "air out 13 °C"), nullptr);
+}
+
+TEST(SchematicGeometry, SupplyTotalAndMediumTextColours)
+{
+    auto m = Model(2, 1);
+    Calculated(*m, true, 1, 1.2);
+    Calculated(*m, true, 2, 0.35);
+    Calculated(*m, false, 1, 9.0);  // exhaust flows are not added
+    for (int mode = 1; mode <= 5; ++mode) {
+        SCOPED_TRACE(mode);
+        const bool winter = mode != 3 && mode != 4;
+        const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+        const TDrawOp *total = FindText(s, "1550 l/h");
+        ASSERT_NE(total, nullptr);
+        EXPECT_EQ(total->Points[0], (TDrawPoint{440 - 24, 346 + 6}));
+        EXPECT_NE(FindText(s, "1200 l/h"), nullptr);
+        EXPECT_NE(FindText(s, "350 l/h"), nullptr);
+        // Supply: inlet in the winter colour, outlet blue in every mode.
+        // Exhaust: inlet in the summer colour, outlet in the winter colour.
+        const std::string in = std::to_string(1 + mode) + " °C";
+        const std::string outText = std::to_string(3 + mode) + " °C";
+        int checked = 0;
+        for (const TDrawOp *t : Texts(s)) {
+            const bool supply = t->Points[0].X < 440;
+            if (t->Text == in) {
+                EXPECT_EQ(t->TextColour, supply == winter ? Red : Blue);
+                ++checked;
+            }
+            if (t->Text == outText) {
+                EXPECT_EQ(t->TextColour, supply ? Blue : (winter ? Red : Blue));
+                ++checked;
+            }
+        }
+        EXPECT_EQ(checked, 6);  // two supply coils and one exhaust coil
+    }
+}
+
+TEST(SchematicGeometry, FeedSymbolAndItsTexts)
+{
+    auto m = Model(1, 0);
+    Calculated(*m, true, 1);
+    m->ZLEGARR[1].USEADDPWR = 1;
+    m->EPZLEGARR[1].ADDPWRON = 55.04;
+    m->EPZLEGARR[1].ADDPWROFF = 45;
+    m->SEPZLEGARR[1].SADDPWRON = 6;
+    m->SEPZLEGARR[1].SADDPWROFF = 12.25;
+    for (int mode = 1; mode <= 5; ++mode) {
+        SCOPED_TRACE(mode);
+        const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+        int diamonds = 0;
+        for (const TDrawOp &op : s.Ops)
+            if (op.kind == TDrawOp::Kind::Polygon && op.Points.size() == 5)
+                ++diamonds;
+        EXPECT_EQ(diamonds, 1);
+        const TDrawOp *on = FindText(s, mode == 2 ? "55°C" : "6°C");
+        const TDrawOp *off = FindText(s, mode == 2 ? "45°C" : "12.3°C");
+        if (mode == 2 || mode == 4) {
+            ASSERT_NE(on, nullptr);
+            ASSERT_NE(off, nullptr);
+            // Right-aligned a blank's width left of the symbol's centre line.
+            const int xc = 363 - 8;  // trunc(366 - 0.3 S) - S
+            EXPECT_EQ(on->Points[0].X + on->TextWidth + 6, xc);
+            EXPECT_EQ(on->Brush.Style, TBrushStyle::Clear);
+        } else {
+            EXPECT_EQ(FindText(s, "55°C"), nullptr);
+            EXPECT_EQ(FindText(s, "6°C"), nullptr);
+        }
+        // The coil's later texts are written without background.
+        EXPECT_EQ(FindText(s, "1200 l/h")->Brush.Style, TBrushStyle::Clear);
+        EXPECT_EQ(FindText(s, "air out")->Brush.Style, TBrushStyle::Solid);
+    }
+    // Without a feed flag the gap holds a plain piece of the flow line.
+    m->ZLEGARR[1].USEADDPWR = 2;
+    const TSchematic plain = LayoutSchematic(*m, Input(2), Metrics());
+    EXPECT_EQ(FindText(plain, "55°C"), nullptr);
+    EXPECT_EQ(FindText(plain, "1200 l/h")->Brush.Style, TBrushStyle::Solid);
+}
+
+TEST(SchematicGeometry, ColdFeedHighlight)
+{
+    struct Row {
+        double saddpwr, lastOutlet;
+        bool highlighted;
+    };
+    const Row rows[] = {{0, 18.5, true}, {0, 18.2, false}, {0.5, 18.5, false}, {-1, 30, true}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.saddpwr << " kW, outlet " << r.lastOutlet);
+        auto m = Model(1, 1);
+        Calculated(*m, true, 1);
+        Calculated(*m, false, 1);
+        TEingabeDaten &d = m->SEPZLEGARR[1];
+        d.SADDPWR = r.saddpwr;
+        d.STRGTTEMP = 18;
+        d.NUMSPLITROW = 2;  // the mode's own count picks the last section
+        d.AIRTOFF2 = r.lastOutlet;
+        m->SEPALEGARR[1] = d;
+        for (int mode : {3, 4}) {
+            const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+            int yellow = 0;
+            for (const TDrawOp &op : s.Ops)
+                if (op.Brush.Colour == Yellow && op.Brush.Style == TBrushStyle::Solid)
+                    ++yellow;
+            // Filled box plus the text on it; the exhaust side never.
+            EXPECT_EQ(yellow, mode == 4 && r.highlighted ? 2 : 0);
+        }
+    }
+}
+
+TEST(SchematicGeometry, OutOfRangeSectionCountsAndManyCoilsStaySelectable)
+{
+    for (const int rows : {0, -2, 7}) {
+        SCOPED_TRACE(rows);
+        auto m = Model(1, 1);
+        Calculated(*m, true, 1);
+        Calculated(*m, false, 1);
+        m->ZLEGARR[1].NUMSPLITROW = rows;
+        m->ALEGARR[1].NUMSPLITROW = rows;
+        m->SEPZLEGARR[1].NUMSPLITROW = rows;
+        m->SEPZLEGARR[1].STRGTTEMP = 0;
+        const int sections = rows < 1 ? 1 : 3;
+        for (int mode = 1; mode <= 5; ++mode) {
+            const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+            EXPECT_EQ(SupplyFinBlocks(s).size(), static_cast<std::size_t>(sections));
+            EXPECT_EQ(s.SupplyRects[0].X2 - s.SupplyRects[0].X1, 125 + (sections - 1) * 16);
+            EXPECT_EQ(s.ExhaustRects[0].X2 - s.ExhaustRects[0].X1, 125 + (sections - 1) * 16);
+            // Both sides have their return and flow lines.
+            int lines = 0;
+            for (const TDrawOp &op : s.Ops)
+                if (op.kind == TDrawOp::Kind::Polyline && op.Points.size() == 4 &&
+                    (op.Points[3].X == 420 || op.Points[3].X == 438))
+                    ++lines;
+            EXPECT_EQ(lines, 4);
+            // The exhaust outlet text sits below the front section.
+            for (const TDrawOp *t : Texts(s)) {
+                if (t->Text.rfind("air out", 0) == 0 && t->Points[0].X > 440) {
+                    EXPECT_EQ(t->Points[0].Y, s.ExhaustRects[0].Y1 + 62 + 1);
+                }
+            }
+        }
+    }
+
+    auto m = Model(32, 32);
+    for (int n = 1; n <= 32; ++n) {
+        Calculated(*m, true, n);
+        Calculated(*m, false, n);
+        m->ZLEGARR[n].NUMSPLITROW = 1 + n % 3;
+        m->ALEGARR[n].NUMSPLITROW = 1 + n % 3;
+        m->ZLEGARR[n].DRYCOOLPOS = n % 3;
+    }
+    for (int mode = 1; mode <= 5; ++mode) {
+        const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics(13));
+        ASSERT_EQ(s.SupplyRects.size(), 32u);
+        ASSERT_EQ(s.ExhaustRects.size(), 32u);
+        for (const auto *rects : {&s.SupplyRects, &s.ExhaustRects})
+            for (const TClickRect &r : *rects) {
+                EXPECT_GT(r.X2, r.X1);
+                EXPECT_GT(r.Y2, r.Y1);
+            }
+        // Each coil lies below the one before it.
+        for (int n = 1; n < 32; ++n)
+            EXPECT_GT(s.SupplyRects[n].Y1, s.SupplyRects[n - 1].Y1);
+    }
+}
+
+TEST(SchematicGeometry, ClickRectsStoredAndHitTested)
+{
+    auto m = Model(2, 1);
+    m->ZLEGARR[3].DRWX1 = 7;  // beyond the count: kept
+    m->ZLEGARR[1].NUMSPLITROW = 3;
+    const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
+    StoreClickRects(*m, s);
+    const TClickRect a = s.SupplyRects[0];
+    EXPECT_EQ(m->ZLEGARR[1].DRWX1, a.X1);
+    EXPECT_EQ(m->ZLEGARR[1].DRWX2, a.X2);
+    EXPECT_EQ(m->ZLEGARR[1].DRWY1, a.Y1);
+    EXPECT_EQ(m->ZLEGARR[1].DRWY2, a.Y2);
+    EXPECT_EQ(m->ZLEGARR[3].DRWX1, 7);
+    const TClickRect e = s.ExhaustRects[0];
+
+    struct Row {
+        int x, y;
+        std::optional<TCoilHit> hit;
+    };
+    const Row rows[] = {
+        {a.X1, a.Y1, TCoilHit{"ZL", 1}},            // edges belong to the rectangle
+        {a.X2, a.Y2, TCoilHit{"ZL", 1}},
+        {a.X2 + 1, a.Y1, std::nullopt},
+        {a.X2 - 2, a.Y1 - 1, std::nullopt},          // on the raised back sections
+        {a.X1 + 1, a.Y2 - 2, TCoilHit{"ZL", 1}},     // on the outlet text below the coil
+        {s.SupplyRects[1].X1, s.SupplyRects[1].Y1, TCoilHit{"ZL", 2}},
+        {e.X1, e.Y1, TCoilHit{"AL", 1}},
+        {440, 10, std::nullopt},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(HitTestCoil(*m, r.x, r.y), r.hit) << r.x << "," << r.y;
+
+    // Overlapping rectangles: the exhaust coil wins.
+    m->ALEGARR[1].DRWX1 = a.X1;
+    m->ALEGARR[1].DRWX2 = a.X2;
+    m->ALEGARR[1].DRWY1 = a.Y1;
+    m->ALEGARR[1].DRWY2 = a.Y2;
+    EXPECT_EQ(HitTestCoil(*m, a.X1, a.Y1), (TCoilHit{"AL", 1}));
+    // Coils beyond the count are never hit.
+    m->NUMCOILSAL = 0;
+    m->NUMCOILSZL = 0;
+    EXPECT_EQ(HitTestCoil(*m, a.X1, a.Y1), std::nullopt);
+}
+
+TEST(SchematicGeometry, CallerModeNames)
+{
+    auto m = Model(1, 0);
+    m->ZLEGARR[1].COILNAME = "AHU1? north, @ZL";
+    TSchematicInput in = Input();
+    EXPECT_NE(FindText(LayoutSchematic(*m, in, Metrics()), "AHU1? north, @ZL"), nullptr);
+    in.VyrCALL = true;
+    const TSchematic s = LayoutSchematic(*m, in, Metrics());
+    EXPECT_NE(FindText(s, "AHU1, north"), nullptr);
+    EXPECT_EQ(FindText(s, "AHU1, north, @ZL"), nullptr);
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,38 @@
+// The arithmetic of the air-mass converter: air mass flow (kg/h) and volume
+// flow (m3/h) through the density of moist air at a temperature, relative
+// humidity and altitude. Every text is read in the locale's notation and
+// nothing here throws: a text that does not read, or a state whose density
+// is not a finite positive number, gives no result and the window keeps
+// what it shows.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace tw {
+
+// The converter's reference air state as the user typed it.
+struct TAirStateTexts {
+    std::string TEMPERATUR;  // degC
+    std::string FEUCHTE;     // relative humidity, %
+    std::string MEERESHOHE;  // altitude, m
+};
+
+// Density of moist air (kg/m3) at the state; none when a text is no number
+// or the density is not finite and positive (t <= -273.15 degC, an altitude
+// beyond the barometric formula, a humidity that drives it to zero).
+std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::string &DEZITRENN);
+
+// Mass flow text for a volume flow text: Int(volume x density), truncated
+// toward zero and written as the shortest number text. Used when the
+// converter opens; none when the volume or the state does not read.
+std::optional<std::string> AIRMASSTEXT(const std::string &VOLUME, const TAirStateTexts &STATE,
+                                       const std::string &DEZITRENN);
+
+// Volume flow text for a mass flow text: Int(mass / density). None when any
+// of the four texts fails the entry check EGOK, does not read as a number,
+// or the density is unusable.
+std::optional<std::string> AIRVOLUMETEXT(const std::string &MASS, const TAirStateTexts &STATE,
+                                         const std::string &DEZITRENN);
+
+}  // namespace tw

@@ -1,0 +1,43 @@
+// The case selector of the schematic: which corner the pointer rests in,
+// where the panel goes, and which cases the coil data offer.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/model.h"
+#include "ui/text/lang_keys.h"
+
+namespace tw {
+
+// Distance from the drawing area's edges within which a corner counts.
+constexpr int kCornerDistance = 45;
+
+// The corner of a W x H drawing area that (X, Y) lies in: 1 top left,
+// 2 top right, 3 bottom right, 4 bottom left, 0 none. Comparisons are
+// strict; a later corner wins over an earlier one.
+int32_t CornerOf(int X, int Y, int W, int H);
+
+// Top-left corner of the panel for corner PANPOS (1..4), in the coordinates
+// of the drawing area's parent: the area at (L, T) with size WD x HD, the
+// panel PW x PH, the case label INDICATORH high. Inside the area with a
+// one-pixel margin; corner 1 lies below the case label.
+struct TPanelPlace {
+    int Left = 0, Top = 0;
+    bool operator==(const TPanelPlace &) const = default;
+};
+TPanelPlace PanelPlace(int32_t PANPOS, int L, int T, int WD, int HD, int PW, int PH, int INDICATORH);
+
+// The case buttons that the supply coils' master records enable: heat feed
+// (a coil with USEADDPWR 1), summer (a coil with a summer inlet temperature
+// other than 0) and cold feed (a coil with SUSEADDPWR 1). Winter is always
+// available; the freezing limit is not decided here.
+struct TCaseButtons {
+    bool RadioButton2 = false, RadioButton3 = false, RadioButton4 = false;
+    bool operator==(const TCaseButtons &) const = default;
+};
+TCaseButtons CaseButtonsEnabled(const TModel &M);
+
+// The text-table key that names the case DRWMODE (1..5) on the case label.
+LangKey CaseLabelKey(int32_t DRWMODE);
+
+}  // namespace tw

@@ -1,0 +1,39 @@
+// What the two print commands set in their dialogs before showing them, and
+// what they read back: computed from the model alone.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/model.h"
+
+namespace tw {
+
+struct TBoxPreset {
+    bool Enabled = false;
+    bool Checked = false;
+    friend bool operator==(const TBoxPreset &, const TBoxPreset &) = default;
+};
+
+// The case boxes of the data-sheet print options. Each case box is enabled and
+// ticked when its case is calculated; its "without schematic" box follows its
+// enabled state, unticked. CheckBox11 keeps its enabled state and is ticked
+// exactly for one supply and one exhaust coil. CheckBox6 and PrMitPreis keep
+// the user's state and are not here.
+struct TDruckPreset {
+    TBoxPreset CheckBox1, CheckBox8, CheckBox2, CheckBox21, CheckBox3, CheckBox31, CheckBox4, CheckBox41,
+        CheckBox9, CheckBox91, CheckBox5, CheckBox7;
+    bool CheckBox11 = false;
+};
+
+TDruckPreset DRUCKPRESET(const TModel &model);
+
+// The schematic print options: RadioButton1..5 (winter, winter with heat feed,
+// summer, summer with cold feed, summer drying) enabled when the case's first
+// supply record has a designation (untrimmed).
+std::array<bool, 5> SCPRNENABLED(const TModel &model);
+
+// The case code of the ticked radio button (RadioButton1..5); "W" when none.
+std::string SCPRNCODE(const std::array<bool, 5> &checked);
+
+}  // namespace tw

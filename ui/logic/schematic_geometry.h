@@ -1,0 +1,143 @@
+// The loop schematic of one operating case as a list of drawing primitives,
+// plus the rectangles in which a mouse press selects a coil.
+//
+// Everything here is plain arithmetic on the model: the font enters only
+// through injected text metrics, so the geometry is tested without fonts and
+// any painter (screen or print) can replay the primitives.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/model.h"
+#include "ui/logic/brushstyle.h"
+
+namespace tw {
+
+// Colours with red in the low byte ($BBGGRR).
+namespace schematic_colour {
+constexpr uint32_t Red = 0x0000FF;
+constexpr uint32_t Blue = 0xFF0000;
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t White = 0xFFFFFF;
+constexpr uint32_t Grey = 0x808080;
+constexpr uint32_t Silver = 0xC0C0C0;
+constexpr uint32_t Olive = 0x008080;
+constexpr uint32_t Yellow = 0x00FFFF;
+}  // namespace schematic_colour
+
+// Pixel metrics of the schematic font. Height is the text cell's height,
+// the same for every string; Width the advance of a UTF-8 string.
+struct TTextMetrics {
+    int Height = 0;
+    std::function<int(const std::string &)> Width;
+};
+
+struct TDrawPen {
+    uint32_t Colour = schematic_colour::Black;
+    int Width = 1;
+    bool operator==(const TDrawPen &) const = default;
+};
+
+struct TDrawBrush {
+    TBrushStyle Style = TBrushStyle::Solid;
+    uint32_t Colour = schematic_colour::White;
+    bool operator==(const TDrawBrush &) const = default;
+};
+
+struct TDrawPoint {
+    int X = 0;
+    int Y = 0;
+    bool operator==(const TDrawPoint &) const = default;
+};
+
+// One drawing primitive.
+// - Rectangle and Ellipse: Points[0] and Points[1] are opposite corners in
+//   the convention of the schematic's coordinates: the right and bottom
+//   edges (the larger x and y) lie just outside the shape. The corners may
+//   come in any order.
+// - Polyline: pen only. Polygon: outline with the pen, filled with the brush.
+// - Text: Points[0] is the top-left corner of the text cell; TextWidth and
+//   TextHeight its size. With a solid brush the cell is filled first
+//   (opaque text); with a clear brush only the glyphs are drawn.
+struct TDrawOp {
+    enum class Kind { Rectangle, Ellipse, Polyline, Polygon, Text };
+    Kind kind = Kind::Rectangle;
+    TDrawPen Pen;
+    TDrawBrush Brush;
+    std::vector<TDrawPoint> Points;
+    std::string Text;
+    uint32_t TextColour = schematic_colour::Black;
+    int TextWidth = 0;
+    int TextHeight = 0;
+};
+
+// The click rectangle of one coil; edges belong to it.
+struct TClickRect {
+    int32_t X1 = 0, X2 = 0, Y1 = 0, Y2 = 0;
+    bool Contains(int32_t X, int32_t Y) const { return X1 <= X && X <= X2 && Y1 <= Y && Y <= Y2; }
+    bool operator==(const TClickRect &) const = default;
+};
+
+// The sizes of one side after the fit rule (and the floor that keeps every
+// coil selectable however many there are).
+struct TSchematicSizes {
+    int MAXHOCH = 0, MAXBREIT = 0, TEXTHOCH = 0;
+    int WTBREIT = 0, WTHOCH = 0, WTSTEP = 0;
+    double P = 0.0;                               // vertical pitch of the coils
+    int SAMMELLEITUNGW = 0, SAMMELLEITUNGK = 0;   // x of the flow and return headers
+    bool FitRuleApplied = false;
+};
+
+struct TSchematicInput {
+    int W = 0, H = 0;        // size of the drawing area
+    int DRWMODE = 1;         // 1..5: winter, heat feed, summer, cold feed, freezing limit
+    std::string LuftEin;     // the current language's "air in"
+    std::string LuftAus;     // the current language's "air out"
+    std::string DEZITRENN = ".";
+    bool VyrCALL = false;    // coil names are shown readable in caller mode
+};
+
+struct TSchematic {
+    std::vector<TDrawOp> Ops;                 // in painting order
+    std::vector<TClickRect> SupplyRects;      // coil N at index N - 1
+    std::vector<TClickRect> ExhaustRects;
+    TSchematicSizes SupplySizes, ExhaustSizes;
+};
+
+// The whole schematic of IN.DRWMODE. Reads the model only.
+TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS);
+
+// The sizes of a side with COUNT coils (COUNT >= 1) in a W x H area.
+TSchematicSizes SchematicSizes(int W, int H, int COUNT, int TEXTHOCH, bool SUPPLY);
+
+// Writes the click rectangles into the master records (DRWX1, DRWX2,
+// DRWY1, DRWY2) of the coils drawn; records beyond the counts keep theirs.
+void StoreClickRects(TModel &M, const TSchematic &S);
+
+// The coil under the point (X, Y), from the rectangles of the last paint
+// stored in the master records: supply coils first, then exhaust coils; an
+// exhaust hit wins over a supply hit. Nothing when no rectangle holds it.
+struct TCoilHit {
+    std::string SIDE;  // "ZL" supply, "AL" exhaust
+    int32_t N = 0;     // 1..count
+    bool operator==(const TCoilHit &) const = default;
+};
+std::optional<TCoilHit> HitTestCoil(const TModel &M, int32_t X, int32_t Y);
+
+// Number texts of the schematic, with DEZITRENN as the decimal separator:
+// the plain text (15 significant digits, no trailing zeros, "-0" as "0"),
+// the one-decimal text of Int(10x + 0.5) / 10 and the whole-number text of
+// Int(x + 0.5), Int cutting toward zero.
+std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN);
+std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN);
+std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN);
+
+// The coil lists that mode DRWMODE (1..5) reads its results from.
+const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE);
+const TCoilList &SchematicExhaustList(const TModel &M, int DRWMODE);
+
+}  // namespace tw

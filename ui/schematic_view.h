@@ -1,0 +1,47 @@
+// The drawing area of the loop schematic and the painter that replays the
+// schematic's primitives.
+#pragma once
+
+#include <functional>
+
+#include <QFont>
+#include <QFrame>
+
+#include "ui/logic/schematic_geometry.h"
+
+class QPainter;
+class QFontMetrics;
+
+namespace tw {
+
+// $BBGGRR to a QColor.
+QColor SchematicColour(uint32_t BGR);
+// The schematic's font: Arial, 8 points.
+QFont SchematicFont();
+// Metrics of FM (copied) for the geometry.
+TTextMetrics SchematicMetrics(const QFontMetrics &FM);
+// Paints the primitives of S in FONT, antialiasing off.
+void PaintSchematic(QPainter &P, const TSchematic &S, const QFont &FONT);
+
+// A white area with a black one-pixel frame that hands its painting, pointer
+// moves, the pointer leaving and mouse presses (positions in its own
+// pixels) to the owner.
+class TSchematicView : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TSchematicView(QWidget *parent = nullptr);
+
+    std::function<void(QPainter &)> OnPaint;
+    std::function<void(int X, int Y)> OnMouseMove;
+    std::function<void()> OnMouseLeave;
+    std::function<void(int X, int Y, Qt::MouseButton BUTTON)> OnMousePress;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+}  // namespace tw

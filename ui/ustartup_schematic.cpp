@@ -1,0 +1,212 @@
+// The main window's loop schematic and its case selector: painting DRW,
+// the corner hover with Timer1, the panel of case buttons and the choice.
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "ui/logic/case_selector.h"
+#include "ui/logic/schematic_geometry.h"
+#include "ui/schematic_view.h"
+#include "ui/text/lang.h"
+#include "ui/ustartup.h"
+
+namespace tw {
+
+namespace {
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+constexpr int kTimerMs = 800;
+constexpr int kPanelWidth = 224, kPanelHeight = 90;
+constexpr int kButtonLeft = 3, kButtonTop = 1, kButtonPitch = 17, kButtonWidth = 220, kButtonHeight = 19;
+
+}  // namespace
+
+void TFStartUp::BuildSchematic()
+{
+    QWidget *c = centralWidget();
+    const TFLang &lang = FLang();
+
+    auto *view = new TSchematicView(c);
+    view->setObjectName(QStringLiteral("DRW"));
+    view->setGeometry(8, 28, 880, 692);
+    view->lower();
+    view->OnPaint = [this](QPainter &p) { DRWPaint(p); };
+    view->OnMouseMove = [this](int x, int y) { CheckAngle(x, y); };
+    view->OnMouseLeave = [this] { ChechAngleOff(); };
+    view->OnMousePress = [this](int x, int y, Qt::MouseButton button) { RecallCoilData(x, y, button); };
+    DRW = view;
+
+    Panel1 = new QFrame(c);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setAutoFillBackground(true);
+    Panel1->resize(kPanelWidth, kPanelHeight);
+    Panel1->installEventFilter(this);
+    // The sky-blue frame lies over the panel but lets every click through.
+    Shape1 = new QFrame(Panel1);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Shape1->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid rgb(166, 202, 240); }"));
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const std::pair<QRadioButton **, LangKey> radios[] = {
+        {&RadioButton1, LangKey::Winterdaten},           {&RadioButton7, LangKey::WinterDatenEFG},
+        {&RadioButton2, LangKey::WinterdatenMitEnergie}, {&RadioButton3, LangKey::Sommerdaten},
+        {&RadioButton4, LangKey::SommerdatenMitEnergie}};
+    const char *names[] = {"RadioButton1", "RadioButton7", "RadioButton2", "RadioButton3", "RadioButton4"};
+    for (int i = 0; i < 5; ++i) {
+        auto *r = new QRadioButton(Q(lang.text(radios[i].second)), Panel1);
+        r->setObjectName(QString::fromLatin1(names[i]));
+        // The choice is made by the mouse press alone.
+        r->setFocusPolicy(Qt::NoFocus);
+        r->installEventFilter(this);
+        *radios[i].first = r;
+    }
+    RadioButton1->setChecked(true);
+    LayoutCaseSelector();
+    Panel1->setVisible(false);
+
+    DrwIndikator = new QLabel(Q(lang.text(LangKey::Winterdaten)), c);
+    DrwIndikator->setObjectName(QStringLiteral("DrwIndikator"));
+    QFont bold = DrwIndikator->font();
+    bold.setBold(true);
+    DrwIndikator->setFont(bold);
+    DrwIndikator->adjustSize();
+    DrwIndikator->move(12, 32);
+    DrwIndikator->setMouseTracking(true);
+    DrwIndikator->installEventFilter(this);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTimerMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { ShowDRWSwitch(); });
+}
+
+void TFStartUp::LayoutCaseSelector()
+{
+    // The design sizes, widened where a language's caption needs more.
+    QRadioButton *const order[] = {RadioButton1, RadioButton7, RadioButton2, RadioButton3, RadioButton4};
+    int width = kButtonWidth;
+    for (QRadioButton *r : order)
+        width = std::max(width, r->sizeHint().width());
+    for (int i = 0; i < 5; ++i)
+        order[i]->setGeometry(kButtonLeft, kButtonTop + i * kButtonPitch, width,
+                              std::max(kButtonHeight, order[i]->sizeHint().height()));
+    Panel1->resize(std::max(kPanelWidth, width + kButtonLeft + 1), kPanelHeight);
+    Shape1->setGeometry(0, 0, Panel1->width(), kPanelHeight - 2);
+    Shape1->lower();
+}
+
+bool TFStartUp::SchematicEvent(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const std::pair<QRadioButton *, void (TFStartUp::*)()> radios[] = {
+        {RadioButton1, &TFStartUp::RadioButton1MouseDown}, {RadioButton2, &TFStartUp::RadioButton2MouseDown},
+        {RadioButton3, &TFStartUp::RadioButton3MouseDown}, {RadioButton4, &TFStartUp::RadioButton4MouseDown},
+        {RadioButton7, &TFStartUp::RadioButton7MouseDown}};
+    for (const auto &[radio, handler] : radios) {
+        if (watched != radio)
+            continue;
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
+            (this->*handler)();
+            return true;
+        }
+        return type == QEvent::MouseButtonRelease;
+    }
+    if (watched == Panel1) {
+        if (type == QEvent::MouseButtonRelease)
+            Panel1Click();
+        return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::MouseButtonDblClick;
+    }
+    if (watched == DrwIndikator) {
+        // A disabled label still reports the pointer to its filters.
+        if ((type == QEvent::MouseMove || type == QEvent::Enter) && DrwIndikator->isEnabled())
+            MouseOnDRWIndicator();
+        else if (type == QEvent::Leave)
+            DrwIndikatorMouseLeave();
+    }
+    return false;
+}
+
+void TFStartUp::DRWPaint(QPainter &P)
+{
+    TSchematicInput in;
+    in.W = DRW->width();
+    in.H = DRW->height();
+    in.DRWMODE = drwMode_;
+    in.LuftEin = FLang().text(LangKey::Luft_ein);
+    in.LuftAus = FLang().text(LangKey::Luft_aus);
+    in.DEZITRENN = m_.DEZITRENN;
+    in.VyrCALL = m_.VyrCALL;
+    const QFont font = SchematicFont();
+    const TSchematic s = LayoutSchematic(m_, in, SchematicMetrics(QFontMetrics(font, DRW)));
+    StoreClickRects(m_, s);
+    PaintSchematic(P, s, font);
+}
+
+void TFStartUp::CheckAngle(int X, int Y)
+{
+    // During a run the hover neither starts nor stops anything.
+    if (!m_.BERECHNUNGSTOP)
+        return;
+    panPos_ = CornerOf(X, Y, DRW->width(), DRW->height());
+    if (panPos_ == 0)
+        Timer1->stop();
+    else if (!Timer1->isActive())  // a running timer keeps counting
+        Timer1->start(kTimerMs);
+}
+
+void TFStartUp::ChechAngleOff() { Timer1->stop(); }
+
+void TFStartUp::MouseOnDRWIndicator()
+{
+    panPos_ = 1;
+    if (!Timer1->isActive())
+        Timer1->start(kTimerMs);
+}
+
+void TFStartUp::DrwIndikatorMouseLeave() { Timer1->stop(); }
+
+void TFStartUp::ShowDRWSwitch()
+{
+    LayoutCaseSelector();
+    const TPanelPlace at = PanelPlace(panPos_, DRW->x(), DRW->y(), DRW->width(), DRW->height(), Panel1->width(),
+                                      Panel1->height(), DrwIndikator->height());
+    Panel1->move(at.Left, at.Top);
+    const TCaseButtons enabled = CaseButtonsEnabled(m_);
+    RadioButton1->setEnabled(true);
+    RadioButton2->setEnabled(enabled.RadioButton2);
+    RadioButton3->setEnabled(enabled.RadioButton3);
+    RadioButton4->setEnabled(enabled.RadioButton4);
+    Panel1->show();
+    Panel1->raise();
+}
+
+void TFStartUp::RadioButton1MouseDown() { ChooseCase(RadioButton1, 1); }
+void TFStartUp::RadioButton2MouseDown() { ChooseCase(RadioButton2, 2); }
+void TFStartUp::RadioButton3MouseDown() { ChooseCase(RadioButton3, 3); }
+void TFStartUp::RadioButton4MouseDown() { ChooseCase(RadioButton4, 4); }
+void TFStartUp::RadioButton7MouseDown() { ChooseCase(RadioButton7, 5); }
+
+void TFStartUp::ChooseCase(QRadioButton *BUTTON, int MODE)
+{
+    if (!BUTTON->isEnabled())
+        return;
+    drwMode_ = MODE;
+    BUTTON->setChecked(true);
+    DrwIndikator->setText(Q(FLang().text(CaseLabelKey(MODE))));
+    DrwIndikator->adjustSize();
+    Panel1->hide();
+    Redraw();
+}
+
+void TFStartUp::Panel1Click() { Panel1->hide(); }
+
+}  // namespace tw
