@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/cooler_driver.h"
@@ -15,7 +16,9 @@ void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N
     TCoolerRules RULES;
     RULES.AIRTON = WINTER ? EINGABE.AIRTON : EINGABE.SAIRTON;
     RULES.AIRFON = WINTER ? EINGABE.AIRFON : EINGABE.SAIRFON;
-    RULES.COILRTOL = 0.5;
+    // As the loop's cooling coils: within half the balance tolerance, so the
+    // drying case's loop can balance on the part's computed inlet.
+    RULES.COILRTOL = std::min(0.5, COOLERCOILTOLCAP(M, false));
     RULES.POSTOLERANCE = POSTOLERANCE;
     RULES.DRY = true;
     RULES.INLETMARGIN = 0.3;

@@ -169,7 +169,6 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         double LOWESTTOBFLAECH = 9999.0;
         double MKORREKTUR = 0.0;
         bool ABANDONED = false;
-        bool LASTSKIPPED = false;  // drying: the pass's last block passed nothing on
         int LASTBLOCK = 0;
         int32_t CURRENTROWS = 0;
 
@@ -277,20 +276,15 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             }
 
             if (RULES.DRY) {
-                if (TMEDON < MEDONFST - RTOL) {
-                    // Colder than the part's own inlet: the block takes part
-                    // with no duty, and the next one starts where it started.
-                    TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(I)];
-                    TR.POWER = 0.0;
-                    TR.KONDENSAT = 0.0;
-                    TR.AIRTOFF = TR.AIRTON;
-                    TR.AIRFOFF = TR.AIRFON;
-                    TR.AIRVOLOFF = W.AIRVOLUME;
-                    TR.MEDOFF = TR.MEDON;
-                    if (I == 1)
-                        GESMEDOFF = TR.MEDOFF;
-                    LASTSKIPPED = I == NB;
-                    continue;
+                if (I < NB && TMEDON < MEDONFST - RTOL) {
+                    // A block short of the last already needs its medium
+                    // colder than the part's inlet: the blocks behind it
+                    // only lower it further, so the outlet estimate is too
+                    // low by at least the gap. (The last block's gap is the
+                    // pass mismatch, checked below.)
+                    MKORREKTUR = MEDONFST - TMEDON;
+                    ABANDONED = true;
+                    break;
                 }
             } else if (TMEDON < M.AIRMINTEMP && !RULES.ADDENERGY) {
                 // Colder than the cold side's air: raise the outlet estimate.
@@ -331,10 +325,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
 
-            // A pass whose last block took no part has not met the inlet: its
-            // computed inlet lies below the part's, and the skipped blocks'
-            // duty would be missing from a balanced medium span.
-            if (!LASTSKIPPED && COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
+            if (COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
                 RESULT.LUFTTEMPAUS = BAIRTON;
                 RESULT.LUFTFEUCHTEAUS = BAIRFON;
                 RESULT.KONDENSAT = 0.0;

@@ -30,9 +30,10 @@ struct TCoolerRules {
     int32_t STARTROWS = 0;
 
     // Drying section: the block correction divisor restarts at every block,
-    // a growing mismatch lowers the wet coefficient limit, blocks whose inlet
-    // falls below the part's inlet pass nothing on, and the next pass
-    // restarts from the best pass so far.
+    // a growing mismatch lowers the wet coefficient limit, a block short of
+    // the last whose inlet falls below the part's inlet ends the pass and
+    // raises the outlet estimate by the gap, and the next pass restarts from
+    // the best pass so far.
     bool DRY = false;
     // Distance of a block's start inlet below the block's air inlet.
     double INLETMARGIN = 0.25;

@@ -7,6 +7,7 @@
 
 #include "engine/air.h"
 #include "engine/numtext.h"
+#include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
 #include "ui/text/lang.h"
@@ -136,10 +137,10 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     else
         ERRLASTCALC = true;
 
+    // Set up as the reheater: a factor or flow stored with the coil (the
+    // area factor of whatever file it was read from) must not change it.
     TEingabeDaten pre = PRE;
-    pre.MEDON = outlet != -9999.0 ? outlet : M.MEDILOW;
-    pre.MEDOFF = M.MEDIHIGH;
-    pre.CALCMODE = "SHRS";
+    STAMPCOIL(M, pre, "SHRS", M.QMEDZL[N], outlet != -9999.0 ? outlet : M.MEDILOW, M.MEDIHIGH, false);
     pre.FEHLER = 0;
     M.TMARR = pre;
     TCoilData &out = COILOUT[N];
@@ -229,7 +230,15 @@ TEingabeDaten DRYMERGE(const TEingabeDaten &PRE, const TEingabeDaten &REHEAT,
         for (const auto &f : MERGEDINTS)
             m.*f[s - 1] = r.*f[j - 1];
     }
-    SECTIONMEDON(m, p) = r.MEDOFF1;
+    // The medium enters the pre-cooler at the reheater's outlet. The
+    // pre-cooler met its given inlet only within its tolerance: its sections
+    // keep their medium spans, so the merged coil's medium carries the heat
+    // its air gave.
+    const double shift = r.MEDOFF1 - SECTIONMEDON(m, p);
+    for (int32_t s = 1; s <= p; ++s) {
+        SECTIONMEDON(m, s) += shift;
+        SECTIONMEDOFF(m, s) += shift;
+    }
     m.MEDON = SECTIONMEDON(m, m.NUMSPLITROW);
     m.MEDOFF = m.MEDOFF1;
     m.NUMROWS = COIL.NUMROWS;
@@ -239,12 +248,16 @@ TEingabeDaten DRYMERGE(const TEingabeDaten &PRE, const TEingabeDaten &REHEAT,
 
 std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
 {
+    // The working lists start from the coils' inputs alone: no result of
+    // another case may stand in the drying lists.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         M.ZLARR[n] = M.ZLEGARR[n];
-        M.ZLARR[n].TAUSCHER1.clear();
+        CLEARRESULTFIELDS(M.ZLARR[n]);
     }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
         M.ALARR[n] = M.ALEGARR[n];
+        CLEARRESULTFIELDS(M.ALARR[n]);
+    }
     std::string result;
     TDry run(M, COILS);
     M.BALANCED = false;
@@ -312,8 +325,15 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         if (!M.BALANCED)
             continue;
         if (run.ERRLASTCALC) {
+            // A coil of the last cycle has no result (an exhaust coil whose
+            // air is warmer than the loop, a part without balance): the case
+            // has none either, and says so.
+            for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+                CLEARRESULTFIELDS(M.ZLARR[n]);
+            for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+                CLEARRESULTFIELDS(M.ALARR[n]);
             HIDEPROGRESS(M);
-            return result;
+            return FLang().text(LangKey::DryNoBalance);
         }
         break;
     }

@@ -55,12 +55,13 @@ void ExpectInvariants(const TModel &M)
     EXPECT_NONE(CheckFinite(M));
     EXPECT_NONE(CheckEfficiencies(M));
     for (const TCaseLists &c : AllCaseLists(M)) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_NONE(CheckOwnResults(M, c));
         if (!CaseCalculated(M, c))
             continue;
-        SCOPED_TRACE(c.Name);
         EXPECT_NONE(CheckBalance(M, c));
         EXPECT_NONE(CheckCoilHeat(M, c, COIL_HEAT_TOLERANCE));
-        EXPECT_NONE(CheckOutletsBetweenInlets(c, M.NUMCOILSZL, M.NUMCOILSAL));
+        EXPECT_NONE(CheckOutletsBetweenInlets(M, c));
     }
 }
 
@@ -128,6 +129,41 @@ TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
 TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
 {
     CheckProject("REF_2X2_FEED.KVS");
+}
+
+TEST(EndToEnd, OneByOneWithADividedDryingCoil)
+{
+    CheckProject("REF_1X1_DRYSPLIT.KVS");
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_DRYSPLIT.KVS"));
+    run->Calculate();
+    // The drying case divided the coil: the reheater rows see the dried air.
+    const TEingabeDaten &z = run->M.SDRYZLEGARR[1];
+    ASSERT_FALSE(z.TAUSCHER1.empty());
+    EXPECT_EQ(z.AIRTON2, 18.0);
+    EXPECT_LT(z.AIRTOFF1, 32.0);
+    EXPECT_GT(z.AIRTOFF3, 18.0);
+}
+
+// The second supply coil's air dried to 10 to 25 degC, below the loop, so
+// the drying case divides it: every state balances with designations on both
+// sides and passes the invariants.
+TEST(EndToEnd, TwoByTwoDryingStatesThatDivideACoil)
+{
+    for (const double dry : {10.0, 14.0, 18.0, 22.0, 25.0}) {
+        SCOPED_TRACE(dry);
+        std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_2X2_FEED.KVS"));
+        TModel &M = run->M;
+        M.ZLEGARR[2].DRYCOOLTEMP = dry;
+        M.DOCALCEN308 = M.DOCALCERP = M.DOCALCWINTER = M.DOCALCWINTEREP = false;
+        M.DOCALCWINTEREPZLONLY = M.DOCALCSUMMER = M.DOCALCSUMMEREP = false;
+        run->Calculate();
+        EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
+        const TCaseLists drying = AllCaseLists(M).back();
+        ASSERT_EQ(drying.Name, "summer drying");
+        EXPECT_TRUE(CaseCalculated(M, drying));
+        EXPECT_EQ(M.SDRYZLEGARR[2].AIRTON2, dry);  // divided
+        ExpectInvariants(M);
+    }
 }
 
 TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <sstream>
+#include <vector>
 
 #include "engine/air.h"
 #include "engine/medium.h"
@@ -27,46 +28,91 @@ double SectionValue(const TEingabeDaten &E, int32_t s, double TEingabeDaten::*a,
     return s == 1 ? E.*a : s == 2 ? E.*b : E.*c;
 }
 
-double AirOut(const TEingabeDaten &E)
+using D = TEingabeDaten;
+double AirIn(const D &E, int32_t s) { return SectionValue(E, s, &D::AIRTON1, &D::AIRTON2, &D::AIRTON3); }
+double AirHumIn(const D &E, int32_t s) { return SectionValue(E, s, &D::AIRFON1, &D::AIRFON2, &D::AIRFON3); }
+double AirOut(const D &E, int32_t s) { return SectionValue(E, s, &D::AIRTOFF1, &D::AIRTOFF2, &D::AIRTOFF3); }
+double MedIn(const D &E, int32_t s) { return SectionValue(E, s, &D::MEDON1, &D::MEDON2, &D::MEDON3); }
+double MedOut(const D &E, int32_t s) { return SectionValue(E, s, &D::MEDOFF1, &D::MEDOFF2, &D::MEDOFF3); }
+double SectionPower(const D &E, int32_t s) { return SectionValue(E, s, &D::PWR1, &D::PWR2, &D::PWR3); }
+double SectionCondensate(const D &E, int32_t s)
 {
-    return SectionValue(E, LastSection(E), &TEingabeDaten::AIRTOFF1, &TEingabeDaten::AIRTOFF2,
-                        &TEingabeDaten::AIRTOFF3);
+    return SectionValue(E, s, &D::KONDENSAT1, &D::KONDENSAT2, &D::KONDENSAT3);
 }
 
-// The medium enters the last row section and leaves the first (counterflow).
-double MediumIn(const TEingabeDaten &E)
+// A run of row sections that one air stream passes in turn and one medium
+// stream passes against it: the whole coil, or one part of a supply coil
+// divided at its drying section (there the air leaves one section and enters
+// the next at different states).
+struct TPart {
+    int32_t First = 1, Last = 1;
+};
+
+std::vector<TPart> Parts(const D &E)
 {
-    return SectionValue(E, LastSection(E), &TEingabeDaten::MEDON1, &TEingabeDaten::MEDON2,
-                        &TEingabeDaten::MEDON3);
+    std::vector<TPart> parts{{1, 1}};
+    for (int32_t s = 2; s <= LastSection(E); ++s) {
+        if (std::fabs(AirIn(E, s) - AirOut(E, s - 1)) > 0.01)
+            parts.push_back({s, s});
+        else
+            parts.back().Last = s;
+    }
+    return parts;
 }
 
-double Power(const TEingabeDaten &E) { return E.PWR1 + E.PWR2 + E.PWR3; }
-
-bool Calculated(const TEingabeDaten &E) { return !E.TAUSCHER1.empty(); }
-
-// Heat capacity flow of the coil's medium, kW/K, at its mean temperature.
-double MediumCapacity(const TModel &M, const TEingabeDaten &E)
+double Power(const D &E, const TPart &P)
 {
-    TEingabeDaten at = E;
-    at.MEDON = MediumIn(E);
-    at.MEDOFF = E.MEDOFF1;
+    double p = 0.0;
+    for (int32_t s = P.First; s <= P.Last; ++s)
+        p += SectionPower(E, s);
+    return p;
+}
+
+double Power(const D &E) { return E.PWR1 + E.PWR2 + E.PWR3; }
+
+// Heat the medium takes from the air, kW: a section's power counts positive
+// where it cools its air and negative where it warms it.
+double HeatFromAir(const D &E)
+{
+    double q = 0.0;
+    for (int32_t s = 1; s <= LastSection(E); ++s)
+        q += AirOut(E, s) > AirIn(E, s) ? -SectionPower(E, s) : SectionPower(E, s);
+    return q;
+}
+
+bool Calculated(const D &E) { return !E.TAUSCHER1.empty(); }
+
+// Heat capacity flow of the part's medium, kW/K, at its mean temperature.
+double MediumCapacity(const TModel &M, const D &E, const TPart &P)
+{
+    D at = E;
+    at.MEDON = MedIn(E, P.Last);
+    at.MEDOFF = MedOut(E, P.First);
+    at.MEDON1 = at.MEDOFF1 = 0.0;
     const TMEDIUMDATEN med = GETMEDIUMDATEN(M, at, false);
     return E.QMEDIUM / 3600.0 * med.RHOM * med.CPM;
 }
 
-double Condensate(const TEingabeDaten &E) { return E.KONDENSAT1 + E.KONDENSAT2 + E.KONDENSAT3; }
+double MediumCapacity(const TModel &M, const D &E)
+{
+    return MediumCapacity(M, E, {1, LastSection(E)});
+}
 
-// Heat the coil takes from its air, kW (positive when the air is cooled): the
+// Heat the part takes from its air, kW (positive when the air is cooled): the
 // enthalpy drop of the air, whose water content falls by the condensate,
 // less the enthalpy the condensate carries away at the outlet temperature.
-double AirHeat(const TModel &M, const TEingabeDaten &E)
+double AirHeat(const TModel &M, const D &E, const TPart &P)
 {
     const double p = M.LUFTDRUCK;
-    const double tin = E.AIRTON1, tout = AirOut(E);
-    const double xin = XLUFT(p, GETSATTDRUCK(tin), E.AIRFON1);
+    const double tin = AirIn(E, P.First), tout = AirOut(E, P.Last);
+    const double phin = AirHumIn(E, P.First);
+    const double xin = XLUFT(p, GETSATTDRUCK(tin), phin);
     const double cp = GETLUFTDATEN((tin + tout) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT).CPL;
-    const double mass = E.AIRVOLUME * GETLUFTDICHTE(tin, E.AIRFON1, p, true);  // kg/h
-    const double water = Condensate(E);                                          // kg/h
+    // The part's air mass: the coil's air volume at the coil inlet.
+    const double mass = E.AIRVOLUME * GETLUFTDICHTE(E.AIRTON1, E.AIRFON1, p, true);  // kg/h
+    double water = 0.0;                                                                // kg/h
+    for (int32_t s = P.First; s <= P.Last; ++s)
+        water += SectionCondensate(E, s);
     const double xout = xin - water / mass;
     const double kJh = mass * (GETENTHALPIE(cp, tin, xin) - GETENTHALPIE(cp, tout, xout)) -
                        water * 4.19 * tout;
@@ -95,27 +141,42 @@ bool Between(double v, double a, double b, double slack)
 std::vector<TCaseLists> AllCaseLists(const TModel &M)
 {
     return {
-        {"winter", &M.ZLEGARR, &M.ALEGARR, false, false},
-        {"freezing limit", &M.EFGZLEGARR, &M.EFGALEGARR, false, false},
-        {"summer", &M.SZLEGARR, &M.SALEGARR, false, false},
-        {"winter heat feed", &M.EPZLEGARR, &M.EPALEGARR, true, false},
-        {"winter heat feed supply only", &M.EPZLEGARRZLONLY, nullptr, true, false},
-        {"summer cold feed", &M.SEPZLEGARR, &M.SEPALEGARR, true, false},
-        {"summer cold feed supply only", &M.SEPZLEGARRZLONLY, nullptr, true, false},
-        {"summer drying", &M.SDRYZLEGARR, &M.SDRYALEGARR, false, true},
+        {"winter", &M.ZLEGARR, &M.ALEGARR, 0, false},
+        {"freezing limit", &M.EFGZLEGARR, &M.EFGALEGARR, 0, false},
+        {"summer", &M.SZLEGARR, &M.SALEGARR, 0, false},
+        {"winter heat feed", &M.EPZLEGARR, &M.EPALEGARR, 1, false},
+        {"winter heat feed supply only", &M.EPZLEGARRZLONLY, nullptr, 1, false},
+        {"summer cold feed", &M.SEPZLEGARR, &M.SEPALEGARR, -1, false},
+        {"summer cold feed supply only", &M.SEPZLEGARRZLONLY, nullptr, -1, false},
+        {"summer drying", &M.SDRYZLEGARR, &M.SDRYALEGARR, 0, true},
     };
 }
 
 bool CaseCalculated(const TModel &M, const TCaseLists &C)
 {
-    for (int n = 1; n <= M.NUMCOILSZL; ++n)
-        if (Calculated((*C.ZL)[n]))
-            return true;
-    if (C.AL)
-        for (int n = 1; n <= M.NUMCOILSAL; ++n)
-            if (Calculated((*C.AL)[n]))
-                return true;
-    return false;
+    // As the program decides it: from the case's own first supply record.
+    return M.NUMCOILSZL >= 1 && Calculated((*C.ZL)[1]);
+}
+
+std::vector<std::string> CheckOwnResults(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    const bool calculated = CaseCalculated(M, C);
+    auto side = [&](const TCoilList *L, int count, const char *tag) {
+        if (!L)
+            return;
+        for (int n = 1; n <= count; ++n) {
+            const D &e = (*L)[n];
+            // The supply-only cases calculate only the coils with a feed.
+            if (calculated && C.AL && !Calculated(e))
+                out.push_back(CoilTag(C, tag, n) + ": no designation in a calculated case");
+            if (!calculated && (Calculated(e) || Power(e) != 0.0))
+                out.push_back(CoilTag(C, tag, n) + ": results in a case without results");
+        }
+    };
+    side(C.ZL, M.NUMCOILSZL, "supply ");
+    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    return out;
 }
 
 std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C)
@@ -123,20 +184,22 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C)
     std::vector<std::string> out;
     if (!C.AL)
         return out;
-    double zl = 0.0, al = 0.0, capacity = 0.0, feed = 0.0;
+    double fromAir = 0.0, capacity = 0.0, feed = 0.0;
     for (int n = 1; n <= M.NUMCOILSZL; ++n) {
-        const TEingabeDaten &e = (*C.ZL)[n];
-        zl += Power(e);
+        const D &e = (*C.ZL)[n];
+        fromAir += HeatFromAir(e);
         capacity += MediumCapacity(M, e);
-        feed += std::fabs(e.CADDPWR) + std::fabs(e.CSADDPWR);
+        feed += C.Feed > 0 ? e.CADDPWR : C.Feed < 0 ? -e.CSADDPWR : 0.0;
     }
     for (int n = 1; n <= M.NUMCOILSAL; ++n)
-        al += Power((*C.AL)[n]);
-    const double tol = M.FStartUp.SlRechTol / 10.0 * capacity + (C.Feed ? feed : 0.0);
-    if (!(std::fabs(zl - al) <= tol)) {
+        fromAir += HeatFromAir((*C.AL)[n]);
+    // The balance admits the tolerance at both ends of the loop, the feed
+    // cases twice the tolerance at the low end.
+    const double tol = M.FStartUp.SlRechTol / 10.0 * capacity * (C.Feed != 0 ? 3.0 : 2.0);
+    if (!(std::fabs(fromAir + feed) <= tol)) {
         std::ostringstream s;
-        s << C.Name << ": supply " << zl << " kW, exhaust " << al << " kW, allowed difference "
-          << tol << " kW";
+        s << C.Name << ": heat from the air " << fromAir << " kW, fed " << feed
+          << " kW, allowed difference " << tol << " kW";
         out.push_back(s.str());
     }
     return out;
@@ -146,57 +209,67 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
 {
     std::vector<std::string> out;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
-    auto side = [&](const TCoilList *L, int count, const char *tag, bool supply) {
+    auto side = [&](const TCoilList *L, int count, const char *tag) {
         if (!L)
             return;
         for (int n = 1; n <= count; ++n) {
-            const TEingabeDaten &e = (*L)[n];
+            const D &e = (*L)[n];
             if (!Calculated(e))
                 continue;
-            const std::string t = CoilTag(C, tag, n);
-            Relative(out, t + " air side", AirHeat(M, e), Power(e), RELTOL, 0.0);
-            // A divided drying coil has a separately fed section: its medium
-            // does not pass all rows.
-            if (C.Drying && supply && e.DRYCOOLPOS > 0)
-                continue;
-            // The coil was calculated with the loop temperatures, which the
-            // balance settles only to its tolerance at either end; the record
-            // shows the mixed temperature of the other side as its inlet.
-            const double capacity = MediumCapacity(M, e);
-            const double medium = capacity * (MediumIn(e) - e.MEDOFF1);
-            Relative(out, t + " medium side", medium, Power(e), RELTOL, 2.0 * capacity * loopTol);
+            const std::vector<TPart> parts = Parts(e);
+            for (const TPart &part : parts) {
+                const std::string t =
+                    CoilTag(C, tag, n) + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
+                Relative(out, t + " air side", AirHeat(M, e, part), Power(e, part), RELTOL, 0.0);
+                // The part was calculated with the loop temperatures, which
+                // the balance settles only to its tolerance at either end;
+                // the record shows the mixed temperature of the other side
+                // as its inlet.
+                const double capacity = MediumCapacity(M, e, part);
+                const double medium = capacity * (MedIn(e, part.Last) - MedOut(e, part.First));
+                Relative(out, t + " medium side", medium, Power(e, part), RELTOL,
+                         2.0 * capacity * loopTol);
+            }
         }
     };
-    side(C.ZL, M.NUMCOILSZL, "supply ", true);
-    side(C.AL, M.NUMCOILSAL, "exhaust ", false);
+    side(C.ZL, M.NUMCOILSZL, "supply ");
+    side(C.AL, M.NUMCOILSAL, "exhaust ");
     return out;
 }
 
-std::vector<std::string> CheckOutletsBetweenInlets(const TCaseLists &C, int NZL, int NAL)
+std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseLists &C)
 {
-    // Loop temperatures are written rounded to two decimals.
+    // Loop temperatures are written rounded to two decimals; the record's
+    // medium inlet is the other side's mix, within the balance tolerance of
+    // the inlet the coil was calculated with.
     constexpr double SLACK = 0.02;
+    const double loopTol = M.FStartUp.SlRechTol / 10.0;
     std::vector<std::string> out;
     auto side = [&](const TCoilList *L, int count, const char *tag) {
         if (!L)
             return;
         for (int n = 1; n <= count; ++n) {
-            const TEingabeDaten &e = (*L)[n];
+            const D &e = (*L)[n];
             if (!Calculated(e))
                 continue;
-            const double air = e.AIRTON1, med = MediumIn(e);
-            std::ostringstream s;
-            if (!Between(AirOut(e), air, med, SLACK))
-                s << " air outlet " << AirOut(e);
-            if (!Between(e.MEDOFF1, air, med, SLACK))
-                s << " medium outlet " << e.MEDOFF1;
-            if (!s.str().empty())
-                out.push_back(CoilTag(C, tag, n) + ":" + s.str() + " outside air inlet " +
-                              std::to_string(air) + " .. medium inlet " + std::to_string(med));
+            for (const TPart &part : Parts(e)) {
+                const double air = AirIn(e, part.First), med = MedIn(e, part.Last);
+                const double medSlack = med > air ? SLACK + loopTol : -(SLACK + loopTol);
+                std::ostringstream s;
+                if (!Between(AirOut(e, part.Last), air, med + medSlack, SLACK))
+                    s << " air outlet " << AirOut(e, part.Last);
+                if (!Between(MedOut(e, part.First), air, med, SLACK + loopTol))
+                    s << " medium outlet " << MedOut(e, part.First);
+                if (!s.str().empty())
+                    out.push_back(CoilTag(C, tag, n) + " sections " + std::to_string(part.First) +
+                                  ".." + std::to_string(part.Last) + ":" + s.str() +
+                                  " outside air inlet " + std::to_string(air) + " .. medium inlet " +
+                                  std::to_string(med));
+            }
         }
     };
-    side(C.ZL, NZL, "supply ");
-    side(C.AL, NAL, "exhaust ");
+    side(C.ZL, M.NUMCOILSZL, "supply ");
+    side(C.AL, M.NUMCOILSAL, "exhaust ");
     return out;
 }
 

@@ -16,7 +16,7 @@ struct TCaseLists {
     std::string Name;
     const TCoilList *ZL = nullptr;
     const TCoilList *AL = nullptr;
-    bool Feed = false;    // a heat or cold feed enters the loop
+    int Feed = 0;         // +1 heat fed into the loop (CADDPWR), -1 cold (CSADDPWR)
     bool Drying = false;  // supply coils may be divided at a drying section
 };
 
@@ -24,24 +24,34 @@ struct TCaseLists {
 // drying.
 std::vector<TCaseLists> AllCaseLists(const TModel &M);
 
-// True when some coil of the case has a designation (the case was calculated).
+// True when the case's first supply record has a designation: the program's
+// own test whether a case was calculated.
 bool CaseCalculated(const TModel &M, const TCaseLists &C);
 
-// Supply heat equals exhaust heat: the difference stays below what a loop
-// temperature difference of the balance tolerance (SlRechTol / 10 K) carries
-// with the supply side's medium flow; with a feed, below that plus the feed.
+// A calculated case has designations on every coil of both sides (the
+// supply-only cases only on the coils with a feed); a case without results
+// has neither designations nor powers on any coil (no record keeps results
+// of another case).
+std::vector<std::string> CheckOwnResults(const TModel &M, const TCaseLists &C);
+
+// The loop's energy balance: the heat the medium takes from the air of all
+// coils (sections warming their air count negative) plus the heat fed in
+// (minus the cold fed in) is zero, within what the balance admits: the
+// balance tolerance (SlRechTol / 10 K) at both ends of the loop with the
+// supply side's medium flow, twice that at the low end in the feed cases.
 std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C);
 
-// Per coil: the air-side heat (enthalpy change of the air, condensation
-// included) and the medium-side heat (flow x density x heat capacity x
-// temperature change) both equal the coil's power within RELTOL; the medium
-// side also within what the balance tolerance (SlRechTol / 10 K) at both
-// ends of the coil carries.
+// Per coil, or per part of a supply coil divided at its drying section: the
+// air-side heat (enthalpy change of the air, condensation included) and the
+// medium-side heat (flow x density x heat capacity x temperature change) both
+// equal the power within RELTOL; the medium side also within what the
+// balance tolerance (SlRechTol / 10 K) at both ends carries.
 std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL);
 
-// Per coil: the air outlet lies between the air inlet and the medium inlet,
-// the medium outlet between the medium inlet and the air inlet.
-std::vector<std::string> CheckOutletsBetweenInlets(const TCaseLists &C, int NZL, int NAL);
+// Per coil or part: the air outlet lies between the air inlet and the medium
+// inlet, the medium outlet between the air inlet and the medium inlet (the
+// medium inlet within the balance tolerance).
+std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseLists &C);
 
 // Every number of every coil record of every list and every model result is
 // finite.

@@ -104,6 +104,23 @@ void TwoByTwo(TModel &M)
     M.ALEGARR[2] = Exhaust(M, "AL2", 5000, 6, 23, 25);
 }
 
+// One supply coil whose drying section behind its first row section takes
+// the air down to 18 degC, below the loop, so the drying case divides it
+// into a pre-cooler and a reheater; one exhaust coil.
+void OneByOneDrying(TModel &M)
+{
+    Header(M, "REF 1+1 drying", "ethylene glycol 30 %, supply coil divided at its drying section", 0, "30");
+    M.NUMCOILSZL = M.NUMCOILSAL = 1;
+    TEingabeDaten dry = Supply(M, "ZL1 drying", 6000, 6);
+    dry.NUMSPLITROW = 3;
+    dry.ROWNUM1 = dry.ROWNUM2 = dry.ROWNUM3 = 2;
+    dry.DRYCOOLPOS = 1;
+    dry.DRYCOOLTEMP = 18;
+    dry.DRYCOOLHUMID = 95;
+    M.ZLEGARR[1] = dry;
+    M.ALEGARR[1] = Exhaust(M, "AL1", 6000, 6, 22, 24);
+}
+
 // Four supply coils of different sizes and inlets against two exhaust coils;
 // 20 000 m3/h supply, 16 000 m3/h exhaust.
 void FourByTwo(TModel &M)
@@ -139,6 +156,7 @@ struct TBuilder {
 const TBuilder BUILDERS[] = {
     {"REF_1X1_WATER.KVS", "1 + 1 on water", OneByOne},
     {"REF_2X2_FEED.KVS", "2 + 2 on glycol with heat feed, cold feed and drying", TwoByTwo},
+    {"REF_1X1_DRYSPLIT.KVS", "1 + 1 with a supply coil divided at its drying section", OneByOneDrying},
     {"REF_4X2_UNEQUAL.KVS", "4 + 2 with unequal air volumes", FourByTwo},
     {"REF_32X32.KVS", "32 + 32 coils", ThirtyTwoByThirtyTwo},
 };

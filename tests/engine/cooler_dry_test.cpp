@@ -193,27 +193,32 @@ TEST_F(CoolerDry, PartThatNeverBalancesEndsWith151)
     EXPECT_DOUBLE_EQ(distinct[3], 58.32);
 }
 
-TEST_F(CoolerDry, BlockBelowThePartInletPassesNothingOn)
+// An outlet estimate so low that the first blocks would need their medium
+// colder than the part's inlet is raised until the medium warms along its
+// whole path: every section takes part, and both estimates find the same part.
+TEST_F(CoolerDry, LowOutletEstimateIsRaisedUntilEveryBlockTakesPart)
 {
-    // Block 2 would need its medium 20 K colder than the part's inlet.
-    auto skip2 = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
-        PhysicsBlock(M, p, W, rows, a, R);
-        if (rows == 4)
-            R.MEDAUS = W.MEDON + 20.0;
-    };
-    const TCoilData r = Run(Part(), skip2);
-    ASSERT_EQ(r.FEHLER, 0);
-    const TEingabeDaten &t = m->TMARR;
-    EXPECT_EQ(t.PWR2, 0.0);
-    EXPECT_EQ(t.KONDENSAT2, 0.0);
-    EXPECT_EQ(t.AIRPA2, 20.0);
-    EXPECT_GT(t.PWR1, 0.0);
-    EXPECT_GT(t.PWR3, 0.0);
-    EXPECT_NEAR(t.PWR1 + t.PWR2 + t.PWR3, r.LEISTUNG, 1e-12 * r.LEISTUNG);
-    EXPECT_EQ(t.AIRTON2, t.AIRTOFF1);
-    EXPECT_EQ(t.AIRTOFF2, t.AIRTON2);
-    EXPECT_EQ(t.AIRVOLOFF2, t.AIRVOLOFF1);
-    EXPECT_EQ(t.AIRTON3, t.AIRTOFF2);
+    std::vector<TCoilData> results;
+    for (const double estimate : {12.2, 18.0}) {
+        SCOPED_TRACE(estimate);
+        TEingabeDaten e = Part();
+        e.MEDOFF = estimate;
+        const TCoilData r = Run(e);
+        ASSERT_EQ(r.FEHLER, 0);
+        const TEingabeDaten &t = m->TMARR;
+        for (const double p : {t.PWR1, t.PWR2, t.PWR3})
+            EXPECT_GT(p, 0.0);
+        EXPECT_LT(t.MEDON3, t.MEDON2);
+        EXPECT_LT(t.MEDON2, t.MEDON1);
+        EXPECT_LT(t.MEDON1, t.MEDOFF1);
+        EXPECT_EQ(t.MEDOFF1, r.MEDAUS);
+        EXPECT_LE(std::fabs(r.MEDEIN - 12.0), 0.5);
+        const double medium = 2.0 / 3600.0 * 1000.0 * 4.19 * (r.MEDAUS - r.MEDEIN);
+        EXPECT_NEAR(medium, r.LEISTUNG, 0.025 * r.LEISTUNG);
+        results.push_back(r);
+    }
+    EXPECT_NEAR(results[0].LEISTUNG, results[1].LEISTUNG, 0.1 * results[1].LEISTUNG);
+    EXPECT_NEAR(results[0].MEDAUS, results[1].MEDAUS, 0.5);
 }
 
 TEST_F(CoolerDry, FailuresLeaveThePartRecord)

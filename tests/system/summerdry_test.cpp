@@ -82,7 +82,9 @@ TEST(SummerDryParts, MergeJoinsTheReheaterBehindThePreCooler)
     EXPECT_EQ(m.ROWNUM3, 2);
     EXPECT_EQ(m.FINSPACE3, 3.0);
     EXPECT_EQ(m.MEDON, 9.0);
-    EXPECT_EQ(m.MEDOFF, 20.0);
+    // The pre-cooler keeps its medium span of 5 K from the new inlet.
+    EXPECT_DOUBLE_EQ(m.MEDOFF1, 17.3);
+    EXPECT_DOUBLE_EQ(m.MEDOFF, 17.3);
 }
 
 void DryLoop(TModel &M, const TEingabeDaten &coil)
@@ -172,8 +174,11 @@ TEST(SummerDryBalance, PartErrorsCountAsCoilErrors)
         fake.code = [kind](char k, int call, int) {
             return k == kind && (kind == 'c' || call % 2 == 0) ? -100 : 0;
         };
-        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()), "");
+        // The case says it has no result, and keeps none.
+        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()), FLang().text(LangKey::DryNoBalance));
         EXPECT_TRUE(M.ZLARR[1].TAUSCHER1.empty()) << (kind == 'h' ? "reheater" : "pre-cooler");
+        EXPECT_EQ(M.ZLARR[1].PWR1 + M.ZLARR[1].PWR2 + M.ZLARR[1].PWR3, 0.0);
+        EXPECT_EQ(M.ALARR[1].PWR1, 0.0);
         for (const auto &call : fake.calls)  // failed parts enter the mix as handed
             EXPECT_GT(call.medon, 20.0);
         EXPECT_TRUE(feedfakes::WrittenFinite(M.ZLARR[1]));

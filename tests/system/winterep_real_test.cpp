@@ -185,7 +185,7 @@ TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
     // the coil is computed whole. At 14 degC the reheater takes more heat
     // than the two pre-cooler rows give: the loop falls below the exhaust
     // air, the exhaust coil (a heater here) fails and the case ends without
-    // designations.
+    // designations, saying so.
     for (const double dry : {40.0, 14.0}) {
         TModel M;
         RealLoop(M, 1, 1, [dry](TEingabeDaten &e) {
@@ -199,7 +199,10 @@ TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
         });
         const std::string r = testing::FinishesInTime(
             [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
-        EXPECT_TRUE(r.empty() || r.rfind("WARNING", 0) == 0) << r;
+        if (dry > 30.0)
+            EXPECT_TRUE(r.empty() || r.rfind("WARNING", 0) == 0) << r;
+        else
+            EXPECT_EQ(r, FLang().text(LangKey::DryNoBalance));
         EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, 3);
         EXPECT_EQ(M.ZLARR[1].NUMROWS, 6.0);
         EXPECT_TRUE(WrittenFinite(M.ZLARR[1]));
@@ -215,7 +218,7 @@ TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
 
 TEST(FeedCasesReal, SummerDryingSplitCoil)
 {
-    // Supply 34 degC/40 %, exhaust 24 degC, air dried to 14 degC/95 %: a
+    // Supply 34 degC/40 %, exhaust 22 degC, air dried to 14 degC/95 %: a
     // one-section pre-cooler (position 1, 2 + 2 + 2 rows) and a two-section
     // one (position 2, 4 + 2 + 2 rows).
     struct Case {
@@ -239,7 +242,7 @@ TEST(FeedCasesReal, SummerDryingSplitCoil)
                 e.DRYCOOLTEMP = 14.0;
                 e.DRYCOOLHUMID = 95.0;
             },
-            0, 24.0);
+            0, 22.0);
         const std::string r = testing::FinishesInTime(
             [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
         EXPECT_EQ(r, "");

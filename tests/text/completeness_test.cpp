@@ -112,7 +112,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 185u);
+    EXPECT_EQ(TFLang::kKeyCount, 186u);
     expectCompleteSets<TFLang>({});
 }
 

@@ -398,6 +398,13 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "Fehler in der Berechnung der Daten bei Sommerbetrieb",
      "Errore nel calcolo dei dati estivi",
      "Error while calculation of summer conditiones"},
+    {"DryNoBalance",
+     "Die Berechnung der Sommerkonditionen mit Entfeuchtung findet kein Gleichgewicht: für diese "
+     "Entfeuchtungsdaten gibt es keine Ergebnisse!",
+     "Il calcolo delle condizioni estive con deumidificazione non trova un equilibrio: per questi "
+     "dati di deumidificazione non ci sono risultati!",
+     "the calculation of summer conditions with drying finds no balance: there are no results for "
+     "these drying data!"},
 };
 
 inline constexpr FixedText kFixedDrLangTexts[] = {

@@ -38,7 +38,7 @@ void expectFixedTexts(const FixedText (&fixed)[N])
 
 TEST(FixedTexts, LangTableHoldsEveryFixedText)
 {
-    EXPECT_EQ(std::size(kFixedLangTexts), 185u);
+    EXPECT_EQ(std::size(kFixedLangTexts), 186u);
     expectFixedTexts<TFLang>(kFixedLangTexts);
 }
 

@@ -189,6 +189,7 @@
     X(TrgtSommerAlOutNotPossible) \
     X(RwTemp) \
     X(ErrSommerCalc) \
+    X(DryNoBalance) \
 
 
 namespace tw {
@@ -199,6 +200,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 185;
+inline constexpr std::size_t kLangKeyCount = 186;
 
 } // namespace tw
