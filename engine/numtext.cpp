@@ -101,6 +101,18 @@ std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN)
     return s;
 }
 
+std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN) { return TRIMTEXT(NUMBERTEXT(X, DEZITRENN)); }
+
+std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN)
+{
+    return PLAINNUMBERTEXT(std::trunc(10.0 * X + 0.5) / 10.0, DEZITRENN);
+}
+
+std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN)
+{
+    return PLAINNUMBERTEXT(std::trunc(X + 0.5), DEZITRENN);
+}
+
 double ROUNDHALFAWAY(double WERT, double STELLEN)
 {
     const double scale = std::pow(10.0, STELLEN);

@@ -57,6 +57,13 @@ std::string SETREADABLEFORHUMAN(const std::string &TX, bool VyrCALL);
 // The shortest number text: general format, up to 15 significant digits, no
 // trailing zeros, DEZITRENN as separator; -0 is written "0".
 std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN = ".");
+// Number texts of the windows, with DEZITRENN as the decimal separator: the
+// plain text (NUMBERTEXT trimmed), the one-decimal text of Int(10x + 0.5) / 10
+// and the whole-number text of Int(x + 0.5), Int cutting toward zero (so
+// negative values rise: -10.04 gives -9.9).
+std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN);
+std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN);
+std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN);
 // WERT rounded half away from zero to STELLEN decimals (Int(|v| 10^n + 0.5)).
 double ROUNDHALFAWAY(double WERT, double STELLEN);
 // Leading and trailing blanks and control characters removed.

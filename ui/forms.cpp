@@ -1,5 +1,9 @@
 #include "ui/forms.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "ui/text/drlang.h"
 #include "ui/text/lang.h"
 
@@ -9,14 +13,7 @@ namespace {
 
 TForms *gForms = nullptr;
 
-std::unique_ptr<QDialog> Shell(QWidget *owner, const char *className, const char *instanceName)
-{
-    auto dialog = std::make_unique<QDialog>(owner);
-    dialog->setObjectName(QString::fromLatin1(instanceName));
-    dialog->setWindowTitle(QString::fromLatin1(className));
-    dialog->setModal(true);
-    return dialog;
-}
+QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 }  // namespace
 
@@ -28,6 +25,42 @@ int OWNQUESTMESSAGEYESNO(const std::string &QUESTION)
     if (!forms || !forms->FMessage || !forms->FStartUp)
         return kIdNo;
     return OWNQUESTMESSAGEYESNO(forms->FStartUp->Port(), *forms->FMessage, QUESTION);
+}
+
+void ConnectCoilData(TFStartUp &MAIN, TFCoilData &DIALOG, TFAirVolume *CONVERTER, TFDiagram *DIAGRAM)
+{
+    TFCoilData *dialog = &DIALOG;
+    TFStartUp *main = &MAIN;
+    MAIN.CoilDataEdit = [dialog, main](const TEingabeDaten &W, const TEingabeDaten &EPW, const TEingabeDaten &S,
+                                       const TEingabeDaten &SEP, int32_t N, const std::string &SIDE) {
+        TCoilEditCall call{W, EPW, S, SEP, N, SIDE, main->DRWMODE()};
+        return dialog->COILDATAEDIT(call);
+    };
+    MAIN.CoilDataTexts = [dialog] { dialog->ApplyLanguageTexts(); };
+    if (CONVERTER) {
+        dialog->OpenConverter = [main, CONVERTER](const std::string &VOLUME, QWidget *BELOW) {
+            // Directly below the air-volume field, left edges aligned.
+            CONVERTER->move(BELOW->mapToGlobal(QPoint(0, BELOW->height())));
+            CONVERTER->Prepare(Q(VOLUME), main->Edit6->text());
+            const QString result = CONVERTER->Ask(main->Port());
+            return std::pair{result.toStdString(), CONVERTER->Label11->text().toStdString()};
+        };
+    }
+    if (DIAGRAM) {
+        dialog->OpenDiagram = [main, DIAGRAM](const TCoilDiagramRequest &D) {
+            DIAGRAM->setWindowTitle(Q(D.Caption));
+            DIAGRAM->Titel->setText(Q(D.Titel));
+            DIAGRAM->Leg1->setText(Q(D.Leg1));
+            DIAGRAM->Leg2->setText(Q(D.Leg2));
+            DIAGRAM->RR->setText(Q(D.RR));
+            DIAGRAM->Button1->setText(Q(D.CloseCaption));
+            DIAGRAM->AirOn->setText(Q(D.AirOn));
+            DIAGRAM->MedOff->setText(Q(D.MedOff));
+            DIAGRAM->AirOff->setText(Q(D.AirOff));
+            DIAGRAM->MedOn->setText(Q(D.MedOn));
+            DIAGRAM->ShowDiagram(main->Port());
+        };
+    }
 }
 
 TForms::~TForms()
@@ -52,7 +85,7 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     forms->FStartUp = std::make_unique<TFStartUp>(M, OPTIONS, std::move(PORT));
     QWidget *owner = forms->FStartUp.get();
     FLang();
-    forms->FCoilData = Shell(owner, "TFCoilData", "FCoilData");
+    forms->FCoilData = std::make_unique<TFCoilData>(M, owner);
     forms->FWorkMode = std::make_unique<TFWorkMode>(owner);
     forms->FDruck = std::make_unique<TFDruck>(owner);
     FDrLang();
@@ -63,6 +96,13 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     forms->FMessage = std::make_unique<TFMessage>(owner);
     forms->FProgInfo = std::make_unique<TFProgInfo>(owner);
     forms->FScprn = std::make_unique<TFScprn>(owner);
+    ConnectCoilData(*forms->FStartUp, *forms->FCoilData, forms->FAirVolume.get(), forms->FDiagram.get());
+    TFWorkMode *menu = forms->FWorkMode.get();
+    TFStartUp *main = forms->FStartUp.get();
+    main->CoilMenu = [menu, main](const QPoint &AT) {
+        menu->move(AT);
+        return menu->Ask(main->Port());
+    };
     gForms = forms.get();
     return forms;
 }

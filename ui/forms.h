@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/model.h"
+#include "project/qt/coildata.h"
 #include "ui/diagram.h"
 #include "ui/druck.h"
 #include "ui/uairvolume.h"
@@ -22,7 +23,7 @@ namespace tw {
 
 struct TForms {
     std::unique_ptr<TFStartUp> FStartUp;
-    std::unique_ptr<QDialog> FCoilData;
+    std::unique_ptr<TFCoilData> FCoilData;
     std::unique_ptr<TFWorkMode> FWorkMode;
     std::unique_ptr<TFDruck> FDruck;
     std::unique_ptr<TFAirVolume> FAirVolume;
@@ -33,6 +34,13 @@ struct TForms {
 
     ~TForms();
 };
+
+// Lets the main window's add-coil buttons and schematic edit coils in the
+// coil data dialog, its language switch write the dialog's texts, and the
+// dialog open the air-mass converter and the temperature-profile diagram
+// (either may be null).
+void ConnectCoilData(TFStartUp &MAIN, TFCoilData &DIALOG, TFAirVolume *CONVERTER = nullptr,
+                     TFDiagram *DIAGRAM = nullptr);
 
 // Creates the eleven windows in their order: TFStartUp, TFLang, TFCoilData,
 // TFWorkMode, TFDruck, TFDrLang, TFAirVolume, TFDiagram, TFMessage,

@@ -1,14 +1,36 @@
-// A mouse press on the schematic.
+// A mouse press on the schematic: edit, delete or leave the coil under the
+// pointer, then derive the case boxes again.
+#include <exception>
+
+#include "ui/logic/coil_selection.h"
 #include "ui/ustartup.h"
 
 namespace tw {
 
 void TFStartUp::RecallCoilData(int X, int Y, Qt::MouseButton BUTTON)
 {
-    // Coil selection (edit, context menu, delete) is not wired yet.
-    (void)X;
-    (void)Y;
-    (void)BUTTON;
+    const TPressButton button = BUTTON == Qt::LeftButton    ? TPressButton::Left
+                                : BUTTON == Qt::RightButton ? TPressButton::Right
+                                                            : TPressButton::Other;
+    TCoilPressCalls calls;
+    calls.EDIT = [this](const TCoilEditCall &c) {
+        return CoilDataEdit ? CoilDataEdit(c.W, c.EPW, c.S, c.SEP, c.COILNUM, c.WRKIN) : TCoilEditResult{};
+    };
+    // The menu opens up-left of the pointer: the window's frame origin plus
+    // the position in the drawing area.
+    calls.MENU = [this, X, Y] { return CoilMenu ? CoilMenu(pos() + QPoint(X + 3, Y + 3)) : 3; };
+    TPressResult result = TPressResult::Handled;
+    try {
+        result = RECALLCOILDATA(m_, X, Y, button, drwMode_, calls);
+    } catch (const std::exception &e) {
+        ShowMessage(e.what());
+    }
+    if (result == TPressResult::Ignored)
+        return;
+    SyncOutputs();
+    GETCALCMODES();
+    UpdateEnables();
+    Redraw();
 }
 
 }  // namespace tw

@@ -164,8 +164,13 @@ bool TFStartUp::MenuItem5Click()
 {
     if (m_.PROJEKTNAME.empty())
         return MenuItem6Click();
+    return SaveProject(m_.PROJEKTNAME);
+}
+
+bool TFStartUp::SaveProject(const std::string &PATH)
+{
     try {
-        return FILESAVE(m_, m_.PROJEKTNAME, FileTexts());
+        return FILESAVE(m_, PATH, FileTexts());
     } catch (const std::exception &e) {
         ShowMessage(FLang().text(LangKey::FehlerSpeichern) + "\n" + e.what());
         return false;
@@ -231,7 +236,7 @@ void TFStartUp::AddCoil(bool SUPPLY)
     const int32_t n = count;
     TEingabeDaten start = list[n];
     start.CALCMODE = SUPPLY ? "NEWZL" : "NEWAL";
-    std::optional<TEingabeDaten> result;
+    TCoilEditResult result;
     try {
         if (CoilDataEdit)
             result = CoilDataEdit(start, start, start, start, n, SUPPLY ? "ZL" : "AL");
@@ -239,10 +244,11 @@ void TFStartUp::AddCoil(bool SUPPLY)
             Placeholder();
     } catch (const std::exception &e) {
         ShowMessage(e.what());
-        result.reset();
+        result = TCoilEditResult{};
     }
-    if (result)
-        list[n] = *result;
+    // A new coil always comes back whole when it was confirmed.
+    if (result.OUTCOME == TCoilEditOutcome::FullRecord)
+        list[n] = result.RECORD;
     else
         count = n - 1;
     SyncOutputs();

@@ -56,6 +56,14 @@ double PrintedValue(const std::string &text, const std::string &DEZITRENN)
     return TRYREADFLOAT(text, DEZITRENN, v) ? v : 0.0;
 }
 
+std::string PrintNumber(double value, int32_t decimals, const std::string &DEZITRENN)
+{
+    if (!std::isfinite(value) || !std::isfinite(ROUNDHALFAWAY(value, decimals))) {
+        return {};
+    }
+    return FLOATTOPRNSTR(value, decimals, DEZITRENN);
+}
+
 TCell TotalCell(std::string text) { return {std::move(text), true}; }
 
 TCellGroup SectionCells(const std::array<double, 3> &values, int32_t NUMSPLITROW, int32_t decimals,
@@ -67,8 +75,8 @@ TCellGroup SectionCells(const std::array<double, 3> &values, int32_t NUMSPLITROW
         if (!SectionPresent(n, NUMSPLITROW)) {
             continue;
         }
-        const std::string text = FLOATTOPRNSTR(values[n - 1], decimals, DEZITRENN);
-        if (opt.BlankZeroSections && TRIMTEXT(text) == "0") {
+        const std::string text = PrintNumber(values[n - 1], decimals, DEZITRENN);
+        if (text.empty() || (opt.BlankZeroSections && TRIMTEXT(text) == "0")) {
             continue;
         }
         g.Sections[n - 1] = {text, opt.SectionsBold};

@@ -89,6 +89,9 @@ TCellGroup SectionCells(const std::array<double, 3> &values, int32_t NUMSPLITROW
                         int32_t decimals, const std::string &DEZITRENN, const TSumOptions &opt = {});
 // A bold total cell holding `text`.
 TCell TotalCell(std::string text);
+// A number as the sheets print it: FLOATTOPRNSTR, but empty for a non-finite
+// value (a face velocity over a zero face, say), so no "Nan" or "Inf" reaches paper.
+std::string PrintNumber(double value, int32_t decimals, const std::string &DEZITRENN);
 // A printed number read back with DEZITRENN; 0 for a text that is no number.
 double PrintedValue(const std::string &text, const std::string &DEZITRENN);
 // A price text: "" unless the price is finite and > 0, else Int(price + 0.5)

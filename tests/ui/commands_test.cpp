@@ -411,10 +411,10 @@ void CommandsTest::addCoil()
     int seenN = 0;
     std::string seenSide;
     std::vector<std::string> modes;
-    std::optional<TEingabeDaten> answer;
+    TCoilEditResult answer;
     int countAtCall = 0;
     w.CoilDataEdit = [&](const TEingabeDaten &a, const TEingabeDaten &b, const TEingabeDaten &c,
-                         const TEingabeDaten &d, int32_t n, const std::string &side) -> std::optional<TEingabeDaten> {
+                         const TEingabeDaten &d, int32_t n, const std::string &side) {
         ++calls;
         seenN = n;
         seenSide = side;
@@ -438,7 +438,7 @@ void CommandsTest::addCoil()
     coil.AIRTON = -5.0;
     coil.SAIRTON = 30.0;
     coil.TAUSCHER1 = "new";
-    answer = coil;
+    answer = {TCoilEditOutcome::FullRecord, coil};
     QTest::mouseClick(w.PlusAl, Qt::LeftButton);
     QCOMPARE(seenSide, std::string("AL"));
     QCOMPARE(modes[0], std::string("NEWAL"));
@@ -447,7 +447,7 @@ void CommandsTest::addCoil()
     QVERIFY(w.CbClSommer->isChecked() && m.DOCALCSUMMER);
 
     // At 32 coils the button is disabled.
-    answer = TEingabeDaten{};
+    answer = {TCoilEditOutcome::FullRecord, TEingabeDaten{}};
     m.NUMCOILSZL = 31;
     QTest::mouseClick(w.PlusZl, Qt::LeftButton);
     QCOMPARE(m.NUMCOILSZL, 32);

@@ -8,24 +8,18 @@
 
 #include "engine/model.h"
 #include "print/logic/printjob.h"
+#include "pdf_tools.h"
 #include "print/printtargets.h"
 
 using namespace tw;
+using test::RunTool;
 
 namespace {
-
-QString Run(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // "595 x 842" for each page of the file.
 QStringList PageSizes(const QString &pdf, int pages)
 {
-    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                          QString::number(pages), pdf});
     QStringList sizes;
     for (const QString &line : info.split(QLatin1Char('\n'))) {
@@ -86,8 +80,7 @@ private slots:
 
     void printoutFollowsThePlanInOnePdf()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        if (!test::HavePdfTools()) {
             QSKIP("poppler-utils not installed");
         }
         QTemporaryDir dir;
@@ -106,9 +99,9 @@ private slots:
             expected << (k <= 5 ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842"));
         }
         QCOMPARE(PageSizes(pdf, 11), expected);
-        QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
+        QVERIFY(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
         for (int k = 1; k <= 11; ++k) {
-            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
+            const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
                                                                  QString::number(k), pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("page %1 of 11").arg(k)), qPrintable(text));
         }

@@ -457,18 +457,6 @@ int Count(int32_t n) { return std::clamp<int32_t>(n, 0, MAXCOILS); }
 
 // ---- Public -------------------------------------------------------------------
 
-std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN) { return TRIMTEXT(NUMBERTEXT(X, DEZITRENN)); }
-
-std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN)
-{
-    return PLAINNUMBERTEXT(std::trunc(10.0 * X + 0.5) / 10.0, DEZITRENN);
-}
-
-std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN)
-{
-    return PLAINNUMBERTEXT(std::trunc(X + 0.5), DEZITRENN);
-}
-
 const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE)
 {
     switch (DRWMODE) {

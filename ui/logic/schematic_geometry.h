@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/model.h"
+#include "engine/numtext.h"  // the schematic's number texts
 #include "ui/logic/brushstyle.h"
 
 namespace tw {
@@ -127,14 +128,6 @@ struct TCoilHit {
     bool operator==(const TCoilHit &) const = default;
 };
 std::optional<TCoilHit> HitTestCoil(const TModel &M, int32_t X, int32_t Y);
-
-// Number texts of the schematic, with DEZITRENN as the decimal separator:
-// the plain text (15 significant digits, no trailing zeros, "-0" as "0"),
-// the one-decimal text of Int(10x + 0.5) / 10 and the whole-number text of
-// Int(x + 0.5), Int cutting toward zero.
-std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN);
-std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN);
-std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN);
 
 // The coil lists that mode DRWMODE (1..5) reads its results from.
 const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE);

@@ -1,0 +1,184 @@
+#include "print/logic/sheet_rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geometry.h"
+#include "engine/mainwindow.h"
+#include "engine/numtext.h"
+#include "ui/text/placeholders.h"
+
+namespace tw {
+
+const TFeedFields kHeatFeed{DrLangKey::Warmeinspeiss, &TEingabeDaten::ADDPWR,   &TEingabeDaten::CADDPWR,
+                            &TEingabeDaten::ADDPWRON,  &TEingabeDaten::ADDPWROFF, &TEingabeDaten::ADDPWRQTY,
+                            false};
+const TFeedFields kColdFeed{DrLangKey::Kalteinspeiss, &TEingabeDaten::SADDPWR,   &TEingabeDaten::CSADDPWR,
+                            &TEingabeDaten::SADDPWRON,  &TEingabeDaten::SADDPWROFF, &TEingabeDaten::SADDPWRQTY,
+                            false};
+
+bool CountInRange(int32_t count) { return count >= 1 && count <= 3; }
+
+int32_t CellCount(int32_t count, bool strictCount) { return strictCount && !CountInRange(count) ? 0 : count; }
+
+TSectionMask SectionsByDesignation(const TEingabeDaten &rec)
+{
+    return {!TRIMTEXT(rec.TAUSCHER1).empty(), !TRIMTEXT(rec.TAUSCHER2).empty(),
+            !TRIMTEXT(rec.TAUSCHER3).empty()};
+}
+
+bool GroupEmpty(const TCellGroup &g)
+{
+    return g.Total.Text.empty() &&
+           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
+}
+
+TCellGroup TotalOnly(const std::string &total)
+{
+    TCellGroup g;
+    if (!total.empty())
+        g.Total = TotalCell(total);
+    return g;
+}
+
+TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, int32_t count, bool counted,
+                        const std::string &sep, const std::optional<TSectionMask> &designated)
+{
+    const std::array<double, 3> values{rec.*row.F1, rec.*row.F2, rec.*row.F3};
+    TSumOptions opt;
+    opt.BlankZeroSections = row.BlankZero;
+    opt.BlankZeroTotal = row.Total == TSectionTotal::SumBlankZero;
+    opt.Total = row.Total == TSectionTotal::Sum || row.Total == TSectionTotal::SumBlankZero;
+    opt.TotalDecimals = row.TotalDecimals;
+    TCellGroup g = SectionCells(values, designated ? 3 : count, row.Decimals, sep, opt);
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (designated && !(*designated)[i])
+            g.Sections[i] = {};
+        g.Sections[i].Bold = row.Bold[i] && !g.Sections[i].Text.empty();
+    }
+    const auto total = [&](const std::string &text) { g.Total = text.empty() ? TCell{} : TotalCell(text); };
+    switch (row.Total) {
+    case TSectionTotal::None:
+    case TSectionTotal::Sum:
+    case TSectionTotal::SumBlankZero: break;
+    case TSectionTotal::First: total(PrintNumber(values[0], row.Decimals, sep)); break;
+    case TSectionTotal::FirstCounted: total(counted ? PrintNumber(values[0], row.Decimals, sep) : ""); break;
+    case TSectionTotal::LastCounted: {
+        std::string last;
+        for (int32_t n = 1; n <= 3; ++n)
+            if (SectionPresent(n, count))
+                last = g.Sections[static_cast<std::size_t>(n - 1)].Text;
+        total(counted ? last : "");
+        break;
+    }
+    }
+    return g;
+}
+
+TSheetRow &TSheetRowWriter::Values(DrLangKey label, const char *unit, bool trimLabel)
+{
+    TSheetRow row;
+    row.Label = trimLabel ? TRIMTEXT(texts_.text(label)) : texts_.text(label);
+    row.Unit = unit;
+    rows_.push_back(std::move(row));
+    return rows_.back();
+}
+
+void TSheetRowWriter::Heading(DrLangKey label)
+{
+    if (!rows_.empty())
+        rows_.back().Advance = 1.3;
+    TSheetRow row;
+    row.LabelBold = true;
+    row.Label = texts_.text(label);
+    rows_.push_back(std::move(row));
+}
+
+void TSheetRowWriter::Note(const std::string &text)
+{
+    TSheetRow row;
+    row.LabelBold = true;
+    row.LabelItalic = true;
+    row.Label = text;
+    rows_.push_back(std::move(row));
+}
+
+double OutletVolume(const TEingabeDaten &rec, int n)
+{
+    return n == 1 ? rec.AIRVOLOFF1 : n == 2 ? rec.AIRVOLOFF2 : rec.AIRVOLOFF3;
+}
+
+double FaceVelocity(const TEingabeDaten &rec, double volume)
+{
+    if (rec.FHEIGHT == 0.0 || rec.FLENGTH == 0.0)
+        return std::nan("");
+    return volume / (rec.FHEIGHT / 1000.0) / (rec.FLENGTH / 1000.0) / 3600.0;
+}
+
+std::string MediumName(int comboIndex, const std::string &concentration, const std::string &ethText,
+                       const std::string &propText, const std::string &waterText)
+{
+    double conc = 0.0;
+    const bool isNumber = READINPUTNUMBER(concentration, conc);
+    if (comboIndex != 0 && comboIndex != 1)
+        return waterText;
+    if (isNumber && conc == 0.0)
+        return waterText;
+    return (comboIndex == 0 ? ethText : propText) + " " + concentration + " % vol.";
+}
+
+std::string MediumName(const TMainWindow &fields, const TFDrLang &texts)
+{
+    return MediumName(fields.ComboBox1, fields.Edit5, texts.text(DrLangKey::EthGlycol),
+                      texts.text(DrLangKey::PropGlycol), texts.text(DrLangKey::Wasser));
+}
+
+std::string DryingLine(const std::string &templ, const TEingabeDaten &rec)
+{
+    const std::string pos = std::to_string(static_cast<long long>(rec.DRYCOOLPOS) + 1);
+    const std::string temp = FLOAT2STR(rec.DRYCOOLTEMP, 2);
+    const std::string humid = FLOAT2STR(rec.DRYCOOLHUMID, 2);
+    return fillPlaceholders(templ, {{placeholder::KvNum, pos}, {placeholder::Tmp, temp}, {placeholder::Rf, humid}});
+}
+
+void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec, TCellGroup TSheetRow::*group)
+{
+    const double power = rec.*f.Power == 0.0 ? rec.*f.Computed : rec.*f.Power;
+    const double qty = f.QuantityUnsigned ? std::fabs(rec.*f.Quantity) : rec.*f.Quantity;
+    w.Heading(f.Heading);
+    w.Values(DrLangKey::ZLeistung, "kW").*group = TotalOnly(w.Num(power, 1));
+    w.Values(DrLangKey::ZVorlauf, "°C").*group = TotalOnly(w.Num(rec.*f.On, 1));
+    w.Values(DrLangKey::ZRucklauf, "°C").*group = TotalOnly(w.Num(rec.*f.Off, 1));
+    w.Values(DrLangKey::ZMenge, "l/h").*group = TotalOnly(w.Num(qty * 1000.0, 0));
+}
+
+std::string MaterialText(const std::string &material, double thickness, const std::string &sep)
+{
+    return TRIMTEXT(material) + "-" + PrintNumber(thickness, 2, sep);
+}
+
+std::string FrameWidthText(const TEingabeDaten &rec, const std::string &sep)
+{
+    return PrintNumber(rec.FLENGTH + rec.CARTER1 + 60.0, 0, sep);
+}
+
+std::string FrameHeightText(const TEingabeDaten &rec, const std::string &sep)
+{
+    return PrintNumber(rec.FHEIGHT + rec.HRAHMENOBEN + rec.HRAHMENUNTEN, 0, sep);
+}
+
+std::string FrameTopBottomText(const TEingabeDaten &rec, const std::string &sep)
+{
+    return PrintNumber(rec.HRAHMENOBEN, 0, sep) + " / " + PrintNumber(rec.HRAHMENUNTEN, 0, sep);
+}
+
+std::string EfficiencyValue(const std::string &caption)
+{
+    std::string s = caption;
+    const std::size_t p = s.find('%');
+    if (p != std::string::npos)
+        s.erase(p, 1);
+    return TRIMTEXT(s);
+}
+
+}  // namespace tw

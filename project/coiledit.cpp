@@ -1,0 +1,515 @@
+#include "project/coiledit.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "engine/numtext.h"
+#include "engine/reset.h"
+#include "ui/text/lang.h"
+
+namespace tw {
+
+namespace {
+
+std::string L(LangKey key) { return FLang().text(key); }
+
+std::string Upper(std::string s)
+{
+    for (char &c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+struct TFrame {
+    LangKey key;
+    const char *code;
+};
+const TFrame kFrames[] = {{LangKey::MVerzinkt, "VZ"}, {LangKey::MV2A, "V2A"}, {LangKey::MV4A, "V4A"},
+                          {LangKey::MMessing, "MES"}, {LangKey::MAlu, "AL"}};
+
+// A decimal integer: blanks around, an optional sign, digits.
+bool ReadInt(const std::string &TX, int32_t &V)
+{
+    const std::string t = TRIMTEXT(TX);
+    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i >= t.size() || t.size() - i > 9)
+        return false;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(t[k])))
+            return false;
+    V = std::stoi(t);
+    return true;
+}
+
+std::string Sec(const char *name, int s) { return name + std::to_string(s); }
+
+
+}  // namespace
+
+// --- Read-back ---------------------------------------------------------------------
+
+bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES, std::string *BADFIELD)
+{
+    TEingabeDaten R = OUT;
+    std::string bad;
+    auto num = [&](const std::string &field, double &target) {
+        if (!bad.empty())
+            return;
+        double v = 0.0;
+        if (READCOILNUMBER(f.Text(field), v))
+            target = v;
+        else
+            bad = field;
+    };
+    auto listNum = [&](const std::string &list, double &target) {
+        if (!bad.empty())
+            return;
+        const std::string t = f.ListText(list);
+        double v = 0.0;
+        if (TRIMTEXT(t).empty() || Upper(TRIMTEXT(t)) == "AUTO")
+            target = 0.0;
+        else if (READCOILNUMBER(t, v))
+            target = v;
+        else
+            bad = list;
+    };
+    auto integer = [&](const std::string &field, int32_t &target) {
+        if (!bad.empty())
+            return;
+        if (!ReadInt(f.Text(field), target))
+            bad = field;
+    };
+
+    int32_t pos = 0;
+    integer("LbDryCoolPos", pos);
+    R.DRYCOOLPOS = pos;
+    R.DRYCOOLTEMP = STR2FLOAT(f.Text("EdCoolTemp"));
+    R.DRYCOOLHUMID = STR2FLOAT(f.Text("EdCoolHum"));
+    R.CALCMODE = "HRS";
+    R.COILNAME = TRIMTEXT(f.Text("TxAnlage"));
+    R.COILGEOMETRY = f.ListText("ComboBox1");
+    R.TUBEMAT = Upper(f.ListText("ComboBox2"));
+    listNum("ComboBox5", R.TUBTHIK);
+    R.FINMAT = Upper(f.ListText("ComboBox3"));
+    listNum("ComboBox6", R.FINTHIK);
+    R.NUMTUBES = 0;
+    num("Edit1", R.FHEIGHT);
+    num("Edit2", R.FLENGTH);
+    num("Edit3", R.MAXBCOIL);
+    listNum("ComboBox8", R.FINSPACE);
+    listNum("ComboBox81", R.FINSPACE1);
+    listNum("ComboBox82", R.FINSPACE2);
+    listNum("ComboBox83", R.FINSPACE3);
+    int32_t total = 0;
+    integer("NuRRtot", total);
+    R.NUMROWS = total;
+    // The sections are read only as far as needed.
+    int32_t r1 = 0, r2 = 0, r3 = 0;
+    integer("NuRR1", r1);
+    if (r1 != 0)
+        integer("NuRR2", r2);
+    if (r1 != 0 && r2 != 0)
+        integer("NuRR3", r3);
+    if (r1 == 0 || r2 == 0) {
+        R.NUMSPLITROW = 1;
+        R.ROWNUM1 = total;
+        R.ROWNUM2 = R.ROWNUM3 = 0;
+    } else if (r3 == 0) {
+        R.NUMSPLITROW = 2;
+        R.ROWNUM1 = r1;
+        R.ROWNUM2 = r2;
+        R.ROWNUM3 = 0;
+    } else {
+        R.NUMSPLITROW = 3;
+        R.ROWNUM1 = r1;
+        R.ROWNUM2 = r2;
+        R.ROWNUM3 = r3;
+    }
+    if (Upper(f.Text("Edit10")) == "AUTO") {
+        R.NUMCIRC = 0.0;
+        R.NUMCIRCAUTO = true;
+    } else {
+        num("Edit10", R.NUMCIRC);
+        R.NUMCIRCAUTO = false;
+    }
+    const std::string frame = f.ListText("ComboBox4");
+    for (const TFrame &fr : kFrames)
+        if (L(fr.key) == frame)
+            R.FRAMEMAT = fr.code;
+    R.CONNMAT = "CU";
+    num("Edit6", R.AIRVOLUME20);
+    num("Edit7", R.AIRTON);
+    num("Edit8", R.AIRFON);
+    num("SEdit7", R.SAIRTON);
+    num("SEdit8", R.SAIRFON);
+    R.AIRTOFF = R.AIRFOFF = R.SAIRTOFF = R.SAIRFOFF = R.APOWER = 0.0;
+    num("Edit9", R.DPMAXMEDVOR);
+    if (R.DPMAXMEDVOR == 0.0)
+        R.DPMAXMEDVOR = 150.0;
+    if (Upper(f.Text("Edit11")) == "AUTO") {
+        R.QMEDIUM = 0.0;
+        R.MEDIAUTO = true;
+    } else {
+        double q = 0.0;
+        num("Edit11", q);
+        R.QMEDIUM = q / 1000.0;
+        R.MEDIAUTO = false;
+    }
+    R.LAMELLENABSTANDIND = f.Ctl("ComboBox8").index;
+    R.LAMABSTINV1IND = f.Ctl("ComboBox81").index;
+    R.LAMABSTINV2IND = f.Ctl("ComboBox82").index;
+    R.LAMABSTINV3IND = f.Ctl("ComboBox83").index;
+    R.LAMELLENSTARKIND = f.Ctl("ComboBox6").index;
+    R.ROHRWANDSTARKIND = f.Ctl("ComboBox5").index;
+    num("Edit4", R.HRAHMENOBEN);
+    num("Edit5", R.HRAHMENUNTEN);
+    R.USEADDPWR = f.Ctl("CheckBox1").checked ? 1 : 0;
+    R.SUSEADDPWR = f.Ctl("CheckBox2").checked ? 1 : 0;
+    num("Edit12", R.TRGTTEMP);
+    num("Edit16", R.STRGTTEMP);
+    num("Edit13", R.ADDPWRON);
+    num("Edit17", R.SADDPWRON);
+    num("Edit14", R.ADDPWROFF);
+    num("Edit18", R.SADDPWROFF);
+    double qty = 0.0;
+    num("Edit15", qty);
+    R.ADDPWRQTY = qty / 1000.0;
+    qty = 0.0;
+    num("Edit19", qty);
+    R.SADDPWRQTY = qty / 1000.0;
+    R.ADDPWR = 0.0;
+    if (!f.PowerIsAutomatic(20))
+        num("Edit20", R.ADDPWR);
+    R.SADDPWR = 0.0;
+    if (!f.PowerIsAutomatic(21))
+        num("Edit21", R.SADDPWR);
+    R.TAUSCHER1.clear();
+    R.TAUSCHER2.clear();
+    R.TAUSCHER3.clear();
+    R.FAKTFLACHRES = FAKTORFLACHRES;
+    R.FAKTPWRRES = R.FAKTALFAINN = R.FAKTALFAAUS = 1.0;
+    R.FOULINGAUSSEN = R.FOULINGINNEN = 0.0;
+    if (!bad.empty()) {
+        if (BADFIELD)
+            *BADFIELD = bad;
+        return false;
+    }
+    OUT = R;
+    return true;
+}
+
+// --- The round trip ------------------------------------------------------------------
+
+namespace {
+
+void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
+{
+    f.DEZITRENN = m.DEZITRENN;
+    f.VyrCALL = m.VyrCALL;
+    f.FocusRequest.clear();
+    f.WrittenPower20.clear();
+    f.WrittenPower21.clear();
+    if (m.VyrCALL) {
+        for (const char *n : {"TxAnlage", "ComboBox1", "ComboBox2", "ComboBox5", "ComboBox3", "ComboBox8",
+                              "ComboBox81", "ComboBox82", "ComboBox83", "ComboBox6", "Edit1", "Edit2", "Edit3",
+                              "Edit4", "Edit5", "Edit6", "Edit10", "Edit11"})
+            f.SetEnabled(n, false);
+    }
+    f.Ctl("LbDryCoolPos").text = "0";
+    f.SetText("EdCoolTemp", "15");
+    f.SetText("EdCoolHum", "90");
+    f.Ctl("TabSheet1").text = L(LangKey::Winter);
+    f.Ctl("TabSheet2").text = L(LangKey::MitEnergiePlus);
+    f.Ctl("TabSheet3").text = L(LangKey::Sommer);
+    f.Ctl("TabSheet4").text = L(LangKey::MitEnergieMinus);
+    if (c.DRWMODE >= 1 && c.DRWMODE <= 4)
+        f.ActivePage = c.DRWMODE;
+    f.Ctl("Label1").text = L(LangKey::ETitelWinter);
+    f.Ctl("Label51").text = L(LangKey::ETitelSommer);
+    f.Ctl("Label45").text = f.Ctl("Label52").text = L(LangKey::AusSoll);
+    f.Ctl("Label7").text = L(LangKey::WWPtVorlauf);
+    f.Ctl("Label60").text = f.Ctl("Label62").text = L(LangKey::WWPtLeistung);
+    f.Ctl("Label48").text = f.Ctl("Label55").text = L(LangKey::WWPtRucklauf);
+    f.Ctl("Label8").text = f.Ctl("Label56").text = L(LangKey::WWPtMenge);
+    for (const std::string prefix : {"", "Ep", "S", "Sep"}) {
+        for (const std::string v : {"Coil", "Kg", "Vol", "Air_in", "Air_out", "Power", "Air_Pa", "Med_on",
+                                    "Med_off", "Qty", "Med_kpa"})
+            for (int s = 1; s <= 3; ++s)
+                f.Ctl(TCoilForm::ValueLabel(prefix, v, s)).text.clear();
+        for (int k = 15; k <= 41; ++k)
+            f.Ctl(prefix + "Label" + std::to_string(k)).text.clear();
+    }
+    for (int s = 1; s <= 3; ++s)
+        f.Ctl(Sec("Prx", s)).text.clear();
+    f.Ctl("ZLEdit2").text.clear();
+    f.Ctl("LEdit3").text.clear();
+}
+
+std::string Title(const TCoilEditCall &c, bool supply)
+{
+    return "[" + std::to_string(c.COILNUM) + "] " + L(LangKey::FCoilDataTitle) + " " +
+           L(supply ? LangKey::ZlTitle : LangKey::AlTitle);
+}
+
+void NewCoil(TCoilForm &f, const TCoilEditCall &c, bool supply)
+{
+    f.Caption = Title(c, supply);
+    f.Ctl("BezAnzlage").text = L(LangKey::CoilTitle);
+    f.SetVisible("Button3", false);
+    f.SetText("TxAnlage", "");
+    f.SetIndex("ComboBox1", 0);
+    f.GeoChange();
+    const std::pair<const char *, const char *> texts[] = {
+        {"Edit1", "1200"}, {"Edit2", "1200"}, {"Edit3", "0"},  {"NuRRtot", "12"}, {"NuRR1", "12"},
+        {"NuRR2", "0"},    {"NuRR3", "0"},    {"Edit4", "40"}, {"Edit5", "40"},   {"Edit6", "10000"},
+        {"Edit9", "150"},  {"Edit10", "auto"}, {"Edit11", "auto"}};
+    for (const auto &[n, t] : texts)
+        f.SetText(n, t);
+    const int spacing = f.Ctl("ComboBox8").index;
+    for (const char *n : {"ComboBox81", "ComboBox82", "ComboBox83"})
+        f.SetIndex(n, spacing);
+    f.SetText("SEdit7", "0");
+    f.SetText("SEdit8", "0");
+    f.SetText("Edit7", supply ? "-10" : "22");
+    f.SetText("Edit8", supply ? "80" : "45");
+    for (const char *b : {"CheckBox1", "CheckBox2"}) {
+        f.SetEnabled(b, supply);
+        f.SetChecked(b, false);
+    }
+    for (int k = 12; k <= 19; ++k)
+        f.SetText("Edit" + std::to_string(k), "0");
+    f.SetText("Edit20", "auto");
+    f.SetText("Edit21", "auto");
+    f.Ctl("LbDryCoolPos").text = "0";
+    f.SetText("EdCoolTemp", "15");
+    f.SetText("EdCoolHum", "90");
+}
+
+void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool supply)
+{
+    const TEingabeDaten &W = c.W;
+    const std::string &dz = m.DEZITRENN;
+    auto numText = [&](double v) { return PLAINNUMBERTEXT(v, dz); };
+    auto oneDec = [&](double v) { return ONEDECIMALTEXT(v, dz); };
+    f.Caption = Title(c, supply);
+    f.SetEnabled("CheckBox1", supply);
+    f.SetEnabled("CheckBox2", supply);
+    f.Ctl("LbNumSplitRow").text = std::to_string(W.NUMSPLITROW);
+    f.Ctl("LbDryCoolPos").text = std::to_string(W.DRYCOOLPOS);
+    f.SetText("EdCoolTemp", FLOAT2STR(W.DRYCOOLTEMP, 2));
+    f.SetText("EdCoolHum", FLOAT2STR(W.DRYCOOLHUMID, 2));
+    f.SetText("TxAnlage", W.COILNAME);
+    f.SelectByText("ComboBox1", W.COILGEOMETRY);
+    f.GeoChange();
+    f.SelectByText("ComboBox2", W.TUBEMAT);
+    f.SelectByText("ComboBox3", W.FINMAT);
+    // An index beyond the list selects its first entry, as a failed lookup does.
+    auto index = [&](const char *n, int i) {
+        const int size = static_cast<int>(f.Ctl(n).items.size());
+        f.SetIndex(n, i >= 0 && i < size ? i : 0);
+    };
+    index("ComboBox8", W.LAMELLENABSTANDIND);
+    index("ComboBox81", W.LAMABSTINV1IND);
+    index("ComboBox82", W.LAMABSTINV2IND);
+    index("ComboBox83", W.LAMABSTINV3IND);
+    int frame = 0;
+    for (const TFrame &fr : kFrames) {
+        if (Upper(W.FRAMEMAT) == fr.code) {
+            const int i = STRINDEX(L(fr.key), f.Ctl("ComboBox4").items);
+            frame = i >= 0 ? i : 0;
+        }
+    }
+    f.SetIndex("ComboBox4", frame);
+    index("ComboBox5", W.ROHRWANDSTARKIND);
+    index("ComboBox6", W.LAMELLENSTARKIND);
+    f.SetText("Edit4", numText(W.HRAHMENOBEN));
+    f.SetText("Edit5", numText(W.HRAHMENUNTEN));
+    f.SetText("Edit1", numText(W.FHEIGHT));
+    f.SetText("Edit2", numText(W.FLENGTH));
+    f.SetText("Edit3", numText(W.MAXBCOIL));
+    f.SetText("NuRRtot", numText(W.NUMROWS));
+    f.SetText("NuRR1", std::to_string(W.ROWNUM1));
+    f.SetText("NuRR2", std::to_string(W.ROWNUM2));
+    f.SetText("NuRR3", std::to_string(W.ROWNUM3));
+    f.SetText("Edit6", numText(W.AIRVOLUME20));
+    f.SetText("Edit9", numText(W.DPMAXMEDVOR));
+    f.SetText("Edit7", numText(W.AIRTON));
+    f.SetText("Edit8", numText(W.AIRFON));
+    f.SetText("SEdit7", numText(W.SAIRTON));
+    f.SetText("SEdit8", numText(W.SAIRFON));
+    f.SetChecked("CheckBox1", W.USEADDPWR == 1);
+    f.SetChecked("CheckBox2", W.SUSEADDPWR == 1);
+    f.SetText("Edit12", oneDec(W.TRGTTEMP));
+    f.SetText("Edit16", oneDec(W.STRGTTEMP));
+    f.SetText("Edit13", oneDec(W.ADDPWRON));
+    f.SetText("Edit17", oneDec(W.SADDPWRON));
+    f.SetText("Edit14", oneDec(W.ADDPWROFF));
+    f.SetText("Edit18", oneDec(W.SADDPWROFF));
+    f.SetText("Edit15", numText(std::trunc(1000.0 * W.ADDPWRQTY + 0.5)));
+    f.SetText("Edit19", numText(std::trunc(1000.0 * W.SADDPWRQTY + 0.5)));
+    // An automatic feed power shows what its case computed, taken from the
+    // case's own record.
+    std::string power = oneDec(W.ADDPWR);
+    if (W.ADDPWR == 0.0 && !TRIMTEXT(c.EPW.TAUSCHER1).empty()) {
+        power = oneDec(c.EPW.CADDPWR);
+        f.WrittenPower20 = power;
+    }
+    f.SetText("Edit20", power);
+    power = oneDec(W.SADDPWR);
+    if (W.SADDPWR == 0.0 && !TRIMTEXT(c.SEP.TAUSCHER1).empty()) {
+        power = oneDec(c.SEP.CSADDPWR);
+        f.WrittenPower21 = power;
+    }
+    f.SetText("Edit21", power);
+    f.SetText("Edit10", W.NUMCIRC == 0.0 || W.NUMCIRCAUTO ? "auto" : numText(W.NUMCIRC));
+    f.SetText("Edit11", W.MEDIAUTO ? "auto" : numText(1000.0 * W.QMEDIUM));
+    f.Ctl("ZLEdit2").text = numText(W.FLENGTH);
+    f.Ctl("LEdit3").text =
+        numText(W.MAXBCOIL != 0.0 ? W.MAXBCOIL : std::trunc(W.FLENGTH + W.CARTER1 + 60.0));
+    f.SetVisible("Button3", !c.W.TAUSCHER1.empty() || !c.EPW.TAUSCHER1.empty() || !c.S.TAUSCHER1.empty() ||
+                                !c.SEP.TAUSCHER1.empty());
+}
+
+const std::string &Designation(const TEingabeDaten &R, int s)
+{
+    return s == 1 ? R.TAUSCHER1 : s == 2 ? R.TAUSCHER2 : R.TAUSCHER3;
+}
+
+struct TSectionValues {
+    double GEWICHT, VOLINT, AIRTON, AIRFON, AIRTOFF, AIRFOFF, PWR, AIRPA, AIRPAFEUCHT, MEDON, MEDOFF, MEDKPA,
+        PREIS;
+};
+
+TSectionValues SectionOf(const TEingabeDaten &R, int s)
+{
+    if (s == 1)
+        return {R.GEWICHT1, R.VOLINT1,      R.AIRTON1, R.AIRFON1,  R.AIRTOFF1, R.AIRFOFF1, R.PWR1,
+                R.AIRPA1,   R.AIRPAFEUCHT1, R.MEDON1,  R.MEDOFF1, R.MEDKPA1,  R.PREIS1};
+    if (s == 2)
+        return {R.GEWICHT2, R.VOLINT2,      R.AIRTON2, R.AIRFON2,  R.AIRTOFF2, R.AIRFOFF2, R.PWR2,
+                R.AIRPA2,   R.AIRPAFEUCHT2, R.MEDON2,  R.MEDOFF2, R.MEDKPA2,  R.PREIS2};
+    return {R.GEWICHT3, R.VOLINT3,      R.AIRTON3, R.AIRFON3,  R.AIRTOFF3, R.AIRFOFF3, R.PWR3,
+            R.AIRPA3,   R.AIRPAFEUCHT3, R.MEDON3,  R.MEDOFF3, R.MEDKPA3,  R.PREIS3};
+}
+
+void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
+{
+    const std::string &dz = m.DEZITRENN;
+    auto oneDec = [&](double v) { return ONEDECIMALTEXT(v, dz); };
+    auto whole = [&](double v) { return PLAINNUMBERTEXT(std::trunc(v), dz); };
+    const std::string deg = " \xC2\xB0" "C";
+    const LangKey rowKeys[] = {LangKey::Luft_ein,     LangKey::Luft_aus,   LangKey::Leistung,
+                               LangKey::Druckabfall,  LangKey::Medium_ein, LangKey::Medium_aus,
+                               LangKey::Medium_Menge, LangKey::MDruckabfall};
+    // Caption labels by row (designation first) and section.
+    const int captions[9][3] = {{15, 16, 17}, {20, 18, 34}, {21, 19, 35}, {22, 28, 36}, {23, 29, 37},
+                                {24, 30, 38}, {25, 31, 39}, {26, 32, 40}, {27, 33, 41}};
+    const TEingabeDaten *records[4] = {&c.W, &c.EPW, &c.S, &c.SEP};
+    const char *prefixes[4] = {"", "Ep", "S", "Sep"};
+    const std::string qty = PLAINNUMBERTEXT(std::trunc(1000.0 * c.W.QMEDIUM + 0.5), dz) + " l/h";
+    for (int s = 1; s <= 3; ++s) {
+        bool present = false;
+        for (const TEingabeDaten *r : records)
+            present = present || !Designation(*r, s).empty();
+        if (!present)
+            continue;
+        f.Ctl("Label" + std::to_string(captions[0][s - 1])).text =
+            L(LangKey::Tauscherbezeichnung) + " (" + std::to_string(s) + ")";
+        for (int row = 1; row < 9; ++row)
+            f.Ctl("Label" + std::to_string(captions[row][s - 1])).text = L(rowKeys[row - 1]);
+        const double price = SectionOf(c.W, s).PREIS;
+        if (price > 0.0)
+            f.Ctl(Sec("Prx", s)).text = TRIMTEXT(PLAINNUMBERTEXT(std::trunc(price + 0.5), dz)) + " \xE2\x82\xAC";
+        const bool shown[4] = {
+            s == 1 ? !c.W.TAUSCHER1.empty() : !Designation(c.W, s).empty(),
+            s == 1 ? !TRIMTEXT(c.EPW.TAUSCHER1).empty() : c.W.USEADDPWR == 1,
+            c.W.SAIRTON != 0.0,
+            s == 1 ? !TRIMTEXT(c.SEP.TAUSCHER1).empty() : c.W.SUSEADDPWR != 0,
+        };
+        for (int t = 0; t < 4; ++t) {
+            if (!shown[t])
+                continue;
+            const TEingabeDaten &R = *records[t];
+            const TSectionValues v = SectionOf(R, s);
+            const std::string p = prefixes[t];
+            auto set = [&](const char *name, const std::string &text) {
+                f.Ctl(TCoilForm::ValueLabel(p, name, s)).text = text;
+            };
+            set("Coil", Designation(R, s));
+            if (t == 0) {
+                set("Kg", oneDec(v.GEWICHT) + " kg");
+                set("Vol", oneDec(v.VOLINT) + " l");
+            }
+            set("Air_in", oneDec(v.AIRTON) + deg + " / " + whole(v.AIRFON) + " %");
+            set("Air_out", oneDec(v.AIRTOFF) + deg + " / " + whole(v.AIRFOFF) + " %");
+            set("Power", oneDec(v.PWR) + " kW");
+            set("Air_Pa", whole(v.AIRPA) + "/" + whole(v.AIRPAFEUCHT) + " Pa");
+            set("Med_on", oneDec(v.MEDON) + deg);
+            set("Med_off", oneDec(v.MEDOFF) + deg);
+            set("Qty", qty);
+            set("Med_kpa", oneDec(v.MEDKPA) + " kPa");
+        }
+    }
+    for (const std::string p : {"Ep", "S", "Sep"}) {
+        for (int k = 15; k <= 41; ++k)
+            f.Ctl(p + "Label" + std::to_string(k)).text = f.Text("Label" + std::to_string(k));
+        for (int s = 1; s <= 3; ++s) {
+            f.Ctl(TCoilForm::ValueLabel(p, "Kg", s)).text = f.Text(Sec("Kg", s));
+            f.Ctl(TCoilForm::ValueLabel(p, "Vol", s)).text = f.Text(Sec("Vol", s));
+        }
+    }
+    for (const char *p : {"Ep", "Sep"}) {
+        f.Ctl(std::string(p) + "Coil2").text = f.Text("SCoil2");
+        f.Ctl(std::string(p) + "Coil3").text = f.Text("SCoil3");
+    }
+}
+
+}  // namespace
+
+TCoilEditResult COILDATAEDIT(TModel &M, TCoilForm &f, const TCoilEditCall &c, const std::function<void()> &SHOWMODAL)
+{
+    const bool supply = c.WRKIN == "ZL";
+    Prepare(M, f, c);
+    if (c.W.CALCMODE == "NEWZL" || c.W.CALCMODE == "NEWAL") {
+        NewCoil(f, c, supply);
+    } else {
+        ExistingInputs(M, f, c, supply);
+        Results(M, f, c);
+    }
+    f.Ctl("RetVar").text = "ABB";
+    f.FormShow();
+    if (SHOWMODAL)
+        SHOWMODAL();
+
+    TCoilEditResult result;
+    if (f.Text("RetVar") != "OK")
+        return result;
+    const std::string name = TRIMTEXT(f.Text("TxAnlage"));
+    if (!f.Text("Coil1").empty()) {
+        f.SetIndex("ComboBox1", -1);
+        result.OUTCOME = TCoilEditOutcome::NameOnly;
+        result.RECORD = c.W;
+        result.RECORD.COILNAME = name;
+        return result;
+    }
+    // Every field is read before anything in the model changes; the OK
+    // button has checked them already, so a failure here takes nothing over.
+    TEingabeDaten parsed;
+    if (!READBACKCOIL(f, parsed, M.FAKTORFLACHRES, nullptr))
+        return result;
+    const std::optional<TEingabeDaten> emptied = CLEARNEWENTRY(M, c.WRKIN, c.COILNUM);
+    if (!emptied)
+        return result;
+    M.FStartUp.RadioButton7Enabled = false;
+    CLEARCALCS(M, true, true, true, true, true, true);
+    TEingabeDaten R = *emptied;
+    // The emptied entry keeps results of the coil that held this number before.
+    CLEARRESULTFIELDS(R);
+    READBACKCOIL(f, R, M.FAKTORFLACHRES, nullptr);
+    f.SetIndex("ComboBox1", -1);
+    result.OUTCOME = TCoilEditOutcome::FullRecord;
+    result.RECORD = R;
+    return result;
+}
+
+}  // namespace tw

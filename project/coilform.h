@@ -1,0 +1,184 @@
+// The coil data dialog as plain state: every control's text, list, tick,
+// enabled and visible state and colour under its design name, the reactions
+// that run when a control changes, the drying-section layout and the checks
+// of the OK button. The window on screen is a thin shell that forwards user
+// events here and shows the state; the editing round trip (coiledit.h)
+// fills and reads it.
+//
+// Reaction rules, as the dialog's controls behave: writing an edit's text
+// fires its change reaction only when the text changes; a tick fires when it
+// changes, from code too; setting a list's index from code fires nothing,
+// while a user's choice in a list always fires. Reactions run depth first and
+// may re-enter each other.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/model.h"
+
+namespace tw {
+
+// Colours with red in the low byte.
+constexpr uint32_t COILFORM_DEFAULT = 0x20000000;  // the control's own default colour
+constexpr uint32_t COILFORM_YELLOW = 0x00FFFF;
+constexpr uint32_t COILFORM_BLUE = 0xFF0000;
+constexpr uint32_t COILFORM_GREEN = 0x00FF00;
+
+enum class TCtlKind { Edit, List, Check, Label, Button };
+
+struct TCtl {
+    TCtlKind kind = TCtlKind::Label;
+    std::string text;                // edit text, caption
+    std::vector<std::string> items;  // list entries
+    int index = -1;                  // selected entry, -1 none
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    uint32_t colour = COILFORM_DEFAULT;
+};
+
+// Where a drying-position marker sits.
+enum class TMarkerPlace {
+    Boundary,     // on the line below its section, beside the section's spacing list
+    BesideList,   // beside its section's spacing list, centred on it
+    BesideDrying  // beside the drying section's humidity field
+};
+
+struct TMarker {
+    bool visible = false;
+    uint32_t colour = COILFORM_GREEN;
+    TMarkerPlace place = TMarkerPlace::Boundary;
+};
+
+// What the OK button decided.
+struct TOkResult {
+    bool close = false;   // every check passed; RetVar reads "OK"
+    std::string message;  // an information box to show first, or empty
+};
+
+// What the temperature-profile diagram is given.
+struct TCoilDiagramRequest {
+    std::string Caption, Titel, Leg1, Leg2, RR, CloseCaption;
+    std::string AirOn, MedOff, AirOff, MedOn;
+};
+
+// Lenient number of a typed text: digits, "-", "." and "," are kept ("." and
+// "," as DEZITRENN), everything else is dropped; nothing left reads 0. Empty
+// when what is left still is no number ("-", "1-2", "1.2.3").
+std::optional<double> SSTRTOFLOAT(const std::string &TX, const std::string &DEZITRENN);
+
+// The temperature part of a result text "12.5 °C / 40 %": the text before the
+// first "/" with the first "°C" removed, untrimmed.
+std::string GETVARTEMP(const std::string &TX);
+
+// A fin spacing as the spacing lists show it: "2,0", "2.5".
+std::string FLOATTOSTRLAMAB(double LAMAB, const std::string &DEZITRENN);
+
+// The number of a read-back field: "." or "," once, blanks around. False when
+// the text is no number.
+bool READCOILNUMBER(const std::string &TX, double &WERT);
+
+class TCoilForm {
+public:
+    TCoilForm();
+
+    // Environment of the current use.
+    std::string DEZITRENN = ".";
+    bool VyrCALL = false;
+
+    // Window title, active result page (1..4), the drying row's place (0: not
+    // shown, 1: after row section 1, 2: after row section 2) and the markers.
+    std::string Caption;
+    int ActivePage = 1;
+    int DryRowAfter = 0;
+    TMarker Marker[2];
+
+    // The field that should take the input focus; the shell moves the focus
+    // and clears it.
+    std::string FocusRequest;
+
+    // Power texts that the round trip wrote from a feed case's computed power;
+    // while a field still holds its text and the target is set, it counts as
+    // automatic.
+    std::string WrittenPower20, WrittenPower21;
+
+    // Controls by design name. Throws std::out_of_range for an unknown name.
+    TCtl &Ctl(const std::string &name);
+    const TCtl &Ctl(const std::string &name) const;
+    const std::map<std::string, TCtl> &Controls() const { return ctls_; }
+    const std::string &Text(const std::string &name) const { return Ctl(name).text; }
+
+    // --- Writes from code (reaction rules above) ---------------------------
+    void SetText(const std::string &name, const std::string &text);
+    void SetIndex(const std::string &name, int index);
+    void SetChecked(const std::string &name, bool checked);
+    void SetEnabled(const std::string &name, bool enabled) { Ctl(name).enabled = enabled; }
+    void SetVisible(const std::string &name, bool visible) { Ctl(name).visible = visible; }
+    // Selects the entry equal to TEXT ignoring letter case, else entry 0.
+    void SelectByText(const std::string &name, const std::string &text);
+    // The shown text of a list, empty when nothing is selected.
+    std::string ListText(const std::string &name) const;
+
+    // --- User events -------------------------------------------------------
+    void UserText(const std::string &name, const std::string &text);
+    void UserActivate(const std::string &name, int index);
+    void UserClick(const std::string &name);  // check boxes and their caption labels
+    void Leave(const std::string &name);      // the field loses the input focus
+    void MarkerDown(int marker);              // 1 or 2
+    // The OK button. FOCUSED is the field that had the focus (its leave
+    // reaction runs first, as when the button is pressed by Enter).
+    TOkResult OkClick(const std::string &FOCUSED = "");
+    void FormShow();
+
+    // --- Handlers ----------------------------------------------------------
+    void ClearCalcData();
+    void GeoChange();
+    void WSEnerrgieOnOff();
+    void VerifyInput(const std::string &name);
+    void ResetSplit();
+    void LockRR3(const std::string &sender);
+    void NuRRChange(const std::string &sender);
+    void SetNewFinSpace();
+    void ADJUSTDRYCOOLPOS(int CLPLACE);
+
+    // Captions and value lists of the current language (LAMAB: the five fin
+    // spacings).
+    void ApplyLanguageTexts(const TRangeArray<double, 1, 5> &LAMAB);
+
+    // The converter button: the air volume as the converter takes it, or
+    // empty when Edit6 is no number (the focus then goes to Edit6).
+    std::optional<std::string> ConverterVolume();
+    // The converter's result: "VOL" takes VOLUME into Edit6; the focus goes
+    // to Edit7 either way.
+    void ConverterClosed(const std::string &LbRet, const std::string &VOLUME);
+    // The diagram button's inputs, by the active page.
+    TCoilDiagramRequest DiagramInputs() const;
+
+    // Integer value of a rows field: blank 0, the number cut toward zero.
+    int Rows(const std::string &name) const;
+    bool SupplyCoil() const { return Ctl("CheckBox1").enabled; }
+
+    // The feed power field counts as automatic (0) in the checks and the
+    // read-back: "auto", or the computed power text written by the round trip
+    // while the target is set.
+    bool PowerIsAutomatic(int FIELD) const;  // 20 or 21
+
+    // Names of the 33 winter value labels, and of a page's value label.
+    static const std::vector<std::string> &WinterValueLabels();
+    static std::string ValueLabel(const std::string &prefix, const std::string &value, int section);
+
+private:
+    void Add(const std::string &name, TCtlKind kind, const std::string &text = "");
+    void Changed(const std::string &name);
+    void PlaceMarkersAtBoundaries();
+    void DropLostDryingPosition();
+    void ApplyLayout(int place);
+
+    std::map<std::string, TCtl> ctls_;
+};
+
+}  // namespace tw

@@ -1,0 +1,177 @@
+// The sheets of the calculated reference projects: every sheet the print job
+// would print shows the values of the records it was calculated into.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "engine/numtext.h"
+#include "print/logic/coil_sheet.h"
+#include "print/logic/system_sheet.h"
+#include "sheet_support.h"
+#include "system/zlonly.h"
+#include "tests/e2e/headless_run.h"
+#include "tests/e2e/reference_projects.h"
+
+namespace tw {
+namespace {
+
+using K = DrLangKey;
+using test::English;
+using test::RowOf;
+
+const std::string kSep = ",";
+
+// Each reference project opened and calculated once for all tests. The run
+// calculates the supply-only cold feed only when the cold feed falls short;
+// `coldSupplyOnly` gives the cold-feed coil a supply-air target and
+// calculates it all the same afterwards.
+const TModel &Calculated(const std::string &file, bool coldSupplyOnly = false)
+{
+    static std::map<std::pair<std::string, bool>, std::unique_ptr<reference::THeadlessRun>> runs;
+    auto &run = runs[{file, coldSupplyOnly}];
+    if (!run) {
+        run = std::make_unique<reference::THeadlessRun>();
+        std::string error;
+        EXPECT_TRUE(run->Open(reference::ReferencePath(file), &error)) << error;
+        run->Calculate();
+        if (coldSupplyOnly) {
+            for (int n = 1; n <= run->M.NUMCOILSZL; ++n)
+                if (run->M.SZLEGARR[n].SUSEADDPWR > 0)
+                    run->M.SZLEGARR[n].STRGTTEMP = 20;
+            run->M.BERECHNUNGSTOP = false;  // as while a run is going
+            BERECHNENKVSYSTEMSOMMEREPZLONLY(run->M);
+            run->M.BERECHNUNGSTOP = true;
+        }
+    }
+    return run->M;
+}
+
+std::string Num(double v, int d) { return FLOATTOPRNSTR(v, d, kSep); }
+
+double Field(const TEingabeDaten &r, double TEingabeDaten::*const (&f)[3], int n) { return r.*f[n - 1]; }
+
+constexpr double TEingabeDaten::*kAirOut[3] = {&TEingabeDaten::AIRTOFF1, &TEingabeDaten::AIRTOFF2,
+                                               &TEingabeDaten::AIRTOFF3};
+constexpr double TEingabeDaten::*kMedOn[3] = {&TEingabeDaten::MEDON1, &TEingabeDaten::MEDON2,
+                                              &TEingabeDaten::MEDON3};
+constexpr double TEingabeDaten::*kPower[3] = {&TEingabeDaten::PWR1, &TEingabeDaten::PWR2, &TEingabeDaten::PWR3};
+
+// No printed text is a non-finite number or a negative zero.
+void ExpectCleanTexts(const TSheetRows &rows)
+{
+    for (const TSheetRow &r : rows)
+        for (const TCellGroup *g : {&r.Left, &r.Right}) {
+            std::vector<std::string> texts{g->Total.Text};
+            for (const TCell &c : g->Sections)
+                texts.push_back(c.Text);
+            for (const std::string &t : texts) {
+                EXPECT_NE(t.find("Inf"), 0u) << r.Label;
+                EXPECT_NE(t, "Nan") << r.Label;
+                EXPECT_NE(t, "-0") << r.Label;
+            }
+        }
+}
+
+// The coil's values as the group of `rec` shows them.
+void ExpectCoilGroup(const TSheetRows &rows, const TCellGroup TSheetRow::*group, const TEingabeDaten &rec,
+                     int count)
+{
+    EXPECT_EQ((RowOf(rows, K::LuftStromEin).*group).Total.Text, Num(rec.AIRVOLUME, 1));
+    EXPECT_EQ((RowOf(rows, K::Temperatur).*group).Total.Text, Num(rec.AIRTON1, 1));
+    EXPECT_EQ((RowOf(rows, K::Temperatur, 2).*group).Total.Text, Num(Field(rec, kAirOut, count), 1));
+    EXPECT_EQ((RowOf(rows, K::Med_Vorlauf).*group).Total.Text, Num(Field(rec, kMedOn, count), 1));
+    EXPECT_EQ((RowOf(rows, K::Med_Rucklauf).*group).Total.Text, Num(rec.MEDOFF1, 1));
+    double power = 0;
+    for (int n = 1; n <= count; ++n) {
+        EXPECT_EQ((RowOf(rows, K::Leistung).*group).Sections[static_cast<std::size_t>(n - 1)].Text,
+                  Num(Field(rec, kPower, n), 1));
+        power += ROUNDHALFAWAY(Field(rec, kPower, n), 1);
+    }
+    EXPECT_EQ((RowOf(rows, K::Leistung).*group).Total.Text, Num(power, 1));
+}
+
+TCoilList TModel::*const kSupplyLists[7] = {nullptr,           &TModel::ZLEGARR,    &TModel::EPZLEGARR,
+                                            &TModel::SZLEGARR, &TModel::SEPZLEGARR, &TModel::EFGZLEGARR,
+                                            &TModel::SDRYZLEGARR};
+
+bool Calculated(const TModel &m, int modus) { return !(m.*kSupplyLists[modus])[1].TAUSCHER1.empty(); }
+
+class PerCoilSheets : public testing::TestWithParam<const char *> {};
+
+TEST_P(PerCoilSheets, EveryCalculatedCaseShowsItsRecords)
+{
+    const TModel &m = Calculated(GetParam());
+    int sheets = 0;
+    for (int modus = 1; modus <= 6; ++modus) {
+        if (!Calculated(m, modus))
+            continue;
+        for (const char *side : {"ZL", "AL"}) {
+            const int coils = side[0] == 'Z' ? m.NUMCOILSZL : m.NUMCOILSAL;
+            for (int n = 1; n <= coils; ++n) {
+                SCOPED_TRACE(std::to_string(modus) + side + std::to_string(n));
+                const auto c = SelectCoilSheet(m, modus, n, side);
+                ASSERT_TRUE(c);
+                const auto rows = CoilSheetRows(*c, true, m.FStartUp, English(), kSep);
+                ExpectCleanTexts(rows);
+                ExpectCoilGroup(rows, &TSheetRow::Right, c->DATENEP, c->DATEN.NUMSPLITROW);
+                if (c->MITEP)
+                    ExpectCoilGroup(rows, &TSheetRow::Left, c->DATEN, c->DATEN.NUMSPLITROW);
+                ++sheets;
+            }
+        }
+    }
+    EXPECT_GE(sheets, 2 * (m.NUMCOILSZL + m.NUMCOILSAL));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets, testing::Values("REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS"));
+
+TEST(ReferenceSheets, OneToOneSystemShowsBothCoilsOfEveryCalculatedCase)
+{
+    const TModel &m = Calculated("REF_1X1_WATER.KVS");
+    int sheets = 0;
+    for (int modus = 1; modus <= 6; ++modus) {
+        if (!Calculated(m, modus))
+            continue;
+        SCOPED_TRACE(modus);
+        const auto c = SelectSystemSheet(m, modus);
+        ASSERT_TRUE(c);
+        const auto rows = SystemSheetRows(*c, true, m.FStartUp, English(), kSep);
+        ExpectCleanTexts(rows);
+        ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
+        ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
+        EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "Wasser");
+        if (modus == 1) {
+            EXPECT_EQ(RowOf(rows, K::Eta_Eg).Left.Total.Text + " %", TRIMTEXT(m.FStartUp.WWinter));
+        }
+        ++sheets;
+    }
+    EXPECT_EQ(sheets, 2);  // winter and summer
+}
+
+TEST(ReferenceSheets, SupplyOnlySheetsOfTheFeedProject)
+{
+    const TModel &m = Calculated("REF_2X2_FEED.KVS", true);
+    int sheets = 0;
+    for (const TSupplyOnlyVariant *v : {&kColdFeedSupplyOnly, &kHeatFeedSupplyOnly}) {
+        for (int n = 1; n <= m.NUMCOILSZL; ++n) {
+            if ((m.*v->List)[n].TAUSCHER1.empty())
+                continue;
+            const auto c = SelectSupplyOnlySheet(m, *v, n);
+            ASSERT_TRUE(c);
+            const auto rows = SupplyOnlySheetRows(*c, m.FStartUp, English(), kSep);
+            ExpectCleanTexts(rows);
+            ExpectCoilGroup(rows, &TSheetRow::Right, c->DATEN, c->DATEN.NUMSPLITROW);
+            const TEingabeDaten &r = c->DATEN;
+            const double power = v == &kHeatFeedSupplyOnly ? (r.ADDPWR != 0 ? r.ADDPWR : r.CADDPWR)
+                                                            : (r.SADDPWR != 0 ? r.SADDPWR : r.CSADDPWR);
+            EXPECT_EQ(RowOf(rows, K::ZLeistung).Right.Total.Text, Num(power, 1));
+            EXPECT_NE(power, 0.0);
+            ++sheets;
+        }
+    }
+    EXPECT_EQ(sheets, 2);  // coil 1 has both feeds
+}
+
+}  // namespace
+}  // namespace tw

@@ -1,0 +1,436 @@
+#include <gtest/gtest.h>
+
+#include "engine/numtext.h"
+#include "engine/reset.h"
+#include "tests/project/coilform_support.h"
+
+namespace tw {
+namespace {
+
+using coiltest::TCoilFixture;
+
+void Ok(TCoilForm &f) { ASSERT_TRUE(f.OkClick().close) << "focus " << f.FocusRequest; }
+
+TCoilEditCall NewCall(const std::string &side, int n = 1)
+{
+    TCoilEditCall c;
+    c.W.CALCMODE = side == "ZL" ? "NEWZL" : "NEWAL";
+    c.EPW = c.S = c.SEP = c.W;
+    c.COILNUM = n;
+    c.WRKIN = side;
+    return c;
+}
+
+// A calculated supply coil 1 with winter, summer and feed results.
+TEingabeDaten CalculatedCoil()
+{
+    TEingabeDaten w;
+    w.CALCMODE = "HRS";
+    w.COILNAME = " A ";
+    w.COILGEOMETRY = "p3012";
+    w.TUBEMAT = "CU";
+    w.FINMAT = "AL";
+    w.FRAMEMAT = "MES";
+    w.FHEIGHT = 1200;
+    w.FLENGTH = 1200;
+    w.NUMROWS = 8;
+    w.NUMSPLITROW = 1;
+    w.ROWNUM1 = 8;
+    w.AIRVOLUME20 = 10000;
+    w.DPMAXMEDVOR = 150;
+    w.AIRTON = -10;
+    w.AIRFON = 80;
+    w.SAIRTON = 32;
+    w.SAIRFON = 40;
+    w.LAMELLENABSTANDIND = 1;
+    w.LAMABSTINV1IND = 1;
+    w.LAMABSTINV2IND = 1;
+    w.LAMABSTINV3IND = 1;
+    w.NUMCIRCAUTO = true;
+    w.MEDIAUTO = false;
+    w.QMEDIUM = 1.2346;
+    w.CARTER1 = 95.5;
+    w.TAUSCHER1 = "P3012 AC 20T 8R";
+    w.AIRTON1 = -10.04;
+    w.AIRFON1 = 80.9;
+    w.AIRTOFF1 = 12.36;
+    w.AIRFOFF1 = 20.2;
+    w.PWR1 = 45.67;
+    w.AIRPA1 = 80.6;
+    w.AIRPAFEUCHT1 = 90.2;
+    w.MEDON1 = 15.0;
+    w.MEDOFF1 = -2.04;
+    w.MEDKPA1 = 30.25;
+    w.GEWICHT1 = 120.46;
+    w.VOLINT1 = 20.5;
+    w.PREIS1 = 234.5;
+    w.DRYCOOLTEMP = 14.5;
+    w.DRYCOOLHUMID = 88;
+    return w;
+}
+
+TCoilEditCall ExistingCall(const TModel &m)
+{
+    TCoilEditCall c;
+    c.W = m.ZLEGARR[1];
+    c.EPW = m.EPZLEGARR[1];
+    c.S = m.SZLEGARR[1];
+    c.SEP = m.SEPZLEGARR[1];
+    c.COILNUM = 1;
+    c.WRKIN = "ZL";
+    return c;
+}
+
+TEST(CoilEdit, NewCoilConfirmedAtOnce)
+{
+    for (const std::string side : {"ZL", "AL"}) {
+        TCoilFixture x;
+        TModel &m = *x.m;
+        m.NUMCOILSZL = m.NUMCOILSAL = 2;
+        m.ZLEGARR[1].TAUSCHER1 = m.ALEGARR[2].TAUSCHER1 = "old result";
+        m.ISANDERS = false;
+        m.FStartUp.RadioButton7Enabled = true;
+        const bool supply = side == "ZL";
+        std::string title, box;
+        const TCoilEditResult r = x.Edit(NewCall(side, 2), [&](TCoilForm &f) {
+            title = f.Caption;
+            EXPECT_EQ(f.Ctl("CheckBox1").enabled, supply);
+            EXPECT_FALSE(f.Ctl("Button3").visible);
+            Ok(f);
+        });
+        ASSERT_EQ(r.OUTCOME, TCoilEditOutcome::FullRecord) << side;
+        EXPECT_EQ(title, "[2] " + FLang().text(LangKey::FCoilDataTitle) + " " +
+                             FLang().text(supply ? LangKey::ZlTitle : LangKey::AlTitle));
+        const TEingabeDaten &R = r.RECORD;
+        EXPECT_EQ(R.FHEIGHT, 1200);
+        EXPECT_EQ(R.FLENGTH, 1200);
+        EXPECT_EQ(R.MAXBCOIL, 0);
+        EXPECT_EQ(R.NUMROWS, 12);
+        EXPECT_EQ(R.NUMSPLITROW, 1);
+        EXPECT_EQ(R.ROWNUM1, 12);
+        EXPECT_EQ(R.ROWNUM2 + R.ROWNUM3, 0);
+        EXPECT_EQ(R.HRAHMENOBEN, 40);
+        EXPECT_EQ(R.HRAHMENUNTEN, 40);
+        EXPECT_EQ(R.AIRVOLUME20, 10000);
+        EXPECT_EQ(R.DPMAXMEDVOR, 150);
+        EXPECT_TRUE(R.NUMCIRCAUTO && R.MEDIAUTO);
+        EXPECT_EQ(R.NUMCIRC + R.QMEDIUM, 0);
+        EXPECT_EQ(R.AIRTON, supply ? -10 : 22);
+        EXPECT_EQ(R.AIRFON, supply ? 80 : 45);
+        EXPECT_EQ(R.SAIRTON + R.SAIRFON, 0);
+        EXPECT_EQ(R.USEADDPWR + R.SUSEADDPWR, 0);
+        EXPECT_EQ(R.TUBTHIK + R.FINTHIK, 0);
+        EXPECT_EQ(R.CALCMODE, "HRS");
+        EXPECT_EQ(R.CONNMAT, "CU");
+        EXPECT_EQ(R.COILGEOMETRY, "P3012");
+        EXPECT_EQ(R.TUBEMAT, "CU");
+        EXPECT_EQ(R.FINMAT, "AL");
+        EXPECT_EQ(R.FRAMEMAT, "VZ");
+        EXPECT_EQ(R.FINSPACE, 2.0);
+        EXPECT_EQ(R.FINSPACE1, 2.0);
+        EXPECT_EQ(R.LAMELLENABSTANDIND, 1);
+        EXPECT_EQ(R.DRYCOOLPOS, 0);
+        EXPECT_EQ(R.DRYCOOLTEMP, 15.000000953674316);
+        EXPECT_EQ(R.DRYCOOLHUMID, STR2FLOAT("90"));
+        EXPECT_EQ(R.FAKTPWRRES, 1.0);
+        // All results cleared, the freezing limit disabled, the project modified.
+        EXPECT_EQ(m.ZLEGARR[1].TAUSCHER1 + m.ALEGARR[2].TAUSCHER1, "");
+        EXPECT_TRUE(m.ISANDERS);
+        EXPECT_FALSE(m.FStartUp.RadioButton7Enabled);
+        EXPECT_EQ(x.f.Ctl("ComboBox1").index, -1);
+    }
+}
+
+TEST(CoilEdit, OutcomeFollowsWhatChanged)
+{
+    struct TCase {
+        const char *what;
+        bool calculated;
+        std::function<void(TCoilForm &)> user;
+        TCoilEditOutcome outcome;
+    };
+    const TCase cases[] = {
+        {"nothing", true, [](TCoilForm &f) { Ok(f); }, TCoilEditOutcome::NameOnly},
+        {"name", true,
+         [](TCoilForm &f) {
+             f.UserText("TxAnlage", "B");
+             Ok(f);
+         },
+         TCoilEditOutcome::FullRecord},
+        {"no winter result", false, [](TCoilForm &f) { Ok(f); }, TCoilEditOutcome::FullRecord},
+        {"Esc", true, [](TCoilForm &f) { f.UserText("Edit7", "5"); }, TCoilEditOutcome::NotConfirmed},
+    };
+    for (const TCase &c : cases) {
+        TCoilFixture x;
+        TModel &m = *x.m;
+        m.NUMCOILSZL = m.NUMCOILSAL = 1;
+        m.ZLEGARR[1] = CalculatedCoil();
+        if (!c.calculated)
+            m.ZLEGARR[1].TAUSCHER1.clear();
+        m.ALEGARR[1].TAUSCHER1 = "exhaust result";
+        m.ISANDERS = false;
+        const TModel before = m;
+        const TCoilEditResult r = x.Edit(ExistingCall(m), c.user);
+        EXPECT_EQ(r.OUTCOME, c.outcome) << c.what;
+        if (c.outcome == TCoilEditOutcome::FullRecord) {
+            EXPECT_EQ(m.ALEGARR[1].TAUSCHER1, "") << c.what;
+            EXPECT_TRUE(m.ISANDERS);
+            EXPECT_EQ(r.RECORD.COILNAME, c.what == std::string("name") ? "B" : "A");
+            EXPECT_EQ(r.RECORD.FRAMEMAT, "MES");
+            EXPECT_EQ(r.RECORD.COILGEOMETRY, "P3012");
+            EXPECT_EQ(r.RECORD.PWR1, 0.0);  // no stale results of the emptied entry
+        } else {
+            EXPECT_TRUE(m.ZLEGARR == before.ZLEGARR && m.ALEGARR == before.ALEGARR) << c.what;
+            EXPECT_FALSE(m.ISANDERS);
+        }
+        if (c.outcome == TCoilEditOutcome::NameOnly) {
+            EXPECT_EQ(r.RECORD.COILNAME, "A");
+        }
+        EXPECT_EQ(x.f.Ctl("ComboBox1").index, c.outcome == TCoilEditOutcome::NotConfirmed ? 0 : -1) << c.what;
+    }
+}
+
+TEST(CoilEdit, ShownValuesOfACalculatedCoil)
+{
+    for (const std::string sep : {",", "."}) {
+        TCoilFixture x(sep);
+        TModel &m = *x.m;
+        m.NUMCOILSZL = m.NUMCOILSAL = 1;
+        TEingabeDaten w = CalculatedCoil();
+        w.TRGTTEMP = -10.04;
+        w.STRGTTEMP = -10.06;
+        w.ADDPWRQTY = 0.5;
+        m.ZLEGARR[1] = w;
+        m.SZLEGARR[1] = w;
+        m.SZLEGARR[1].AIRTON1 = 32.0;
+        m.EPZLEGARR[1].TAUSCHER1 = "  ";  // blanks only: no heat-feed block
+        m.EPZLEGARR[1].PWR1 = 99;
+        std::map<std::string, std::string> shown;
+        TCoilEditCall call = ExistingCall(m);
+        call.DRWMODE = 3;
+        x.Edit(call, [&](TCoilForm &f) {
+            for (const auto &[name, ctl] : f.Controls())
+                shown[name] = ctl.text;
+            shown["page"] = std::to_string(f.ActivePage);
+            shown["frame"] = f.ListText("ComboBox4");
+            shown["tube"] = f.ListText("ComboBox2");
+            shown["geometry"] = f.ListText("ComboBox1");
+        });
+        auto dec = [&](std::string s) {
+            for (char &c : s)
+                if (c == '.')
+                    c = sep[0];
+            return s;
+        };
+        EXPECT_EQ(shown["page"], "3");
+        EXPECT_EQ(shown["TxAnlage"], " A ");
+        EXPECT_EQ(shown["geometry"], "P3012");
+        EXPECT_EQ(shown["tube"], "Cu");
+        EXPECT_EQ(shown["frame"], FLang().text(LangKey::MMessing));
+        EXPECT_EQ(shown["Edit12"], dec("-9.9"));
+        EXPECT_EQ(shown["Edit16"], "-10");
+        EXPECT_EQ(shown["Edit15"], "500");
+        EXPECT_EQ(shown["Edit11"], dec("1234.6"));
+        EXPECT_EQ(shown["Edit10"], "auto");
+        EXPECT_EQ(shown["EdCoolTemp"], "14.5");  // drying fields always use "."
+        EXPECT_EQ(shown["LEdit3"], "1355");
+        EXPECT_EQ(shown["ZLEdit2"], "1200");
+        EXPECT_EQ(shown["Prx1"], "235 \xE2\x82\xAC");
+        EXPECT_EQ(shown["Coil1"], "P3012 AC 20T 8R");
+        EXPECT_EQ(shown["Kg1"], dec("120.5 kg"));
+        EXPECT_EQ(shown["Air_in1"], dec("-9.9 \xC2\xB0" "C / 80 %"));
+        EXPECT_EQ(shown["Air_Out1"], dec("12.4 \xC2\xB0" "C / 20 %"));
+        EXPECT_EQ(shown["Power1"], dec("45.7 kW"));
+        EXPECT_EQ(shown["Air_Pa1"], "80/90 Pa");
+        EXPECT_EQ(shown["Med_off1"], dec("-1.9 \xC2\xB0" "C"));
+        EXPECT_EQ(shown["Med_kpa1"], dec("30.3 kPa"));
+        EXPECT_EQ(shown["Label15"], FLang().text(LangKey::Tauscherbezeichnung) + " (1)");
+        EXPECT_EQ(shown["SepLabel27"], FLang().text(LangKey::MDruckabfall));
+        EXPECT_EQ(shown["Label16"], "");  // section 2 is not present
+        // The flow comes from the winter record on every page.
+        EXPECT_EQ(shown["Qty1"], "1235 l/h");
+        EXPECT_EQ(shown["SQty1"], "1235 l/h");
+        EXPECT_EQ(shown["SAir_in1"], dec("32 \xC2\xB0" "C / 80 %"));
+        EXPECT_EQ(shown["EpCoil1"] + shown["EpPower1"], "");
+        EXPECT_EQ(shown["SepKg1"], shown["Kg1"]);
+    }
+}
+
+TEST(CoilEdit, PricesAndFrameCodes)
+{
+    struct TCase {
+        double price;
+        const char *shown;
+    };
+    for (const TCase &c : {TCase{0, ""}, TCase{-1, ""}, TCase{234.5, "235 \xE2\x82\xAC"}}) {
+        TCoilFixture x;
+        x.m->ZLEGARR[1] = CalculatedCoil();
+        x.m->ZLEGARR[1].PREIS1 = c.price;
+        std::string prx;
+        x.Edit(ExistingCall(*x.m), [&](TCoilForm &f) { prx = f.Text("Prx1"); });
+        EXPECT_EQ(prx, c.shown) << c.price;
+    }
+    for (int language : {1, 2, 3}) {
+        for (const auto &[code, entry] : {std::pair{"MES", 3}, {"al", 5}, {"XX", 0}, {"", 0}}) {
+            TCoilFixture x(",", language);
+            x.m->ZLEGARR[1] = CalculatedCoil();
+            x.m->ZLEGARR[1].FRAMEMAT = code;
+            int index = -2;
+            const TCoilEditResult r = x.Edit(ExistingCall(*x.m), [&](TCoilForm &f) {
+                index = f.Ctl("ComboBox4").index;
+                f.UserText("Edit7", "-12");
+                Ok(f);
+            });
+            EXPECT_EQ(index, entry) << code << " language " << language;
+            const std::string back = entry == 0 ? "VZ" : entry == 3 ? "MES" : "AL";
+            EXPECT_EQ(r.RECORD.FRAMEMAT, back);
+        }
+    }
+    FLang().applySet(3);
+    // The copper entry has no code.
+    TCoilFixture x;
+    x.m->ZLEGARR[1] = CalculatedCoil();
+    const TCoilEditResult r = x.Edit(ExistingCall(*x.m), [](TCoilForm &f) {
+        f.UserActivate("ComboBox4", 4);
+        Ok(f);
+    });
+    EXPECT_EQ(r.RECORD.FRAMEMAT, "");
+}
+
+TEST(CoilEdit, RowSectionsReadBackBySplitRule)
+{
+    struct TCase {
+        int tot, r1, r2, r3;
+        int split, b1, b2, b3;
+    };
+    const TCase cases[] = {{12, 12, 0, 0, 1, 12, 0, 0},
+                           {12, 6, 0, 6, 1, 12, 0, 0},
+                           {12, 6, 6, 0, 2, 6, 6, 0},
+                           {12, 4, 4, 4, 3, 4, 4, 4}};
+    for (const TCase &c : cases) {
+        TCoilFixture x;
+        TEingabeDaten w = CalculatedCoil();
+        w.TAUSCHER1.clear();
+        w.NUMROWS = c.tot;
+        w.ROWNUM1 = c.r1;
+        w.ROWNUM2 = c.r2;
+        w.ROWNUM3 = c.r3;
+        x.m->ZLEGARR[1] = w;
+        const TCoilEditResult r = x.Edit(ExistingCall(*x.m), [&](TCoilForm &f) {
+            // The form holds the stored split as it was written.
+            f.Ctl("NuRR1").text = std::to_string(c.r1);
+            f.Ctl("NuRR2").text = std::to_string(c.r2);
+            f.Ctl("NuRR3").text = std::to_string(c.r3);
+            TEingabeDaten R;
+            ASSERT_TRUE(READBACKCOIL(f, R, 1.0, nullptr));
+            EXPECT_EQ(R.NUMSPLITROW, c.split) << c.r1 << "," << c.r2 << "," << c.r3;
+            EXPECT_EQ(R.ROWNUM1, c.b1);
+            EXPECT_EQ(R.ROWNUM2, c.b2);
+            EXPECT_EQ(R.ROWNUM3, c.b3);
+        });
+        EXPECT_EQ(r.OUTCOME, TCoilEditOutcome::NotConfirmed);
+    }
+}
+
+TEST(CoilEdit, AFieldThatIsNoNumberKeepsTheDialogOpen)
+{
+    for (const char *text : {"-", "1-2"}) {
+        TCoilFixture x;
+        TModel &m = *x.m;
+        m.NUMCOILSZL = m.NUMCOILSAL = 1;
+        m.ZLEGARR[1] = CalculatedCoil();
+        m.ISANDERS = false;
+        const TModel before = m;
+        bool closed = true;
+        const TCoilEditResult r = x.Edit(ExistingCall(m), [&](TCoilForm &f) {
+            f.UserText("SEdit7", text);
+            closed = f.OkClick().close;
+            EXPECT_EQ(f.FocusRequest, "SEdit7");
+        });
+        EXPECT_FALSE(closed) << text;
+        EXPECT_EQ(r.OUTCOME, TCoilEditOutcome::NotConfirmed);
+        EXPECT_TRUE(m.ZLEGARR == before.ZLEGARR && m.EPZLEGARR == before.EPZLEGARR);
+        EXPECT_FALSE(m.ISANDERS);
+    }
+}
+
+TEST(CoilEdit, ComputedFeedPowerCountsAsAutomaticWhileATargetIsSet)
+{
+    struct TCase {
+        const char *what;
+        std::function<void(TCoilForm &)> user;
+        TCoilEditOutcome outcome;
+        double power;
+    };
+    const TCase cases[] = {
+        {"unchanged", [](TCoilForm &f) { Ok(f); }, TCoilEditOutcome::NameOnly, 0.0},
+        {"target cleared",
+         [](TCoilForm &f) {
+             f.UserText("Edit12", "0");
+             Ok(f);
+         },
+         TCoilEditOutcome::FullRecord, 12.3},
+        {"auto typed",
+         [](TCoilForm &f) {
+             f.UserText("Edit20", " Auto ");
+             Ok(f);
+         },
+         TCoilEditOutcome::FullRecord, 0.0},
+    };
+    for (const TCase &c : cases) {
+        TCoilFixture x(",");
+        TModel &m = *x.m;
+        TEingabeDaten w = CalculatedCoil();
+        w.USEADDPWR = 1;
+        w.TRGTTEMP = 25;
+        w.ADDPWR = 0;
+        m.ZLEGARR[1] = w;
+        m.EPZLEGARR[1] = w;
+        m.EPZLEGARR[1].CADDPWR = 12.34;
+        std::string shown;
+        const TCoilEditResult r = x.Edit(ExistingCall(m), [&](TCoilForm &f) {
+            shown = f.Text("Edit20");
+            c.user(f);
+        });
+        EXPECT_EQ(shown, "12,3");
+        EXPECT_EQ(r.OUTCOME, c.outcome) << c.what;
+        if (c.outcome == TCoilEditOutcome::FullRecord) {
+            EXPECT_EQ(r.RECORD.ADDPWR, c.power) << c.what;
+        }
+    }
+}
+
+TEST(CoilEdit, ACoilInAFreedSlotStartsWithoutResults)
+{
+    TCoilFixture x;
+    TModel &m = *x.m;
+    m.NUMCOILSZL = 3;
+    m.NUMCOILSAL = 1;
+    for (int n = 1; n <= 3; ++n)
+        m.ZLEGARR[n] = CalculatedCoil();
+    m.ZLEGARR[3].FEHLER = 104;
+    // Coil 3 was deleted (the count went down, the entry kept its results);
+    // adding a coil raises the count to 3 again.
+    const TCoilEditResult r = x.Edit(NewCall("ZL", 3), [](TCoilForm &f) { Ok(f); });
+    ASSERT_EQ(r.OUTCOME, TCoilEditOutcome::FullRecord);
+    EXPECT_EQ(r.RECORD.PWR1, 0.0);
+    EXPECT_EQ(r.RECORD.MEDON1, 0.0);
+    EXPECT_EQ(r.RECORD.FEHLER, 0);
+    EXPECT_EQ(r.RECORD.PREIS1, 0.0);
+}
+
+TEST(CoilEdit, CallerModeLocksTheConstruction)
+{
+    TCoilFixture x;
+    x.m->VyrCALL = true;
+    x.m->ZLEGARR[1] = CalculatedCoil();
+    x.Edit(ExistingCall(*x.m), [](TCoilForm &f) {
+        for (const char *locked : {"TxAnlage", "ComboBox1", "ComboBox5", "ComboBox83", "Edit1", "Edit6", "Edit11"})
+            EXPECT_FALSE(f.Ctl(locked).enabled) << locked;
+        for (const char *open : {"ComboBox4", "NuRRtot", "Edit7", "SEdit7", "Edit9", "CheckBox1", "EdCoolTemp"})
+            EXPECT_TRUE(f.Ctl(open).enabled) << open;
+    });
+}
+
+}  // namespace
+}  // namespace tw

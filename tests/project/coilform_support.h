@@ -1,0 +1,55 @@
+// Shared set-up of the coil form tests: a model, a form with the lists of
+// the current language, and the round trip with a scripted dialog.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/model.h"
+#include "project/coiledit.h"
+#include "project/coilform.h"
+#include "ui/text/lang.h"
+
+namespace tw::coiltest {
+
+struct TCoilFixture {
+    std::unique_ptr<TModel> m = std::make_unique<TModel>();
+    TCoilForm f;
+
+    explicit TCoilFixture(const std::string &sep = ",", int language = 3)
+    {
+        FLang().applySet(language);
+        m->DEZITRENN = sep;
+        f.DEZITRENN = sep;
+        f.ApplyLanguageTexts(m->LAMAB);
+    }
+
+    // The round trip with USER acting in the shown dialog.
+    TCoilEditResult Edit(const TCoilEditCall &call, const std::function<void(TCoilForm &)> &USER = {})
+    {
+        return COILDATAEDIT(*m, f, call, [&] {
+            if (USER)
+                USER(f);
+        });
+    }
+
+    // Opens a new coil of the side and leaves the form as the dialog shows it.
+    void OpenNew(const std::string &side = "ZL")
+    {
+        TCoilEditCall call;
+        call.W.CALCMODE = side == "ZL" ? "NEWZL" : "NEWAL";
+        call.EPW = call.S = call.SEP = call.W;
+        call.WRKIN = side;
+        Edit(call);
+    }
+
+    // Types TEXT into an edit and leaves it, as a user does.
+    void Type(const std::string &name, const std::string &text)
+    {
+        f.UserText(name, text);
+        f.Leave(name);
+    }
+};
+
+}  // namespace tw::coiltest

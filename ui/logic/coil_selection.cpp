@@ -1,0 +1,77 @@
+#include "ui/logic/coil_selection.h"
+
+#include "engine/reset.h"
+#include "ui/logic/schematic_geometry.h"
+
+namespace tw {
+
+void DELETECOIL(TModel &M, const std::string &SIDE, int32_t N)
+{
+    const bool supply = SIDE == "ZL";
+    TCoilList &list = supply ? M.ZLEGARR : M.ALEGARR;
+    int32_t &count = supply ? M.NUMCOILSZL : M.NUMCOILSAL;
+    if (!ValidCoilIndex(count, N))
+        return;
+    for (int32_t k = N; k < count; ++k)
+        list[k] = list[k + 1];
+    count -= 1;
+    M.FStartUp.RadioButton7Enabled = false;
+    CLEARCALCS(M, true, true, true, true, true, true);
+}
+
+TPressResult RECALLCOILDATA(TModel &M, int32_t X, int32_t Y, TPressButton BUTTON, int DRWMODE,
+                            const TCoilPressCalls &CALLS)
+{
+    // The run walks the coil lists and lets window events through: a press
+    // then must not change them.
+    if (!M.BERECHNUNGSTOP)
+        return TPressResult::Ignored;
+    const std::optional<TCoilHit> hit = HitTestCoil(M, X, Y);
+    if (!hit)
+        return TPressResult::Handled;
+    const bool supply = hit->SIDE == "ZL";
+    // The records as they are at the press.
+    TCoilEditCall call;
+    call.W = (supply ? M.ZLEGARR : M.ALEGARR)[hit->N];
+    call.EPW = (supply ? M.EPZLEGARR : M.EPALEGARR)[hit->N];
+    call.S = (supply ? M.SZLEGARR : M.SALEGARR)[hit->N];
+    call.SEP = (supply ? M.SEPZLEGARR : M.SEPALEGARR)[hit->N];
+    call.COILNUM = hit->N;
+    call.WRKIN = hit->SIDE;
+    call.DRWMODE = DRWMODE;
+
+    int action = 0;
+    if (BUTTON == TPressButton::Left)
+        action = 1;
+    else if (BUTTON == TPressButton::Right && CALLS.MENU)
+        action = CALLS.MENU();
+
+    if (action == 1 && CALLS.EDIT) {
+        const TCoilEditResult r = CALLS.EDIT(call);
+        TEingabeDaten &master = (supply ? M.ZLEGARR : M.ALEGARR)[hit->N];
+        switch (r.OUTCOME) {
+        case TCoilEditOutcome::FullRecord:
+            master = r.RECORD;
+            M.FStartUp.RadioButton7Enabled = false;
+            CLEARCALCS(M, true, true, true, true, true, true);
+            return TPressResult::Changed;
+        case TCoilEditOutcome::NameOnly:
+            // A new name is a change of the project, though no result goes.
+            if (master.COILNAME != r.RECORD.COILNAME) {
+                master.COILNAME = r.RECORD.COILNAME;
+                M.ISANDERS = true;
+                return TPressResult::Changed;
+            }
+            return TPressResult::Handled;
+        case TCoilEditOutcome::NotConfirmed:
+            return TPressResult::Handled;
+        }
+    }
+    if (action == 2 && !M.VyrCALL) {
+        DELETECOIL(M, hit->SIDE, hit->N);
+        return TPressResult::Changed;
+    }
+    return TPressResult::Handled;
+}
+
+}  // namespace tw

@@ -1,0 +1,42 @@
+// A mouse press on the loop schematic: the coil under the pointer is edited
+// in the coil data dialog (left button) or, through the coil context menu
+// (right button), edited, deleted or left alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/model.h"
+#include "project/coiledit.h"
+
+namespace tw {
+
+enum class TPressButton { Left, Right, Other };
+
+// What a press needs of the windows: the coil data dialog and the context
+// menu, which returns its choice (1 edit, 2 delete, 3 cancel, anything else
+// does nothing).
+struct TCoilPressCalls {
+    std::function<TCoilEditResult(const TCoilEditCall &)> EDIT;
+    std::function<int()> MENU;
+};
+
+// What the press did; the window re-derives its case boxes after every
+// handled press and redraws when the coils changed.
+enum class TPressResult {
+    Ignored,   // a calculation runs: nothing happens at all
+    Handled,   // no coil changed
+    Changed    // a coil was replaced, renamed or deleted
+};
+
+// Handles a press at (X, Y) of the drawing area, with the click rectangles of
+// the last paint. DRWMODE opens the dialog on the shown case's page.
+TPressResult RECALLCOILDATA(TModel &M, int32_t X, int32_t Y, TPressButton BUTTON, int DRWMODE,
+                            const TCoilPressCalls &CALLS);
+
+// Removes coil N of the side ("ZL" supply, else exhaust) from its master
+// list: the later coils move up, the count goes down; the other cases' lists
+// keep their entries. Then all results are cleared.
+void DELETECOIL(TModel &M, const std::string &SIDE, int32_t N);
+
+}  // namespace tw
