@@ -1,5 +1,6 @@
 #include "engine/cooler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -51,6 +52,60 @@ bool UsableMedium(const TMEDIUMDATEN &m)
 
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
 
+// Two assumed powers whose power balances QGES - QTRECH have opposite signs
+// hold a balance between them. Regula falsi (Illinois: an end kept twice has
+// its value halved) moves inside the bracket; a step that does not land
+// strictly inside bisects.
+class TPowerBracket {
+public:
+    bool Holds() const { return a_.set && b_.set; }
+
+    // Records the balance F = QGES - Q of the assumed power Q.
+    void Add(double Q, double F)
+    {
+        if (!std::isfinite(Q) || !std::isfinite(F) || F == 0.0)
+            return;
+        if (!Holds()) {
+            TEnd &e = (a_.set && Sign(a_.f) != Sign(F)) || !a_.set ? (a_.set ? b_ : a_) : a_;
+            e = {Q, F, true};
+            keptA_ = keptB_ = 0;
+            return;
+        }
+        // Replace the end with the same sign; halve the other when it is
+        // kept a second time.
+        if (Sign(F) == Sign(a_.f)) {
+            a_ = {Q, F, true};
+            keptA_ = 0;
+            if (++keptB_ >= 2)
+                b_.f *= 0.5;
+        } else {
+            b_ = {Q, F, true};
+            keptB_ = 0;
+            if (++keptA_ >= 2)
+                a_.f *= 0.5;
+        }
+    }
+
+    // The next assumed power inside the bracket.
+    double Next() const
+    {
+        const double lo = std::min(a_.q, b_.q), hi = std::max(a_.q, b_.q);
+        const double c = b_.q - b_.f * (b_.q - a_.q) / (b_.f - a_.f);
+        if (std::isfinite(c) && c > lo && c < hi)
+            return c;
+        return 0.5 * (a_.q + b_.q);
+    }
+
+private:
+    struct TEnd {
+        double q = 0.0, f = 0.0;
+        bool set = false;
+    };
+    static int Sign(double v) { return v > 0.0 ? 1 : -1; }
+    TEnd a_, b_;
+    int keptA_ = 0, keptB_ = 0;
+};
+
 }  // namespace
 
 double GETTAUPUNKT(double AIRTON, double AIRFON)
@@ -75,6 +130,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                             double MAXALFAAUSSEN, TCoilData &RESULT)
 {
     (void)MAXPWR;  // the power reserve has no reference power in this system
+    ++M.COUNTERS.COILSOLVES;
     RESULT.POWERRES = 0.0;
     RESULT.FEHLER = 0;
     TFLUIDDP DRUCK;
@@ -167,10 +223,12 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     double W = 0.0;
     double XOBFLAECH = XEIN;
     TALFAZAHLEN ALFA;
+    TPowerBracket BRACKET;
 
     // The wet-coil outlet from the process line of condensation factor FAKT.
+    double DELX = 0.0;  // humidity drop per kelvin of the last process line
     auto WetOutlet = [&](double FAKT, double ALFAAUSSEN, bool clampAtZero) {
-        double DELX = (XEIN - XOBFLAECH) / (E.AIRTON - TOBFLAECH) * FAKT;
+        DELX = (XEIN - XOBFLAECH) / (E.AIRTON - TOBFLAECH) * FAKT;
         if (clampAtZero && DELX < 0.0)
             DELX = 0.0;
         const double DELH = DELX * 2500000.0 + 1000.0 * CPL;
@@ -180,9 +238,36 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         RFAUS = XAUS / (0.62198 + XAUS) * P / GETSATTDRUCK(TLAR) * 100.0;
     };
 
+    // The air outlet on the process line (or, beyond saturation, saturated)
+    // whose enthalpy gives up the power Q: the outlet of a coil whose medium
+    // takes less than its air could give.
+    auto OutletOfPower = [&](double Q) {
+        const double target = ENTEIN - Q * 3600.0 / (E.AIRVOLUME * RHOA * 1000.0);
+        auto bisect = [&](double lo, double hi, auto &&enthalpy) {
+            for (int n = 0; n < 100 && hi - lo > 1e-9; ++n) {
+                const double mid = 0.5 * (lo + hi);
+                (enthalpy(mid) < target ? lo : hi) = mid;
+            }
+            return 0.5 * (lo + hi);
+        };
+        auto onLine = [&](double t) { return H(t, XEIN - (E.AIRTON - t) * DELX); };
+        double lo = std::min(TLAR, E.MEDON);
+        TLAR = bisect(lo, E.AIRTON, onLine);
+        XAUS = XEIN - (E.AIRTON - TLAR) * DELX;
+        RFAUS = XAUS / (0.62198 + XAUS) * P / GETSATTDRUCK(TLAR) * 100.0;
+        if (RFAUS > 100.0) {
+            auto saturated = [&](double t) { return H(t, X(t, 100.0)); };
+            TLAR = bisect(lo, E.AIRTON, saturated);
+            XAUS = X(TLAR, 100.0);
+            RFAUS = 100.0;
+        }
+        ENTAUS = H(TLAR, XAUS);
+    };
+
     for (;;) {
         if (ZEITWACHE(M))
             return;
+        bool CAPPED = false;  // the medium outlet limit cut the assumed power
 
         MED = GETMEDIUMDATEN(M, E, false);
         if (!UsableMedium(MED)) {
@@ -206,6 +291,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                     return;
                 }
                 QTRECH = 0.99 * QTRECH;
+                CAPPED = true;
             }
         }
 
@@ -275,6 +361,13 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                 RFAUS = 100.0;
             }
             QGES = (ENTEIN - ENTAUS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+            if (CAPPED && QGES > QTRECH) {
+                // The air could give more than the medium can take below the
+                // air inlet temperature: the medium limits the coil, and the
+                // air gives up just that power along its process line.
+                OutletOfPower(QTRECH);
+                QGES = QTRECH;
+            }
         } else {
             // Dry coil: k-value and mean temperature difference.
             ALFAAUSDRY = ALFA.ALFAAUSSEN;
@@ -284,6 +377,11 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                 return;
             }
             QGES = AO * GETKWERT(ALFA, E, GEO) * THETAM * E.FAKTPWRRES;
+            if (CAPPED && QGES > QTRECH) {
+                // The medium limits the coil (see the wet coil above).
+                QGES = QTRECH;
+                TLAR = E.AIRTON - QTRECH * 3600.0 / (E.AIRVOLUME * RHOA * CPL * 1000.0);
+            }
         }
 
         if (WIDENTOLERANCE(QTOL, VAR_L, MAXQTOL)) {
@@ -296,7 +394,13 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         if (USABLE && std::fabs(QTRECH - QGES) / QGES < QTOL)
             break;
 
-        if (std::isfinite(QGES))
+        // Once two assumed powers bracket the balance, the next one stays
+        // inside the bracket; until then the relaxation step.
+        if (USABLE)
+            BRACKET.Add(QTRECH, QGES - QTRECH);
+        if (BRACKET.Holds())
+            QTRECH = BRACKET.Next();
+        else if (std::isfinite(QGES))
             QTRECH = (VAR_L * QTRECH + QGES) / (VAR_L + 1.0);
         const double MA = E.AIRVOLUME * RHOA * CPL * 1000.0 * S5;
         TLAR = E.AIRTON - QTRECH * 3600.0 / MA;

@@ -228,6 +228,58 @@ TEST_F(CoolerSolver, WetCoilCondensesAndBalancesItsEnergy)
     EXPECT_EQ(r.POWERRES, 0.0);
 }
 
+// A whole 6-row coil of 27 tubes, 810 x 1500 mm, 9 circuits, 10 073 m3/h,
+// water at 3.09 m3/h: the exhaust coil of a 1 + 1 system as its set-up
+// leaves it, fed with chilled water.
+TEingabeDaten ChilledWaterCoil(double AIRTON, double AIRFON, double MEDON)
+{
+    TEingabeDaten e = Block(AIRTON, AIRFON, MEDON);
+    e.CALCMODE = "HRS";
+    e.TUBTHIK = e.FINTHIK = 0.0;
+    e.MEDITYPE = "W";
+    e.NUMTUBES = 27;
+    e.FHEIGHT = 810;
+    e.FLENGTH = 1500;
+    e.NUMROWS = 6;
+    e.ROWNUM1 = 6;
+    e.NUMCIRC = 9;
+    e.AIRVOLUME = 10072.8;
+    e.QMEDIUM = 3.09313;
+    e.CONNDIA = 4;
+    e.CONNNUM = 1;
+    return e;
+}
+
+// Heavily condensing states, where the air could give more than the water can
+// take below the air inlet temperature: every one balances, its air-enthalpy
+// heat equal to its medium heat.
+TEST_F(CoolerSolver, HeavilyCondensingChilledWaterCoilsBalance)
+{
+    const struct {
+        double t, phi;
+    } airs[] = {{22, 60}, {24, 60}, {26, 50}, {26, 60}, {28, 50}, {28, 60}, {32, 50}, {32, 60}};
+    for (const auto &air : airs) {
+        for (const double water : {4.0, 6.0, 8.0, 10.0, 12.0, 14.0}) {
+            SCOPED_TRACE(testing::Message() << air.t << " degC / " << air.phi << " %, water " << water);
+            const TEingabeDaten e = ChilledWaterCoil(air.t, air.phi, water);
+            const TCoilData r = Run(e);
+            ASSERT_EQ(r.FEHLER, 0);
+            const double rho = 101325.0 / (287.05 * (air.t + 273.15));
+            const double mass = e.AIRVOLUME * rho / 3600.0;  // kg/s
+            const double xin = Xsat(air.t, air.phi / 100.0);
+            const double heatAir = mass * (Enthalpy(air.t, xin) - Enthalpy(r.LUFTTEMPAUS, r.XAUS));
+            const double heatMedium = e.QMEDIUM / 3600.0 * r.MEDDENSITY * r.MEDSPEZCAP * (r.MEDAUS - r.MEDEIN);
+            EXPECT_NEAR(heatAir, heatMedium, 0.03 * heatMedium);
+            EXPECT_NEAR(r.LEISTUNG, heatMedium, 0.03 * heatMedium);
+            EXPECT_LT(r.MEDAUS, air.t);
+            EXPECT_GT(r.LUFTTEMPAUS, water);
+            EXPECT_LT(r.LUFTTEMPAUS, air.t);
+            EXPECT_LE(r.LUFTFEUCHTEAUS, 100.0);
+            EXPECT_LE(r.XAUS, r.XEIN);
+        }
+    }
+}
+
 TEST_F(CoolerSolver, WetCoefficientLimit)
 {
     const TEingabeDaten e = Block(26, 60, 6);

@@ -118,6 +118,19 @@ private slots:
         }
     }
 
+    void aSchematicThatCannotBeginPrintsNothing()
+    {
+        TModel m;
+        m.NUMCOILSZL = m.NUMCOILSAL = 1;
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("nowhere/W.pdf"));
+        TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return missing.toStdString(); });
+        const TPrintOutcome r = PRINTSCHEMATIC("W", kPdfPrinterName, Source(m), printers, ProgramPageRoutines());
+        QVERIFY(r.Failed && !r.Printed);
+        QVERIFY(QString::fromStdString(r.Error).contains(missing));
+        QVERIFY(!QFile::exists(missing));
+    }
+
     void referenceProjectsPrintEveryCalculatedCase_data()
     {
         QTest::addColumn<QString>("file");
