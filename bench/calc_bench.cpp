@@ -1,13 +1,17 @@
 // Benchmarks of the calculation core on the reference projects: one coil
 // solve, one winter balance, and whole Calculate runs with the price query
-// refused by a local port.
+// refused by a local port (with the single-coil solves and balance cycles of
+// each run as counters).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/heater.h"
 #include "engine/setup.h"
 #include "system/balance.h"
+#include "system/controller.h"
 #include "system/winter.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/reference_projects.h"
@@ -90,9 +94,15 @@ void BM_WinterBalanceOneByOne(benchmark::State &state)
 }
 BENCHMARK(BM_WinterBalanceOneByOne)->Unit(benchmark::kMillisecond);
 
-// Open the project and click Calculate with every case ticked.
-void FullRun(benchmark::State &state, const std::string &file)
+// Open the project, let PREPARE change the main window's settings (every case
+// stays ticked otherwise) and click Calculate. Reports, per run, the
+// single-coil solves and the balance cycles of every case.
+void FullRun(benchmark::State &state, const std::string &file,
+             const std::function<void(TModel &)> &PREPARE = {},
+             const TCoilList TModel::*CALCULATED = &TModel::ZLEGARR)
 {
+    int64_t solves = 0;
+    int64_t cycles = 0;
     for (auto _ : state) {
         state.PauseTiming();
         THeadlessRun run(TPriceRoute::RefusedPort);
@@ -101,15 +111,52 @@ void FullRun(benchmark::State &state, const std::string &file)
             state.SkipWithError(error.c_str());
             break;
         }
+        if (PREPARE)
+            PREPARE(run.M);
+        run.M.COUNTERS = {};
         state.ResumeTiming();
         run.Calculate();
-        if (run.M.ZLEGARR[1].TAUSCHER1.empty())
-            state.SkipWithError("winter not calculated");
+        solves += run.M.COUNTERS.COILSOLVES;
+        cycles += run.M.COUNTERS.BALANCECYCLES;
+        if ((run.M.*CALCULATED)[1].TAUSCHER1.empty())
+            state.SkipWithError("case not calculated");
     }
+    state.counters["coil_solves"] = benchmark::Counter(static_cast<double>(solves),
+                                                       benchmark::Counter::kAvgIterations);
+    state.counters["balance_cycles"] = benchmark::Counter(static_cast<double>(cycles),
+                                                          benchmark::Counter::kAvgIterations);
 }
 
 void BM_FullRunTwoByTwo(benchmark::State &state) { FullRun(state, "REF_2X2_FEED.KVS"); }
 BENCHMARK(BM_FullRunTwoByTwo)->Unit(benchmark::kSecond)->Iterations(3);
+
+// The same with the efficiency target on: the coils are sized around the
+// EN 308 point until they reach it.
+void BM_FullRunTwoByTwoSized(benchmark::State &state)
+{
+    FullRun(state, "REF_2X2_FEED.KVS", [](TModel &M) {
+        M.FStartUp.CheckBox1 = true;
+        M.FStartUp.RadioButton5 = false;
+        M.FStartUp.RadioButton6 = true;
+    });
+}
+BENCHMARK(BM_FullRunTwoByTwoSized)->Unit(benchmark::kSecond)->Iterations(3);
+
+// Only the winter heat feed with the supply coils alone ticked.
+void BM_HeatFeedSupplyOnly(benchmark::State &state)
+{
+    FullRun(
+        state, "REF_2X2_FEED.KVS",
+        [](TModel &M) {
+            for (TCaseBox box : {TCaseBox::CbCl308, TCaseBox::CbClErP, TCaseBox::CbClWinter,
+                                 TCaseBox::CbClWinterEP, TCaseBox::CbClSommer, TCaseBox::CbClSommerEP,
+                                 TCaseBox::CbClSommerDrying})
+                SetCaseFlag(M, box, false);
+            SetCaseFlag(M, TCaseBox::CbClWinterEPZlOnly, true);
+        },
+        &TModel::EPZLEGARRZLONLY);
+}
+BENCHMARK(BM_HeatFeedSupplyOnly)->Unit(benchmark::kSecond)->Iterations(3);
 
 void BM_FullRunThirtyTwoByThirtyTwo(benchmark::State &state) { FullRun(state, "REF_32X32.KVS"); }
 BENCHMARK(BM_FullRunThirtyTwoByThirtyTwo)->Unit(benchmark::kSecond)->Iterations(1);

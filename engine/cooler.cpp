@@ -130,6 +130,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                             double MAXALFAAUSSEN, TCoilData &RESULT)
 {
     (void)MAXPWR;  // the power reserve has no reference power in this system
+    ++M.COUNTERS.COILSOLVES;
     RESULT.POWERRES = 0.0;
     RESULT.FEHLER = 0;
     TFLUIDDP DRUCK;

@@ -5,6 +5,7 @@
 #include "engine/cooler.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
 
@@ -129,6 +130,16 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     double CURRENTMEDON = TMEDON;
     double CURRENTWDIFF = 0.0;
 
+    // An outlet estimate above the coil's air inlet can never be met by
+    // block 1, whose inlet stays below that air: it is lowered below the air
+    // before the first pass as after every pass.
+    if (TOTMEDOFF > COILAIRTON) {
+        ++UBERTEMPCNT;
+        TOTMEDOFF = COILAIRTON - MEDTEMPKORR;
+        MEDTEMPKORR = MEDTEMPKORR / 2.0;
+        TMEDOFF = TOTMEDOFF;
+    }
+
     auto noBalance = [&] {
         RULES.FAILENTRY->FEHLER = 151;
         RULES.FAILENTRY->FEHLERTEXT = COOLERNOBALANCETEXT;
@@ -139,6 +150,10 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     TCoilData BLK;  // one record for all tries and blocks
     double GESMEDOFF = 0.0;
     double WDIFF = 0.0;
+    // Secant steps: a block's medium inlet against its outlet mismatch, and
+    // the estimated coil outlet against the coil's inlet mismatch.
+    TSecantStep BLOCKSTEP;
+    TSecantStep SHOT;
 
     for (int PASS = 1;; ++PASS) {
         if (PASS > RULES.MAXPASSES) {
@@ -149,6 +164,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         double BAIRTON = COILAIRTON;
         double BAIRFON = COILAIRFON;
         W.AIRVOLUME = COILVOLUME;
+        const double PASSOUTLET = TMEDOFF;  // the outlet estimate this pass works to
         double TOTPWR = 0.0;
         double LOWESTTOBFLAECH = 9999.0;
         double MKORREKTUR = 0.0;
@@ -166,6 +182,25 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             if (RULES.DRY)
                 TEMPSTEP = 10.0;
             int VERSUCH = 0;
+            BLOCKSTEP.Reset();
+            bool SECANTON = true;      // secant steps allowed in this block
+            bool SECANTTRIED = false;  // the inlet tried now came from the secant
+            double GOODTMEDON = TMEDON, GOODWDIFF = 0.0;
+            // The damped step: a quarter of the mismatch, never up to the air.
+            auto DampedStep = [&](double WD) {
+                if (TMEDON + WD > BAIRTON) {
+                    while (!(TMEDON + WD < BAIRTON)) {
+                        WD = WD / 2.0;
+                        if (std::fabs(WD) < 0.01) {
+                            WD = BAIRTON - TMEDON;
+                            break;
+                        }
+                    }
+                }
+                TMEDON = TMEDON + WD / 4.0;
+                if (TMEDON > BAIRTON - 0.01)
+                    TMEDON = BAIRTON - 0.01;
+            };
             for (;;) {
                 if (ZEITWACHE(M))
                     return;
@@ -200,6 +235,16 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 if (BLK.TOBFLAECH < LOWESTTOBFLAECH)
                     LOWESTTOBFLAECH = BLK.TOBFLAECH;
                 WDIFF = TMEDOFF - BLK.MEDAUS;
+                if (!Finite(BLK, WDIFF) && SECANTTRIED) {
+                    // The secant led where the solver gives no numbers: back
+                    // to the last inlet it computed and the damped step from
+                    // there, with no more secant steps in this block.
+                    SECANTON = SECANTTRIED = false;
+                    TMEDON = GOODTMEDON;
+                    DampedStep(GOODWDIFF);
+                    W.MEDON = TMEDON;
+                    continue;
+                }
                 if (!Finite(BLK, WDIFF)) {
                     RESULT.FEHLER = -100;
                     return;
@@ -208,19 +253,17 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 if (!(std::fabs(WDIFF) > RTOL))
                     break;  // settled
 
-                // Move the block inlet a quarter of the way, never up to the air.
-                if (TMEDON + WDIFF > BAIRTON) {
-                    while (!(TMEDON + WDIFF < BAIRTON)) {
-                        WDIFF = WDIFF / 2.0;
-                        if (std::fabs(WDIFF) < 0.01) {
-                            WDIFF = BAIRTON - TMEDON;
-                            break;
-                        }
-                    }
-                }
-                TMEDON = TMEDON + WDIFF / 4.0;
-                if (TMEDON > BAIRTON - 0.01)
-                    TMEDON = BAIRTON - 0.01;
+                // The secant of the last two tries where it is safe; else move
+                // the block inlet a quarter of the way, never up to the air.
+                BLOCKSTEP.Add(TMEDON, WDIFF);
+                GOODTMEDON = TMEDON;
+                GOODWDIFF = WDIFF;
+                double SECANT = 0.0;
+                SECANTTRIED = SECANTON && BLOCKSTEP.Next(SECANT) && SECANT <= BAIRTON - 0.01;
+                if (SECANTTRIED)
+                    TMEDON = SECANT;
+                else
+                    DampedStep(WDIFF);
                 W.MEDON = TMEDON;
                 if (VERSUCH > MAXTRIES) {
                     RTOL = RTOL + 0.02;
@@ -263,6 +306,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         }
 
         if (ABANDONED) {
+            SHOT.Reset();  // no mismatch from this pass; start the secant afresh
             TOTMEDOFF = TOTMEDOFF + MKORREKTUR;
             if (TOTMEDOFF > COILAIRTON)
                 TOTMEDOFF = COILAIRTON - 0.01;
@@ -311,6 +355,9 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     DNTEMPLIMIT = GESMEDOFF - 0.2;
             }
 
+            // A changed wet-coefficient limit changes the coil: the secant
+            // keeps only passes made with the same limit.
+            const double PASSALFA = MAXALFAAUSSEN;
             if (std::fabs(WDIFF) > PREVDIFF) {
                 TEMPSTEP = 4.0 * TEMPSTEP;
                 if (RULES.DRY)
@@ -337,7 +384,14 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 COILRTOL = RULES.RESTARTRTOL;
             }
 
-            TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
+            double SECANT = 0.0;
+            if (MAXALFAAUSSEN != PASSALFA) {
+                SHOT.Reset();
+                TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
+            } else {
+                SHOT.Add(PASSOUTLET, WDIFF);
+                TOTMEDOFF = SHOT.Next(SECANT) ? SECANT : TOTMEDOFF + WDIFF / TEMPSTEP;
+            }
             if (TOTMEDOFF > COILAIRTON) {
                 ++UBERTEMPCNT;
                 TOTMEDOFF = COILAIRTON - MEDTEMPKORR;
@@ -346,6 +400,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     MEDON = MEDON - 1.0;
                     TMEDON = TMEDON - 1.0;
                     UBERTEMPCNT = 0;
+                    SHOT.Reset();  // the inlet to meet has moved
                 }
             }
             TMEDOFF = TOTMEDOFF;

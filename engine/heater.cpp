@@ -80,6 +80,7 @@ double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t /*R
 void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
                              TCoilData &RESULT)
 {
+    ++M.COUNTERS.COILSOLVES;
     RESULT.POWERRES = 0.0;
     const double FACEAREA = E.FLENGTH * E.FHEIGHT / 1e6;
     RESULT.AIRSPEED = E.AIRVOLUME / FACEAREA / 3600.0;

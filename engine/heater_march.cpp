@@ -5,6 +5,7 @@
 
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
 
@@ -121,11 +122,37 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         RESULT.FEHLER = 101;
     };
 
+    // The lower limit of a sweep's start value of the assumed outlet.
+    auto LimitStart = [&] {
+        switch (RULES.LIMIT) {
+        case THeaterRules::TLimit::Norm:
+            if (TMEDOFF < 5.0)
+                TMEDOFF = 5.1;
+            break;
+        case THeaterRules::TLimit::AboveInlet05:
+            if (TOTAIRTON > TMEDOFF)
+                TMEDOFF = TOTAIRTON + 0.5;
+            break;
+        case THeaterRules::TLimit::AboveInlet01:
+            if (TOTAIRTON > TMEDOFF)
+                TMEDOFF = TOTAIRTON + 0.1;
+            break;
+        case THeaterRules::TLimit::LastBlockInlet:
+            if (TMEDOFF < TOTAIRTON)
+                TMEDOFF = W.AIRTON - 0.1;
+            break;
+        }
+    };
+
     TBlockResults TEMPRESULT{};
     TCoilData BLK;  // kept across attempts: a failed attempt leaves old values
     double TOTPWR = 0.0;
     double GESMEDOFF = 0.0;
     int SWEEPS = 0;
+    // Secant steps: a block's medium inlet against its outlet mismatch, and
+    // the assumed coil outlet against the coil's inlet mismatch.
+    TSecantStep BLOCKSTEP;
+    TSecantStep SHOT;
 
     while (!TCOILOK) {
         RTOL = M.SUBCOILTOLERANCE;
@@ -139,6 +166,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         W.AIRFON = AIRFON;
         W.AIRVOLUME = STAIRVOLUME;
         TOTPWR = 0.0;
+        const double SWEEPOUTLET = TMEDOFF;  // the assumed outlet this sweep works to
 
         int32_t CURRENTROWS = 0;
         for (int k = 1; k <= NB; ++k) {
@@ -146,6 +174,28 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             W.NUMROWS = rows(k);
             W.MEDON = TMEDON;
             int VERSUCH = 0;
+            BLOCKSTEP.Reset();
+            bool SECANTON = true;     // secant steps allowed in this block
+            bool SECANTTRIED = false; // the inlet tried now came from the secant
+            double GOODTMEDON = TMEDON, GOODWDIFF = 0.0;
+            // The damped step: a quarter of the mismatch, kept above the
+            // block's air inlet.
+            auto DampedStep = [&](double WD) {
+                WD = WD * 0.25;
+                if (TMEDON + WD < AIRTON) {
+                    if (TMEDON <= AIRTON) {
+                        // Halving cannot lift an inlet already at or below
+                        // the air: restart just above it.
+                        WD = 0.0;
+                        TMEDON = AIRTON + 0.3;
+                    } else {
+                        do
+                            WD = WD / 2.0;
+                        while (!(TMEDON + WD > AIRTON));
+                    }
+                }
+                TMEDON = TMEDON + WD;
+            };
             CURRENTROWS += rows(k);
             while (!PCOILOK) {
                 if (ZEITWACHE(M))
@@ -188,21 +238,24 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
 
                 if (FAILED || std::fabs(WDIFF) > RTOL) {
+                    double SECANT = 0.0;
                     if (!FAILED) {
-                        WDIFF = WDIFF * 0.25;
-                        if (TMEDON + WDIFF < AIRTON) {
-                            if (TMEDON <= AIRTON) {
-                                // Halving cannot lift an inlet already at or
-                                // below the air: restart just above it.
-                                WDIFF = 0.0;
-                                TMEDON = AIRTON + 0.3;
-                            } else {
-                                do
-                                    WDIFF = WDIFF / 2.0;
-                                while (!(TMEDON + WDIFF > AIRTON));
-                            }
-                        }
-                        TMEDON = TMEDON + WDIFF;
+                        BLOCKSTEP.Add(TMEDON, WDIFF);
+                        GOODTMEDON = TMEDON;
+                        GOODWDIFF = WDIFF;
+                        SECANTTRIED = SECANTON && BLOCKSTEP.Next(SECANT) && SECANT > AIRTON;
+                        if (SECANTTRIED)
+                            TMEDON = SECANT;
+                        else
+                            DampedStep(WDIFF);
+                        W.MEDON = TMEDON;
+                    } else if (SECANTTRIED) {
+                        // The secant led where the solver fails: back to the
+                        // last inlet it computed and the damped step from
+                        // there, with no more secant steps in this block.
+                        SECANTON = SECANTTRIED = false;
+                        TMEDON = GOODTMEDON;
+                        DampedStep(GOODWDIFF);
                         W.MEDON = TMEDON;
                     }
                     if (VERSUCH > 20) {
@@ -261,6 +314,10 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         if (MKORREKTUR != 0.0) {
             TOTMEDOFF = TOTMEDOFF - MKORREKTUR;
             TMEDOFF = TOTMEDOFF;
+            // Lowered below the air, the outlet could never be met by block
+            // 1: the start value is limited as after a shot.
+            LimitStart();
+            SHOT.Reset();  // no mismatch from this sweep; start the secant afresh
         } else {
             const double WDIFF = MEDON - TMEDON;
             Progress(M,
@@ -302,28 +359,17 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 RESULT.FLACHE = 0.0;
                 TCOILOK = true;
             } else {
-                // Shoot: correct the assumed outlet; only the next sweep's
-                // start value is limited.
-                TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
+                // Shoot: correct the assumed outlet by the secant of the last
+                // two sweeps, or else by the damped mismatch; only the next
+                // sweep's start value is limited.
+                SHOT.Add(SWEEPOUTLET, WDIFF);
+                double SECANT = 0.0;
+                if (SHOT.Next(SECANT))
+                    TOTMEDOFF = SECANT;
+                else
+                    TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
                 TMEDOFF = TOTMEDOFF;
-                switch (RULES.LIMIT) {
-                case THeaterRules::TLimit::Norm:
-                    if (TMEDOFF < 5.0)
-                        TMEDOFF = 5.1;
-                    break;
-                case THeaterRules::TLimit::AboveInlet05:
-                    if (TOTAIRTON > TMEDOFF)
-                        TMEDOFF = TOTAIRTON + 0.5;
-                    break;
-                case THeaterRules::TLimit::AboveInlet01:
-                    if (TOTAIRTON > TMEDOFF)
-                        TMEDOFF = TOTAIRTON + 0.1;
-                    break;
-                case THeaterRules::TLimit::LastBlockInlet:
-                    if (TMEDOFF < TOTAIRTON)
-                        TMEDOFF = W.AIRTON - 0.1;
-                    break;
-                }
+                LimitStart();
             }
         }
 

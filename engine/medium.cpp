@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
+#include "engine/coolant_table.h"
 #include "engine/numtext.h"
 #include "quendal.h"
 
@@ -24,80 +27,84 @@ int32_t SentinelCode(double raw)
     return -996;
 }
 
-struct TRawProps {
-    double rho, cp, nue, lambda, tfreez, pra, tb;
-};
-
-TRawProps Query(const char *id, double T, double x)
-{
-    TRawProps r{};
-    r.rho = KT_RHO(id, T, x);
-    r.cp = KT_CP(id, T, x);
-    r.nue = KT_NUE(id, T, x);
-    r.lambda = KT_LAMBDA(id, T, x);
-    r.tfreez = KT_TFREEZ(id, T, x);
-    r.pra = KT_PRA(id, T, x);
-    r.tb = KT_TB(id, T, x);
-    return r;
-}
+using TRawProps = TCoolantProps;
 
 // The first error value among the properties a coil needs (the boiling
 // temperature is exempt: water never has one).
 double FirstSentinel(const TRawProps &r)
 {
-    for (double v : {r.rho, r.cp, r.nue, r.lambda, r.pra}) {
+    for (double v : {r.RHO, r.CP, r.NUE, r.LAMBDA, r.PRA}) {
         if (IsSentinel(v))
             return v;
     }
     return 0.0;
 }
 
-}  // namespace
-
-TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE)
+// Library id and concentration of a coil record's medium.
+std::pair<const char *, double> CoolantOf(const TEingabeDaten &EINGABE)
 {
-    const char *id = "Antifrogen N";
-    double x = EINGABE.GCONC;
-    if (EINGABE.MEDITYPE == "W") {
-        id = "1";
-        x = 100.0;
-    } else if (EINGABE.MEDITYPE == "SE") {
-        id = "5";
-    } else if (EINGABE.MEDITYPE == "SP") {
-        id = "6";
-    }
+    if (EINGABE.MEDITYPE == "W")
+        return {"1", 100.0};
+    if (EINGABE.MEDITYPE == "SE")
+        return {"5", EINGABE.GCONC};
+    if (EINGABE.MEDITYPE == "SP")
+        return {"6", EINGABE.GCONC};
+    return {"Antifrogen N", EINGABE.GCONC};
+}
+
+// The library query for one coil record; with a table of the same coolant the
+// look-ups come from the table.
+TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, TCoolantTable *TABLE)
+{
+    const auto [id, x] = CoolantOf(EINGABE);
+    if (TABLE && !TABLE->Is(id, x))
+        TABLE = nullptr;
+    auto query = [&](double T) { return TABLE ? TABLE->At(T) : COOLANTQUERY(id, T, x); };
 
     double T = ((EINGABE.MEDON + KELVIN) + (EINGABE.MEDOFF + KELVIN)) / 2.0;
-    const double limit = std::string(id) == "1" ? KELVIN : KT_TFREEZ(id, 20.0, x);
+    const double limit =
+        std::string(id) == "1" ? KELVIN : (TABLE ? TABLE->FreezeLimit() : KT_TFREEZ(id, 20.0, x));
     if (T <= limit)
         T = limit + 1.0;
-    const double tmax = KT_TMAX(id);
+    const double tmax = TABLE ? TABLE->TMax() : KT_TMAX(id);
     const bool tmaxValid = !IsSentinel(tmax);
     if (tmaxValid && T > tmax)
         T = tmax;
 
-    TRawProps raw = Query(id, T, x);
+    TRawProps raw = query(T);
     if (FirstSentinel(raw) != 0.0 && !IsSentinel(limit) && T < limit + 1.0) {
         // Just above the freezing curve some data sets have no values yet:
         // take the properties 1 K above the freezing point.
         double retry = limit + 1.0;
         if (tmaxValid)
             retry = std::min(retry, tmax);
-        raw = Query(id, retry, x);
+        raw = query(retry);
     }
 
     TMEDIUMDATEN d;
     d.KONZM = x;
-    d.RHOM = raw.rho;
-    d.CPM = IsSentinel(raw.cp) ? raw.cp : raw.cp / 1000.0;
-    d.NUEM = IsSentinel(raw.nue) ? raw.nue : raw.nue * 1000000.0;
-    d.LAMM = raw.lambda;
-    d.TERST = raw.tfreez - KELVIN;
-    d.PRM = raw.pra;
-    d.TSIED = raw.tb;
+    d.RHOM = raw.RHO;
+    d.CPM = IsSentinel(raw.CP) ? raw.CP : raw.CP / 1000.0;
+    d.NUEM = IsSentinel(raw.NUE) ? raw.NUE : raw.NUE * 1000000.0;
+    d.LAMM = raw.LAMBDA;
+    d.TERST = raw.TFREEZ - KELVIN;
+    d.PRM = raw.PRA;
+    d.TSIED = raw.TB;
     const double bad = FirstSentinel(raw);
     d.FEHLER = bad != 0.0 ? SentinelCode(bad) : 0;
     return d;
+}
+
+}  // namespace
+
+TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE) { return Stoffwerte(EINGABE, nullptr); }
+
+TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE)
+{
+    const auto [id, x] = CoolantOf(EINGABE);
+    if (!m.COOLANT || !m.COOLANT->Is(id, x))
+        m.COOLANT = std::make_shared<TCoolantTable>(id, x);
+    return *m.COOLANT;
 }
 
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL)
@@ -149,7 +156,7 @@ TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool 
     } else if (E.MEDITYPE == "W" || E.MEDITYPE == "SE" || E.MEDITYPE == "SP") {
         // Glycols outside 10..80 % (the set-up never leaves one) are asked
         // all the same; the library answers or flags them.
-        d = STOFFWERTECLARIANT2(E);
+        d = Stoffwerte(E, &COOLANTTABLE(m, E));
     }
     d.TME = E.MEDON;
     d.TMA = E.MEDOFF;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/coolant_table.h"
 #include "engine/model.h"
 #include "engine/records.h"
 
@@ -11,14 +12,20 @@ namespace tw {
 // Properties of the loop medium of coil record EINGABE. "xW" uses built-in
 // water formulas at a reference temperature (with USEMIDTEMPPOOL the mean
 // inlet air temperature of both sides' master lists); "W", "SE" and "SP" ask
-// the library at the mean of MEDON and MEDOFF. TME/TMA take MEDON/MEDOFF.
+// the library at the mean of MEDON and MEDOFF, through the model's coolant
+// table (within 1e-4 of the library's own answers). TME/TMA take MEDON/MEDOFF.
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL);
 
-// The library query for one coil record: ids "1" (water, 100 %), "5" (SE),
+// The library query for one coil record, asked of the library itself: ids "1" (water, 100 %), "5" (SE),
 // "6" (SP), else "Antifrogen N"; the temperature is kept above the freezing
 // point and below the coolant's maximum. A property the library still
 // refuses leaves its error value in FEHLER.
 TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE);
+
+// The run's coolant table of the medium of coil record EINGABE: the model's
+// table when it holds that coolant and concentration, else a fresh one put in
+// its place. GETMEDIUMDATEN reads the library media through it.
+TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE);
 
 // Freezing temperature in K of the medium list's item (0 ethylene glycol,
 // anything else propylene glycol) at CONC %; library error values pass

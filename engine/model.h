@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -102,6 +103,14 @@ struct TMainWindow {
 
     // Numeric inputs of the current run.
     TMainWindowValues Value;
+};
+
+class TCoolantTable;
+
+// Work done by the calculation, counted for the benchmarks.
+struct TWorkCounters {
+    int64_t COILSOLVES = 0;     // single-coil solver calls
+    int64_t BALANCECYCLES = 0;  // loop balance cycles of every case
 };
 
 // The whole model and calculation state of one program instance.
@@ -198,6 +207,11 @@ struct TModel {
     // The main window's calculation fields and the window's callbacks.
     TMainWindow FStartUp;
     THost *Host = &NullHost();
+
+    // The run's coolant table (the set-up drops it; the medium properties
+    // fill it on first use). Copies of the model share it.
+    mutable std::shared_ptr<TCoolantTable> COOLANT;
+    TWorkCounters COUNTERS;
 
     TModel();
 };

@@ -38,6 +38,8 @@ void ResetRunState(TModel &M)
     // The row-block drivers leave their last area factor behind; every run
     // starts from the program's start value so that runs repeat exactly.
     M.FAKTORFLACHRES = 1.0;
+    // Each run tabulates its own coolant.
+    M.COOLANT.reset();
 }
 
 void ChooseMedium(TModel &M)

@@ -1,13 +1,14 @@
 #include "engine/temp_diff.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace tw {
 
 namespace {
 
-// Bisection steps allowed; ordinary states need fewer than 30.
+// Steps allowed to find the NTU; ordinary states need fewer than 15.
 constexpr int kMaxSteps = 200;
 
 // Effectiveness of the coil at a given NTU (R = capacity ratio).
@@ -43,35 +44,72 @@ double MeanDifference(double d1, double d2, double theta, double ROHREPROKREIS)
     }
 
     const double P = d1 / theta;
-    double R = d2 / d1;
+    const double ntu = NTUOFEFFECTIVENESS(P, d2 / d1, passes);
+    return std::isnan(ntu) ? IMPOSSIBLETEMPDIFF : P / ntu * theta;
+}
+
+}  // namespace
+
+double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS)
+{
     // Near R = 1 the general formula cancels out; use the balanced one.
     const bool balanced = std::fabs(R - 1) < 1e-9;
     if (balanced)
         R = 1;
+    int evaluations = 0;
+    auto effectiveness = [&](double ntu) {
+        ++evaluations;
+        if (EVALUATIONS)
+            *EVALUATIONS = evaluations;
+        return Effectiveness(ntu, R, balanced, PASSES);
+    };
 
-    // Bracket the NTU whose effectiveness is P by doubling, then bisect.
+    // Bracket the NTU whose effectiveness is P by doubling, then close in by
+    // regula falsi (Illinois variant: the end that stays put has its residual
+    // halved, so neither end sticks); a point that would not fall strictly
+    // inside the bracket is replaced by the bracket's middle.
     double ntu = 0.5;
     double lower = 0.0;
+    double fLower = -P;  // effectiveness 0 at NTU 0
     double upper = 0.0;
+    double fUpper = 0.0;
     bool haveUpper = false;
+    int lastSide = 0;  // +1: the last point replaced the upper end, -1: the lower
     for (int step = 0; step < kMaxSteps; ++step) {
-        const double p = Effectiveness(ntu, R, balanced, passes);
+        const double p = effectiveness(ntu);
         if (!std::isfinite(p))
-            return IMPOSSIBLETEMPDIFF;
-        if (std::fabs(p - P) < 1e-6)
-            return P / ntu * theta;
-        if (p > P) {
+            return std::numeric_limits<double>::quiet_NaN();
+        const double f = p - P;
+        // Within 1e-6 of P is the coil's tolerance; regula falsi gets to
+        // 1e-9 for less than one more evaluation, and so the mean
+        // difference does not hang on where in that band the search stops
+        // (a starved heating block's own iteration is that sensitive).
+        if (std::fabs(f) < 1e-9)
+            return ntu;
+        if (f > 0) {
             upper = ntu;
+            fUpper = f;
+            if (haveUpper && lastSide == 1)
+                fLower /= 2;
             haveUpper = true;
+            lastSide = 1;
         } else {
             lower = ntu;
+            fLower = f;
+            if (lastSide == -1)
+                fUpper /= 2;
+            lastSide = -1;
         }
-        ntu = haveUpper ? (lower + upper) / 2 : ntu * 2;
+        if (!haveUpper) {
+            ntu = ntu * 2;
+            continue;
+        }
+        ntu = (lower * fUpper - upper * fLower) / (fUpper - fLower);
+        if (!(ntu > lower && ntu < upper))
+            ntu = (lower + upper) / 2;
     }
-    return IMPOSSIBLETEMPDIFF;
+    return std::numeric_limits<double>::quiet_NaN();
 }
-
-}  // namespace
 
 double GETLOGTEMPDIFF(double LUFTTEIN, double LUFTTAUS, double MEDEIN, double MEDAUS,
                       int32_t /*ROHRREIHEN*/, double ROHREPROKREIS)

@@ -11,6 +11,13 @@ namespace tw {
 // numbers); callers test for it before dividing by the result.
 constexpr double IMPOSSIBLETEMPDIFF = -99999.0;
 
+// The NTU at which a coil of PASSES passes and capacity ratio R (air change
+// over medium change) reaches the effectiveness P, within 1e-9 of P (well
+// inside the coil's tolerance of 1e-6); NaN when none is found. The NTU is bracketed by doubling from 0.5 and then found by
+// regula falsi. EVALUATIONS, when given, receives the effectiveness
+// evaluations used.
+double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS = nullptr);
+
 // Mean temperature difference in K of air LUFTTEIN -> LUFTTAUS against
 // medium MEDEIN -> MEDAUS (degC) with ROHREPROKREIS passes (<= 0 counts as
 // one). The coil heats its air when LUFTTEIN < MEDEIN. ROHRREIHEN has no

@@ -1,10 +1,12 @@
 #include "print/qtcanvas.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygon>
 
 namespace tw {
@@ -68,16 +70,32 @@ void TQtCanvas::UsePenAndBrush()
     switch (Brush.Style) {
     case TBrushStyle::Solid: Painter->setBrush(QBrush(ToQColor(Brush.Color))); break;
     case TBrushStyle::Clear: Painter->setBrush(Qt::NoBrush); break;
-    case TBrushStyle::VerticalHatch: {
-        // Hatch lines a twentieth of an inch apart, one pixel wide at 600 dpi
-        // scaled with the resolution, whatever the device.
-        QBrush hatch(ToQColor(Brush.Color), Qt::VerPattern);
-        const double scale = Dpi / 96.0;
-        hatch.setTransform(QTransform::fromScale(scale, scale));
-        Painter->setBrush(hatch);
+    case TBrushStyle::VerticalHatch:
+        // Drawn by Hatch(): the device's own pattern brushes come out as a
+        // tint at printer resolutions.
+        Painter->setBrush(Qt::NoBrush);
         break;
     }
+}
+
+void TQtCanvas::Hatch(const QPainterPath &shape)
+{
+    if (Brush.Style != TBrushStyle::VerticalHatch) {
+        return;
     }
+    // Vertical lines as on screen: 8 screen pixels apart, one screen pixel wide.
+    const double px = Dpi / 96.0;
+    const int step = std::max(1, static_cast<int>(8 * px));
+    QPen line(ToQColor(Brush.Color));
+    line.setWidthF(std::max(1.0, px));
+    Painter->save();
+    Painter->setClipPath(shape, Qt::IntersectClip);
+    Painter->setPen(line);
+    const QRect box = shape.boundingRect().toAlignedRect();
+    for (int x = box.left() - box.left() % step; x <= box.right(); x += step) {
+        Painter->drawLine(x, box.top(), x, box.bottom());
+    }
+    Painter->restore();
 }
 
 void TQtCanvas::TextOut(int32_t x, int32_t y, std::string_view text)
@@ -111,6 +129,10 @@ void TQtCanvas::Polygon(std::span<const TPoint> points)
         return;
     }
     UsePenAndBrush();
+    QPainterPath shape;
+    shape.addPolygon(ToPolygon(points));
+    shape.closeSubpath();
+    Hatch(shape);
     Painter->drawPolygon(ToPolygon(points));
 }
 
@@ -120,6 +142,9 @@ void TQtCanvas::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bott
         return;
     }
     UsePenAndBrush();
+    QPainterPath shape;
+    shape.addRect(Box(left, top, right, bottom));
+    Hatch(shape);
     Painter->drawRect(Box(left, top, right, bottom));
 }
 
@@ -129,6 +154,9 @@ void TQtCanvas::Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom
         return;
     }
     UsePenAndBrush();
+    QPainterPath shape;
+    shape.addEllipse(Box(left, top, right, bottom));
+    Hatch(shape);
     Painter->drawEllipse(Box(left, top, right, bottom));
 }
 
@@ -138,6 +166,12 @@ void TQtCanvas::FillRect(int32_t left, int32_t top, int32_t right, int32_t botto
         return;
     }
     UsePenAndBrush();
+    if (Brush.Style == TBrushStyle::VerticalHatch) {
+        QPainterPath shape;
+        shape.addRect(Box(left, top, right, bottom));
+        Hatch(shape);
+        return;
+    }
     Painter->fillRect(Box(left, top, right, bottom), Painter->brush());
 }
 

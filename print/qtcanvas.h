@@ -9,6 +9,7 @@
 #include "print/logic/canvas.h"
 
 class QPainter;
+class QPainterPath;
 class QPaintDevice;
 
 namespace tw {
@@ -43,6 +44,8 @@ public:
 
 private:
     void UsePenAndBrush();
+    // Vertical hatch lines in the brush colour inside the shape.
+    void Hatch(const QPainterPath &shape);
 
     QPaintDevice *Device;
     int32_t W, H, Dpi;

@@ -151,6 +151,7 @@ TRatingEnd BALANCE(TRatingRun &R)
 {
     TModel &M = R.M;
     while (!M.BALANCED) {
+        ++M.COUNTERS.BALANCECYCLES;
         if (const TRatingEnd end = HEATINGSIDE(R); end != TRatingEnd::Done)
             return end;
         HEATINGMEANS(R);

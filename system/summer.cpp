@@ -140,6 +140,7 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
 {
     TModel &M = R.M;
     while (!M.BALANCED) {
+        ++M.COUNTERS.BALANCECYCLES;
         if (const TSummerEnd heating = HEATINGSIDE(R); heating != TSummerEnd::Done)
             return heating;
         if (SIDEMEANS(R, M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH))

@@ -276,6 +276,7 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     double MEDZLMISCH = M.MEDILOW, MEDALMISCH = M.MEDIHIGH;
 
     for (;;) {
+        ++M.COUNTERS.BALANCECYCLES;
         run.ERRLASTCALC = false;
         for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
             if (ZEITWACHE(M) || !run.exhaust(n)) {

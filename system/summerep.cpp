@@ -337,6 +337,7 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     run.MAXALFA = SUMMERMAXALFA(r);
 
     for (;;) {
+        ++M.COUNTERS.BALANCECYCLES;
         run.ERRLASTCALC = false;
         for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
             if (ZEITWACHE(M) || !run.exhaust(n)) {

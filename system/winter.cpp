@@ -186,6 +186,7 @@ TCycleEnd BALANCE(TWinterRun &R)
 {
     TModel &M = R.M;
     while (!M.BALANCED) {
+        ++M.COUNTERS.BALANCECYCLES;
         if (const TCycleEnd heating = HEATINGSIDE(R); heating != TCycleEnd::Done)
             return heating;
         HEATINGMEANS(R);

@@ -293,6 +293,7 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     M.MEDILOW = mid - s;
 
     for (;;) {
+        ++M.COUNTERS.BALANCECYCLES;
         run.ERRLASTCALC = false;
         run.BOUNDHIT = false;
         std::fill(run.POWERTOLOW.begin(), run.POWERTOLOW.end(), false);

@@ -1,5 +1,6 @@
 // The program Tarnwell: one copy per user, the windows, the event loop.
 #include <clocale>
+#include <cstdio>
 #include <memory>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include "ui/forms.h"
 #include "ui/single_instance.h"
 #include "ui/startargs.h"
+#include "ui/testactions.h"
 
 int main(int argc, char *argv[])
 {
@@ -32,8 +34,18 @@ int main(int argc, char *argv[])
 
     auto model = std::make_unique<tw::TModel>();
     auto forms = tw::CreateForms(*model, options);
+    std::unique_ptr<tw::TTestActions> actions;
+    if (qEnvironmentVariableIsSet("TARNWELL_TEST_ACTIONS")) {
+        QString error;
+        actions = tw::TTestActions::Parse(*forms->FStartUp, qEnvironmentVariable("TARNWELL_TEST_ACTIONS"), &error);
+        if (!actions) {
+            std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+            return 2;
+        }
+    }
     forms->FStartUp->show();
     const int result = QApplication::exec();
+    actions.reset();
     forms.reset();
     return result;
 }

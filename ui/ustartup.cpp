@@ -20,6 +20,7 @@
 #include <QValidator>
 
 #include "engine/mainwindow.h"
+#include "ui/logic/caller_text.h"
 #include "ui/startargs.h"
 #include "ui/text/drlang.h"
 #include "ui/text/lang.h"
@@ -239,7 +240,7 @@ void TFStartUp::BuildComponents()
     PlusAl->resize(104, 40);
     PlusAl->setText(QStringLiteral("+"));
 
-    BtBack2Vyr = MakeLabel(c, "BtBack2Vyr", QStringLiteral("Zurück zu Vyr"), true);
+    BtBack2Vyr = MakeLabel(c, "BtBack2Vyr", QString::fromUtf8(kBackToCallerCaption), true);
     BtBack2Vyr->setFrameStyle(QFrame::Panel | QFrame::Raised);
     BtBack2Vyr->setAlignment(Qt::AlignCenter);
     BtBack2Vyr->setAutoFillBackground(true);
@@ -316,8 +317,12 @@ void TFStartUp::FormCreate(const TStartOptions &OPTIONS)
     move(331, 116);
     resize(1014, 781);
     if (m_.VyrCALL) {
+        // Reviewing, calculating and printing the schematic only: no File
+        // menu, no minimise box, no system menu with its close box.
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         MenuItem1->menuAction()->setVisible(false);
         MenuItem12->setVisible(true);
+        callerLocked_ = true;
         if (const QScreen *screen = QGuiApplication::primaryScreen())
             move(screen->availableGeometry().center() - rect().center());
     }
@@ -348,7 +353,6 @@ void TFStartUp::FormCreate(const TStartOptions &OPTIONS)
     CbClSommerEP->setChecked(m_.DOCALCSUMMEREP);
     CbClSommerDrying->setChecked(m_.DOCALCDRYSUMMER);
 
-    // Caller mode's own window set-up belongs to the return-button code.
     BtBack2Vyr->setVisible(m_.VyrCALL);
     UpdateEnables();
 }
@@ -423,12 +427,13 @@ void TFStartUp::UpdateEnables()
     // While a press handler runs (also while a stopped run unwinds) the
     // inputs stay locked.
     const bool idle = !busy_ && !controller_->ResultInputsLocked();
+    // Caller mode keeps the reference air, the altitude and the add-coil
+    // buttons locked for good, also when a run or a Stop frees the rest.
     const bool inputs = idle && !callerLocked_;
-    for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(Edit2),
-                       static_cast<QWidget *>(Edit3), static_cast<QWidget *>(Edit4),
-                       static_cast<QWidget *>(Edit5), static_cast<QWidget *>(Edit6),
-                       static_cast<QWidget *>(ComboBox1)})
-        w->setEnabled(inputs);
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit6})
+        e->setEnabled(inputs);
+    Edit5->setEnabled(idle);
+    ComboBox1->setEnabled(idle);
     PlusZl->setEnabled(inputs && m_.NUMCOILSZL < MAXCOILS);
     PlusAl->setEnabled(inputs && m_.NUMCOILSAL < MAXCOILS);
     DrwIndikator->setEnabled(idle);

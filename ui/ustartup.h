@@ -63,6 +63,8 @@ public:
     TUiPort &Port() { return *port_; }
     const std::string &KVSFILEPATH() const { return kvsFilePath_; }
     int DRWMODE() const { return drwMode_; }
+    // The first show's texts and project read are done.
+    bool Started() const { return started_; }
     bool Running() const { return controller_->State() == TCalcState::Running; }
 
     // Calculate and Stop. Its case routines are the program's own, with the
@@ -108,6 +110,13 @@ public:
     // Reads a project file and, on success, puts it into the window; a
     // failure shows the reader's message and changes nothing.
     bool OpenProject(const std::string &PATH);
+    // Writes the project to PATH; a failure shows the writer's message.
+    bool SaveProject(const std::string &PATH);
+
+    // Caller mode's return: asks while no result is shown, saves the project
+    // back, removes the wait marker and ends the program, at most once. True
+    // when the program is ending.
+    bool BtBack2VyrClick();
 
     // Calculate and Stop: a left press goes to the controller (start, or Stop
     // during a run), a right press shows or hides the case panel.
@@ -141,9 +150,17 @@ public:
     // the pointer (HitTestCoil in ui/logic/schematic_geometry.h).
     void RecallCoilData(int X, int Y, Qt::MouseButton BUTTON);
 
-    // Show handler: the texts of the current language, the medium list, the
-    // resets, and the project file named on the command line.
+    // Puts language 1, 2 or 3 into force: menu check marks and captions and
+    // both text tables; any other number changes no text. Always sizes the
+    // progress lines to the texts in force.
+    void SETLANGUAGE(int LANGNUM);
+    // The texts of the current language in the main window, the coil data
+    // dialog and the coil context menu, with the value lists refilled. At
+    // the first show it also sets the start values; a switch keeps the
+    // project, its results and the inputs.
     void SpracheSetzen();
+    // A choice in the language menu.
+    void SetLanguageAndShow(int LANGNUM);
 
     // THost.
     void PumpEvents() override;
@@ -233,9 +250,11 @@ private:
     bool SaveChangesAllowsGoingOn();
     void AddCoil(bool SUPPLY);
     void Placeholder();
+    // The first show's work, queued once from the first show event.
+    void FirstShow();
+    void FreezingHint();
     // One plain message naming the printer or file when a printout failed.
     void ReportPrintFailure(const TPrintOutcome &outcome);
-    void SetLanguageAndShow(int LANGNUM);
 
     TModel &m_;
     std::unique_ptr<TUiPort> port_;
@@ -253,6 +272,8 @@ private:
     bool exitConfirmed_ = false;  // Exit asked already; the close must not ask again
     bool callerLocked_ = false;   // caller mode keeps the inputs locked
     bool busy_ = false;           // SETBUSSY locked the window for a run
+    bool started_ = false;        // the first-show work has run
+    bool returned_ = false;       // the return to the calling program has ended the program
 };
 
 }  // namespace tw

@@ -164,8 +164,13 @@ bool TFStartUp::MenuItem5Click()
 {
     if (m_.PROJEKTNAME.empty())
         return MenuItem6Click();
+    return SaveProject(m_.PROJEKTNAME);
+}
+
+bool TFStartUp::SaveProject(const std::string &PATH)
+{
     try {
-        return FILESAVE(m_, m_.PROJEKTNAME, FileTexts());
+        return FILESAVE(m_, PATH, FileTexts());
     } catch (const std::exception &e) {
         ShowMessage(FLang().text(LangKey::FehlerSpeichern) + "\n" + e.what());
         return false;

@@ -15,10 +15,14 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "ui/addcoilimages.h"
+#include "ui/forms.h"
+#include "ui/resizebitmap.h"
 #include "ui/text/drlang.h"
 #include "ui/text/lang.h"
 #include "ui/text/language_set.h"
@@ -34,6 +38,9 @@ std::string S(const QString &s) { return s.toStdString(); }
 // The sample that stands for the numbers a progress line carries.
 const char *const kProgressSample =
     "[10] .. (122,123TesttextplusInfoWeiterehinweisediemansehensolltebeibedarf)";
+
+// The space a push button keeps around its glyph.
+constexpr int kGlyphSpacing = 4;
 
 }  // namespace
 
@@ -108,17 +115,20 @@ void TFStartUp::EClearCalcs()
     if (m_.FREAD)
         return;
     ClearCalcs(true, true, true, true, true, true);
-    if (textsApplied_) {
-        QString hint;
-        const std::string value =
-            FREEZINGHINTTEXT(STR2FLOAT(m_.FStartUp.Edit5), ComboBox1->currentIndex(), m_.DEZITRENN);
-        if (!value.empty())
-            hint = Q(FDrLang().text(DrLangKey::Med_Erstarren)) + QLatin1Char(' ') + Q(value) +
-                   QStringLiteral(" °C");
-        Edit5->setToolTip(hint);
-        ComboBox1->setToolTip(hint);
-    }
+    if (textsApplied_)
+        FreezingHint();
     Redraw();
+}
+
+void TFStartUp::FreezingHint()
+{
+    QString hint;
+    const std::string value =
+        FREEZINGHINTTEXT(STR2FLOAT(m_.FStartUp.Edit5), ComboBox1->currentIndex(), m_.DEZITRENN);
+    if (!value.empty())
+        hint = Q(FDrLang().text(DrLangKey::Med_Erstarren)) + QLatin1Char(' ') + Q(value) + QStringLiteral(" °C");
+    Edit5->setToolTip(hint);
+    ComboBox1->setToolTip(hint);
 }
 
 bool TFStartUp::SuVerify(QLineEdit *EDIT)
@@ -177,10 +187,21 @@ bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == Button1 && event->type() == QEvent::MouseButtonRelease)
         return true;
-    if (watched == BtBack2Vyr && event->type() == QEvent::MouseButtonPress) {
-        if (BtBack2Vyr->isEnabled())
-            Placeholder();
-        return true;
+    if (watched == BtBack2Vyr) {
+        // A panel that behaves as a button: lowered while held, and a
+        // release inside it is the click.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            if (BtBack2Vyr->isEnabled())
+                BtBack2Vyr->setFrameShadow(QFrame::Sunken);
+            return true;
+        }
+        if (event->type() == QEvent::MouseButtonRelease) {
+            BtBack2Vyr->setFrameShadow(QFrame::Raised);
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (BtBack2Vyr->isEnabled() && BtBack2Vyr->rect().contains(mouse->position().toPoint()))
+                BtBack2VyrClick();
+            return true;
+        }
     }
     if (event->type() == QEvent::FocusOut) {
         for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9}) {
@@ -196,31 +217,38 @@ bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
 void TFStartUp::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!firstShowDone_) {
-        firstShowDone_ = true;
-        SpracheSetzen();
-        // The project named on the command line is read at the first show
-        // only. A failed read shows the reader's own message, in the current
-        // language, and nothing more.
-        if (kvsFilePath_ != "NIL" && OpenProject(kvsFilePath_) && m_.VyrCALL) {
-            const bool results = !m_.ZLEGARR[1].TAUSCHER1.empty() || !m_.SZLEGARR[1].TAUSCHER1.empty();
-            m_.FStartUp.BtBack2Vyr = results ? TBackColor::Lime : TBackColor::Yellow;
-            SyncOutputs();
-        }
+    if (firstShowDone_)
+        return;
+    firstShowDone_ = true;
+    // Queued once, so that the texts and any message of the project read
+    // come over the window already on screen.
+    QMetaObject::invokeMethod(this, [this] { FirstShow(); }, Qt::QueuedConnection);
+}
+
+void TFStartUp::FirstShow()
+{
+    SpracheSetzen();
+    // The project named on the command line is read at the first show only.
+    // A failed read shows the reader's own message, in the current language,
+    // and nothing more.
+    if (kvsFilePath_ != "NIL" && OpenProject(kvsFilePath_) && m_.VyrCALL) {
+        const bool results = !m_.ZLEGARR[1].TAUSCHER1.empty() || !m_.SZLEGARR[1].TAUSCHER1.empty();
+        m_.FStartUp.BtBack2Vyr = results ? TBackColor::Lime : TBackColor::Yellow;
+        SyncOutputs();
     }
+    started_ = true;
 }
 
 void TFStartUp::SetLanguageAndShow(int LANGNUM)
 {
     m_.LANGUAGENUM = LANGNUM;
+    SETLANGUAGE(LANGNUM);
     SpracheSetzen();
 }
 
-void TFStartUp::SpracheSetzen()
+void TFStartUp::SETLANGUAGE(int LANGNUM)
 {
-    const int lang = m_.LANGUAGENUM;
-    applyLanguageSet(lang, FLang(), FDrLang());
-    if (const auto language = languageFromNumber(lang)) {
+    if (const auto language = languageFromNumber(LANGNUM)) {
         const std::pair<QAction *, MenuItem> items[] = {
             {MenuItem1->menuAction(), MenuItem::MenuItem1}, {MenuItem7->menuAction(), MenuItem::MenuItem7},
             {MenuItem2, MenuItem::MenuItem2},   {MenuItem3, MenuItem::MenuItem3},
@@ -229,23 +257,44 @@ void TFStartUp::SpracheSetzen()
             {MenuItem12, MenuItem::MenuItem12}, {MenuItem8, MenuItem::MenuItem8},
             {LanguageGER, MenuItem::LanguageGER}, {LanguageITA, MenuItem::LanguageITA},
             {LanguageENG, MenuItem::LanguageENG}};
-        for (const auto &[action, item] : items) {
-            action->setText(Q(std::string(menuCaption(item, *language))));
+        for (const auto &[action, item] : items)
             if (action->isCheckable())
                 action->setChecked(menuChecked(item, *language));
-        }
+        for (const auto &[action, item] : items)
+            action->setText(Q(std::string(menuCaption(item, *language))));
+        applyLanguageSet(LANGNUM, FLang(), FDrLang());
     }
-    const TFLang &t = FLang();
-    auto text = [&](LangKey key) { return Q(t.text(key)); };
-
-    // Progress lines: the widest feed-case progress text plus the sample.
+    // Progress lines: the widest feed-case progress text plus the sample,
+    // in the window's font.
     const QFontMetrics fm(font());
     int width = 0;
     for (LangKey key : {LangKey::EpHWinter, LangKey::EpKWinter, LangKey::EpHSommer, LangKey::EpKSommer})
-        width = std::max(width, fm.horizontalAdvance(text(key)));
+        width = std::max(width, fm.horizontalAdvance(Q(FLang().text(key))));
     width += fm.horizontalAdvance(QString::fromLatin1(kProgressSample));
     PrMess->resize(width, PrMess->height());
     PrMess2->resize(width, PrMess2->height());
+}
+
+void TFStartUp::SpracheSetzen()
+{
+    // The first run belongs to the first show and sets the start values; a
+    // language switch only renews texts and lists, and never touches the
+    // project, its results or the inputs.
+    const bool first = !textsApplied_;
+    SETLANGUAGE(m_.LANGUAGENUM);
+    const TFLang &t = FLang();
+    auto text = [&](LangKey key) { return Q(t.text(key)); };
+
+    // Add-coil buttons: the pictures scaled to the button less its spacing.
+    PlusAl->resize(PlusZl->size());
+    for (const auto &[button, image] : {std::pair<QPushButton *, QImage *>{PlusZl, &ImageZL()},
+                                        std::pair<QPushButton *, QImage *>{PlusAl, &ImageAL()}}) {
+        const QSize glyph = button->size() - QSize(kGlyphSpacing, kGlyphSpacing);
+        RESIZEBITMAP(image, glyph.width(), glyph.height(), Qt::transparent);
+        button->setText(QString());
+        button->setIcon(QIcon(QPixmap::fromImage(*image)));
+        button->setIconSize(glyph);
+    }
 
     const std::pair<QLabel *, LangKey> labels[] = {
         {Label1, LangKey::KVWTinZL}, {Label2, LangKey::KVWTinAL}, {Label3, LangKey::Medium},
@@ -282,28 +331,45 @@ void TFStartUp::SpracheSetzen()
     CalcModeSel->adjustSize();
 
     // The medium list: item index = medium code of the calculation and file.
-    ComboBox1->clear();
-    ComboBox1->addItems({text(LangKey::Ethylenglycol), text(LangKey::Propylenglycol), text(LangKey::Wasser)});
-    ComboBox1->setCurrentIndex(0);
+    // Refilled without its change reactions; a switch keeps the medium.
+    {
+        const int medium = first ? 0 : ComboBox1->currentIndex();
+        const QSignalBlocker quiet(ComboBox1);
+        ComboBox1->clear();
+        ComboBox1->addItems({text(LangKey::Ethylenglycol), text(LangKey::Propylenglycol), text(LangKey::Wasser)});
+        ComboBox1->setCurrentIndex(std::clamp(medium, 0, 2));
+        m_.FStartUp.ComboBox1 = ComboBox1->currentIndex();
+    }
+    ComboBox1Click();
+    // The coil data dialog's captions and value lists.
     if (CoilDataTexts)
         CoilDataTexts();
     SlRechTolChange();
+    if (TForms *forms = Forms())
+        forms->FWorkMode->WriteTexts();
 
-    // Resets.
-    TMainWindow &w = m_.FStartUp;
-    w.WWinter.clear();
-    w.WSommer.clear();
-    w.WEN308.clear();
-    w.WErP.clear();
-    w.LbHClass.clear();
-    SyncOutputs();
+    // The schematic shows the winter case.
     drwMode_ = 1;
     RadioButton1->setChecked(true);
     DrwIndikator->setText(text(LangKey::Winterdaten));
     DrwIndikator->adjustSize();
-    textsApplied_ = true;
-    Edit5->setText(QStringLiteral("30"));
+
+    if (first) {
+        // Start values: no efficiency shown, the default concentration.
+        TMainWindow &w = m_.FStartUp;
+        w.WWinter.clear();
+        w.WSommer.clear();
+        w.WEN308.clear();
+        w.WErP.clear();
+        w.LbHClass.clear();
+        SyncOutputs();
+        textsApplied_ = true;
+        Edit5->setText(QStringLiteral("30"));
+    } else {
+        FreezingHint();
+    }
     ResizeStartUp();
+    Redraw();
 }
 
 // ---- Host callbacks ----------------------------------------------------------

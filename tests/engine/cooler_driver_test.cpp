@@ -386,6 +386,44 @@ struct TTargetCase {
     TCoilList TModel::*target, TModel::*sections;
 };
 
+// The block inlets and the outlet estimate move by secant steps: a coil
+// balances in few block solves, within its tolerance.
+TEST_F(CoolerDriver, BalancesInFewBlockSolves)
+{
+    struct Case {
+        int rows;
+        double deltaAir, medoff;
+    };
+    const Case cases[] = {{4, 12, 14}, {4, 3, 14}, {8, 12, 14}, {8, 7, 20}, {4, 12, 9}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows, span " + std::to_string(c.deltaAir));
+        TEingabeDaten e = Coil();
+        e.NUMROWS = e.ROWNUM1 = c.rows;
+        e.MEDOFF = c.medoff;
+        calls.clear();
+        const TCoilData r = Run(e, PhysicsBlock, c.deltaAir);
+        ASSERT_EQ(r.FEHLER, 0);
+        EXPECT_LE(std::fabs(r.MEDEIN - e.MEDON), COOLERCOILTOLCAP(*m, false));
+        EXPECT_LT(calls.size(), 10u * c.rows);
+    }
+}
+
+// An outlet estimate above the coil's air inlet: block 1 cannot reach it
+// with its inlet below the air, so the estimate starts below the air.
+TEST_F(CoolerDriver, OutletEstimateAboveTheAirInletStartsBelowIt)
+{
+    for (double medoff : {28.5, 31.0, 40.0}) {
+        TEingabeDaten e = Coil();  // air 28 degC
+        e.MEDOFF = medoff;
+        calls.clear();
+        const TCoilData r = Run(e, PhysicsBlock, 12);
+        ASSERT_EQ(r.FEHLER, 0) << medoff;
+        EXPECT_LT(r.MEDAUS, 28.0) << medoff;
+        EXPECT_LE(std::fabs(r.MEDEIN - e.MEDON), COOLERCOILTOLCAP(*m, false)) << medoff;
+        EXPECT_LT(calls.size(), 200u) << medoff;
+    }
+}
+
 TEST_F(CoolerDriver, ResultsGoIntoTheNamedEntryOnly)
 {
     const TTargetCase cases[] = {

@@ -475,6 +475,32 @@ TEST(HeaterDriverReference, SectionsChainAndAddUpToTheCoil)
     }
 }
 
+// Real coils of 2-row blocks balance to the coil tolerance in few block
+// solves: the block inlets and the assumed outlet move by secant steps.
+TEST(HeaterDriverReference, BalancesInFewSolves)
+{
+    struct Case {
+        int r1, r2, r3;
+        double q;
+    };
+    const Case cases[] = {{2, 2, 0, 3.5}, {4, 4, 0, 2.0}, {2, 4, 2, 3.5}, {8, 0, 0, 1.0}};
+    for (const Case &c : cases) {
+        RealRun run;
+        const TEingabeDaten e = PrepareReference(run.m, c.r1, c.r2, c.r3, c.q);
+        BERECHNENKVERHITZERWASSER(run.m, e, 1, false, false, "ZL ", 32, false, false, run.r);
+        const TEingabeDaten &z = run.m.ZLARR[1];
+        const int rows = c.r1 + c.r2 + c.r3;
+        SCOPED_TRACE(std::to_string(rows) + " rows, " + std::to_string(c.q));
+        ASSERT_EQ(run.r.FEHLER, 0);
+        ASSERT_EQ(z.FEHLER, 0);
+        const double lastMedon = c.r3 > 0 ? z.MEDON3 : (c.r2 > 0 ? z.MEDON2 : z.MEDON1);
+        EXPECT_NEAR(lastMedon, 15.0, 0.005);
+        // Damped steps of a quarter (blocks) and a tenth (coil) alone took
+        // over a hundred per row.
+        EXPECT_LT(run.m.COUNTERS.COILSOLVES, 20 * rows);
+    }
+}
+
 TEST(HeaterDriverReference, PowerRisesWithRowsAndFlow)
 {
     for (double q : {2.0, 3.5}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <random>
 
 #include "engine/temp_diff.h"
@@ -135,6 +136,48 @@ TEST(MeanTemperatureDifference, RecordFormUsesAirInletAndMediumOfTheCoil)
     // change: 10 K here, as if the medium rose from 5 to 15 degC.
     e.MEDITYPE = "ED";
     EXPECT_EQ(GETTEMPDIFF(e, 4, 2, 15), GETLOGTEMPDIFF(25, 15, 5, 15, 4, 2));
+}
+
+// Random coils: the NTU found meets the effectiveness (written out again
+// here) within the tolerance, in few evaluations.
+TEST(MeanTemperatureDifference, NtuMeetsTheEffectivenessInFewSteps)
+{
+    std::mt19937 rng(20261218);
+    std::uniform_real_distribution<double> share(0.01, 0.95);
+    std::uniform_real_distribution<double> ratio(0.05, 1.5);
+    const double passes[] = {1, 2, 4, 8, 40};
+    long total = 0;
+    int states = 0;
+    int worst = 0;
+    for (int state = 0; state < 400; ++state) {
+        const double P = share(rng);
+        const double R = ratio(rng);
+        if (P * R >= 0.95)
+            continue;  // beyond what the coil can reach
+        for (double n : passes) {
+            int evaluations = 0;
+            const double ntu = NTUOFEFFECTIVENESS(P, R, n, &evaluations);
+            if (std::isnan(ntu))
+                continue;  // unreachable for this pass count
+            auto eff = [&](double x) {
+                const double y = std::sqrt(R) * x / n;
+                const double g = std::pow(1 + 0.63 * y * y, -0.24);
+                const double h = y <= 2 ? std::pow(1 + 0.9 * y * y, -0.15)
+                                        : std::sqrt(std::numbers::pi * y) / (y - 0.0625) - 1 / y;
+                const double F = (n - 1) * g / n + h / n;
+                const double e = std::exp((R - 1) * x * F);
+                return (1 - e) / (1 - R * e);
+            };
+            ASSERT_NEAR(eff(ntu), P, 1e-9) << P << " " << R << " " << n;
+            ++states;
+            total += evaluations;
+            worst = std::max(worst, evaluations);
+        }
+    }
+    ASSERT_GT(states, 1000);
+    // Doubling from 0.5 and halving the bracket took about 17 evaluations.
+    EXPECT_LT(static_cast<double>(total) / states, 10.0);
+    EXPECT_LT(worst, 40);
 }
 
 }  // namespace

@@ -1,9 +1,7 @@
 // A calculated reference project printed with every calculated case through
 // the whole job to one PDF, read back with poppler's tools: schematics first
 // in landscape, then the sheets in portrait, every page numbered k of N.
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -11,19 +9,12 @@
 #include "print/logic/printjob.h"
 #include "print/printtargets.h"
 #include "tests/e2e/headless_run.h"
+#include "tests/ui/pdf_tools.h"
 #include "ui/logic/printcommands.h"
 
 using namespace tw;
 
 namespace {
-
-QString Run(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The options the print dialog offers ticked for this project.
 TPrintOptions Offered(const TModel &m)
@@ -59,8 +50,7 @@ private slots:
 
     void referenceProjectPrintsItsPlan()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() ||
-            QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!test::HavePdfTools())
             QSKIP("poppler-utils not installed");
         QFETCH(QString, file);
         reference::THeadlessRun run;
@@ -87,9 +77,9 @@ private slots:
 
         // Continuation pages may add to the plan's count, never take from it.
         const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
-        const int pages = pagesLine.match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+        const int pages = pagesLine.match(test::RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
         QVERIFY2(pages >= plan.MAXSEITE, qPrintable(QStringLiteral("%1 < %2").arg(pages).arg(plan.MAXSEITE)));
-        const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+        const QString info = test::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                              QString::number(pages), pdf});
         const QRegularExpression sizeLine(QStringLiteral("Page\\s+(\\d+) size:\\s+([\\d.]+) x ([\\d.]+)"));
         int sized = 0;
@@ -102,8 +92,8 @@ private slots:
         }
         QCOMPARE(sized, pages);
         for (int k = 1; k <= pages; ++k) {
-            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
-                                                                 QString::number(k), pdf, QStringLiteral("-")});
+            const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
+                                                                    QString::number(k), pdf, QStringLiteral("-")});
             QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(k).arg(pages)), qPrintable(file + QString::number(k)));
             if (k > schematics && text.contains(QStringLiteral("project"))) {
                 QVERIFY(text.contains(QStringLiteral("[1] ")));

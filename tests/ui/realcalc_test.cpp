@@ -113,6 +113,9 @@ void RealCalcTest::initTestCase()
 std::unique_ptr<TWindowFixture> RealCalcTest::OpenProject()
 {
     auto f = std::make_unique<TWindowFixture>(",");
+    // Events at every poll: a run is then long enough in event-loop turns to
+    // stop it at sampled turns, however fast the calculation is.
+    f->window->PumpIntervalMs = 0;
     f->Show();
     f->port->openName = path_;
     f->window->MenuItem4Click();

@@ -51,6 +51,12 @@ void StartTest::argument_data()
     QTest::newRow("posix path missing") << "mnze5e/srv/p/P.kvs" << none << "NIL" << true;
     QTest::newRow("posix path after blanks") << "  /srv/P.KVS" << QStringList{"/srv/P.KVS"} << "/srv/P.KVS"
                                              << false;
+    QTest::newRow("posix path, multi-byte, mixed case") << "mnze5e/t/Straße 1.KvS" << QStringList{"/t/Straße 1.KvS"}
+                                                         << "/t/Straße 1.KvS" << true;
+    QTest::newRow("blank after the switch") << "mnze5e /t/P.kvs" << QStringList{"/t/P.kvs"} << "/t/P.kvs" << true;
+    QTest::newRow("cut at the first .kvs, which is no file")
+        << "mnze5e/t/a.kvs.d/b.kvs" << QStringList{"/t/a.kvs.d/b.kvs"} << "NIL" << true;
+    QTest::newRow("relative posix path") << "mnze5et/P.kvs" << QStringList{"t/P.kvs"} << "NIL" << true;
     QTest::newRow("multi-byte text before the drive")
         << "äC:\\ü\\P.kvs" << QStringList{"C:\\ü\\P.kvs"} << "C:\\ü\\P.kvs" << false;
 }

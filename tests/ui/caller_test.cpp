@@ -1,0 +1,373 @@
+// Caller mode: the window set-up and locks, the return button in-process
+// with its question, save, marker and end, and the whole exchange with the
+// host program in a process of its own.
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
+
+#include "ui/caller.h"
+#include "ui/forms.h"
+#include "ui/logic/caller_text.h"
+#include "ui/text/lang.h"
+#include "ui_support.h"
+
+using namespace tw;
+using namespace tw::test;
+
+namespace {
+
+QByteArray Bytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A one-to-one project; with a winter designation it counts as calculated.
+// Its save time lies in the past, so that a save within the same second
+// still changes the file.
+void Project(const QString &path, bool calculated)
+{
+    const std::string error = WriteProject(path, [calculated](TModel &m) {
+        AddCoils(m);
+        m.ZLEGARR[1].COILNAME = "ZL1";
+        m.ALEGARR[1].COILNAME = "AL1";
+        if (calculated)
+            m.ZLEGARR[1].TAUSCHER1 = "KVS 1";
+    });
+    QVERIFY2(error.empty(), error.c_str());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray text = f.readAll();
+    f.close();
+    QVERIFY(text.endsWith("\r\n"));
+    const qsizetype lastLine = text.lastIndexOf("\r\n", text.size() - 3) + 2;
+    text = text.left(lastLine) + QByteArray::fromStdString(FormatSaveTime(40000.0)) + "\r\n";
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text);
+}
+
+QString DefaultMarker() { return QDir::homePath() + QStringLiteral("/VyrBlck/Data/WaitKVS.nil"); }
+
+void MakeMarker(const QString &path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+}
+
+// The program's windows in caller mode on ARGUMENT, shown.
+struct TCallerFixture {
+    std::unique_ptr<TModel> model = std::make_unique<TModel>();
+    TFakePort *port = nullptr;
+    std::unique_ptr<TForms> forms;
+    int quits = 0;
+
+    explicit TCallerFixture(const QString &ARGUMENT)
+    {
+        TStartOptions options;
+        options.ARGUMENT = ARGUMENT.toStdString();
+        auto fake = std::make_unique<TFakePort>();
+        port = fake.get();
+        forms = CreateForms(*model, options, std::move(fake));
+        W().EndProgram = [this] { ++quits; };
+        W().show();
+        W().activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&W()));
+        QTRY_VERIFY(W().Started());
+    }
+    TFStartUp &W() { return *forms->FStartUp; }
+    bool Lime() const { return model->FStartUp.BtBack2Vyr == TBackColor::Lime; }
+    void AnswerQuestion(const char *button)
+    {
+        const QString name = QString::fromLatin1(button);
+        port->dialogAnswers.push_back([name](QDialog &d) {
+            if (auto *b = d.findChild<QPushButton *>(name))
+                b->click();
+            else
+                d.reject();
+        });
+    }
+};
+
+}  // namespace
+
+class CallerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void windowSetUpAndLocks();
+    void returnButton_data();
+    void returnButton();
+    void returnWithoutAWritableProject();
+    void colourFollowsResultsAndPressIsAClick();
+    void configuredMarkerWins();
+    void markerMessageNamesFileAndFolder();
+    void hostExchangeInItsOwnProcess();
+
+private:
+    QTemporaryDir home_;
+    QString file_;
+};
+
+void CallerTest::initTestCase()
+{
+    // The marker's default and the settings store live under this HOME.
+    qputenv("HOME", home_.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home_.path() + "/config").toLocal8Bit());
+    QCOMPARE(QDir::homePath(), home_.path());
+    file_ = home_.filePath("P.KVS");
+}
+
+void CallerTest::init()
+{
+    QFile::remove(file_);
+    QDir(home_.filePath("VyrBlck")).removeRecursively();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tarnwell", "Tarnwell").remove(kWaitMarkerKey);
+}
+
+void CallerTest::windowSetUpAndLocks()
+{
+    Project(file_, false);
+    TCallerFixture f("mnze5e" + file_);
+    TFStartUp &w = f.W();
+    QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(w.windowFlags() & Qt::WindowSystemMenuHint));
+    QVERIFY(!w.MenuItem1->menuAction()->isVisible());
+    QVERIFY(w.MenuItem12->isVisible());
+    QVERIFY(!w.BtBack2Vyr->isHidden());
+    QCOMPARE(w.BtBack2Vyr->text(), QString::fromUtf8(kBackToCallerCaption));
+    QCOMPARE(QString::fromStdString(f.model->PROJEKTNAME), file_);
+    QVERIFY(!f.Lime());
+
+    const QList<QWidget *> locked = {w.PlusZl, w.PlusAl, w.Edit1, w.Edit2, w.Edit3, w.Edit4, w.Edit6};
+    auto checkLocks = [&] {
+        for (QWidget *x : locked)
+            QVERIFY2(!x->isEnabled(), qPrintable(x->objectName()));
+        QVERIFY(w.Edit5->isEnabled());
+        QVERIFY(w.ComboBox1->isEnabled());
+        QVERIFY(w.Button1->isEnabled());
+        QVERIFY(w.BtBack2Vyr->isEnabled());
+    };
+    checkLocks();
+    // The end of a run (and of a Stop) frees the inputs, but not these.
+    w.SETBUSSY(false);
+    QVERIFY(!w.BtBack2Vyr->isEnabled());
+    w.SETBUSSY(true);
+    checkLocks();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QPoint off = w.geometry().center() - screen->availableGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 8, qPrintable(QString("%1 %2").arg(off.x()).arg(off.y())));
+    }
+}
+
+void CallerTest::returnButton_data()
+{
+    QTest::addColumn<bool>("calculated");
+    QTest::addColumn<QString>("answer");  // button of the question, "" for none (Esc)
+    QTest::addColumn<QString>("marker");  // "file", "none" or "dir"
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("message");  // a text the shown message holds
+
+    QTest::newRow("yellow, No") << false << "BtNo" << "file" << true << false << "";
+    QTest::newRow("yellow, Esc") << false << "" << "file" << true << false << "";
+    QTest::newRow("yellow, Yes") << false << "BtYes" << "file" << true << true << "";
+    QTest::newRow("lime") << true << "" << "file" << false << true << "";
+    QTest::newRow("lime, no marker") << true << "" << "none" << false << true << "";
+    QTest::newRow("lime, marker is a folder") << true << "" << "dir" << false << true << "WaitKVS.nil";
+}
+
+void CallerTest::returnButton()
+{
+    QFETCH(bool, calculated);
+    QFETCH(QString, answer);
+    QFETCH(QString, marker);
+    QFETCH(bool, asked);
+    QFETCH(bool, ends);
+    QFETCH(QString, message);
+
+    Project(file_, calculated);
+    const QString path = DefaultMarker();
+    if (marker == "file")
+        MakeMarker(path);
+    else if (marker == "dir")
+        QVERIFY(QDir().mkpath(path));
+    TCallerFixture f("mnze5e" + file_);
+    QCOMPARE(f.Lime(), calculated);
+    const QByteArray before = Bytes(file_);
+    if (!answer.isEmpty())
+        f.AnswerQuestion(answer.toLatin1().constData());
+
+    QCOMPARE(f.W().BtBack2VyrClick(), ends);
+    QCOMPARE(f.port->shownDialogs.contains("FMessage"), asked);
+    if (asked)
+        QCOMPARE(f.forms->FMessage->LbMessTx->text(), QString::fromStdString(FLang().text(LangKey::LbVyrFrage)));
+    QCOMPARE(f.quits, ends ? 1 : 0);
+    QCOMPARE(Bytes(file_) != before, ends);
+    if (marker == "dir") {
+        QVERIFY(QFileInfo(path).isDir());
+    } else if (marker == "file") {
+        QCOMPARE(QFileInfo::exists(path), !ends);
+    }
+    if (message.isEmpty()) {
+        QVERIFY2(f.port->messages.isEmpty(), qPrintable(f.port->messages.join('\n')));
+    } else {
+        QCOMPARE(f.port->messages.size(), 1);
+        QVERIFY(f.port->messages[0].contains(message));
+        QVERIFY(f.port->messages[0].contains(QDir::toNativeSeparators(QFileInfo(path).absolutePath()) +
+                                              QDir::separator()));
+    }
+    if (ends) {
+        // The program ends once: a second click does nothing more.
+        QVERIFY(f.W().BtBack2VyrClick());
+        QCOMPARE(f.quits, 1);
+    }
+}
+
+void CallerTest::returnWithoutAWritableProject()
+{
+    // The project path turned into a folder after the read: the writer's
+    // message, the marker kept, the window open.
+    {
+        Project(file_, true);
+        MakeMarker(DefaultMarker());
+        TCallerFixture f("mnze5e" + file_);
+        QVERIFY(QFile::remove(file_));
+        QVERIFY(QDir().mkpath(file_));
+        QVERIFY(!f.W().BtBack2VyrClick());
+        QCOMPARE(f.port->messages.size(), 1);
+        QVERIFY(QFileInfo::exists(DefaultMarker()));
+        QCOMPARE(f.quits, 0);
+        QVERIFY(QDir().rmdir(file_));
+    }
+    // No readable project at start: nothing is written anywhere.
+    {
+        TCallerFixture f("mnze5e" + home_.filePath("missing.KVS"));
+        f.AnswerQuestion("BtYes");
+        QVERIFY(!f.W().BtBack2VyrClick());
+        QCOMPARE(f.port->messages, QStringList{QString::fromStdString(FLang().text(LangKey::FehlerSpeichern))});
+        QVERIFY(QFileInfo::exists(DefaultMarker()));
+        QVERIFY(!QFileInfo::exists(home_.filePath("missing.KVS")));
+        QCOMPARE(f.quits, 0);
+    }
+}
+
+void CallerTest::colourFollowsResultsAndPressIsAClick()
+{
+    Project(file_, true);
+    MakeMarker(DefaultMarker());
+    TCallerFixture f("mnze5e" + file_);
+    TFStartUp &w = f.W();
+    QVERIFY(f.Lime());
+    QCOMPARE(w.BtBack2Vyr->palette().color(QPalette::Window), QColor(0, 255, 0));
+    // A changed concentration clears the results: yellow, and the return asks.
+    w.Edit5->setText("40");
+    QVERIFY(!f.Lime());
+    QCOMPARE(w.BtBack2Vyr->palette().color(QPalette::Window), QColor(255, 255, 0));
+
+    // Held down the panel is lowered; a release outside is no click.
+    QTest::mousePress(w.BtBack2Vyr, Qt::LeftButton);
+    QCOMPARE(w.BtBack2Vyr->frameShadow(), QFrame::Sunken);
+    QTest::mouseRelease(w.BtBack2Vyr, Qt::LeftButton, {}, QPoint(-5, -5));
+    QCOMPARE(w.BtBack2Vyr->frameShadow(), QFrame::Raised);
+    QVERIFY(f.port->shownDialogs.isEmpty());
+    // A release inside asks; Yes returns.
+    f.AnswerQuestion("BtYes");
+    QTest::mouseClick(w.BtBack2Vyr, Qt::LeftButton);
+    QCOMPARE(f.port->shownDialogs, QStringList{"FMessage"});
+    QCOMPARE(f.quits, 1);
+    QVERIFY(!QFileInfo::exists(DefaultMarker()));
+}
+
+void CallerTest::configuredMarkerWins()
+{
+    const QString configured = home_.filePath("exchange/wait.nil");
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, "Tarnwell", "Tarnwell")
+        .setValue(kWaitMarkerKey, configured);
+    QCOMPARE(WaitMarkerPath(), configured);
+    Project(file_, true);
+    MakeMarker(configured);
+    MakeMarker(DefaultMarker());
+    TCallerFixture f("mnze5e" + file_);
+    QVERIFY(f.W().BtBack2VyrClick());
+    QVERIFY(!QFileInfo::exists(configured));
+    QVERIFY(QFileInfo::exists(DefaultMarker()));
+}
+
+void CallerTest::markerMessageNamesFileAndFolder()
+{
+    QCOMPARE(QString::fromStdString(MARKERDELETEERROR("WaitKVS.nil", "C:\\VyrBlck\\Data\\")),
+             QStringLiteral("Error while sending continue command to Vyr. You can fix this by deleting the file "
+                            "WaitKVS.nil from folder C:\\VyrBlck\\Data\\"));
+    QCOMPARE(RemoveWaitMarker(home_.filePath("nothing/here.nil")), QString());
+}
+
+void CallerTest::hostExchangeInItsOwnProcess()
+{
+    QTemporaryDir dir;
+    const QString home = dir.filePath("home");
+    const QString file = dir.filePath("Project.KVS");
+    const QString marker = home + "/VyrBlck/Data/WaitKVS.nil";
+    QDir().mkpath(dir.filePath("run"));
+    QFile(dir.filePath("run")).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    auto run = [&](const QString &actions, int expectedExit) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home);
+        env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
+        env.insert("XDG_RUNTIME_DIR", dir.filePath("run"));
+        env.insert("TARNWELL_LOCK_DIR", dir.filePath("lock"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("TARNWELL_TEST_ACTIONS", actions);
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(TARNWELL_EXE), {"mnze5e" + file});
+        QVERIFY(p.waitForStarted(10000));
+        QVERIFY2(p.waitForFinished(60000), "the program did not end");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == expectedExit, p.readAllStandardError().constData());
+        return;
+    };
+
+    // Not calculated, No: the program stays (it leaves only by the scripted
+    // exit), marker and file untouched.
+    Project(file, false);
+    MakeMarker(marker);
+    const QByteArray yellow = Bytes(file);
+    run("press:BtBack2Vyr,modal:BtNo,exit:3", 3);
+    QVERIFY(QFileInfo::exists(marker));
+    QCOMPARE(Bytes(file), yellow);
+
+    // Calculated: no question, the project written back, the marker gone,
+    // exit code 0.
+    Project(file, true);
+    const QList<QByteArray> written = Bytes(file).split('\n');
+    run("press:BtBack2Vyr", 0);
+    QVERIFY(!QFileInfo::exists(marker));
+    const QList<QByteArray> back = Bytes(file).split('\n');
+    // Rewritten by our writer: the same lines with the coil data (the
+    // schematic may have placed the coils since) and a new save time.
+    QCOMPARE(back.size(), written.size());
+    QCOMPARE(back[0], written[0]);
+    QCOMPARE(back[1], written[1]);
+    QVERIFY(back[2].contains("|KVS 1|") && back[2].contains("|ZL1|"));
+    const int last = int(back.size()) - 2;  // the file ends with a line end
+    QVERIFY(back[last] != written[last]);
+    QVERIFY(back[last].startsWith(QByteArray::fromStdString(FormatSaveTime(NowAsDateTime())).left(8)));
+
+    // An unknown action is refused before any window shows.
+    run("wave:hello", 2);
+}
+
+QTEST_MAIN(CallerTest)
+#include "caller_test.moc"
