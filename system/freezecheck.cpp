@@ -30,14 +30,15 @@ void LowestOf(const TCoilList &L, int32_t count, double &lowest)
     }
 }
 
+// The medium as the set-up chose it for the run: water, or a glycol at its
+// concentration.
 std::string MediumName(const TModel &M)
 {
-    const int32_t item = M.FStartUp.ComboBox1;
-    if (item == 2)
+    if (M.MEDIKIND != "SE" && M.MEDIKIND != "SP")
         return FLang().text(LangKey::Wasser);
     const std::string glycol =
-        FLang().text(item == 0 ? LangKey::Ethylenglycol : LangKey::Propylenglycol);
-    return glycol + " " + TRIMTEXT(M.FStartUp.Edit5) + " %";
+        FLang().text(M.MEDIKIND == "SE" ? LangKey::Ethylenglycol : LangKey::Propylenglycol);
+    return glycol + " " + PLAINNUMBERTEXT(M.GLYCOLCONC, M.DEZITRENN) + " %";
 }
 
 std::string Degrees(double t, const std::string &sep)
@@ -58,10 +59,9 @@ double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *A
 
 double LOOPFREEZINGTEMP(const TModel &M)
 {
-    const int32_t item = M.FStartUp.ComboBox1;
-    if (item == 2)
+    if (M.MEDIKIND != "SE" && M.MEDIKIND != "SP")
         return 0.0;
-    const double t = MEDIUMERSTARRTEMP(20.0, M.FStartUp.Value.Edit5, item);
+    const double t = MEDIUMERSTARRTEMP(20.0, M.GLYCOLCONC, M.MEDIKIND == "SE" ? 0 : 1);
     // The library's error values are negative kelvin.
     if (!std::isfinite(t) || t <= 0.0)
         return std::numeric_limits<double>::quiet_NaN();

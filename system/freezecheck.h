@@ -13,8 +13,9 @@ namespace tw {
 // exhaust list; NaN when none does.
 double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *AL);
 
-// Freezing temperature, degC, of the loop medium chosen in the main window
-// at its concentration: 0 for water; NaN when the coolant library has none.
+// Freezing temperature, degC, of the loop medium as the set-up chose it
+// (MEDIKIND at GLYCOLCONC): 0 for water; NaN when the coolant library has
+// none.
 double LOOPFREEZINGTEMP(const TModel &M);
 
 // The warning of TFLang MediumGefriert for the case named CASENAME when the

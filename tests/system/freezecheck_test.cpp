@@ -21,14 +21,15 @@ TEingabeDaten Coil(double LOW, double HIGH)
     return e;
 }
 
+// The loop medium as the set-up leaves it: 0 ethylene, 1 propylene glycol,
+// 2 water.
 TModel Loop(int medium, double conc)
 {
     TModel m;
     m.DEZITRENN = ",";
     m.NUMCOILSZL = m.NUMCOILSAL = 1;
-    m.FStartUp.ComboBox1 = medium;
-    m.FStartUp.Value.Edit5 = conc;
-    m.FStartUp.Edit5 = medium == 2 ? "0" : std::to_string(static_cast<int>(conc));
+    m.MEDIKIND = medium == 0 ? "SE" : medium == 1 ? "SP" : "W";
+    m.GLYCOLCONC = conc;
     return m;
 }
 

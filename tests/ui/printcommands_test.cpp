@@ -121,6 +121,7 @@ private slots:
         QVERIFY(f.Win().OpenProject(TARNWELL_PROJECT_DATA "/../../data/REF_1X1_WATER.KVS"));
         QTest::mousePress(f.Win().Button1, Qt::LeftButton);  // Calculate, to its end
         QVERIFY(!f.Model.SZLEGARR[1].TAUSCHER1.empty());
+        f.Port->messages.clear();  // the run's own (its water loop falls just below 0 degC)
         TQtPrinters none([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
         f.Win().Printers = &none;
         f.Win().PrintOut = nullptr;
