@@ -469,6 +469,7 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
 TCoilEditResult COILDATAEDIT(TModel &M, TCoilForm &f, const TCoilEditCall &c, const std::function<void()> &SHOWMODAL)
 {
     const bool supply = c.WRKIN == "ZL";
+    f.Filling = true;
     Prepare(M, f, c);
     if (c.W.CALCMODE == "NEWZL" || c.W.CALCMODE == "NEWAL") {
         NewCoil(f, c, supply);
@@ -476,6 +477,8 @@ TCoilEditResult COILDATAEDIT(TModel &M, TCoilForm &f, const TCoilEditCall &c, co
         ExistingInputs(M, f, c, supply);
         Results(M, f, c);
     }
+    f.Filling = false;
+    f.FocusRequest.clear();  // requests of the fill's own reactions
     f.Ctl("RetVar").text = "ABB";
     f.FormShow();
     if (SHOWMODAL)

@@ -97,6 +97,11 @@ public:
     int DryRowAfter = 0;
     TMarker Marker[2];
 
+    // True while the round trip writes a coil into the form: the writes pass
+    // through intermediate splits that are no user's change of the drying
+    // position's boundary.
+    bool Filling = false;
+
     // The field that should take the input focus; the shell moves the focus
     // and clears it.
     std::string FocusRequest;

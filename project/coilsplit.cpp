@@ -53,6 +53,8 @@ void TCoilForm::PlaceMarkersAtBoundaries()
 // rows the position falls back to none.
 void TCoilForm::DropLostDryingPosition()
 {
+    if (Filling)
+        return;
     const int pos = Rows("LbDryCoolPos");
     const bool lost = (pos == 1 && Rows("NuRR2") <= 0) || (pos == 2 && Rows("NuRR3") <= 0);
     if (!lost)

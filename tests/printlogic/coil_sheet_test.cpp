@@ -10,6 +10,7 @@ namespace {
 using K = DrLangKey;
 using test::Cells;
 using test::English;
+using test::Fields;
 using test::RowOf;
 using test::TTexts;
 
@@ -54,19 +55,6 @@ TEingabeDaten Coil(int sections, const std::string &name = "C")
     r.HRAHMENUNTEN = 30;
     r.TIEFE1 = r.TIEFE2 = r.TIEFE3 = 100;
     return r;
-}
-
-TMainWindow Fields()
-{
-    TMainWindow f;
-    f.Edit1 = " 20,5 ";
-    f.Edit2 = "40";
-    f.Edit3 = "22";
-    f.Edit4 = "45";
-    f.Edit5 = "30";
-    f.Edit6 = "250";
-    f.ComboBox1 = 0;
-    return f;
 }
 
 TSheetRows Rows(const TCoilSheetCase &c, bool minMedia = false, const TMainWindow &f = Fields())

@@ -22,6 +22,25 @@ inline const TFDrLang &English()
     return t;
 }
 
+// Main-window texts as typed: reference air of both sides (blanks around some),
+// concentration, altitude and the efficiency captions.
+inline TMainWindow Fields()
+{
+    TMainWindow f;
+    f.Edit1 = " 20,5 ";
+    f.Edit2 = "40";
+    f.Edit3 = " 22";
+    f.Edit4 = "45";
+    f.Edit5 = "30";
+    f.Edit6 = "250";
+    f.ComboBox1 = 0;
+    f.WWinter = "72,4 %";
+    f.WSommer = "60,1 %";
+    f.WEN308 = "68,4 %";
+    f.WErP = "";
+    return f;
+}
+
 // The n-th row (from 1) whose label is the key's English text (some keys share
 // a text: "quantity" is both the medium and the feed quantity).
 inline const TSheetRow &RowOf(const TSheetRows &rows, DrLangKey key, int n = 1)

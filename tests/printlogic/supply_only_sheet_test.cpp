@@ -11,6 +11,7 @@ namespace {
 using K = DrLangKey;
 using test::Cells;
 using test::English;
+using test::Fields;
 using test::RowOf;
 using test::TTexts;
 
@@ -48,18 +49,6 @@ TEingabeDaten Record(int sections)
     r.ADDPWROFF = 40;
     r.ADDPWRQTY = -0.25;
     return r;
-}
-
-TMainWindow Fields()
-{
-    TMainWindow f;
-    f.Edit1 = "32";
-    f.Edit2 = "40";
-    f.Edit3 = "26";
-    f.Edit4 = "50";
-    f.Edit5 = "30";
-    f.Edit6 = "0";
-    return f;
 }
 
 TSupplyOnlySheetCase CaseOf(const TSupplyOnlyVariant &v, const TEingabeDaten &rec)
@@ -270,7 +259,7 @@ TEST(SupplyOnlySheet, FixedLayoutWithoutDryingLineOrMinimumFlow)
     for (std::size_t i : gaps)
         EXPECT_EQ(rows[i + 1].LabelBold, true);
     EXPECT_EQ(gaps.size(), 5u);
-    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total.Text, "32");
+    EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total.Text, "20,5");
     EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "EthGlycol 30 % vol.");
 }
 

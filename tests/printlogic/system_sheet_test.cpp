@@ -10,6 +10,7 @@ namespace {
 using K = DrLangKey;
 using test::Cells;
 using test::English;
+using test::Fields;
 using test::RowOf;
 using test::TTexts;
 
@@ -41,22 +42,6 @@ TEingabeDaten Coil(int sections, double base)
     r.TIEFE1 = r.TIEFE2 = r.TIEFE3 = base;
     r.HRAHMENOBEN = base;
     return r;
-}
-
-TMainWindow Fields()
-{
-    TMainWindow f;
-    f.Edit1 = "20,5";
-    f.Edit2 = "40";
-    f.Edit3 = " 22";
-    f.Edit4 = "45";
-    f.Edit5 = "30";
-    f.Edit6 = "250";
-    f.WWinter = "72,4 %";
-    f.WSommer = "60,1 %";
-    f.WEN308 = "68,4 %";
-    f.WErP = "";
-    return f;
 }
 
 // A one-to-one model whose case lists hold (supply, exhaust) in every case.

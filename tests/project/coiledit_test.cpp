@@ -332,6 +332,35 @@ TEST(CoilEdit, RowSectionsReadBackBySplitRule)
     }
 }
 
+TEST(CoilEdit, StoredDryingPositionSurvivesTheFill)
+{
+    struct TCase {
+        int r1, r2, r3, pos;
+    };
+    for (const TCase &c : {TCase{6, 6, 0, 1}, TCase{4, 4, 4, 2}}) {
+        TCoilFixture x;
+        TEingabeDaten w = CalculatedCoil();
+        w.NUMROWS = 12;
+        w.NUMSPLITROW = c.r3 ? 3 : 2;
+        w.ROWNUM1 = c.r1;
+        w.ROWNUM2 = c.r2;
+        w.ROWNUM3 = c.r3;
+        w.DRYCOOLPOS = c.pos;
+        x.m->ZLEGARR[1] = w;
+        const TCoilEditResult r = x.Edit(ExistingCall(*x.m), [&](TCoilForm &f) {
+            EXPECT_EQ(f.Text("LbDryCoolPos"), std::to_string(c.pos));
+            EXPECT_EQ(f.DryRowAfter, c.pos);
+            EXPECT_EQ(f.Marker[0].colour, COILFORM_BLUE);
+            EXPECT_EQ(f.Text("EdCoolTemp"), "14.5");
+            EXPECT_NE(f.Text("Coil1"), "");
+            f.UserText("Edit7", "-12");
+            Ok(f);
+        });
+        EXPECT_EQ(r.RECORD.DRYCOOLPOS, c.pos);
+        EXPECT_EQ(r.RECORD.NUMSPLITROW, c.r3 ? 3 : 2);
+    }
+}
+
 TEST(CoilEdit, AFieldThatIsNoNumberKeepsTheDialogOpen)
 {
     for (const char *text : {"-", "1-2"}) {

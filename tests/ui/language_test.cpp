@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "project/qt/coildata.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
 #include "ui/logic/caller_text.h"
@@ -140,6 +141,33 @@ void LanguageTest::everyTextFollowsTheLanguage()
         QCOMPARE(w.ComboBox1->itemText(1), T(LangKey::Propylenglycol));
         QCOMPARE(w.ComboBox1->itemText(2), T(LangKey::Wasser));
         QCOMPARE(w.BtBack2Vyr->text(), QString::fromUtf8(kBackToCallerCaption));
+
+        // The coil data dialog: captions of the language, fin spacings in
+        // the locale's notation whatever the language.
+        TFCoilData &coil = *f.forms->FCoilData;
+        const std::pair<const char *, LangKey> captions[] = {
+            {"BezAnzlage", LangKey::FCoilDataTitle},   {"TxRohrgeometrie", LangKey::Rohrgeometrie},
+            {"TxLamellenabstand", LangKey::Lamellenabstand}, {"TxRohrreihen", LangKey::RohrReihen},
+            {"TxNennvolumenstrom", LangKey::NennVolumenstrom}, {"Button3", LangKey::TemDiagramm},
+            {"WTxLuftEin", LangKey::Winter_Ein},       {"TxKreislauf", LangKey::Kreislauf},
+            {"Label44", LangKey::E_rF}};
+        for (const auto &[name, key] : captions) {
+            QWidget *c = coil.Component(name);
+            QVERIFY2(c, name);
+            const QString shown = qobject_cast<QLabel *>(c) ? qobject_cast<QLabel *>(c)->text()
+                                                            : qobject_cast<QAbstractButton *>(c)->text();
+            QCOMPARE(shown, T(key));
+        }
+        auto *spacing = qobject_cast<QComboBox *>(coil.Component("ComboBox8"));
+        QVERIFY(spacing);
+        QStringList items;
+        for (int i = 0; i < spacing->count(); ++i)
+            items << spacing->itemText(i);
+        QCOMPARE(items, (QStringList{"1,6", "2,0", "2,5", "3,0", "4,0"}));
+        QCOMPARE(spacing->currentIndex(), 1);
+        QCOMPARE(qobject_cast<QComboBox *>(coil.Component("ComboBox1"))->currentText(), QStringLiteral("P3512"));
+        auto *frame = qobject_cast<QComboBox *>(coil.Component("ComboBox4"));
+        QCOMPARE(frame->itemText(3), T(LangKey::MMessing));
     }
 }
 
@@ -268,6 +296,11 @@ void LanguageTest::screenshots()
         f.W().SetLanguageAndShow(language);
         QTest::qWait(50);
         f.W().grab().save(shots + "/main_" + names[language] + ".png");
+        TFCoilData &coil = *f.forms->FCoilData;
+        coil.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&coil));
+        coil.grab().save(shots + "/coil_" + names[language] + ".png");
+        coil.hide();
     }
 }
 

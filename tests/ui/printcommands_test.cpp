@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "pdf_tools.h"
 #include "print/logic/canvas_recording.h"
 #include "print/printtargets.h"
+#include "ui/logic/printcommands.h"
 #include "ui/forms.h"
 #include "ui/text/lang.h"
 #include "ui_support.h"
@@ -102,6 +104,52 @@ class TestPrintCommands : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Read by the window's controller when it is built: a refused local port.
+        qputenv("TARNWELL_PRICE_URL", "http://127.0.0.1:9");
+    }
+
+    void calculatedReferenceProjectPrintsItsPlanFromTheWindow()
+    {
+        if (!test::HavePdfTools())
+            QSKIP("poppler-utils not installed");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("reference.pdf"));
+        TFixture f;
+        f.Win().show();
+        QVERIFY(f.Win().OpenProject(TARNWELL_PROJECT_DATA "/../../data/REF_1X1_WATER.KVS"));
+        QTest::mousePress(f.Win().Button1, Qt::LeftButton);  // Calculate, to its end
+        QVERIFY(!f.Model.SZLEGARR[1].TAUSCHER1.empty());
+        TQtPrinters none([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
+        f.Win().Printers = &none;
+        f.Win().PrintOut = nullptr;
+        TPrintOptions offered;
+        f.Print([&](TFDruck &d) {
+            offered.WINTER = d.CheckBox1->isChecked();
+            offered.SUBW = d.CheckBox11->isChecked();
+            offered.WINTEREFG = d.CheckBox8->isChecked();
+            offered.WINTEREP = d.CheckBox2->isChecked();
+            offered.SOMMER = d.CheckBox3->isChecked();
+            offered.SOMMEREP = d.CheckBox4->isChecked();
+            offered.SOMMERDRY = d.CheckBox9->isChecked();
+            d.Button1->click();
+        });
+        QVERIFY2(f.Port->messages.isEmpty(), qPrintable(f.Port->messages.join('\n')));
+        const TPrintPlan plan = PLANPRINTOUT(f.Model, offered);
+        QVERIFY(plan.MAXSEITE >= 3);  // winter sheet without schematic; summer with schematic and sheet
+        const QString info = test::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                                   QString::number(plan.MAXSEITE), pdf});
+        QVERIFY(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\b").arg(plan.MAXSEITE))));
+        for (int k = 1; k <= plan.MAXSEITE; ++k) {
+            const bool landscape = plan.Calls[k - 1].Landscape();
+            QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page\\s+%1 size:\\s+%2").arg(k).arg(landscape ? "842 x 595" : "595 x 842"))));
+            const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
+                                                                         QString::number(k), pdf, QStringLiteral("-")});
+            QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(k).arg(plan.MAXSEITE)), qPrintable(text));
+        }
+    }
+
     void nothingToPrintWithoutCoilsOnASide()
     {
         TFixture f(2, 0);
