@@ -9,9 +9,6 @@ namespace tw {
 
 namespace {
 
-// The library's error values are -996, -997 and -998.
-bool Refused(double v) { return v <= -996.0; }
-
 using TQuery = double (*)(const char *, double, double);
 constexpr TQuery NODEQUERIES[5] = {KT_RHO, KT_CP, KT_NUE, KT_LAMBDA, KT_PRA};
 
@@ -68,7 +65,7 @@ TCoolantProps TCoolantTable::At(double T)
             v[p] = a.V[p];
         else if (atB)
             v[p] = b.V[p];
-        else if (Refused(a.V[p]) || Refused(b.V[p]))
+        else if (COOLANTREFUSED(a.V[p]) || COOLANTREFUSED(b.V[p]))
             v[p] = NODEQUERIES[p](id_.c_str(), T, x_);
         else
             v[p] = a.V[p] + w * (b.V[p] - a.V[p]);

@@ -20,6 +20,9 @@ struct TCoolantProps {
     double RHO = 0.0, CP = 0.0, NUE = 0.0, LAMBDA = 0.0, TFREEZ = 0.0, PRA = 0.0, TB = 0.0;
 };
 
+// Whether a library answer is one of its error values (-996, -997, -998).
+inline bool COOLANTREFUSED(double V) { return V <= -996.0; }
+
 // The seven library queries at T (K) for coolant ID at concentration X (%).
 TCoolantProps COOLANTQUERY(const char *ID, double T, double X);
 

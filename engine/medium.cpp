@@ -15,9 +15,6 @@ namespace {
 
 constexpr double KELVIN = 273.15;
 
-// The library's error values are -996, -997 and -998.
-bool IsSentinel(double raw) { return raw <= -996.0; }
-
 int32_t SentinelCode(double raw)
 {
     if (raw == -997.0)
@@ -34,7 +31,7 @@ using TRawProps = TCoolantProps;
 double FirstSentinel(const TRawProps &r)
 {
     for (double v : {r.RHO, r.CP, r.NUE, r.LAMBDA, r.PRA}) {
-        if (IsSentinel(v))
+        if (COOLANTREFUSED(v))
             return v;
     }
     return 0.0;
@@ -67,12 +64,12 @@ TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, TCoolantTable *TABLE)
     if (T <= limit)
         T = limit + 1.0;
     const double tmax = TABLE ? TABLE->TMax() : KT_TMAX(id);
-    const bool tmaxValid = !IsSentinel(tmax);
+    const bool tmaxValid = !COOLANTREFUSED(tmax);
     if (tmaxValid && T > tmax)
         T = tmax;
 
     TRawProps raw = query(T);
-    if (FirstSentinel(raw) != 0.0 && !IsSentinel(limit) && T < limit + 1.0) {
+    if (FirstSentinel(raw) != 0.0 && !COOLANTREFUSED(limit) && T < limit + 1.0) {
         // Just above the freezing curve some data sets have no values yet:
         // take the properties 1 K above the freezing point.
         double retry = limit + 1.0;
@@ -84,8 +81,8 @@ TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, TCoolantTable *TABLE)
     TMEDIUMDATEN d;
     d.KONZM = x;
     d.RHOM = raw.RHO;
-    d.CPM = IsSentinel(raw.CP) ? raw.CP : raw.CP / 1000.0;
-    d.NUEM = IsSentinel(raw.NUE) ? raw.NUE : raw.NUE * 1000000.0;
+    d.CPM = COOLANTREFUSED(raw.CP) ? raw.CP : raw.CP / 1000.0;
+    d.NUEM = COOLANTREFUSED(raw.NUE) ? raw.NUE : raw.NUE * 1000000.0;
     d.LAMM = raw.LAMBDA;
     d.TERST = raw.TFREEZ - KELVIN;
     d.PRM = raw.PRA;
@@ -173,7 +170,7 @@ std::string FREEZINGHINTTEXT(double CONC, int32_t MEDIUMINDEX, const std::string
     if (MEDIUMINDEX == 2)
         return "0";
     const double t = MEDIUMERSTARRTEMP(20.0, CONC, MEDIUMINDEX);
-    if (IsSentinel(t) || !std::isfinite(t))
+    if (COOLANTREFUSED(t) || !std::isfinite(t))
         return "";
     return TRIMTEXT(NUMBERTEXT(std::trunc((t - KELVIN) * 10.0 + 0.5) / 10.0, DEZITRENN));
 }

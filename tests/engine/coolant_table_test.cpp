@@ -14,8 +14,6 @@ namespace {
     if (KT_COUNT() != 7)          \
     GTEST_SKIP() << "coolant library not built"
 
-bool Refused(double v) { return v <= -996.0; }
-
 // Every property of the table against the library's own answer: refused
 // exactly where the library refuses (with its error value), else within
 // 1e-4 relative.
@@ -32,7 +30,7 @@ void ExpectLikeLibrary(TCoolantTable &table, double T, const std::string &what)
     for (const auto &[name, f] : fields) {
         const double e = exact.*f;
         const double t = tab.*f;
-        if (Refused(e))
+        if (COOLANTREFUSED(e))
             ASSERT_EQ(t, e) << what << " " << name << " at " << T;
         else
             ASSERT_NEAR(t, e, 1e-4 * std::fabs(e)) << what << " " << name << " at " << T;
@@ -116,7 +114,7 @@ TEST(CoolantTable, CoilMediumThroughTheRunTableEqualsTheDirectQuery)
         EXPECT_EQ(d.TSIED, direct.TSIED) << c.what;
         for (auto f : {&TMEDIUMDATEN::RHOM, &TMEDIUMDATEN::CPM, &TMEDIUMDATEN::NUEM,
                        &TMEDIUMDATEN::LAMM, &TMEDIUMDATEN::PRM}) {
-            if (Refused(direct.*f))
+            if (COOLANTREFUSED(direct.*f))
                 EXPECT_EQ(d.*f, direct.*f) << c.what;
             else
                 EXPECT_NEAR(d.*f, direct.*f, 1e-4 * std::fabs(direct.*f)) << c.what;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <set>
@@ -347,6 +348,33 @@ TEST(HeaterDriver, NoStartMarginBelowTheWarmAirEndsWith101)
         entry.FEHLERTEXT.clear();
         EXPECT_EQ(AllLists(m), AllLists(before)) << mode;
     }
+}
+
+TEST(HeaterDriver, AbandonedSweepsNeverAimBelowTheAir)
+{
+    // The warm side lies just below the coil's medium inlet, so every sweep
+    // is abandoned and lowers the assumed outlet by 1 K; a block cannot cool
+    // the medium below its air, and its solver fails at the air. Aiming below
+    // the air, block 1 would creep to the air and fail until -100; limited as
+    // after a shot, the coil ends as one that cannot be balanced.
+    TModel m = StubModel();
+    m.AIRMAXTEMP = 39.0;
+    m.AIRMINTEMP = -10.0;
+    TEingabeDaten e = SplitCoil();
+    e.MEDOFF = 6.3;
+    m.ZLARR[1] = e;
+    const double drop = 5.0;  // 40 K over the coil: its inlet always above the warm air
+    THeaterBlockSolver linear = LinearBlock(drop);
+    THeaterBlockSolver floored = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
+        linear(mm, p, w, cur, r);
+        r.MEDAUS = std::max(r.MEDAUS, w.AIRTON);
+        if (w.MEDON < w.AIRTON + 1e-3)
+            r.FEHLER = 45;  // the solver gives up on a medium as cold as the air
+    };
+    TCoilData r;
+    BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, floored);
+    EXPECT_EQ(r.FEHLER, 101);
+    EXPECT_EQ(m.ZLARR[1].FEHLERTEXT, NOBALANCE);
 }
 
 TEST(HeaterDriver, FailedBlocksAreNeverAcceptedAndEndWithMinus100)

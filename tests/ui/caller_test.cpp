@@ -106,6 +106,8 @@ private slots:
     void initTestCase();
     void init();
     void windowSetUpAndLocks();
+    void firstShowColour_data();
+    void firstShowColour();
     void returnButton_data();
     void returnButton();
     void returnWithoutAWritableProject();
@@ -168,6 +170,47 @@ void CallerTest::windowSetUpAndLocks()
         const QPoint off = w.geometry().center() - screen->availableGeometry().center();
         QVERIFY2(off.manhattanLength() <= 8, qPrintable(QString("%1 %2").arg(off.x()).arg(off.y())));
     }
+}
+
+void CallerTest::firstShowColour_data()
+{
+    QTest::addColumn<QString>("designation");  // "winter", "summer", "none" or "corrupt"
+    QTest::addColumn<bool>("lime");
+    QTest::newRow("winter designation") << "winter" << true;
+    QTest::newRow("summer designation") << "summer" << true;
+    QTest::newRow("no designation") << "none" << false;
+    QTest::newRow("file does not read") << "corrupt" << false;
+}
+
+void CallerTest::firstShowColour()
+{
+    QFETCH(QString, designation);
+    QFETCH(bool, lime);
+    if (designation == "corrupt") {
+        QFile f(file_);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x|y|z|1|0|\r\n");
+    } else {
+        const std::string error = WriteProject(file_, [&](TModel &m) {
+            AddCoils(m);
+            m.ZLEGARR[1].COILNAME = "ZL1";
+            m.ALEGARR[1].COILNAME = "AL1";
+            if (designation == "winter")
+                m.ZLEGARR[1].TAUSCHER1 = "KVS 1";
+            if (designation == "summer")
+                m.SZLEGARR[1].TAUSCHER1 = "KVS 1";
+        });
+        QVERIFY2(error.empty(), error.c_str());
+    }
+    TCallerFixture f("mnze5e" + file_);
+    QCOMPARE(f.Lime(), lime);
+    QCOMPARE(f.W().BtBack2Vyr->palette().color(QPalette::Window),
+             lime ? QColor(0, 255, 0) : QColor(255, 255, 0));
+    const bool read = designation != "corrupt";
+    QCOMPARE(QString::fromStdString(f.model->PROJEKTNAME), read ? file_ : QString());
+    QCOMPARE(f.model->NUMCOILSZL, read ? 1 : 0);
+    QVERIFY(!f.model->ISANDERS || !read);
+    QCOMPARE(f.port->messages.size(), read ? 0 : 1);
 }
 
 void CallerTest::returnButton_data()
