@@ -191,6 +191,17 @@ TEST(EndToEnd, TwoByTwoDryingStatesThatDivideACoil)
     }
 }
 
+TEST(EndToEnd, OneByOneWithAHeavilyCondensingExhaustCoil)
+{
+    CheckProject("REF_1X1_WET.KVS");
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WET.KVS"));
+    run->Calculate();
+    const TEingabeDaten &a = run->M.ALEGARR[1];
+    EXPECT_NEAR(a.MEDON1, 6.0, 1.5);
+    EXPECT_GT(a.KONDENSAT1, 10.0);  // kg/h
+    EXPECT_GT(a.AIRFOFF1, 85.0);
+}
+
 TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_2X2_FEED.KVS"));

@@ -121,6 +121,16 @@ void OneByOneDrying(TModel &M)
     M.ALEGARR[1] = Exhaust(M, "AL1", 6000, 6, 22, 24);
 }
 
+// Warm, humid exhaust air (26 degC / 60 %) meets a loop whose low leg is
+// near 6 degC in winter: the exhaust coil condenses heavily.
+void OneByOneWet(TModel &M)
+{
+    Header(M, "REF 1+1 wet", "ethylene glycol 30 %, heavily condensing exhaust coil", 0, "30");
+    M.NUMCOILSZL = M.NUMCOILSAL = 1;
+    M.ZLEGARR[1] = Supply(M, "ZL1", 10000, 6, -4);
+    M.ALEGARR[1] = Coil(M, "AL1 wet", 10000, 6, 26, 60, 24, 50);
+}
+
 // Four supply coils of different sizes and inlets against two exhaust coils;
 // 20 000 m3/h supply, 16 000 m3/h exhaust.
 void FourByTwo(TModel &M)
@@ -157,6 +167,7 @@ const TBuilder BUILDERS[] = {
     {"REF_1X1_WATER.KVS", "1 + 1 on water", OneByOne},
     {"REF_2X2_FEED.KVS", "2 + 2 on glycol with heat feed, cold feed and drying", TwoByTwo},
     {"REF_1X1_DRYSPLIT.KVS", "1 + 1 with a supply coil divided at its drying section", OneByOneDrying},
+    {"REF_1X1_WET.KVS", "1 + 1 with a heavily condensing exhaust coil", OneByOneWet},
     {"REF_4X2_UNEQUAL.KVS", "4 + 2 with unequal air volumes", FourByTwo},
     {"REF_32X32.KVS", "32 + 32 coils", ThirtyTwoByThirtyTwo},
 };
