@@ -141,14 +141,14 @@ bool Between(double v, double a, double b, double slack)
 std::vector<TCaseLists> AllCaseLists(const TModel &M)
 {
     return {
-        {"winter", &M.ZLEGARR, &M.ALEGARR, 0, false},
-        {"freezing limit", &M.EFGZLEGARR, &M.EFGALEGARR, 0, false},
-        {"summer", &M.SZLEGARR, &M.SALEGARR, 0, false},
-        {"winter heat feed", &M.EPZLEGARR, &M.EPALEGARR, 1, false},
-        {"winter heat feed supply only", &M.EPZLEGARRZLONLY, nullptr, 1, false},
-        {"summer cold feed", &M.SEPZLEGARR, &M.SEPALEGARR, -1, false},
-        {"summer cold feed supply only", &M.SEPZLEGARRZLONLY, nullptr, -1, false},
-        {"summer drying", &M.SDRYZLEGARR, &M.SDRYALEGARR, 0, true},
+        {"winter", &M.ZLEGARR, &M.ALEGARR, 0},
+        {"freezing limit", &M.EFGZLEGARR, &M.EFGALEGARR, 0},
+        {"summer", &M.SZLEGARR, &M.SALEGARR, 0},
+        {"winter heat feed", &M.EPZLEGARR, &M.EPALEGARR, 1},
+        {"winter heat feed supply only", &M.EPZLEGARRZLONLY, nullptr, 1},
+        {"summer cold feed", &M.SEPZLEGARR, &M.SEPALEGARR, -1},
+        {"summer cold feed supply only", &M.SEPZLEGARRZLONLY, nullptr, -1},
+        {"summer drying", &M.SDRYZLEGARR, &M.SDRYALEGARR, 0},
     };
 }
 

@@ -16,8 +16,7 @@ struct TCaseLists {
     std::string Name;
     const TCoilList *ZL = nullptr;
     const TCoilList *AL = nullptr;
-    int Feed = 0;         // +1 heat fed into the loop (CADDPWR), -1 cold (CSADDPWR)
-    bool Drying = false;  // supply coils may be divided at a drying section
+    int Feed = 0;  // +1 heat fed into the loop (CADDPWR), -1 cold (CSADDPWR)
 };
 
 // The case lists of M: winter, freezing limit, summer, the feed cases and
