@@ -2,9 +2,7 @@
 // and the calculated reference projects printed to PDF and read back.
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -16,6 +14,7 @@
 #include "print/printtargets.h"
 #include "print/qtcanvas.h"
 #include "tests/e2e/headless_run.h"
+#include "tests/ui/pdf_tools.h"
 
 using namespace tw;
 
@@ -47,14 +46,6 @@ QImage Page(const TModel &m, const char *code)
     call.ACSEITE = call.MAXSEITE = 1;
     DOPRINTSCEMA(canvas, Source(m), call);
     return img;
-}
-
-QString Run(const QString &tool, const QStringList &args)
-{
-    QProcess p;
-    p.start(tool, args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 const TCoilList &SupplyList(const TModel &m, const std::string &code)
@@ -140,7 +131,7 @@ private slots:
 
     void referenceProjectsPrintEveryCalculatedCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        if (!test::HavePdfTools())
             QSKIP("poppler-utils not installed");
         QFETCH(QString, file);
         reference::THeadlessRun run;
@@ -160,8 +151,8 @@ private slots:
             TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
             const TPrintOutcome r = PRINTSCHEMATIC(code, kPdfPrinterName, src, printers, ProgramPageRoutines());
             QVERIFY2(!r.Failed && r.Printed, r.Error.c_str());
-            QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
-            const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+            QVERIFY(test::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+            const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
             const QString where = file + QLatin1Char(' ') + QString::fromStdString(code);
 
             QVERIFY2(text.contains(QStringLiteral("page 1 of 1")), qPrintable(where));
