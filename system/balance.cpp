@@ -247,9 +247,11 @@ bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUC
             carter = FINITEOR0(w.LCARTER);
             medkpa = kpa;
             volint = FINITEOR0(volume);
+            // The thicknesses describe the construction, the same in every
+            // case: the summer and feed sheets print them from their own lists.
+            finthick = fin;
+            tubewthick = std::trunc(tubeWall * 100.0 + 0.5) / 100.0;
             if (FULL) {
-                finthick = fin;
-                tubewthick = std::trunc(tubeWall * 100.0 + 0.5) / 100.0;
                 connin = conn;
                 connout = conn;
                 connnum = M.DPMEDIUM.NUMCONN;

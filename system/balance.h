@@ -116,8 +116,9 @@ int32_t LASTSECTIONBYROWS(const TEingabeDaten &E);
 // Construction results of one coil on its case-list entry: geometry (into
 // GEODATEN), medium speed, pressure drop with header size, designation,
 // weight, depth, casing, internal volume per section. CONSTRUCTION gives the
-// designation, weight and volume (the master entry in summer). FULL also
-// writes FINTHICK, TUBEWTHICK and the header fields (winter). False when the
+// designation, weight and volume (the master entry in summer). FINTHICK and
+// TUBEWTHICK are written in every case; FULL also writes the header fields
+// (winter). False when the
 // coil's geometry code is unknown (nothing written then).
 bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUCTION,
                       TGeomDaten &GEODATEN, bool FULL);

@@ -117,6 +117,12 @@ TEST_P(PerCoilSheets, EveryCalculatedCaseShowsItsRecords)
                 ExpectCoilGroup(rows, &TSheetRow::Right, c->DATENEP, c->DATEN.NUMSPLITROW);
                 if (c->MITEP)
                     ExpectCoilGroup(rows, &TSheetRow::Left, c->DATEN, c->DATEN.NUMSPLITROW);
+                // The construction is the same in every case: the summer and
+                // feed sheets print the winter thicknesses, never "CU-0".
+                const TEingabeDaten &master = side[0] == 'Z' ? m.ZLEGARR[n] : m.ALEGARR[n];
+                EXPECT_GT(master.TUBEWTHICK1, 0.0);
+                EXPECT_EQ(c->DATEN.TUBEWTHICK1, master.TUBEWTHICK1);
+                EXPECT_EQ(c->DATEN.FINTHICK1, master.FINTHICK1);
                 ++sheets;
             }
         }
