@@ -8,7 +8,7 @@ out="${FUZZ_BUILD_DIR:-$root/build-fuzz}"
 mkdir -p "$out/corpus"
 cp "$root"/tests/project/data/*.KVS "$out/corpus/"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -I"$root" "$root"/tests/project/fuzz/kvs_read_fuzz.cpp "$root"/project/*.cpp \
+  -I"$root" "$root"/tests/project/fuzz/kvs_read_fuzz.cpp "$root"/project/kvs*.cpp "$root"/project/atomicfile.cpp \
   "$root"/engine/numtext.cpp "$root"/engine/reset.cpp "$root"/engine/model.cpp \
   -o "$out/kvs_read_fuzz"
 ASAN_OPTIONS=detect_leaks=1 "$out/kvs_read_fuzz" -max_total_time="$seconds" -timeout=10 \
