@@ -64,26 +64,8 @@ void MakeMarker(const QString &path)
 }
 
 // The program's windows in caller mode on ARGUMENT, shown.
-struct TCallerFixture {
-    std::unique_ptr<TModel> model = std::make_unique<TModel>();
-    TFakePort *port = nullptr;
-    std::unique_ptr<TForms> forms;
-    int quits = 0;
-
-    explicit TCallerFixture(const QString &ARGUMENT)
-    {
-        TStartOptions options;
-        options.ARGUMENT = ARGUMENT.toStdString();
-        auto fake = std::make_unique<TFakePort>();
-        port = fake.get();
-        forms = CreateForms(*model, options, std::move(fake));
-        W().EndProgram = [this] { ++quits; };
-        W().show();
-        W().activateWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(&W()));
-        QTRY_VERIFY(W().Started());
-    }
-    TFStartUp &W() { return *forms->FStartUp; }
+struct TCallerFixture : TFormsFixture {
+    explicit TCallerFixture(const QString &ARGUMENT) : TFormsFixture(ARGUMENT) {}
     bool Lime() const { return model->FStartUp.BtBack2Vyr == TBackColor::Lime; }
     void AnswerQuestion(const char *button)
     {

@@ -28,27 +28,12 @@ QString T(LangKey key) { return QString::fromStdString(FLang().text(key)); }
 
 const char *const kSample = "[10] .. (122,123TesttextplusInfoWeiterehinweisediemansehensolltebeibedarf)";
 
-// The program's windows on ARGUMENT, shown, with a scripted port.
-struct TLanguageFixture {
-    std::unique_ptr<TModel> model = std::make_unique<TModel>();
-    TFakePort *port = nullptr;
-    std::unique_ptr<TForms> forms;
-
+// The program's windows on ARGUMENT, shown, with a comma locale.
+struct TLanguageFixture : TFormsFixture {
     explicit TLanguageFixture(const QString &ARGUMENT = QString(), int LANGUAGE = 3)
+        : TFormsFixture(ARGUMENT, LANGUAGE, ",")
     {
-        TStartOptions options;
-        options.ARGUMENT = ARGUMENT.toStdString();
-        options.LANGUAGENUM = LANGUAGE;
-        options.DEZITRENN = ",";
-        auto fake = std::make_unique<TFakePort>();
-        port = fake.get();
-        forms = CreateForms(*model, options, std::move(fake));
-        W().EndProgram = [] {};
-        W().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&W()));
-        QTRY_VERIFY(W().Started());
     }
-    TFStartUp &W() { return *forms->FStartUp; }
 };
 
 int ProgressWidth(const TFStartUp &w)

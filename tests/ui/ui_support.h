@@ -16,6 +16,7 @@
 
 #include "engine/model.h"
 #include "project/kvsfile.h"
+#include "ui/forms.h"
 #include "ui/ustartup.h"
 
 namespace tw::test {
@@ -98,6 +99,33 @@ struct TWindowFixture {
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
+};
+
+// The program's windows on ARGUMENT with a scripted port and a quit counter,
+// shown and past their first-show work.
+struct TFormsFixture {
+    std::unique_ptr<TModel> model = std::make_unique<TModel>();
+    TFakePort *port = nullptr;
+    std::unique_ptr<TForms> forms;
+    int quits = 0;
+
+    explicit TFormsFixture(const QString &ARGUMENT = QString(), int LANGUAGENUM = 3,
+                           const std::string &DEZITRENN = TStartOptions{}.DEZITRENN)
+    {
+        TStartOptions options;
+        options.ARGUMENT = ARGUMENT.toStdString();
+        options.LANGUAGENUM = LANGUAGENUM;
+        options.DEZITRENN = DEZITRENN;
+        auto fake = std::make_unique<TFakePort>();
+        port = fake.get();
+        forms = CreateForms(*model, options, std::move(fake));
+        W().EndProgram = [this] { ++quits; };
+        W().show();
+        W().activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(&W()));
+        QTRY_VERIFY(W().Started());
+    }
+    TFStartUp &W() { return *forms->FStartUp; }
 };
 
 // One coil of each side with winter and summer inlet air.
