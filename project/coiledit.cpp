@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "ui/text/lang.h"
@@ -56,7 +57,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         if (!bad.empty())
             return;
         double v = 0.0;
-        if (READCOILNUMBER(f.Text(field), v))
+        if (READINPUTNUMBER(f.Text(field), v))
             target = v;
         else
             bad = field;
@@ -68,7 +69,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         double v = 0.0;
         if (TRIMTEXT(t).empty() || Upper(TRIMTEXT(t)) == "AUTO")
             target = 0.0;
-        else if (READCOILNUMBER(t, v))
+        else if (READINPUTNUMBER(t, v))
             target = v;
         else
             bad = list;

@@ -88,8 +88,6 @@ std::string FLOATTOSTRLAMAB(double LAMAB, const std::string &DEZITRENN)
     return s;
 }
 
-bool READCOILNUMBER(const std::string &TX, double &WERT) { return READINPUTNUMBER(TX, WERT); }
-
 // --- Controls ----------------------------------------------------------------
 
 void TCoilForm::Add(const std::string &name, TCtlKind kind, const std::string &text)
@@ -230,7 +228,7 @@ std::string TCoilForm::ListText(const std::string &name) const
 int TCoilForm::Rows(const std::string &name) const
 {
     double v = 0.0;
-    if (!READCOILNUMBER(Text(name), v) || std::fabs(v) > 1e9)
+    if (!READINPUTNUMBER(Text(name), v) || std::fabs(v) > 1e9)
         return 0;
     return static_cast<int>(std::trunc(v));
 }
