@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/ascii_case.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "project/coiledit.h"
@@ -367,10 +368,7 @@ bool TCoilForm::PowerIsAutomatic(int FIELD) const
 {
     const std::string power = "Edit" + std::to_string(FIELD);
     const std::string &text = Text(power);
-    std::string upper = TRIMTEXT(text);
-    for (char &c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "AUTO")
+    if (UpperAscii(TRIMTEXT(text)) == "AUTO")
         return true;
     const std::string &written = FIELD == 20 ? WrittenPower20 : WrittenPower21;
     if (written.empty() || text != written)
