@@ -97,7 +97,7 @@ std::string PriceText(double price)
     if (!std::isfinite(price) || !(price > 0.0)) {
         return {};
     }
-    return NUMBERTEXT(std::trunc(price + 0.5), ".") + " \xE2\x82\xAC";
+    return WHOLENUMBERTEXT(price, ".") + " \xE2\x82\xAC";
 }
 
 TSheetFrame::TSheetFrame(TCanvas &canvas, const TPrintSource &src, int32_t acSeite, int32_t maxSeite)
