@@ -57,7 +57,7 @@ void ChooseMedium(TModel &M)
     M.LUFTDRUCK = GETLUFTDRUCK(W.Value.Edit6);
 }
 
-// Step 5: air volume at the inlet density, medium of the loop, feed flags.
+// Air volume at the inlet density, medium of the loop, feed flags.
 // Results of an earlier run that the flow and header sizing would read are
 // cleared here: the header size and count, and a finned length derived from
 // the overall length (provisionally with the smallest casing).
@@ -83,7 +83,7 @@ void AirVolumes(TModel &M, TSide &S, double refTemp, double refHumid)
     }
 }
 
-// Step 8: air-volume weighted mean inlet temperatures (in kelvin) and the
+// Air-volume weighted mean inlet temperatures (in kelvin) and the
 // first loop temperatures.
 void MeanTemperatures(TModel &M, TSide &zl, TSide &al)
 {
@@ -139,7 +139,7 @@ void CopyToCaseLists(TSide &S, int n)
     S.summerEp[n] = S.master[n];
 }
 
-// Step 11: finned length, face velocity and the case lists of one side. A
+// Finned length, face velocity and the case lists of one side. A
 // face velocity below 0.4 m/s names the coil in R (warning); a coil without
 // a finned face ends set-up (false, blocking).
 bool FaceVelocities(TModel &M, TSide &S, double &total, TSetupResult &R)

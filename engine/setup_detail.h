@@ -43,14 +43,14 @@ struct TSide {
 TSide SupplySide(TModel &M);
 TSide ExhaustSide(TModel &M);
 
-// Step 6: computed or preset medium flow of every coil of a side.
+// Computed or preset medium flow of every coil of a side.
 void StartFlows(TModel &M, TSide &S);
-// Steps 7 and 10: balance of the two sides' flows. False with R set when
-// set-up must end.
+// Balance of the two sides' flows (before and after the headers are sized).
+// False with R set when set-up must end.
 bool BalanceFlows(TModel &M, double LIMIT, TSetupResult &R);
-// Step 9: circuits and headers of every coil of a side.
+// Circuits and headers of every coil of a side.
 void CircuitsAndHeaders(TModel &M, TSide &S);
-// Step 14: minimum medium flow of every coil, written into the master entry
+// Minimum medium flow of every coil, written into the master entry
 // and the heat-feed, summer and cold-feed entries copied from it.
 void MinimumFlows(TModel &M);
 

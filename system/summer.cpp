@@ -78,7 +78,7 @@ void STARTVALUES(TModel &M, double QZL, double QAL)
 
 enum class TSummerEnd { Done, Stopped, Frost };
 
-// Step 5: the exhaust coils heat their air.
+// The exhaust coils heat their air.
 TSummerEnd HEATINGSIDE(TSummerRun &R)
 {
     TModel &M = R.M;
@@ -99,7 +99,7 @@ TSummerEnd HEATINGSIDE(TSummerRun &R)
     return TSummerEnd::Done;
 }
 
-// Steps 6 and 8: the means are taken also after a coil error; only a side
+// Mixed outlet means of one side, taken also after a coil error; only a side
 // without medium flow leaves the loop temperatures as they are.
 bool SIDEMEANS(TSummerRun &R, const TCoilList &LIST, int32_t COUNT, double &OUTMEAN,
                double &INMEAN)
@@ -116,7 +116,7 @@ bool SIDEMEANS(TSummerRun &R, const TCoilList &LIST, int32_t COUNT, double &OUTM
     return true;
 }
 
-// Step 7: the supply coils cool their air, one run each with limit 150.
+// The supply coils cool their air, one run each with limit 150.
 void COOLINGSIDE(TSummerRun &R)
 {
     TModel &M = R.M;
@@ -135,7 +135,7 @@ void COOLINGSIDE(TSummerRun &R)
     }
 }
 
-// Steps 5 to 12.
+// Balance cycles: both sides computed and mixed until the loop agrees.
 TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
 {
     TModel &M = R.M;
@@ -168,7 +168,7 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
     return TSummerEnd::Done;
 }
 
-// Step 13: power sums from zero and the reconciliation, supply side first.
+// Power sums from zero and the reconciliation, supply side first.
 // The exhaust coils' outlet air follows their power change.
 void RECONCILE(TModel &M)
 {
@@ -193,7 +193,7 @@ void RECONCILE(TModel &M)
         SHIFTHEATINGCOIL(M.SALEGARR[n], -M.PWRDIFF * r);
 }
 
-// Step 14: the loop temperatures written into the coil records.
+// The loop temperatures written into the coil records.
 void LOOPTEMPERATURES(TSummerRun &R)
 {
     TModel &M = R.M;
@@ -218,7 +218,7 @@ void LOOPTEMPERATURES(TSummerRun &R)
     SETCOILINLETS(M.SZLEGARR, M.NUMCOILSZL, R.MEDZLMISCH);
 }
 
-// Steps 15 and 16.
+// Construction results, k-values and the summer efficiency.
 void RESULTS(TSummerRun &R)
 {
     TModel &M = R.M;

@@ -62,7 +62,7 @@ void SIDEAIR(TModel &M, TCoilList &LIST, int32_t COUNT, double REFTEMP, double R
         MEAN = M.TEMPAIRVOLPOOL / M.AIRVOLPOOL - KELVIN;
 }
 
-// Steps 2 to 4: pressure, air volumes, mean inlet temperatures, start values.
+// Pressure, air volumes, mean inlet temperatures, start values.
 void STARTPASS(TWinterRun &R)
 {
     TModel &M = R.M;
@@ -81,7 +81,7 @@ void STARTPASS(TWinterRun &R)
     R.BALTOLFAK = 1.0;
 }
 
-// Step 5: the supply coils heat their air.
+// The supply coils heat their air.
 TCycleEnd HEATINGSIDE(TWinterRun &R)
 {
     TModel &M = R.M;
@@ -103,7 +103,7 @@ TCycleEnd HEATINGSIDE(TWinterRun &R)
     return TCycleEnd::Done;
 }
 
-// Step 6: the supply side's mixed medium temperatures become the loop's.
+// The supply side's mixed medium temperatures become the loop's.
 void HEATINGMEANS(TWinterRun &R)
 {
     TModel &M = R.M;
@@ -123,7 +123,7 @@ void HEATINGMEANS(TWinterRun &R)
     M.EHOFF = M.MEDILOW;
 }
 
-// Step 7: the exhaust coils cool their air; a coil that finds no balance is
+// The exhaust coils cool their air; a coil that finds no balance is
 // retried with lower wet air-side coefficient limits, then once with 150.
 void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
 {
@@ -161,7 +161,7 @@ void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
     }
 }
 
-// Step 8: the exhaust side's mixed medium temperatures become the loop's.
+// The exhaust side's mixed medium temperatures become the loop's.
 void COOLINGMEANS(TWinterRun &R)
 {
     TModel &M = R.M;
@@ -181,7 +181,8 @@ void COOLINGMEANS(TWinterRun &R)
     M.KHOFF = M.MEDIHIGH;
 }
 
-// Steps 5 to 12, repeated until balanced or after 101 cycles.
+// Balance cycles: both sides computed and mixed, repeated until balanced or
+// after 101 cycles.
 TCycleEnd BALANCE(TWinterRun &R)
 {
     TModel &M = R.M;
@@ -211,7 +212,7 @@ TCycleEnd BALANCE(TWinterRun &R)
     return TCycleEnd::Done;
 }
 
-// Step 13: designations cleared, power sums, and each side's total moved half
+// Designations cleared, power sums, and each side's total moved half
 // the difference towards the other.
 void RECONCILE(TModel &M)
 {
@@ -243,7 +244,7 @@ void RECONCILE(TModel &M)
         SHIFTCOOLINGCOIL(M, M.ALARR[n], M.PWRDIFF, r, -1.0, 1);
 }
 
-// Step 14: the loop temperatures written into the coil records.
+// The loop temperatures written into the coil records.
 void LOOPTEMPERATURES(TWinterRun &R)
 {
     TModel &M = R.M;
@@ -272,7 +273,8 @@ void LOOPTEMPERATURES(TWinterRun &R)
     SETCOILINLETS(M.ALARR, M.NUMCOILSAL, R.MEDZLMISCH);
 }
 
-// Steps 13 to 15; the efficiency sums come back.
+// Reconciliation, loop temperatures, construction results and k-values;
+// the efficiency sums come back.
 TEffSums RESULTS(TWinterRun &R)
 {
     TModel &M = R.M;

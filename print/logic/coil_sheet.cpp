@@ -25,14 +25,14 @@ using R = TEingabeDaten;
 using T = TSectionTotal;
 }  // namespace
 
-TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, const TFDrLang &texts,
+TSheetRows CoilSheetRows(const TCoilRowsLayout &layout, const TMainWindow &fields, const TFDrLang &texts,
                          const std::string &sep)
 {
     TSheetRowWriter w(texts, sep);
-    const R &daten = *spec.Daten;
+    const R &daten = *layout.Daten;
     const int count = daten.NUMSPLITROW;
     const bool counted = CountInRange(count);
-    const int32_t cells = CellCount(count, spec.StrictCount);
+    const int32_t cells = CellCount(count, layout.StrictCount);
     const TSectionMask designated = SectionsByDesignation(daten);
 
     // Each group in use with the record its feed-dependent rows read.
@@ -41,9 +41,9 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
         const R *Rec;
     };
     std::vector<TGroupRef> groups;
-    if (spec.Left)
-        groups.push_back({&TSheetRow::Left, spec.Left});
-    groups.push_back({&TSheetRow::Right, spec.Right});
+    if (layout.Left)
+        groups.push_back({&TSheetRow::Left, layout.Left});
+    groups.push_back({&TSheetRow::Right, layout.Right});
 
     // One value per group from the group's own record.
     const auto own = [&](TSheetRow &row, const auto &value) {
@@ -55,22 +55,22 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
         for (const TGroupRef &g : groups)
             row.*g.Group = TotalOnly(text);
     };
-    const auto sections = [&](TSheetRow &row, const TSectionRow &spec,
+    const auto sections = [&](TSheetRow &row, const TSectionRow &kind,
                               const std::optional<TSectionMask> &byDesignation = std::nullopt) {
         for (const TGroupRef &g : groups)
-            row.*g.Group = SectionGroup(*g.Rec, spec, cells, counted, sep, byDesignation);
+            row.*g.Group = SectionGroup(*g.Rec, kind, cells, counted, sep, byDesignation);
     };
 
     // Air rows.
     own(w.Values(K::NennVolumenStrom, "m³/h"), [&](const R &r) { return w.Num(r.AIRVOLUME20, 0); });
-    same(w.Values(K::BezugsT, "°C", true), TRIMTEXT(spec.RefTemp));
-    same(w.Values(K::BezugsF, "%", true), TRIMTEXT(spec.RefHumidity));
+    same(w.Values(K::BezugsT, "°C", true), TRIMTEXT(layout.RefTemp));
+    same(w.Values(K::BezugsF, "%", true), TRIMTEXT(layout.RefHumidity));
     same(w.Values(K::MeerHoch, "m", true), TRIMTEXT(fields.Edit6));
     w.Heading(K::DataAirOn);
     own(w.Values(K::LuftStromEin, "m³/h"), [&](const R &r) { return w.Num(r.AIRVOLUME, 1); });
     own(w.Values(K::AirSpeed, "m/s"), [&](const R &r) { return w.Num(FaceVelocity(r, r.AIRVOLUME), 2); });
     std::array<bool, 3> dryingBold{};
-    if (spec.DryingMarks && daten.DRYCOOLPOS > 0) {
+    if (layout.DryingMarks && daten.DRYCOOLPOS > 0) {
         w.Note(DryingLine(texts.text(K::LbDryCoolPosTx), daten));
         if (daten.DRYCOOLPOS <= 2)
             dryingBold[static_cast<std::size_t>(daten.DRYCOOLPOS)] = true;
@@ -92,7 +92,7 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
     sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1});
     sections(w.Values(K::PaTrocken, "Pa"),
              {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, true, T::SumBlankZero, 0});
-    if (spec.WetPlaceholders) {
+    if (layout.WetPlaceholders) {
         // No wet rows in this case: "-" in every section cell, never summed.
         const auto dashes = [&](bool bold, const std::string &total) {
             TCellGroup g;
@@ -120,7 +120,7 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
     sections(w.Values(K::Med_Rucklauf, "°C"),
              {&R::MEDOFF1, &R::MEDOFF2, &R::MEDOFF3, 1, false, T::FirstCounted, 1});
     same(w.Values(K::Med_Menge, "l/h"), w.Num(daten.QMEDIUM * 1000.0, 0));
-    if (spec.MinMedium)
+    if (layout.MinMedium)
         same(w.Values(K::Min_Med_Menge, "l/h"), w.Num(std::min(daten.QMEDIUM, daten.MINQMEDIUM) * 1000.0, 0));
     own(w.Values(K::Med_Speed, "m/s"), [&](const R &r) { return w.Num(r.MEDSPEED1, 2); });
     sections(w.Values(K::Med_Druckabfall, "kPa"),
@@ -128,8 +128,8 @@ TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, c
     same(w.Values(K::Med_Erstarren, "°C"), w.Num(daten.MSTARR, 1));
 
     // Feed rows from the right group's record, in its total column only.
-    if (spec.Feed)
-        FeedRows(w, *spec.Feed, *spec.Right, &TSheetRow::Right);
+    if (layout.Feed)
+        FeedRows(w, *layout.Feed, *layout.Right, &TSheetRow::Right);
 
     // Technical rows: the coil's values in every group.
     for (TGroupRef &g : groups)
@@ -215,17 +215,17 @@ std::optional<TCoilSheetCase> SelectCoilSheet(const TModel &m, int MODUS, int AC
 TSheetRows CoilSheetRows(const TCoilSheetCase &c, bool MITMINMEDIA, const TMainWindow &fields,
                          const TFDrLang &texts, const std::string &sep)
 {
-    TCoilRowsSpec spec;
-    spec.Left = c.MITEP ? &c.DATEN : nullptr;
-    spec.Right = c.MITEP ? &c.DATENEP : &c.DATEN;
-    spec.Daten = &c.DATEN;
-    spec.RefTemp = c.Supply ? fields.Edit1 : fields.Edit3;
-    spec.RefHumidity = c.Supply ? fields.Edit2 : fields.Edit4;
-    spec.DryingMarks = c.MODUS == 6 && c.Supply;
-    spec.MinMedium = MITMINMEDIA;
+    TCoilRowsLayout layout;
+    layout.Left = c.MITEP ? &c.DATEN : nullptr;
+    layout.Right = c.MITEP ? &c.DATENEP : &c.DATEN;
+    layout.Daten = &c.DATEN;
+    layout.RefTemp = c.Supply ? fields.Edit1 : fields.Edit3;
+    layout.RefHumidity = c.Supply ? fields.Edit2 : fields.Edit4;
+    layout.DryingMarks = c.MODUS == 6 && c.Supply;
+    layout.MinMedium = MITMINMEDIA;
     if (c.MITEP && c.Supply)
-        spec.Feed = c.MODUS == 2 ? &kHeatFeed : &kColdFeed;
-    return CoilSheetRows(spec, fields, texts, sep);
+        layout.Feed = c.MODUS == 2 ? &kHeatFeed : &kColdFeed;
+    return CoilSheetRows(layout, fields, texts, sep);
 }
 
 // --- Supply-only sheets --------------------------------------------------------
@@ -247,15 +247,15 @@ std::optional<TSupplyOnlySheetCase> SelectSupplyOnlySheet(const TModel &m, const
 TSheetRows SupplyOnlySheetRows(const TSupplyOnlySheetCase &c, const TMainWindow &fields, const TFDrLang &texts,
                                const std::string &sep)
 {
-    TCoilRowsSpec spec;
-    spec.Right = &c.DATEN;
-    spec.Daten = &c.DATEN;
-    spec.RefTemp = fields.Edit1;
-    spec.RefHumidity = fields.Edit2;
-    spec.Feed = c.Variant->Feed;
-    spec.WetPlaceholders = c.Variant->WetPlaceholders;
-    spec.StrictCount = true;
-    return CoilSheetRows(spec, fields, texts, sep);
+    TCoilRowsLayout layout;
+    layout.Right = &c.DATEN;
+    layout.Daten = &c.DATEN;
+    layout.RefTemp = fields.Edit1;
+    layout.RefHumidity = fields.Edit2;
+    layout.Feed = c.Variant->Feed;
+    layout.WetPlaceholders = c.Variant->WetPlaceholders;
+    layout.StrictCount = true;
+    return CoilSheetRows(layout, fields, texts, sep);
 }
 
 }  // namespace tw

@@ -1,6 +1,6 @@
 // The per-coil data sheet and the supply-only sheets: which records a sheet
 // prints, and its rows from the nominal volume down to the frame top/bottom
-// row. Both sheet kinds share one row routine; what differs is a small spec.
+// row. Both sheet kinds share one row routine; what differs is a small layout record.
 #pragma once
 
 #include <optional>
@@ -15,7 +15,7 @@ namespace tw {
 // What the shared row routine prints. Rows that show one value for the coil
 // (quantity, freezing point, technical rows) take it from Daten; rows that
 // differ with the feed take each group's own record.
-struct TCoilRowsSpec {
+struct TCoilRowsLayout {
     const TEingabeDaten *Left = nullptr;  // left group; null leaves it empty
     const TEingabeDaten *Right = nullptr; // right group
     const TEingabeDaten *Daten = nullptr; // section count, designations, coil values
@@ -27,7 +27,7 @@ struct TCoilRowsSpec {
     bool StrictCount = false;             // no section cell unless the count is 1..3
 };
 
-TSheetRows CoilSheetRows(const TCoilRowsSpec &spec, const TMainWindow &fields, const TFDrLang &texts,
+TSheetRows CoilSheetRows(const TCoilRowsLayout &layout, const TMainWindow &fields, const TFDrLang &texts,
                          const std::string &sep);
 
 // --- Per-coil sheet ------------------------------------------------------------

@@ -66,18 +66,18 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
             row.*coil.Group = TotalOnly(value(coil));
     };
     // Section cells by the coil's own case count (or another record's).
-    const auto sections = [&](TSheetRow &row, const TSectionRow &spec, bool fromMaster = false,
+    const auto sections = [&](TSheetRow &row, const TSectionRow &kind, bool fromMaster = false,
                               bool countFromMaster = false) {
         for (const TCoil &coil : coils) {
             const R &rec = fromMaster ? *coil.Master : *coil.Case;
             const int32_t count = (countFromMaster ? *coil.Master : *coil.Case).NUMSPLITROW;
-            row.*coil.Group = SectionGroup(rec, spec, count, CountInRange(count), sep);
+            row.*coil.Group = SectionGroup(rec, kind, count, CountInRange(count), sep);
         }
     };
     // Cells by the master's designations, values from `fromMaster` or the case.
-    const auto designated = [&](TSheetRow &row, const TSectionRow &spec, bool fromMaster) {
+    const auto designated = [&](TSheetRow &row, const TSectionRow &kind, bool fromMaster) {
         for (const TCoil &coil : coils)
-            row.*coil.Group = SectionGroup(fromMaster ? *coil.Master : *coil.Case, spec, 3, true, sep,
+            row.*coil.Group = SectionGroup(fromMaster ? *coil.Master : *coil.Case, kind, 3, true, sep,
                                            SectionsByDesignation(*coil.Master));
     };
 
@@ -106,8 +106,8 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
         if (c.ZLDAT.DRYCOOLPOS == 1 || c.ZLDAT.DRYCOOLPOS == 2)
             dryingBold[static_cast<std::size_t>(c.ZLDAT.DRYCOOLPOS)] = true;
     }
-    const auto inlet = [&](TSheetRow &row, const TSectionRow &spec) {
-        sections(row, spec);
+    const auto inlet = [&](TSheetRow &row, const TSectionRow &kind) {
+        sections(row, kind);
         for (int n = 1; n <= 3; ++n)
             row.Left.Sections[static_cast<std::size_t>(n - 1)].Bold = dryingBold[static_cast<std::size_t>(n - 1)];
     };
@@ -128,8 +128,8 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1}, false, true);
     sections(w.Values(K::PaTrocken, "Pa"), {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, false, T::Sum, 0});
     // Wet rows: one side's cells and sum, "---" in the other side's total.
-    const auto wet = [&](TSheetRow &row, const TSectionRow &spec) {
-        sections(row, spec);
+    const auto wet = [&](TSheetRow &row, const TSectionRow &kind) {
+        sections(row, kind);
         (summerWet ? row.Right : row.Left) = TotalOnly("---");
     };
     wet(w.Values(K::PaFeucht, "Pa"),

@@ -148,7 +148,7 @@ TEST(Setup, LowFaceVelocityIsAWarningAfterAllSteps)
     EXPECT_EQ(R, (TSetupResult{TSetupMessage::ErrAirSpeed, "AL2;", false}));
     EXPECT_EQ(SETUPMESSAGETEXT(R, "Air velocity to low"), "Air velocity to low [AL2;]");
     EXPECT_EQ(SETUPMESSAGEKEY(R.MESSAGE), "ErrAirSpeed");
-    // Steps 12 to 15 ran: no case works on stale values.
+    // Set-up went on past the warning: no case works on stale values.
     EXPECT_EQ(M.NUMWINTERCALC, 2);
     EXPECT_EQ(M.EFGZLEGARR[1], M.ZLEGARR[1]);
     EXPECT_EQ(M.EFGALEGARR[2], M.ALEGARR[2]);

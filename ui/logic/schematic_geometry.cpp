@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/numtext.h"
+#include "engine/sections.h"
 
 namespace tw {
 
@@ -30,19 +31,6 @@ int Tr(double v)
 
 // Row sections are 1..3 whatever a file or a default left in the record.
 int Sections(int32_t NUMSPLITROW) { return std::clamp<int32_t>(NUMSPLITROW, 1, 3); }
-
-double AirTOff(const TEingabeDaten &d, int section)
-{
-    return section == 3 ? d.AIRTOFF3 : section == 2 ? d.AIRTOFF2 : d.AIRTOFF1;
-}
-double AirFOff(const TEingabeDaten &d, int section)
-{
-    return section == 3 ? d.AIRFOFF3 : section == 2 ? d.AIRFOFF2 : d.AIRFOFF1;
-}
-double MedOn(const TEingabeDaten &d, int section)
-{
-    return section == 3 ? d.MEDON3 : section == 2 ? d.MEDON2 : d.MEDON1;
-}
 
 bool WinterMode(int DRWMODE) { return DRWMODE != 3 && DRWMODE != 4; }
 
@@ -145,9 +133,10 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
         section = 2;
     if (!TRIMTEXT(master.TAUSCHER3).empty())
         section = 3;
-    t.OutletAir = in.LuftAus + " " + ONEDECIMALTEXT(AirTOff(mode, section), dz) + " °C / " +
-                  ONEDECIMALTEXT(AirFOff(mode, section), dz) + " %";
-    t.MedIn = ONEDECIMALTEXT(MedOn(mode, section), dz) + " °C";
+    const TSectionFields &f = SECTIONS[section - 1];
+    t.OutletAir = in.LuftAus + " " + ONEDECIMALTEXT(mode.*f.AIRTOFF, dz) + " °C / " +
+                  ONEDECIMALTEXT(mode.*f.AIRFOFF, dz) + " %";
+    t.MedIn = ONEDECIMALTEXT(mode.*f.MEDON, dz) + " °C";
     t.MedOut = ONEDECIMALTEXT(mode.MEDOFF1, dz) + " °C";
     t.Flow = ONEDECIMALTEXT(master.QMEDIUM * 1000.0, dz) + " l/h";
     t.QMEDIUM = master.QMEDIUM;
@@ -273,7 +262,7 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
         if (s.In.DRWMODE == 4) {
             // The cold feed could not bring the air down to its target.
             const TEingabeDaten &m4 = s.M.SEPZLEGARR[N];
-            highlight = !(m4.SADDPWR > 0) && m4.STRGTTEMP + 0.3 <= AirTOff(m4, Sections(m4.NUMSPLITROW));
+            highlight = !(m4.SADDPWR > 0) && m4.STRGTTEMP + 0.3 <= m4.*SECTIONS[Sections(m4.NUMSPLITROW) - 1].AIRTOFF;
         }
         if (highlight) {
             const int w = c.Width(t.OutletAir);
