@@ -7,6 +7,7 @@
 #include "engine/air.h"
 #include "engine/air_side.h"
 #include "engine/areas.h"
+#include "engine/bracket_step.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
@@ -51,60 +52,6 @@ bool UsableMedium(const TMEDIUMDATEN &m)
 }
 
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
-
-// Two assumed powers whose power balances QGES - QTRECH have opposite signs
-// hold a balance between them. Regula falsi (Illinois: an end kept twice has
-// its value halved) moves inside the bracket; a step that does not land
-// strictly inside bisects.
-class TPowerBracket {
-public:
-    bool Holds() const { return a_.set && b_.set; }
-
-    // Records the balance F = QGES - Q of the assumed power Q.
-    void Add(double Q, double F)
-    {
-        if (!std::isfinite(Q) || !std::isfinite(F) || F == 0.0)
-            return;
-        if (!Holds()) {
-            TEnd &e = (a_.set && Sign(a_.f) != Sign(F)) || !a_.set ? (a_.set ? b_ : a_) : a_;
-            e = {Q, F, true};
-            keptA_ = keptB_ = 0;
-            return;
-        }
-        // Replace the end with the same sign; halve the other when it is
-        // kept a second time.
-        if (Sign(F) == Sign(a_.f)) {
-            a_ = {Q, F, true};
-            keptA_ = 0;
-            if (++keptB_ >= 2)
-                b_.f *= 0.5;
-        } else {
-            b_ = {Q, F, true};
-            keptB_ = 0;
-            if (++keptA_ >= 2)
-                a_.f *= 0.5;
-        }
-    }
-
-    // The next assumed power inside the bracket.
-    double Next() const
-    {
-        const double lo = std::min(a_.q, b_.q), hi = std::max(a_.q, b_.q);
-        const double c = b_.q - b_.f * (b_.q - a_.q) / (b_.f - a_.f);
-        if (std::isfinite(c) && c > lo && c < hi)
-            return c;
-        return 0.5 * (a_.q + b_.q);
-    }
-
-private:
-    struct TEnd {
-        double q = 0.0, f = 0.0;
-        bool set = false;
-    };
-    static int Sign(double v) { return v > 0.0 ? 1 : -1; }
-    TEnd a_, b_;
-    int keptA_ = 0, keptB_ = 0;
-};
 
 }  // namespace
 
@@ -223,7 +170,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     double W = 0.0;
     double XOBFLAECH = XEIN;
     TALFAZAHLEN ALFA;
-    TPowerBracket BRACKET;
+    TBracketStep BRACKET;  // assumed powers Q against their balances QGES - Q
 
     // The wet-coil outlet from the process line of condensation factor FAKT.
     double DELX = 0.0;  // humidity drop per kelvin of the last process line

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -165,14 +166,23 @@ double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX)
     return KT_TFREEZ(MEDIUMINDEX == 0 ? "5" : "6", TBEZUG, CONC);
 }
 
+double MEDIUMFREEZINGTEMP(double CONC, int32_t MEDIUMINDEX)
+{
+    const double t = MEDIUMERSTARRTEMP(20.0, CONC, MEDIUMINDEX);
+    // The library's error values are negative kelvin.
+    if (COOLANTREFUSED(t) || !std::isfinite(t) || t <= 0.0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return t - KELVIN;
+}
+
 std::string FREEZINGHINTTEXT(double CONC, int32_t MEDIUMINDEX, const std::string &DEZITRENN)
 {
     if (MEDIUMINDEX == 2)
         return "0";
-    const double t = MEDIUMERSTARRTEMP(20.0, CONC, MEDIUMINDEX);
-    if (COOLANTREFUSED(t) || !std::isfinite(t))
+    const double t = MEDIUMFREEZINGTEMP(CONC, MEDIUMINDEX);
+    if (std::isnan(t))
         return "";
-    return TRIMTEXT(NUMBERTEXT(std::trunc((t - KELVIN) * 10.0 + 0.5) / 10.0, DEZITRENN));
+    return TRIMTEXT(NUMBERTEXT(std::trunc(t * 10.0 + 0.5) / 10.0, DEZITRENN));
 }
 
 std::string MEDIUMFEHLERTEXT(const TMEDIUMDATEN &MEDIUM)

@@ -32,6 +32,10 @@ TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE);
 // through unchanged.
 double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX);
 
+// Freezing temperature in degC of the medium list's item (0 ethylene glycol,
+// anything else propylene glycol) at CONC %; NaN when the library has none.
+double MEDIUMFREEZINGTEMP(double CONC, int32_t MEDIUMINDEX);
+
 // The freezing temperature shown in the main window's hint, in degC with one
 // decimal and DEZITRENN: "0" for water, empty when the library has no value.
 std::string FREEZINGHINTTEXT(double CONC, int32_t MEDIUMINDEX, const std::string &DEZITRENN);

@@ -4,6 +4,8 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/bracket_step.h"
+
 namespace tw {
 
 namespace {
@@ -65,16 +67,10 @@ double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS)
     };
 
     // Bracket the NTU whose effectiveness is P by doubling, then close in by
-    // regula falsi (Illinois variant: the end that stays put has its residual
-    // halved, so neither end sticks); a point that would not fall strictly
-    // inside the bracket is replaced by the bracket's middle.
+    // regula falsi.
+    TBracketStep bracket;
+    bracket.Add(0.0, -P);  // effectiveness 0 at NTU 0
     double ntu = 0.5;
-    double lower = 0.0;
-    double fLower = -P;  // effectiveness 0 at NTU 0
-    double upper = 0.0;
-    double fUpper = 0.0;
-    bool haveUpper = false;
-    int lastSide = 0;  // +1: the last point replaced the upper end, -1: the lower
     for (int step = 0; step < kMaxSteps; ++step) {
         const double p = effectiveness(ntu);
         if (!std::isfinite(p))
@@ -86,27 +82,8 @@ double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS)
         // (a starved heating block's own iteration is that sensitive).
         if (std::fabs(f) < 1e-9)
             return ntu;
-        if (f > 0) {
-            upper = ntu;
-            fUpper = f;
-            if (haveUpper && lastSide == 1)
-                fLower /= 2;
-            haveUpper = true;
-            lastSide = 1;
-        } else {
-            lower = ntu;
-            fLower = f;
-            if (lastSide == -1)
-                fUpper /= 2;
-            lastSide = -1;
-        }
-        if (!haveUpper) {
-            ntu = ntu * 2;
-            continue;
-        }
-        ntu = (lower * fUpper - upper * fLower) / (fUpper - fLower);
-        if (!(ntu > lower && ntu < upper))
-            ntu = (lower + upper) / 2;
+        bracket.Add(ntu, f);
+        ntu = bracket.Holds() ? bracket.Next() : ntu * 2;
     }
     return std::numeric_limits<double>::quiet_NaN();
 }

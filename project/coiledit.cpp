@@ -3,6 +3,8 @@
 #include <cctype>
 #include <cmath>
 
+#include "engine/ascii_case.h"
+#include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "ui/text/lang.h"
@@ -12,13 +14,6 @@ namespace tw {
 namespace {
 
 std::string L(LangKey key) { return FLang().text(key); }
-
-std::string Upper(std::string s)
-{
-    for (char &c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
 
 struct TFrame {
     LangKey key;
@@ -56,7 +51,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         if (!bad.empty())
             return;
         double v = 0.0;
-        if (READCOILNUMBER(f.Text(field), v))
+        if (READINPUTNUMBER(f.Text(field), v))
             target = v;
         else
             bad = field;
@@ -66,9 +61,9 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
             return;
         const std::string t = f.ListText(list);
         double v = 0.0;
-        if (TRIMTEXT(t).empty() || Upper(TRIMTEXT(t)) == "AUTO")
+        if (TRIMTEXT(t).empty() || UpperAscii(TRIMTEXT(t)) == "AUTO")
             target = 0.0;
-        else if (READCOILNUMBER(t, v))
+        else if (READINPUTNUMBER(t, v))
             target = v;
         else
             bad = list;
@@ -88,9 +83,9 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     R.CALCMODE = "HRS";
     R.COILNAME = TRIMTEXT(f.Text("TxAnlage"));
     R.COILGEOMETRY = f.ListText("ComboBox1");
-    R.TUBEMAT = Upper(f.ListText("ComboBox2"));
+    R.TUBEMAT = UpperAscii(f.ListText("ComboBox2"));
     listNum("ComboBox5", R.TUBTHIK);
-    R.FINMAT = Upper(f.ListText("ComboBox3"));
+    R.FINMAT = UpperAscii(f.ListText("ComboBox3"));
     listNum("ComboBox6", R.FINTHIK);
     R.NUMTUBES = 0;
     num("Edit1", R.FHEIGHT);
@@ -125,7 +120,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         R.ROWNUM2 = r2;
         R.ROWNUM3 = r3;
     }
-    if (Upper(f.Text("Edit10")) == "AUTO") {
+    if (UpperAscii(f.Text("Edit10")) == "AUTO") {
         R.NUMCIRC = 0.0;
         R.NUMCIRCAUTO = true;
     } else {
@@ -146,7 +141,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     num("Edit9", R.DPMAXMEDVOR);
     if (R.DPMAXMEDVOR == 0.0)
         R.DPMAXMEDVOR = 150.0;
-    if (Upper(f.Text("Edit11")) == "AUTO") {
+    if (UpperAscii(f.Text("Edit11")) == "AUTO") {
         R.QMEDIUM = 0.0;
         R.MEDIAUTO = true;
     } else {
@@ -314,7 +309,7 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     index("ComboBox83", W.LAMABSTINV3IND);
     int frame = 0;
     for (const TFrame &fr : kFrames) {
-        if (Upper(W.FRAMEMAT) == fr.code) {
+        if (UpperAscii(W.FRAMEMAT) == fr.code) {
             const int i = STRINDEX(L(fr.key), f.Ctl("ComboBox4").items);
             frame = i >= 0 ? i : 0;
         }

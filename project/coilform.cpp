@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/ascii_case.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "project/coiledit.h"
@@ -87,8 +88,6 @@ std::string FLOATTOSTRLAMAB(double LAMAB, const std::string &DEZITRENN)
         s += DEZITRENN + "0";
     return s;
 }
-
-bool READCOILNUMBER(const std::string &TX, double &WERT) { return READINPUTNUMBER(TX, WERT); }
 
 // --- Controls ----------------------------------------------------------------
 
@@ -230,7 +229,7 @@ std::string TCoilForm::ListText(const std::string &name) const
 int TCoilForm::Rows(const std::string &name) const
 {
     double v = 0.0;
-    if (!READCOILNUMBER(Text(name), v) || std::fabs(v) > 1e9)
+    if (!READINPUTNUMBER(Text(name), v) || std::fabs(v) > 1e9)
         return 0;
     return static_cast<int>(std::trunc(v));
 }
@@ -369,10 +368,7 @@ bool TCoilForm::PowerIsAutomatic(int FIELD) const
 {
     const std::string power = "Edit" + std::to_string(FIELD);
     const std::string &text = Text(power);
-    std::string upper = TRIMTEXT(text);
-    for (char &c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    if (upper == "AUTO")
+    if (UpperAscii(TRIMTEXT(text)) == "AUTO")
         return true;
     const std::string &written = FIELD == 20 ? WrittenPower20 : WrittenPower21;
     if (written.empty() || text != written)

@@ -78,10 +78,6 @@ std::string GETVARTEMP(const std::string &TX);
 // A fin spacing as the spacing lists show it: "2,0", "2.5".
 std::string FLOATTOSTRLAMAB(double LAMAB, const std::string &DEZITRENN);
 
-// The number of a read-back field: "." or "," once, blanks around. False when
-// the text is no number.
-bool READCOILNUMBER(const std::string &TX, double &WERT);
-
 class TCoilForm {
 public:
     TCoilForm();

@@ -4,6 +4,7 @@
 // that choose where the drying section sits.
 #include <cmath>
 
+#include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "engine/sizing.h"
 #include "project/coilform.h"
@@ -106,7 +107,7 @@ void TCoilForm::NuRRChange(const std::string &sender)
     const std::string spacing = TRIMTEXT(ListText("ComboBox8" + std::to_string(k)));
     if (!spacing.empty()) {
         double v = 0.0;
-        pa = READCOILNUMBER(spacing, v) ? v : 0.0;
+        pa = READINPUTNUMBER(spacing, v) ? v : 0.0;
     }
     const TCOILDEPTH depth = CHECKCOILDEPTHREAL(ListText("ComboBox1"), rr, pa);
     Ctl(rowsField).colour = depth.VDIOK ? COILFORM_DEFAULT : COILFORM_YELLOW;

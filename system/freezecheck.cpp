@@ -13,8 +13,6 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
-
 void LowestOf(const TCoilList &L, int32_t count, double &lowest)
 {
     for (int32_t n = 1; n <= std::clamp<int32_t>(count, 0, MAXCOILS); ++n) {
@@ -61,11 +59,7 @@ double LOOPFREEZINGTEMP(const TModel &M)
 {
     if (M.MEDIKIND != "SE" && M.MEDIKIND != "SP")
         return 0.0;
-    const double t = MEDIUMERSTARRTEMP(20.0, M.GLYCOLCONC, M.MEDIKIND == "SE" ? 0 : 1);
-    // The library's error values are negative kelvin.
-    if (!std::isfinite(t) || t <= 0.0)
-        return std::numeric_limits<double>::quiet_NaN();
-    return t - KELVIN;
+    return MEDIUMFREEZINGTEMP(M.GLYCOLCONC, M.MEDIKIND == "SE" ? 0 : 1);
 }
 
 std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "engine/numtext.h"
 #include "print/logic/schematic_texts.h"
@@ -49,15 +48,6 @@ void Put(TCanvas &c, int32_t x, int32_t y, const std::string &text)
 {
     if (!text.empty())
         c.TextOut(x, y, text);
-}
-
-// The text with the first occurrence of the placeholder replaced.
-std::string ReplaceFirst(std::string text, std::string_view placeholder, const std::string &value)
-{
-    const std::size_t p = text.find(placeholder);
-    if (p != std::string::npos)
-        text.replace(p, placeholder.size(), value);
-    return text;
 }
 
 // The case's lists and colours.
@@ -507,8 +497,8 @@ private:
         Ground(false);
         const std::string &dt = tx_.DateTime;
         Put(c_, f_.PW - c_.TextWidth(dt) - SCHEMATIC_MARGIN, T_(f_.PH - 2 * 1.3 * Th(dt)), dt);
-        std::string page = ReplaceFirst(tx_.DrSeite, placeholder::Asc, std::to_string(ACSEITE));
-        page = ReplaceFirst(page, placeholder::Msz, std::to_string(MAXSEITE));
+        const std::string page = fillPlaceholders(
+            tx_.DrSeite, {{placeholder::Asc, std::to_string(ACSEITE)}, {placeholder::Msz, std::to_string(MAXSEITE)}});
         Put(c_, T_(f_.cx - 0.5 * c_.TextWidth(page)), T_(f_.PH - 1.5 * Th(page)), page);
     }
 

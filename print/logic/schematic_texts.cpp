@@ -1,7 +1,5 @@
 #include "print/logic/schematic_texts.h"
 
-#include <cmath>
-
 #include "engine/numtext.h"
 
 namespace tw {
@@ -37,7 +35,7 @@ std::string SchematicVolumeText(double V, const std::string &DEZITRENN)
 
 std::string SchematicFeedTempText(double T, const std::string &DEZITRENN)
 {
-    return TRIMTEXT(NUMBERTEXT(std::trunc(10.0 * T + 0.5) / 10.0, DEZITRENN)) + "°C";
+    return ONEDECIMALTEXT(T, DEZITRENN) + "°C";
 }
 
 TSchematicCoilValues SchematicCoilValues(const TEingabeDaten &MASTER, const TEingabeDaten &R,

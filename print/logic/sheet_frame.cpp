@@ -5,20 +5,12 @@
 
 #include "engine/numtext.h"
 #include "print/logic/coil_sketch.h"
+#include "ui/text/placeholders.h"
 
 namespace tw {
 namespace {
 
 int32_t Trunc(double v) { return TRUNCINT32(v); }
-
-// Every occurrence of `from` in `text` replaced by `to`.
-std::string ReplaceAll(std::string text, const std::string &from, const std::string &to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 // The text without its last character (a whole UTF-8 code point).
 void DropLastCharacter(std::string &text)
@@ -97,7 +89,7 @@ std::string PriceText(double price)
     if (!std::isfinite(price) || !(price > 0.0)) {
         return {};
     }
-    return NUMBERTEXT(std::trunc(price + 0.5), ".") + " \xE2\x82\xAC";
+    return WHOLENUMBERTEXT(price, ".") + " \xE2\x82\xAC";
 }
 
 TSheetFrame::TSheetFrame(TCanvas &canvas, const TPrintSource &src, int32_t acSeite, int32_t maxSeite)
@@ -235,7 +227,7 @@ std::string PartHeading(const TPrintSource &src, const TSheetPart &part)
     std::string text = src.Dr(part.Supply ? DrLangKey::ZlTauscherTeil : DrLangKey::AlTauscherTeil);
     static const DrLangKey numReg[3] = {DrLangKey::NumReg1, DrLangKey::NumReg2, DrLangKey::NumReg3};
     if (part.NUMSPLITROW >= 1 && part.NUMSPLITROW <= 3) {
-        text = ReplaceAll(text, "@NUMREG", src.Dr(numReg[part.NUMSPLITROW - 1]));
+        text = fillPlaceholder(text, placeholder::NumReg, src.Dr(numReg[part.NUMSPLITROW - 1]));
     }
     return text;
 }
@@ -359,9 +351,9 @@ void TSheetFrame::Foot()
     Canvas.Font.Italic = false;
     const std::string when = Src.Date + " at " + Src.Time;
     Canvas.TextOut(RANDB, Trunc(SEITENHOHE - Canvas.TextHeight(when) * 1.5), when);
-    std::string page = Src.Dr(DrLangKey::DrSeite);
-    page = ReplaceAll(page, "@ASC@", std::to_string(ACSEITE));
-    page = ReplaceAll(page, "@MSZ@", std::to_string(MAXSEITE));
+    const std::string page = fillPlaceholders(
+        Src.Dr(DrLangKey::DrSeite),
+        {{placeholder::Asc, std::to_string(ACSEITE)}, {placeholder::Msz, std::to_string(MAXSEITE)}});
     Canvas.TextOut(Trunc(SEITENBREITE * 0.5 - Canvas.TextWidth(page) * 0.5),
                    Trunc(SEITENHOHE - Canvas.TextHeight(page) * 1.5), page);
 }

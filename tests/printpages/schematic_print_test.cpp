@@ -2,7 +2,6 @@
 // and the calculated reference projects printed to PDF and read back.
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -151,7 +150,7 @@ private slots:
             TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
             const TPrintOutcome r = PRINTSCHEMATIC(code, kPdfPrinterName, src, printers, ProgramPageRoutines());
             QVERIFY2(!r.Failed && r.Printed, r.Error.c_str());
-            QVERIFY(test::RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+            QCOMPARE(test::PdfPageCount(pdf), 1);
             const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
             const QString where = file + QLatin1Char(' ') + QString::fromStdString(code);
 

@@ -76,8 +76,7 @@ private slots:
         QVERIFY2(!r.Failed && r.Printed, r.Error.c_str());
 
         // Continuation pages may add to the plan's count, never take from it.
-        const QRegularExpression pagesLine(QStringLiteral("Pages:\\s+(\\d+)"));
-        const int pages = pagesLine.match(test::RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+        const int pages = test::PdfPageCount(pdf);
         QVERIFY2(pages >= plan.MAXSEITE, qPrintable(QStringLiteral("%1 < %2").arg(pages).arg(plan.MAXSEITE)));
         const QString info = test::RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                              QString::number(pages), pdf});
@@ -92,8 +91,7 @@ private slots:
         }
         QCOMPARE(sized, pages);
         for (int k = 1; k <= pages; ++k) {
-            const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
-                                                                    QString::number(k), pdf, QStringLiteral("-")});
+            const QString text = test::PdfPageText(pdf, k);
             QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(k).arg(pages)), qPrintable(file + QString::number(k)));
             if (k > schematics && text.contains(QStringLiteral("project"))) {
                 QVERIFY(text.contains(QStringLiteral("[1] ")));

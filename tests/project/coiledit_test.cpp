@@ -7,19 +7,10 @@
 namespace tw {
 namespace {
 
+using coiltest::NewCall;
 using coiltest::TCoilFixture;
 
 void Ok(TCoilForm &f) { ASSERT_TRUE(f.OkClick().close) << "focus " << f.FocusRequest; }
-
-TCoilEditCall NewCall(const std::string &side, int n = 1)
-{
-    TCoilEditCall c;
-    c.W.CALCMODE = side == "ZL" ? "NEWZL" : "NEWAL";
-    c.EPW = c.S = c.SEP = c.W;
-    c.COILNUM = n;
-    c.WRKIN = side;
-    return c;
-}
 
 // A calculated supply coil 1 with winter, summer and feed results.
 TEingabeDaten CalculatedCoil()

@@ -13,6 +13,17 @@
 
 namespace tw::coiltest {
 
+// The call that opens a new coil N of the side ("ZL" supply, "AL" exhaust).
+inline TCoilEditCall NewCall(const std::string &side, int n = 1)
+{
+    TCoilEditCall c;
+    c.W.CALCMODE = side == "ZL" ? "NEWZL" : "NEWAL";
+    c.EPW = c.S = c.SEP = c.W;
+    c.COILNUM = n;
+    c.WRKIN = side;
+    return c;
+}
+
 struct TCoilFixture {
     std::unique_ptr<TModel> m = std::make_unique<TModel>();
     TCoilForm f;
@@ -35,14 +46,7 @@ struct TCoilFixture {
     }
 
     // Opens a new coil of the side and leaves the form as the dialog shows it.
-    void OpenNew(const std::string &side = "ZL")
-    {
-        TCoilEditCall call;
-        call.W.CALCMODE = side == "ZL" ? "NEWZL" : "NEWAL";
-        call.EPW = call.S = call.SEP = call.W;
-        call.WRKIN = side;
-        Edit(call);
-    }
+    void OpenNew(const std::string &side = "ZL") { Edit(NewCall(side)); }
 
     // Types TEXT into an edit and leaves it, as a user does.
     void Type(const std::string &name, const std::string &text)

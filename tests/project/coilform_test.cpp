@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/mainwindow.h"
 #include "tests/project/coilform_support.h"
 
 namespace tw {
@@ -71,11 +72,11 @@ TEST(CoilForm, LenientNumbersAndDiagramTemperatures)
 
     double v = 0.0;
     for (const auto &[text, value] : {std::pair{"1.5", 1.5}, {"1,5", 1.5}, {" 2 ", 2.0}, {",5", 0.5}, {"12,", 12.0}}) {
-        ASSERT_TRUE(READCOILNUMBER(text, v)) << text;
+        ASSERT_TRUE(READINPUTNUMBER(text, v)) << text;
         EXPECT_EQ(v, value) << text;
     }
     for (const char *bad : {"", "-", "1-2", "1.2.3", "1,2,3", "auto", "nan"})
-        EXPECT_FALSE(READCOILNUMBER(bad, v)) << bad;
+        EXPECT_FALSE(READINPUTNUMBER(bad, v)) << bad;
 }
 
 TEST(CoilForm, TubeGeometryRebuildsTheThicknessLists)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,24 @@ inline QString RunTool(const QString &tool, const QStringList &args)
     p.start(tool, args);
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page count pdfinfo reports; -1 when it reports none.
+inline int PdfPageCount(const QString &pdf)
+{
+    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The text of one page (from 1); LAYOUT keeps the page's physical layout.
+inline QString PdfPageText(const QString &pdf, int page, bool layout = false)
+{
+    QStringList args;
+    if (layout)
+        args << QStringLiteral("-layout");
+    args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page) << pdf
+         << QStringLiteral("-");
+    return RunTool(QStringLiteral("pdftotext"), args);
 }
 
 inline bool HavePdfTools()

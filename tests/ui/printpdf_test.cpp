@@ -99,10 +99,9 @@ private slots:
             expected << (k <= 5 ? QStringLiteral("842 x 595") : QStringLiteral("595 x 842"));
         }
         QCOMPARE(PageSizes(pdf, 11), expected);
-        QVERIFY(RunTool(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+11\\b"))));
+        QCOMPARE(test::PdfPageCount(pdf), 11);
         for (int k = 1; k <= 11; ++k) {
-            const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(k), QStringLiteral("-l"),
-                                                                 QString::number(k), pdf, QStringLiteral("-")});
+            const QString text = test::PdfPageText(pdf, k);
             QVERIFY2(text.contains(QStringLiteral("page %1 of 11").arg(k)), qPrintable(text));
         }
     }

@@ -19,21 +19,8 @@
 #include "tests/e2e/reference_projects.h"
 
 using namespace tw;
-using test::RunTool;
 
 namespace {
-
-int PageCount(const QString &pdf)
-{
-    const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(RunTool(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString PageText(const QString &pdf, int page)
-{
-    return RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                             QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
-}
 
 // A calculated reference project and its print source.
 struct TProject {
@@ -125,9 +112,9 @@ class TestSheetsPdf : public QObject {
         const QString pdf = dir_.filePath(name);
         QVERIFY(p.Print(o, pdf));
         const int pages = static_cast<int>(sheets.size());
-        QCOMPARE(PageCount(pdf), pages);
+        QCOMPARE(test::PdfPageCount(pdf), pages);
         for (int k = 1; k <= pages; ++k) {
-            const QString text = PageText(pdf, k);
+            const QString text = test::PdfPageText(pdf, k, true);
             QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(k).arg(pages)), qPrintable(text));
             ExpectRows(text, sheets[static_cast<std::size_t>(k - 1)](), kCheckedRows);
         }
