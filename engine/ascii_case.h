@@ -1,5 +1,5 @@
-// Letter case of the ASCII codes of geometries and materials. Private to the
-// engine; codes never carry non-ASCII letters.
+// Letter case of the ASCII codes of geometries and materials (the engine and
+// the coil form); codes never carry non-ASCII letters.
 #pragma once
 
 #include <string>
