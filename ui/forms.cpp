@@ -1,9 +1,12 @@
 #include "ui/forms.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
+#include "ui/logic/coil_selection.h"
 #include "ui/text/drlang.h"
 #include "ui/text/lang.h"
 
@@ -100,7 +103,11 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     TFWorkMode *menu = forms->FWorkMode.get();
     TFStartUp *main = forms->FStartUp.get();
     main->CoilMenu = [menu, main](const QPoint &AT) {
-        menu->move(AT);
+        const QScreen *screen = QGuiApplication::screenAt(AT);
+        const QRect free = (screen ? screen : main->screen())->availableGeometry();
+        const TMenuPlace at = CoilMenuPlace(AT.x(), AT.y(), menu->width(), menu->height(), free.x(), free.y(),
+                                            free.width(), free.height());
+        menu->move(at.X, at.Y);
         return menu->Ask(main->Port());
     };
     gForms = forms.get();

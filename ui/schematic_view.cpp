@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace tw {
 
@@ -120,18 +122,66 @@ TSchematicView::TSchematicView(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::NoFrame);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setObjectName(QStringLiteral("DRWScroll"));
+    scroll_->setRange(0, 0);
+    scroll_->hide();
+    connect(scroll_, &QScrollBar::valueChanged, this, [this] { update(); });
+}
+
+void TSchematicView::SetDrawingHeight(int HEIGHT)
+{
+    drawingHeight_ = HEIGHT;
+    const int hidden = std::max(0, HEIGHT - height());
+    if (scroll_->maximum() != hidden)
+        scroll_->setRange(0, hidden);
+    scroll_->setPageStep(std::max(1, height()));
+    scroll_->setSingleStep(20);
+    if (scroll_->isVisibleTo(this) != (hidden > 0))
+        scroll_->setVisible(hidden > 0);
+}
+
+int TSchematicView::ScrollOffset() const { return scroll_->isVisibleTo(this) ? scroll_->value() : 0; }
+
+void TSchematicView::PlaceScrollBar()
+{
+    const int w = scroll_->sizeHint().width();
+    scroll_->setGeometry(width() - 1 - w, 1, w, std::max(0, height() - 2));
+}
+
+void TSchematicView::resizeEvent(QResizeEvent *event)
+{
+    PlaceScrollBar();
+    SetDrawingHeight(drawingHeight_);
+    QFrame::resizeEvent(event);
 }
 
 void TSchematicView::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
-    // White fill and a black one-pixel frame, then the schematic.
+    // White fill and a black one-pixel frame, then the schematic inside
+    // the frame, scrolled.
     p.setPen(Qt::black);
     p.setBrush(Qt::white);
     p.drawRect(QRect(0, 0, width() - 1, height() - 1));
-    if (OnPaint)
+    if (OnPaint) {
+        p.save();
+        p.setClipRect(QRect(1, 1, width() - 2, height() - 2));
+        p.translate(0, -ScrollOffset());
         OnPaint(p);
+        p.restore();
+    }
+}
+
+void TSchematicView::wheelEvent(QWheelEvent *event)
+{
+    if (scroll_->isVisibleTo(this)) {
+        scroll_->setValue(scroll_->value() - event->angleDelta().y() / 2);
+        event->accept();
+        return;
+    }
+    QFrame::wheelEvent(event);
 }
 
 void TSchematicView::mouseMoveEvent(QMouseEvent *event)

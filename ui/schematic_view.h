@@ -11,6 +11,7 @@
 
 class QPainter;
 class QFontMetrics;
+class QScrollBar;
 
 namespace tw {
 
@@ -25,12 +26,20 @@ void PaintSchematic(QPainter &P, const TSchematic &S, const QFont &FONT);
 
 // A white area with a black one-pixel frame that hands its painting, pointer
 // moves, the pointer leaving and mouse presses (positions in its own
-// pixels) to the owner.
+// pixels) to the owner. A drawing taller than the area scrolls: the owner
+// paints in the drawing's coordinates and tells its height.
 class TSchematicView : public QFrame {
     Q_OBJECT
 
 public:
     explicit TSchematicView(QWidget *parent = nullptr);
+
+    // The drawing's height; a scroll bar at the right edge appears while it
+    // exceeds the area's.
+    void SetDrawingHeight(int HEIGHT);
+    // How far the drawing is scrolled up: drawing y = area y + offset.
+    int ScrollOffset() const;
+    QScrollBar *ScrollBar() const { return scroll_; }
 
     std::function<void(QPainter &)> OnPaint;
     std::function<void(int X, int Y)> OnMouseMove;
@@ -42,6 +51,13 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void PlaceScrollBar();
+    QScrollBar *scroll_ = nullptr;
+    int drawingHeight_ = 0;
 };
 
 }  // namespace tw

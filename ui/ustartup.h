@@ -17,6 +17,7 @@
 #include "project/coiledit.h"
 #include "print/logic/printjob.h"
 #include "system/controller.h"
+#include "ui/logic/schematic_geometry.h"
 #include "ui/uiport.h"
 
 class QAction;
@@ -34,6 +35,8 @@ class QPainter;
 class QTimer;
 
 namespace tw {
+
+class TSchematicView;
 
 // What the program start hands the main window.
 struct TStartOptions {
@@ -134,6 +137,9 @@ public:
 
     // The loop schematic and its case selector (ustartup_schematic.cpp).
     void DRWPaint(QPainter &P);
+    // The schematic of the case shown as the next paint of DRW draws it, in
+    // the drawing's coordinates (DRW scrolls when it is taller than DRW).
+    TSchematic SchematicPlan() const;
     void CheckAngle(int X, int Y);         // pointer over DRW
     void ChechAngleOff();                  // pointer left DRW
     void MouseOnDRWIndicator();            // pointer over the case label
@@ -147,7 +153,8 @@ public:
     void Panel1Click();
     int PANPOS() const { return panPos_; }
     // A mouse press on DRW at (X, Y) in its pixels: selects the coil under
-    // the pointer (HitTestCoil in ui/logic/schematic_geometry.h).
+    // the pointer (HitTestCoil in ui/logic/schematic_geometry.h); the context
+    // menu opens at the pointer.
     void RecallCoilData(int X, int Y, Qt::MouseButton BUTTON);
 
     // Puts language 1, 2 or 3 into force: menu check marks and captions and
@@ -208,7 +215,7 @@ public:
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
                  *RadioButton4 = nullptr, *RadioButton7 = nullptr;
     QLabel *DrwIndikator = nullptr;
-    QFrame *DRW = nullptr;
+    TSchematicView *DRW = nullptr;
     QPushButton *PlusZl = nullptr, *PlusAl = nullptr;
     QLabel *BtBack2Vyr = nullptr;
     QTimer *Timer1 = nullptr;

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "engine/reset.h"
+#include "ui/schematic_view.h"
 #include "ui/ustartup.h"
 
 namespace tw {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "ui/logic/coil_selection.h"
+#include "ui/schematic_view.h"
 #include "ui/ustartup.h"
 
 namespace tw {
@@ -16,12 +17,14 @@ void TFStartUp::RecallCoilData(int X, int Y, Qt::MouseButton BUTTON)
     calls.EDIT = [this](const TCoilEditCall &c) {
         return CoilDataEdit ? CoilDataEdit(c.W, c.EPW, c.S, c.SEP, c.COILNUM, c.WRKIN) : TCoilEditResult{};
     };
-    // The menu opens up-left of the pointer: the window's frame origin plus
-    // the position in the drawing area.
-    calls.MENU = [this, X, Y] { return CoilMenu ? CoilMenu(pos() + QPoint(X + 3, Y + 3)) : 3; };
+    // The menu opens at the pointer; the hit test works in the drawing's
+    // coordinates, which scroll under the area.
+    const QPoint pointer = DRW->mapToGlobal(QPoint(X, Y));
+    calls.MENU = [this, pointer] { return CoilMenu ? CoilMenu(pointer) : 3; };
+    const int offset = DRW->ScrollOffset();
     TPressResult result = TPressResult::Handled;
     try {
-        result = RECALLCOILDATA(m_, X, Y, button, drwMode_, calls);
+        result = RECALLCOILDATA(m_, X, Y + offset, button, drwMode_, calls);
     } catch (const std::exception &e) {
         ShowMessage(e.what());
     }

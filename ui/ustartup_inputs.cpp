@@ -26,6 +26,7 @@
 #include "ui/text/drlang.h"
 #include "ui/text/lang.h"
 #include "ui/text/language_set.h"
+#include "ui/schematic_view.h"
 #include "ui/ustartup.h"
 
 namespace tw {

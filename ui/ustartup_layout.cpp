@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QSlider>
 
+#include "ui/schematic_view.h"
 #include "ui/ustartup.h"
 
 namespace tw {

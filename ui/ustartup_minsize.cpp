@@ -11,6 +11,7 @@
 #include <QRadioButton>
 
 #include "ui/logic/window_minimum.h"
+#include "ui/schematic_view.h"
 #include "ui/ustartup.h"
 
 namespace tw {

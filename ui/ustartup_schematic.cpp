@@ -77,6 +77,11 @@ void TFStartUp::BuildSchematic()
     QFont bold = DrwIndikator->font();
     bold.setBold(true);
     DrwIndikator->setFont(bold);
+    // Opaque, so that a scrolled schematic passes under it unseen.
+    DrwIndikator->setAutoFillBackground(true);
+    QPalette white = DrwIndikator->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    DrwIndikator->setPalette(white);
     DrwIndikator->adjustSize();
     DrwIndikator->move(12, 32);
     DrwIndikator->setMouseTracking(true);
@@ -135,7 +140,7 @@ bool TFStartUp::SchematicEvent(QObject *watched, QEvent *event)
     return false;
 }
 
-void TFStartUp::DRWPaint(QPainter &P)
+TSchematic TFStartUp::SchematicPlan() const
 {
     TSchematicInput in;
     in.W = DRW->width();
@@ -145,10 +150,17 @@ void TFStartUp::DRWPaint(QPainter &P)
     in.LuftAus = FLang().text(LangKey::Luft_aus);
     in.DEZITRENN = m_.DEZITRENN;
     in.VyrCALL = m_.VyrCALL;
-    const QFont font = SchematicFont();
-    const TSchematic s = LayoutSchematic(m_, in, SchematicMetrics(QFontMetrics(font, DRW)));
+    // The case label stands over the drawing's top left: no coil goes under it.
+    in.TopReserve = std::max(0, DrwIndikator->geometry().bottom() + 1 - DRW->y());
+    return LayoutSchematic(m_, in, SchematicMetrics(QFontMetrics(SchematicFont(), DRW)));
+}
+
+void TFStartUp::DRWPaint(QPainter &P)
+{
+    const TSchematic s = SchematicPlan();
     StoreClickRects(m_, s);
-    PaintSchematic(P, s, font);
+    DRW->SetDrawingHeight(s.Height);
+    PaintSchematic(P, s, SchematicFont());
 }
 
 void TFStartUp::CheckAngle(int X, int Y)

@@ -9,11 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "ui/logic/schematic_geometry.h"
 #include "ui/schematic_view.h"
+#include "ui/workmode.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -81,6 +84,16 @@ void Leave(QWidget *w)
     QCoreApplication::sendEvent(w, &e);
 }
 
+// The main window at its least size.
+void LeastSize(TFStartUp &w)
+{
+    for (int i = 0; i < 2; ++i) {
+        w.resize(1, 1);
+        w.ResizeStartUp();
+    }
+    QCOMPARE(w.size(), w.minimumSize());
+}
+
 QString ShotDir()
 {
     const QString dir = QDir::temp().filePath(QStringLiteral("tarnwell-schematic"));
@@ -95,7 +108,8 @@ class SchematicTest : public QObject {
 
 private slots:
     void paintsEveryCase();
-    void manyCoilsStaySelectable();
+    void bodyCentreSelectsItsCoil();
+    void menuOpensAtThePointer();
     void cornerRestShowsThePanel();
     void timerFollowsThePointer();
     void nothingStartsDuringARun();
@@ -152,16 +166,17 @@ void SchematicTest::paintsEveryCase()
                    QPoint(plan.SupplyRects[0].X2, plan.SupplyRects[0].Y2)));
     // The supply fin block is hatched in red: red lines with white between.
     const QImage image = Render(w.DRW);
-    const int y = zl.DRWY1 + 31;
+    const TClickRect body = plan.SupplyBodies.at(0);
+    const int y = body.Y1 + 31;
     int red = 0, white = 0;
-    for (int x = zl.DRWX1 + 9; x < zl.DRWX1 + 125 - 40; ++x) {
+    for (int x = body.X1 + 9; x < body.X1 + 125 - 40; ++x) {
         red += image.pixel(x, y) == qRgb(255, 0, 0);
         white += image.pixel(x, y) == qRgb(255, 255, 255);
     }
     QVERIFY(red > 5 && white > 2 * red);
 }
 
-void SchematicTest::manyCoilsStaySelectable()
+void SchematicTest::bodyCentreSelectsItsCoil()
 {
     TWindowFixture f;
     f.Show();
@@ -169,23 +184,64 @@ void SchematicTest::manyCoilsStaySelectable()
     QVERIFY(w.OpenProject(TARNWELL_PROJECT_DATA "/../../data/REF_32X32.KVS"));
     QCOMPARE(f.model->NUMCOILSZL, 32);
     QCOMPARE(f.model->NUMCOILSAL, 32);
-    for (int mode = 1; mode <= 5; ++mode) {
-        for (TEingabeDaten *d : {&f.model->ZLEGARR[1], &f.model->ALEGARR[32]})
-            d->DRWX1 = d->DRWX2 = 0;
-        w.RadioButton7->setEnabled(true);
-        QRadioButton *const buttons[] = {w.RadioButton1, w.RadioButton2, w.RadioButton3, w.RadioButton4,
-                                         w.RadioButton7};
-        buttons[mode - 1]->setEnabled(true);
-        QTest::mousePress(buttons[mode - 1], Qt::LeftButton);
-        Render(w.DRW).save(ShotDir() + QStringLiteral("/32x32-mode%1.png").arg(mode));
-        for (const TCoilList *list : {&f.model->ZLEGARR, &f.model->ALEGARR}) {
-            for (int n = 1; n <= 32; ++n) {
-                const TEingabeDaten &d = (*list)[n];
-                QVERIFY2(d.DRWX2 > d.DRWX1 && d.DRWY2 > d.DRWY1, qPrintable(QString::number(n)));
-                QVERIFY(d.DRWY2 < w.DRW->height());
-            }
+    LeastSize(w);
+    std::vector<std::pair<std::string, int>> opened;
+    w.CoilDataEdit = [&](const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &,
+                         const TEingabeDaten &, int32_t N, const std::string &SIDE) {
+        opened.emplace_back(SIDE, N);
+        return TCoilEditResult{};
+    };
+    const TSchematic plan = w.SchematicPlan();
+    QVERIFY(plan.Height > w.DRW->height());
+    Render(w.DRW).save(ShotDir() + QStringLiteral("/32x32-top.png"));
+    QScrollBar *scroll = w.DRW->ScrollBar();
+    QVERIFY(scroll->isVisible());
+    QCOMPARE(scroll->maximum(), plan.Height - w.DRW->height());
+    for (const bool supply : {true, false}) {
+        const std::vector<TClickRect> &bodies = supply ? plan.SupplyBodies : plan.ExhaustBodies;
+        QCOMPARE(bodies.size(), std::size_t(32));
+        for (int n = 1; n <= 32; ++n) {
+            const TClickRect &b = bodies[n - 1];
+            const QPoint centre((b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2);
+            // Scrolled so that the coil is in view, then pressed where its body shows.
+            scroll->setValue(centre.y() - w.DRW->height() / 2);
+            const int y = centre.y() - w.DRW->ScrollOffset();
+            QVERIFY(y > 0 && y < w.DRW->height());
+            opened.clear();
+            QTest::mousePress(w.DRW, Qt::LeftButton, {}, QPoint(centre.x(), y));
+            const QByteArray where = (supply ? "ZL" : "AL") + QByteArray::number(n);
+            QCOMPARE(opened.size(), std::size_t(1));
+            QVERIFY2(opened[0] == std::make_pair(std::string(supply ? "ZL" : "AL"), n),
+                     where + " opened " + QByteArray::fromStdString(opened[0].first) +
+                         QByteArray::number(opened[0].second));
         }
     }
+    scroll->setValue(scroll->maximum());
+    Render(w.DRW).save(ShotDir() + QStringLiteral("/32x32-bottom.png"));
+}
+
+void SchematicTest::menuOpensAtThePointer()
+{
+    TFormsFixture f;
+    TFStartUp &w = f.W();
+    AddCoils(*f.model, 2, 1);
+    w.DRW->repaint();
+    const TClickRect body = w.SchematicPlan().SupplyBodies.at(1);
+    const QPoint at((body.X1 + body.X2) / 2, (body.Y1 + body.Y2) / 2);
+    const QPoint pointer = w.DRW->mapToGlobal(at);
+    QPoint corner;
+    QString under;
+    f.port->dialogAnswers.push_back([&](QDialog &d) {
+        corner = d.geometry().topLeft();
+        if (QWidget *c = d.childAt(d.mapFromGlobal(pointer)))
+            under = c->objectName();
+        static_cast<TFWorkMode &>(d).Button3->click();
+    });
+    QTest::mousePress(w.DRW, Qt::RightButton, {}, at);
+    QCOMPARE(f.port->shownDialogs, QStringList{"FWorkMode"});
+    QCOMPARE(corner, pointer);
+    QCOMPARE(under, QString("Button1"));
+    QCOMPARE(f.model->NUMCOILSZL, 2);
 }
 
 void SchematicTest::cornerRestShowsThePanel()

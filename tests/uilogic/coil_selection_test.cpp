@@ -178,5 +178,30 @@ TEST(CoilSelection, PressesDuringARunAreIgnored)
     EXPECT_EQ(p.m.NUMCOILSZL, 3);
 }
 
+// The coil menu (128 x 73) opens with its corner at the pointer, so the
+// pointer rests on "edit"; at the screen's right or bottom edge it opens to
+// the left or above, so the pointer rests on the first or the last item,
+// never on "delete" in the middle.
+TEST(CoilSelection, MenuOpensAtThePointer)
+{
+    struct Row {
+        int px, py;
+        TMenuPlace at;
+    };
+    const Row rows[] = {
+        {100, 200, {100, 200}},   // room on both sides
+        {1900, 200, {1773, 200}}, // right edge: to the left
+        {100, 1050, {100, 978}},  // bottom edge: above, pointer on the last row
+        {1900, 1050, {1773, 978}},
+        {0, 0, {0, 0}},
+    };
+    for (const Row &r : rows) {
+        const TMenuPlace at = CoilMenuPlace(r.px, r.py, 128, 73, 0, 0, 1920, 1080);
+        EXPECT_EQ(at, r.at) << r.px << "," << r.py;
+        // The pointer lies on the menu's first or last row.
+        EXPECT_TRUE(r.py == at.Y || r.py == at.Y + 72) << r.px << "," << r.py;
+    }
+}
+
 }  // namespace
 }  // namespace tw

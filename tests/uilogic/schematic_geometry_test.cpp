@@ -142,9 +142,15 @@ TEST(SchematicGeometry, OneCoilEachSideAtTheDesignSize)
         auto m = Model(1, 1);
         const TSchematic s = LayoutSchematic(*m, Input(), Metrics(t));
         const int y0 = t == 12 ? 311 : 313;
-        // Click rectangles: front section plus the outlet-text strip.
-        EXPECT_EQ(s.SupplyRects.at(0), (TClickRect{146, 146 + 125, y0, y0 + 62 + 2 * t}));
-        EXPECT_EQ(s.ExhaustRects.at(0), (TClickRect{586, 586 + 125, y0, y0 + 62 + 2 * t}));
+        // Click areas: the coil, the outlet-text strip below it and the
+        // name, volume and inlet texts above it.
+        const int top = y0 - (t == 12 ? 37 : 40);
+        EXPECT_EQ(s.SupplyRects.at(0), (TClickRect{146, 146 + 125, top, y0 + 62 + 2 * t}));
+        EXPECT_EQ(s.ExhaustRects.at(0), (TClickRect{586, 586 + 125, top, y0 + 62 + 2 * t}));
+        EXPECT_EQ(s.SupplyBodies.at(0), (TClickRect{146, 146 + 124, y0, y0 + 61}));
+        // A small project keeps the drawing the size of the area.
+        EXPECT_EQ(s.Height, 692);
+        EXPECT_FALSE(s.SupplySizes.Readable || s.ExhaustSizes.Readable);
 
         const auto circles = Ellipses(s);
         ASSERT_EQ(circles.size(), 2u);
@@ -215,10 +221,10 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
             EXPECT_EQ(blocks[i]->Points[0].X, x0 + 2 * j * 8 + 8);
             EXPECT_EQ(blocks[i]->Brush.Colour, j == r.hidden ? Blue : Red) << "section " << j;
         }
-        // The click rectangle counts the row sections only.
+        // The click area holds every section drawn, the drying one too.
         const TClickRect &rect = s.SupplyRects.at(0);
         EXPECT_EQ(rect.X1, x0);
-        EXPECT_EQ(rect.X2 - rect.X1, 125 + (r.rows - 1) * 16);
+        EXPECT_EQ(rect.X2 - rect.X1, std::max(125 + (r.rows - 1) * 16, 124 + 2 * k * 8));
         // A series connection per row section after the back one, none to
         // the drying section (the return line and flow pieces have other pens).
         int links = 0;
@@ -461,7 +467,8 @@ TEST(SchematicGeometry, OutOfRangeSectionCountsAndManyCoilsStaySelectable)
             const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
             EXPECT_EQ(SupplyFinBlocks(s).size(), static_cast<std::size_t>(sections));
             EXPECT_EQ(s.SupplyRects[0].X2 - s.SupplyRects[0].X1, 125 + (sections - 1) * 16);
-            EXPECT_EQ(s.ExhaustRects[0].X2 - s.ExhaustRects[0].X1, 125 + (sections - 1) * 16);
+            // The exhaust outlet text, wider than the coil, widens the area to the left.
+            EXPECT_EQ(s.ExhaustRects[0].X2 - s.ExhaustBodies[0].X1, 125 + (sections - 1) * 16);
             // Both sides have their return and flow lines.
             int lines = 0;
             for (const TDrawOp &op : s.Ops)
@@ -472,7 +479,7 @@ TEST(SchematicGeometry, OutOfRangeSectionCountsAndManyCoilsStaySelectable)
             // The exhaust outlet text sits below the front section.
             for (const TDrawOp *t : Texts(s)) {
                 if (t->Text.rfind("air out", 0) == 0 && t->Points[0].X > 440) {
-                    EXPECT_EQ(t->Points[0].Y, s.ExhaustRects[0].Y1 + 62 + 1);
+                    EXPECT_EQ(t->Points[0].Y, s.ExhaustBodies[0].Y2 + 2);
                 }
             }
         }
@@ -501,6 +508,87 @@ TEST(SchematicGeometry, OutOfRangeSectionCountsAndManyCoilsStaySelectable)
     }
 }
 
+// Many coils at small sizes: the coils keep a readable size and the drawing
+// grows taller; every text stays clear of every other and of the edges and
+// the case label's strip; no two click areas meet, and a press on a coil's
+// body selects that coil.
+TEST(SchematicGeometry, CrowdedSidesStayReadableAndSelectable)
+{
+    struct Row {
+        int supply, exhaust, W, H;
+    };
+    const Row rows[] = {{32, 32, 880, 692}, {32, 32, 640, 420}, {14, 3, 640, 300}, {6, 6, 880, 692},
+                        {5, 1, 640, 420},   {1, 32, 700, 500},  {2, 2, 640, 300}};
+    for (const Row &r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.supply << "+" << r.exhaust << " at " << r.W << "x" << r.H);
+        auto m = Model(r.supply, r.exhaust);
+        for (int n = 1; n <= 32; ++n) {
+            Calculated(*m, true, n);
+            Calculated(*m, false, n);
+            m->ZLEGARR[n].NUMSPLITROW = 1 + n % 3;
+            m->ALEGARR[n].NUMSPLITROW = 1 + (n + 1) % 3;
+            m->ZLEGARR[n].DRYCOOLPOS = n % 3;
+            m->ZLEGARR[n].USEADDPWR = n % 2;
+            m->ZLEGARR[n].TAUSCHER2 = n % 3 > 0 ? "KV 2" : "";
+            m->ZLEGARR[n].COILNAME = "ZL" + std::to_string(n);
+        }
+        for (int mode = 1; mode <= 5; ++mode) {
+            SCOPED_TRACE(mode);
+            TSchematicInput in = Input(mode);
+            in.W = r.W;
+            in.H = r.H;
+            in.LuftEin = "Luft Ein";
+            in.TopReserve = 20;
+            const TSchematic s = LayoutSchematic(*m, in, Metrics(13));
+            EXPECT_GE(s.Height, r.H);
+            const auto texts = Texts(s);
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const TDrawOp &a = *texts[i];
+                const int ax = a.Points[0].X, ay = a.Points[0].Y;
+                EXPECT_TRUE(ax >= 0 && ay >= 0 && ax + a.TextWidth <= r.W && ay + a.TextHeight <= s.Height)
+                    << a.Text << " at " << ax << "," << ay;
+                if (a.Text.rfind("ZL", 0) == 0) {
+                    EXPECT_GE(ay, in.TopReserve) << a.Text;
+                }
+                for (std::size_t j = 0; j < i; ++j) {
+                    const TDrawOp &b = *texts[j];
+                    const int bx = b.Points[0].X, by = b.Points[0].Y;
+                    const bool apart = ax + a.TextWidth <= bx || bx + b.TextWidth <= ax ||
+                                       ay + a.TextHeight <= by || by + b.TextHeight <= ay;
+                    EXPECT_TRUE(apart) << a.Text << " at " << ax << "," << ay << " covers " << b.Text << " at "
+                                       << bx << "," << by;
+                }
+            }
+            std::vector<TClickRect> all = s.SupplyRects;
+            all.insert(all.end(), s.ExhaustRects.begin(), s.ExhaustRects.end());
+            for (std::size_t i = 0; i < all.size(); ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_TRUE(all[i].X2 < all[j].X1 || all[j].X2 < all[i].X1 || all[i].Y2 < all[j].Y1 ||
+                                all[j].Y2 < all[i].Y1)
+                        << "areas " << i << " and " << j << " meet";
+            StoreClickRects(*m, s);
+            for (const bool supply : {true, false}) {
+                const auto &bodies = supply ? s.SupplyBodies : s.ExhaustBodies;
+                for (std::size_t i = 0; i < bodies.size(); ++i) {
+                    const TClickRect &b = bodies[i];
+                    EXPECT_EQ(HitTestCoil(*m, (b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2),
+                              (TCoilHit{supply ? "ZL" : "AL", static_cast<int32_t>(i + 1)}));
+                }
+            }
+        }
+    }
+    // 32 coils on 420 pixels need a taller drawing; a few coils keep the area's.
+    auto m = Model(32, 2);
+    TSchematicInput in = Input();
+    in.H = 420;
+    const TSchematic crowded = LayoutSchematic(*m, in, Metrics(13));
+    EXPECT_TRUE(crowded.SupplySizes.Readable);
+    EXPECT_EQ(crowded.SupplySizes.WTHOCH, 32);
+    EXPECT_GT(crowded.Height, 32 * 3 * 13);
+    m->NUMCOILSZL = 2;
+    EXPECT_EQ(LayoutSchematic(*m, in, Metrics(13)).Height, 420);
+}
+
 TEST(SchematicGeometry, ClickRectsStoredAndHitTested)
 {
     auto m = Model(2, 1);
@@ -509,6 +597,7 @@ TEST(SchematicGeometry, ClickRectsStoredAndHitTested)
     const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
     StoreClickRects(*m, s);
     const TClickRect a = s.SupplyRects[0];
+    const TClickRect body = s.SupplyBodies[0];
     EXPECT_EQ(m->ZLEGARR[1].DRWX1, a.X1);
     EXPECT_EQ(m->ZLEGARR[1].DRWX2, a.X2);
     EXPECT_EQ(m->ZLEGARR[1].DRWY1, a.Y1);
@@ -524,7 +613,9 @@ TEST(SchematicGeometry, ClickRectsStoredAndHitTested)
         {a.X1, a.Y1, TCoilHit{"ZL", 1}},            // edges belong to the rectangle
         {a.X2, a.Y2, TCoilHit{"ZL", 1}},
         {a.X2 + 1, a.Y1, std::nullopt},
-        {a.X2 - 2, a.Y1 - 1, std::nullopt},          // on the raised back sections
+        {a.X2 - 2, a.Y1 - 1, std::nullopt},          // above the name
+        {body.X2 - 2, body.Y1 + 1, TCoilHit{"ZL", 1}},  // on the raised back sections
+        {a.X1 + 1, a.Y1 + 1, TCoilHit{"ZL", 1}},     // on the name
         {a.X1 + 1, a.Y2 - 2, TCoilHit{"ZL", 1}},     // on the outlet text below the coil
         {s.SupplyRects[1].X1, s.SupplyRects[1].Y1, TCoilHit{"ZL", 2}},
         {e.X1, e.Y1, TCoilHit{"AL", 1}},

@@ -5,6 +5,16 @@
 
 namespace tw {
 
+TMenuPlace CoilMenuPlace(int PX, int PY, int MW, int MH, int SX, int SY, int SW, int SH)
+{
+    TMenuPlace at{PX, PY};
+    if (PX + MW > SX + SW && PX - MW + 1 >= SX)
+        at.X = PX - MW + 1;
+    if (PY + MH > SY + SH && PY - MH + 1 >= SY)
+        at.Y = PY - MH + 1;
+    return at;
+}
+
 void DELETECOIL(TModel &M, const std::string &SIDE, int32_t N)
 {
     const bool supply = SIDE == "ZL";

@@ -34,6 +34,17 @@ enum class TPressResult {
 TPressResult RECALLCOILDATA(TModel &M, int32_t X, int32_t Y, TPressButton BUTTON, int DRWMODE,
                             const TCoilPressCalls &CALLS);
 
+// Top-left corner of the coil menu (MW x MH) for the pointer at (PX, PY) on
+// a screen whose free area starts at (SX, SY) with size SW x SH: at the
+// pointer, so that the pointer rests on the first item; where the menu
+// would leave the screen it opens to the pointer's left or above it, so
+// that the pointer rests on the last item. Never centred on the pointer.
+struct TMenuPlace {
+    int X = 0, Y = 0;
+    bool operator==(const TMenuPlace &) const = default;
+};
+TMenuPlace CoilMenuPlace(int PX, int PY, int MW, int MH, int SX, int SY, int SW, int SH);
+
 // Removes coil N of the side ("ZL" supply, else exhaust) from its master
 // list: the later coils move up, the count goes down; the other cases' lists
 // keep their entries. Then all results are cleared.

@@ -34,6 +34,22 @@ int Sections(int32_t NUMSPLITROW) { return std::clamp<int32_t>(NUMSPLITROW, 1, 3
 
 bool WinterMode(int DRWMODE) { return DRWMODE != 3 && DRWMODE != 4; }
 
+// Where a text may move when it would cover another text: each direction
+// in turn, up to a bound. Fixed texts stay.
+enum class TDir { None, Left, Right, Up, Down };
+struct TNudge {
+    TDir First = TDir::None, Second = TDir::None, Third = TDir::None;
+};
+constexpr TNudge kFixed{};
+// Medium texts move away from their coil, then down or up; the medium
+// outlet texts and the lower feed text first down; the upper feed text up.
+constexpr TNudge kAwayRight{TDir::Right, TDir::Down, TDir::Up};
+constexpr TNudge kAwayLeft{TDir::Left, TDir::Down, TDir::Up};
+constexpr TNudge kDownRight{TDir::Down, TDir::Right, TDir::Up};
+constexpr TNudge kDownLeft{TDir::Down, TDir::Left, TDir::Up};
+constexpr TNudge kUpLeft{TDir::Up, TDir::Left, TDir::Down};
+constexpr TNudge kDownUp{TDir::Down, TDir::Up};
+
 // The primitives of one paint, in order.
 class TOpWriter {
 public:
@@ -55,8 +71,10 @@ public:
     {
         Shape(TDrawOp::Kind::Polygon, pen, brush, std::move(points));
     }
-    void Text(int x, int y, const std::string &text, uint32_t colour, TDrawBrush background)
+    void Text(int x, int y, const std::string &text, uint32_t colour, TDrawBrush background,
+              TNudge nudge = kFixed)
     {
+        nudges_.push_back({ops_.size(), nudge});
         TDrawOp op;
         op.kind = TDrawOp::Kind::Text;
         op.Brush = background;
@@ -69,6 +87,52 @@ public:
     }
     int Width(const std::string &text) const { return tm_.Width ? tm_.Width(text) : 0; }
     int Height() const { return tm_.Height; }
+
+    // The text cell of op I.
+    TClickRect Cell(std::size_t i) const
+    {
+        const TDrawOp &op = ops_[i];
+        return {op.Points[0].X, op.Points[0].X + op.TextWidth, op.Points[0].Y, op.Points[0].Y + op.TextHeight};
+    }
+
+    // Moves every movable text that covers another text to the nearest free
+    // place in its directions inside the W x H drawing. Fixed texts count
+    // first; movable ones in painting order, each against all placed before.
+    void SeparateTexts(int W, int H)
+    {
+        std::vector<TClickRect> placed;
+        auto hits = [&](const TClickRect &r) {
+            for (const TClickRect &p : placed)
+                if (r.X1 < p.X2 && p.X1 < r.X2 && r.Y1 < p.Y2 && p.Y1 < r.Y2)
+                    return true;
+            return false;
+        };
+        auto inside = [&](const TClickRect &r) { return r.X1 >= 0 && r.Y1 >= 0 && r.X2 <= W && r.Y2 <= H; };
+        for (const auto &[i, nudge] : nudges_)
+            if (nudge.First == TDir::None && ops_[i].TextWidth > 0)
+                placed.push_back(Cell(i));
+        const int reach = 8 * std::max(tm_.Height, 1);  // how far a text may wander
+        for (const auto &[i, nudge] : nudges_) {
+            if (nudge.First == TDir::None || ops_[i].TextWidth <= 0)
+                continue;
+            const TClickRect at = Cell(i);
+            TClickRect best = at;
+            bool found = !hits(at);
+            for (const TDir d : {nudge.First, nudge.Second, nudge.Third}) {
+                for (int step = 1; !found && d != TDir::None && step <= reach; ++step) {
+                    const int dx = d == TDir::Right ? step : d == TDir::Left ? -step : 0;
+                    const int dy = d == TDir::Down ? step : d == TDir::Up ? -step : 0;
+                    const TClickRect r{at.X1 + dx, at.X2 + dx, at.Y1 + dy, at.Y2 + dy};
+                    if (inside(r) && !hits(r)) {
+                        best = r;
+                        found = true;
+                    }
+                }
+            }
+            ops_[i].Points[0] = {best.X1, best.Y1};
+            placed.push_back(best);
+        }
+    }
 
 private:
     void Shape(TDrawOp::Kind kind, TDrawPen pen, TDrawBrush brush, std::vector<TDrawPoint> points)
@@ -83,7 +147,14 @@ private:
 
     std::vector<TDrawOp> &ops_;
     const TTextMetrics &tm_;
+    std::vector<std::pair<std::size_t, TNudge>> nudges_;
 };
+
+// The smallest rectangle holding A and B.
+TClickRect Union(const TClickRect &a, const TClickRect &b)
+{
+    return {std::min(a.X1, b.X1), std::max(a.X2, b.X2), std::min(a.Y1, b.Y1), std::max(a.Y2, b.Y2)};
+}
 
 constexpr TDrawBrush kWhite{TBrushStyle::Solid, White};
 constexpr TDrawBrush kClear{TBrushStyle::Clear, White};
@@ -155,38 +226,66 @@ struct TSide {
 
 // The name, air-volume and inlet-air texts above the coil and the outlet-air
 // text below it. Supply texts start at the anchor's x, exhaust texts end at
-// anchor x + B.
-void HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t, TDrawPoint anchor, bool supply)
+// anchor x + B. Returns the block they cover (edges included).
+TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t, TDrawPoint anchor, bool supply)
 {
     const int h = s.C.Height();
+    TClickRect block{anchor.X, anchor.X, anchor.Y, anchor.Y};
     auto put = [&](int y, const std::string &text) {
-        const int x = supply ? anchor.X : anchor.X + s.Z.WTBREIT - s.C.Width(text);
+        const int w = s.C.Width(text);
+        const int x = supply ? anchor.X : anchor.X + s.Z.WTBREIT - w;
         s.C.Text(x, y, text, Black, kWhite);
+        block = Union(block, {x, x + std::max(w, 1) - 1, y, y + h - 1});
     };
     const std::string name = SETREADABLEFORHUMAN(master.COILNAME, s.In.VyrCALL);
     if (!TRIMTEXT(name).empty())
         put(anchor.Y - Tr(3.1 * h), name);
     put(anchor.Y - Tr(2.1 * h), PLAINNUMBERTEXT(master.AIRVOLUME20, s.In.DEZITRENN) + " m³/h");
     put(anchor.Y - Tr(1.1 * h), t.InletAir);
+    return block;
+}
+
+// How far a coil of K stacked sections reaches above (Up) and below (Down)
+// its centre line, texts included, with the sizes Z.
+struct TReach {
+    double Up = 0, Down = 0;
+};
+TReach CoilReach(const TSchematicSizes &z, int k, int T, bool supply)
+{
+    const double Hs = z.WTHOCH, S = z.WTSTEP;
+    // Outlet air, medium flow, the feed symbol; room for a feed text moved
+    // below the outlet air.
+    const double below = std::max({Tr(0.1 * T) + T + 0.0, 2.2 * T - 1.5 * S, 1.5 * S + 2, 2.2 * T});
+    if (supply)
+        return {0.5 * Hs + k * S + Tr(3.1 * T) + 1, 0.5 * Hs + k * S + below + 1};
+    return {0.5 * Hs + 3 * k * S + Tr(3.1 * T) + 1, 0.5 * Hs - k * S + below + 1};
 }
 
 // The front section's top-left corner of coil N before its row sections are
-// stacked: coils centred in their half, spread evenly over the height.
+// stacked: coils centred in their half, spread evenly over the height, or
+// at the side's readable pitch from its top.
 TDrawPoint CoilCorner(const TSide &s, int N, bool supply)
 {
     const TSchematicSizes &z = s.Z;
     const double centre = supply ? 0.5 * z.MAXBREIT : 0.5 * z.MAXBREIT + 0.5 * s.In.W;
-    return {Tr(centre - 0.5 * z.WTBREIT), Tr(1.2 * s.C.Height() + N * z.P - 0.5 * z.P - 0.5 * z.WTHOCH)};
+    const double middle = z.Readable ? z.Top + (N - 1) * z.P : 1.2 * s.C.Height() + N * z.P - 0.5 * z.P;
+    return {Tr(centre - 0.5 * z.WTBREIT), Tr(middle - 0.5 * z.WTHOCH)};
 }
 
-// The click rectangle: the front section with the strip below it that holds
-// the outlet text, as wide as all row sections.
+// The front section with the strip below it that holds the outlet text, as
+// wide as all row sections.
 TClickRect ClickRect(const TSide &s, int X0, int Y0, int rows)
 {
     const TSchematicSizes &z = s.Z;
     const int spread = (rows - 1) * 2 * z.WTSTEP;
     return {X0, X0 + z.WTBREIT + spread, Y0, Y0 + z.WTHOCH + spread + 2 * s.C.Height()};
 }
+
+// What drawing coil N leaves for its selection.
+struct TCoilArea {
+    TClickRect Rect;  // body and text block
+    TClickRect Body;  // the drawn sections
+};
 
 // ---- Supply side --------------------------------------------------------------
 
@@ -218,7 +317,7 @@ void SupplySection(TOpWriter &c, int x, int y, int B, int Hs, int S, bool dry)
 }
 
 // Draws supply coil N; returns the flow added to the supply total.
-double SupplyCoil(TSide &s, int N, TClickRect &rect)
+double SupplyCoil(TSide &s, int N, TCoilArea &area)
 {
     TOpWriter &c = s.C;
     const TSchematicSizes &z = s.Z;
@@ -237,7 +336,8 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
     Y0 += k * S;
     const TDrawPoint anchor{X0 + 2 * k * S, Y0 - 2 * k * S};
     const TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
-    rect = ClickRect(s, X0, Y0, rows);
+    area.Body = {X0, X0 + 2 * k * S + B - 1, Y0 - 2 * k * S, Y0 + Hs - 1};
+    area.Rect = Union(ClickRect(s, X0, Y0, rows), area.Body);
 
     // Sections from the back to the front, each with its series connection.
     TDrawPoint lower, upper;
@@ -256,8 +356,10 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
     }
 
     const TCoilTexts t = CoilTexts(master, mode, s.Frost[N], s.In);
-    HeadTexts(s, master, t, anchor, true);
+    area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, true));
     if (!t.OutletAir.empty()) {
+        const int w = c.Width(t.OutletAir);
+        area.Rect = Union(area.Rect, {outletAnchor.X, outletAnchor.X + w - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
         bool highlight = false;
         if (s.In.DRWMODE == 4) {
             // The cold feed could not bring the air down to its target.
@@ -265,7 +367,6 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
             highlight = !(m4.SADDPWR > 0) && m4.STRGTTEMP + 0.3 <= m4.*SECTIONS[Sections(m4.NUMSPLITROW) - 1].AIRTOFF;
         }
         if (highlight) {
-            const int w = c.Width(t.OutletAir);
             c.Rect({Yellow, 1}, SolidBrush(Yellow), outletAnchor.X, outletAnchor.Y, outletAnchor.X + w,
                    outletAnchor.Y + T);
             c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, Black, SolidBrush(Yellow));
@@ -298,10 +399,13 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
             on = ONEDECIMALTEXT(mode.SADDPWRON, s.In.DEZITRENN) + "°C";
             off = ONEDECIMALTEXT(mode.SADDPWROFF, s.In.DEZITRENN) + "°C";
         }
+        // Small sections would bring the two texts together: they keep a
+        // text height from the flow line.
+        const int lift = std::max(3 * S, T);
         if (!on.empty())
-            c.Text(xc - c.Width(on + " "), yf - 3 * S, on, Black, textBrush);
+            c.Text(xc - c.Width(on + " "), yf - lift, on, Black, textBrush, kUpLeft);
         if (!off.empty())
-            c.Text(xc - c.Width(off + " "), yf + 3 * S - T, off, Black, textBrush);
+            c.Text(xc - c.Width(off + " "), yf + lift - T, off, Black, textBrush, kDownLeft);
     } else {
         c.Line(flowPen, {{gapLeft, yf}, {gapRight, yf}});
     }
@@ -309,8 +413,8 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
     double flow = 0.0;
     const int tx = Tr(X0 + B + 0.2 * T);
     if (!t.MedIn.empty()) {
-        c.Text(tx, Tr(yr + 0.2 * T), t.MedIn, s.WinterColour, textBrush);
-        c.Text(tx, Tr(yr + 1.2 * T), t.Flow, Black, textBrush);
+        c.Text(tx, Tr(yr + 0.2 * T), t.MedIn, s.WinterColour, textBrush, kAwayRight);
+        c.Text(tx, Tr(yr + 1.2 * T), t.Flow, Black, textBrush, kAwayRight);
         flow = t.QMEDIUM;
     }
 
@@ -319,13 +423,13 @@ double SupplyCoil(TSide &s, int N, TClickRect &rect)
     c.Line({s.SummerColour, 3},
            {upper, {SK, upper.Y}, {SK, Tr(H / 2.0 + 40)}, {Tr(W / 2.0 - 20), Tr(H / 2.0 + 40)}});
     if (!t.MedOut.empty())
-        c.Text(Tr(upper.X + 0.2 * T), Tr(upper.Y - 1.2 * T), t.MedOut, Blue, textBrush);
+        c.Text(Tr(upper.X + 0.2 * T), Tr(upper.Y - 1.2 * T), t.MedOut, Blue, textBrush, kDownRight);
     return flow;
 }
 
 // ---- Exhaust side -------------------------------------------------------------
 
-void ExhaustCoil(TSide &s, int N, TClickRect &rect)
+void ExhaustCoil(TSide &s, int N, TCoilArea &area)
 {
     TOpWriter &c = s.C;
     const TSchematicSizes &z = s.Z;
@@ -341,7 +445,8 @@ void ExhaustCoil(TSide &s, int N, TClickRect &rect)
     auto corner = [&](int j) { return TDrawPoint{X0 + 2 * j * S, Y0 - 2 * j * S}; };
     const TDrawPoint anchor = corner(k);
     const TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
-    rect = ClickRect(s, X0, Y0, rows);
+    area.Body = {X0, X0 + 2 * k * S + B - 1, Y0 - 2 * k * S, Y0 + Hs - 1};
+    area.Rect = Union(ClickRect(s, X0, Y0, rows), area.Body);
 
     // Front section: fin block on the right, the headers' room on the left.
     {
@@ -355,9 +460,12 @@ void ExhaustCoil(TSide &s, int N, TClickRect &rect)
     }
 
     const TCoilTexts t = CoilTexts(master, mode, s.Frost[N], s.In);
-    HeadTexts(s, master, t, anchor, false);
-    if (!t.OutletAir.empty())
-        c.Text(outletAnchor.X + B - c.Width(t.OutletAir), outletAnchor.Y, t.OutletAir, Black, kWhite);
+    area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, false));
+    if (!t.OutletAir.empty()) {
+        const int w = c.Width(t.OutletAir);
+        c.Text(outletAnchor.X + B - w, outletAnchor.Y, t.OutletAir, Black, kWhite);
+        area.Rect = Union(area.Rect, {outletAnchor.X + B - w, outletAnchor.X + B - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
+    }
 
     // Return line from the front section into the lower circle.
     const double yr = Y0 + Hs - 1.5 * S;
@@ -369,8 +477,8 @@ void ExhaustCoil(TSide &s, int N, TClickRect &rect)
                                  {lineEnd, Tr(H / 2.0 + 40)}});
     const int wI = c.Width("I");
     if (!t.MedIn.empty()) {
-        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.SummerColour, kWhite);
-        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, Black, kWhite);
+        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.SummerColour, kWhite, kAwayLeft);
+        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, Black, kWhite, kAwayLeft);
     }
 
     // The back sections' visible parts.
@@ -437,7 +545,7 @@ void ExhaustCoil(TSide &s, int N, TClickRect &rect)
     }
 
     if (!t.MedOut.empty())
-        c.Text(back.X - c.Width(t.MedOut) - wI, Tr(yfl - 1.2 * T), t.MedOut, s.WinterColour, kWhite);
+        c.Text(back.X - c.Width(t.MedOut) - wI, Tr(yfl - 1.2 * T), t.MedOut, s.WinterColour, kWhite, kDownLeft);
 }
 
 int Count(int32_t n) { return std::clamp<int32_t>(n, 0, MAXCOILS); }
@@ -499,6 +607,90 @@ TSchematicSizes SchematicSizes(int W, int H, int COUNT, int TEXTHOCH, bool SUPPL
     return z;
 }
 
+namespace {
+
+// The stack depth K of every coil of a side (sections drawn minus one).
+std::vector<int> StackDepths(const TModel &M, int count, bool supply)
+{
+    std::vector<int> k;
+    for (int n = 1; n <= count; ++n) {
+        const TEingabeDaten &d = (supply ? M.ZLEGARR : M.ALEGARR)[n];
+        k.push_back(Sections(d.NUMSPLITROW) - 1 + (supply && d.DRYCOOLPOS > 0 ? 1 : 0));
+    }
+    return k;
+}
+
+// The sizes of a side with the coils' stack depths K in a W x H drawing.
+// The coils are spread over the height as long as each keeps its texts
+// clear of its neighbours', of the case label's strip and of the edges;
+// otherwise they keep a readable size at the pitch their texts need, and
+// NEEDED tells the height that takes.
+TSchematicSizes SideSizes(int W, int H, const std::vector<int> &K, int T, bool supply, int topReserve, int &NEEDED)
+{
+    const int count = static_cast<int>(K.size());
+    TSchematicSizes z = SchematicSizes(W, H, count, T, supply);
+    auto reach = [&](const TSchematicSizes &sz, double &up, double &down) {
+        up = down = 0;
+        for (const int k : K) {
+            const TReach r = CoilReach(sz, k, T, supply);
+            up = std::max(up, r.Up);
+            down = std::max(down, r.Down);
+        }
+    };
+    double up = 0, down = 0;
+    reach(z, up, down);
+    const double gap = 0.5 * T;
+    const double first = 1.2 * T + 0.5 * z.P;
+    const double last = 1.2 * T + count * z.P - 0.5 * z.P;
+    const bool fits = (count == 1 || z.P >= up + down + gap) && first - up >= topReserve && last + down <= H - 1 &&
+                      (!z.FitRuleApplied || z.WTHOCH >= Tr(kReadableSectionHeight * T));
+    NEEDED = H;
+    if (fits)
+        return z;
+
+    z.WTHOCH = std::max(Tr(kReadableSectionHeight * T), 8);
+    z.WTBREIT = 2 * z.WTHOCH;
+    z.WTSTEP = std::max(Tr(z.WTBREIT / 15.0), 1);
+    const double rest = z.MAXBREIT - z.WTBREIT;
+    z.SAMMELLEITUNGW = supply ? Tr(W / 2.0 - rest / 4.0) : Tr(rest / 6.0 + W / 2.0);
+    z.SAMMELLEITUNGK = supply ? Tr(W / 2.0 - rest / 6.0) : Tr(rest / 4.0 + W / 2.0);
+    z.Readable = true;
+    reach(z, up, down);
+    z.P = std::ceil(up + down + gap);
+    z.Top = topReserve + 2 + std::ceil(up);
+    NEEDED = static_cast<int>(std::ceil(z.Top + (count - 1) * z.P + down)) + 2;
+    // A side that needs less than the area spreads over it.
+    if (NEEDED < H && count > 1)
+        z.P = (H - 2 - down - z.Top) / (count - 1);
+    return z;
+}
+
+// Cuts the click areas of one side back so that no two share a pixel: each
+// ends where the gap to the next coil's area begins, never inside a drawn
+// section, and none reaches into the other half.
+void SeparateAreas(std::vector<TCoilArea> &areas, int W, bool supply)
+{
+    const int middle = Tr(W / 2.0);
+    for (TCoilArea &a : areas) {
+        if (supply)
+            a.Rect.X2 = std::max(std::min(a.Rect.X2, middle - 1), a.Rect.X1);
+        else
+            a.Rect.X1 = std::min(std::max(a.Rect.X1, middle), a.Rect.X2);
+    }
+    for (std::size_t i = 1; i < areas.size(); ++i) {
+        TClickRect &upper = areas[i - 1].Rect, &lower = areas[i].Rect;
+        if (upper.Y2 < lower.Y1)
+            continue;
+        int cut = (upper.Y2 + lower.Y1) / 2;
+        cut = std::min(cut, areas[i].Body.Y1 - 1);
+        cut = std::max(cut, areas[i - 1].Body.Y2);
+        upper.Y2 = std::max(std::min(upper.Y2, cut), upper.Y1);
+        lower.Y1 = std::min(std::max(lower.Y1, upper.Y2 + 1), lower.Y2);
+    }
+}
+
+}  // namespace
+
 TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS)
 {
     TSchematic out;
@@ -506,7 +698,26 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
     const bool winter = WinterMode(IN.DRWMODE);
     const uint32_t winterColour = winter ? Red : Blue;
     const uint32_t summerColour = winter ? Blue : Red;
-    const double W = IN.W, H = IN.H;
+    const int T = METRICS.Height;
+    const int zl = Count(M.NUMCOILSZL);
+    const int al = Count(M.NUMCOILSAL);
+    const std::vector<int> zlDepth = StackDepths(M, zl, true), alDepth = StackDepths(M, al, false);
+
+    // The drawing's height: the area's, or what a side of readable coils needs.
+    int height = IN.H, needed = IN.H;
+    if (zl > 0) {
+        SideSizes(IN.W, IN.H, zlDepth, T, true, IN.TopReserve, needed);
+        height = std::max(height, needed);
+    }
+    if (al > 0) {
+        SideSizes(IN.W, IN.H, alDepth, T, false, IN.TopReserve, needed);
+        height = std::max(height, needed);
+    }
+    out.Width = IN.W;
+    out.Height = height;
+    TSchematicInput in = IN;
+    in.H = height;
+    const double W = in.W, H = in.H;
 
     // The loop: upper and lower circle and the pump chevron.
     c.Ellipse(kBlack, SolidBrush(winterColour), Tr(W * 0.5 - 0.5 * kTank), Tr(H * 0.5 - 60),
@@ -515,30 +726,39 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
               Tr(W * 0.5 + 0.5 * kTank), Tr(H * 0.5 + 60));
     c.Line({Black, 2}, {{Tr(W * 0.5), Tr(H * 0.5 - 60)}, {Tr(W * 0.5 - 20), Tr(H * 0.5 - 40)}, {Tr(W * 0.5), Tr(H * 0.5 - 20)}});
 
-    const int T = METRICS.Height;
-    const int zl = Count(M.NUMCOILSZL);
+    auto collect = [](const std::vector<TCoilArea> &areas, std::vector<TClickRect> &rects,
+                      std::vector<TClickRect> &bodies) {
+        for (const TCoilArea &a : areas) {
+            rects.push_back(a.Rect);
+            bodies.push_back(a.Body);
+        }
+    };
     if (zl > 0) {
-        TSide s{M, IN, c, SchematicSizes(IN.W, IN.H, zl, T, true), winterColour, summerColour,
+        TSide s{M, in, c, SideSizes(in.W, in.H, zlDepth, T, true, IN.TopReserve, needed), winterColour, summerColour,
                 M.ZLEGARR, SchematicSupplyList(M, IN.DRWMODE), M.EFGZLEGARR};
         out.SupplySizes = s.Z;
-        out.SupplyRects.resize(zl);
+        std::vector<TCoilArea> areas(zl);
         double total = 0.0;
         for (int n = 1; n <= zl; ++n)
-            total += SupplyCoil(s, n, out.SupplyRects[n - 1]);
+            total += SupplyCoil(s, n, areas[n - 1]);
         if (total > 0) {
             const std::string text = ONEDECIMALTEXT(total * 1000.0, IN.DEZITRENN) + " l/h";
-            c.Text(Tr(W / 2 - c.Width(text) / 2.0), Tr(H / 2 + T / 2.0), text, Black, kWhite);
+            c.Text(Tr(W / 2 - c.Width(text) / 2.0), Tr(H / 2 + T / 2.0), text, Black, kWhite, kDownUp);
         }
+        SeparateAreas(areas, in.W, true);
+        collect(areas, out.SupplyRects, out.SupplyBodies);
     }
-    const int al = Count(M.NUMCOILSAL);
     if (al > 0) {
-        TSide s{M, IN, c, SchematicSizes(IN.W, IN.H, al, T, false), winterColour, summerColour,
-                M.ALEGARR, SchematicExhaustList(M, IN.DRWMODE), M.EFGALEGARR};
+        TSide s{M, in, c, SideSizes(in.W, in.H, alDepth, T, false, IN.TopReserve, needed), winterColour,
+                summerColour, M.ALEGARR, SchematicExhaustList(M, IN.DRWMODE), M.EFGALEGARR};
         out.ExhaustSizes = s.Z;
-        out.ExhaustRects.resize(al);
+        std::vector<TCoilArea> areas(al);
         for (int n = 1; n <= al; ++n)
-            ExhaustCoil(s, n, out.ExhaustRects[n - 1]);
+            ExhaustCoil(s, n, areas[n - 1]);
+        SeparateAreas(areas, in.W, false);
+        collect(areas, out.ExhaustRects, out.ExhaustBodies);
     }
+    c.SeparateTexts(in.W, in.H);
     return out;
 }
 

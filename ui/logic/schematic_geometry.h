@@ -91,6 +91,11 @@ struct TSchematicSizes {
     double P = 0.0;                               // vertical pitch of the coils
     int SAMMELLEITUNGW = 0, SAMMELLEITUNGK = 0;   // x of the flow and return headers
     bool FitRuleApplied = false;
+    // Set when the coils of the side would not fit at a readable pitch: the
+    // coils then keep a fixed readable size, coil 1's centre lies at Top and
+    // each further coil P lower, and the drawing grows taller than the area.
+    bool Readable = false;
+    double Top = 0.0;
 };
 
 struct TSchematicInput {
@@ -100,14 +105,26 @@ struct TSchematicInput {
     std::string LuftAus;     // the current language's "air out"
     std::string DEZITRENN = ".";
     bool VyrCALL = false;    // coil names are shown readable in caller mode
+    int TopReserve = 0;      // height of the strip at the top kept free for the case label
 };
 
 struct TSchematic {
     std::vector<TDrawOp> Ops;                 // in painting order
-    std::vector<TClickRect> SupplyRects;      // coil N at index N - 1
+    // Where a press selects coil N (at index N - 1): its drawn sections and
+    // its text block, cut back where it would reach a neighbour's or the
+    // other half; no two of them share a pixel.
+    std::vector<TClickRect> SupplyRects;
     std::vector<TClickRect> ExhaustRects;
+    std::vector<TClickRect> SupplyBodies;     // the drawn row sections of each coil
+    std::vector<TClickRect> ExhaustBodies;
     TSchematicSizes SupplySizes, ExhaustSizes;
+    int Width = 0;
+    int Height = 0;  // the drawing's height: the area's, or more when a side needs it (the view scrolls)
 };
+
+// The coils that may not be shown in full at the area's height keep a
+// readable size: the side's sections are this many text heights high.
+constexpr double kReadableSectionHeight = 2.5;
 
 // The whole schematic of IN.DRWMODE. Reads the model only.
 TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS);
