@@ -118,8 +118,12 @@ void SchematicTextsTest::textsStayApart()
                 for (const TDrawOp *t : texts)
                     QVERIFY2(!label.intersects(Cell(*t)),
                              where + QByteArray::fromStdString(t->Text) + " under the case label");
-                if (!shots.isEmpty() && project.File == "REF_32X32.KVS")
-                    SaveShots(w, shots, QStringLiteral("32x32-%1-case%2").arg(languages[language]).arg(mode));
+                if (!shots.isEmpty())
+                    SaveShots(w, shots,
+                              QStringLiteral("%1-%2-case%3")
+                                  .arg(QString::fromStdString(project.File).section('.', 0, 0))
+                                  .arg(languages[language])
+                                  .arg(mode));
             }
         }
     }

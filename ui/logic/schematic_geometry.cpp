@@ -253,9 +253,9 @@ struct TReach {
 TReach CoilReach(const TSchematicSizes &z, int k, int T, bool supply)
 {
     const double Hs = z.WTHOCH, S = z.WTSTEP;
-    // Outlet air, medium flow, the feed symbol; room for a feed text moved
-    // below the outlet air.
-    const double below = std::max({Tr(0.1 * T) + T + 0.0, 2.2 * T - 1.5 * S, 1.5 * S + 2, 2.2 * T});
+    // Outlet air, medium flow, the feed symbol, an outlet text below the
+    // medium flow; room for a feed text moved below the outlet air.
+    const double below = std::max({Tr(0.1 * T) + T + 0.0, 3.2 * T - 1.5 * S, 1.5 * S + 2, 2.2 * T});
     if (supply)
         return {0.5 * Hs + k * S + Tr(3.1 * T) + 1, 0.5 * Hs + k * S + below + 1};
     return {0.5 * Hs + 3 * k * S + Tr(3.1 * T) + 1, 0.5 * Hs - k * S + below + 1};
@@ -335,7 +335,7 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     X0 -= k * S;
     Y0 += k * S;
     const TDrawPoint anchor{X0 + 2 * k * S, Y0 - 2 * k * S};
-    const TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
+    TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
     area.Body = {X0, X0 + 2 * k * S + B - 1, Y0 - 2 * k * S, Y0 + Hs - 1};
     area.Rect = Union(ClickRect(s, X0, Y0, rows), area.Body);
 
@@ -359,6 +359,9 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, true));
     if (!t.OutletAir.empty()) {
         const int w = c.Width(t.OutletAir);
+        // An outlet text reaching the medium texts beside the coil goes below them.
+        if (w > B + 0.2 * T)
+            outletAnchor.Y = std::max(outletAnchor.Y, Tr(Y0 + Hs - 1.5 * S + 2.2 * T));
         area.Rect = Union(area.Rect, {outletAnchor.X, outletAnchor.X + w - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
         bool highlight = false;
         if (s.In.DRWMODE == 4) {
@@ -444,7 +447,7 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
     Y0 -= k * S;
     auto corner = [&](int j) { return TDrawPoint{X0 + 2 * j * S, Y0 - 2 * j * S}; };
     const TDrawPoint anchor = corner(k);
-    const TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
+    TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
     area.Body = {X0, X0 + 2 * k * S + B - 1, Y0 - 2 * k * S, Y0 + Hs - 1};
     area.Rect = Union(ClickRect(s, X0, Y0, rows), area.Body);
 
@@ -463,6 +466,8 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
     area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, false));
     if (!t.OutletAir.empty()) {
         const int w = c.Width(t.OutletAir);
+        if (w > B + c.Width("I"))
+            outletAnchor.Y = std::max(outletAnchor.Y, Tr(Y0 + Hs - 1.5 * S + 2.2 * T));
         c.Text(outletAnchor.X + B - w, outletAnchor.Y, t.OutletAir, Black, kWhite);
         area.Rect = Union(area.Rect, {outletAnchor.X + B - w, outletAnchor.X + B - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
     }
@@ -759,6 +764,9 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
         collect(areas, out.ExhaustRects, out.ExhaustBodies);
     }
     c.SeparateTexts(in.W, in.H);
+    // Texts last, so that no line of a later coil runs through them.
+    std::stable_partition(out.Ops.begin(), out.Ops.end(),
+                          [](const TDrawOp &op) { return op.kind != TDrawOp::Kind::Text; });
     return out;
 }
 
