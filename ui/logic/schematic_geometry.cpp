@@ -245,17 +245,24 @@ TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t,
     return block;
 }
 
+// How far the feed symbol's texts stand above and below the flow line: small
+// sections would bring the two texts together, so at least a text height.
+int FeedTextLift(int S, int T) { return std::max(3 * S, T); }
+
 // How far a coil of K stacked sections reaches above (Up) and below (Down)
 // its centre line, texts included, with the sizes Z.
 struct TReach {
     double Up = 0, Down = 0;
 };
-TReach CoilReach(const TSchematicSizes &z, int k, int T, bool supply)
+TReach CoilReach(const TSchematicSizes &z, int k, int T, bool supply, bool feed)
 {
     const double Hs = z.WTHOCH, S = z.WTSTEP;
     // Outlet air, medium flow, the feed symbol, an outlet text below the
-    // medium flow; room for a feed text moved below the outlet air.
-    const double below = std::max({Tr(0.1 * T) + T + 0.0, 3.2 * T - 1.5 * S, 1.5 * S + 2, 2.2 * T});
+    // medium flow; room for a feed text moved below the outlet air; with a
+    // feed, the medium texts and the outlet text below the lower feed text.
+    double below = std::max({Tr(0.1 * T) + T + 0.0, 3.2 * T - 1.5 * S, 1.5 * S + 2, 2.2 * T});
+    if (feed)
+        below = std::max(below, FeedTextLift(z.WTSTEP, T) - 1.5 * S + 3 * T);
     if (supply)
         return {0.5 * Hs + k * S + Tr(3.1 * T) + 1, 0.5 * Hs + k * S + below + 1};
     return {0.5 * Hs + 3 * k * S + Tr(3.1 * T) + 1, 0.5 * Hs - k * S + below + 1};
@@ -357,11 +364,35 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
 
     const TCoilTexts t = CoilTexts(master, mode, s.Frost[N], s.In);
     area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, true));
+
+    // The feed symbol's texts, left of its lower and upper red line, and the
+    // medium texts beside the coil; these go below the lower feed text when
+    // they would reach it.
+    const double yr = Y0 + Hs - 1.5 * S;
+    const int yf = Tr(yr);
+    const int SW = z.SAMMELLEITUNGW;
+    const int gapLeft = Tr(SW - 2.3 * S), gapRight = Tr(SW - 0.3 * S);
+    const bool feed = master.USEADDPWR == 1 || master.SUSEADDPWR == 1;
+    const int xc = gapRight - S;
+    const int lift = FeedTextLift(S, T);
+    std::string on, off;
+    if (feed && s.In.DRWMODE == 2) {
+        on = ONEDECIMALTEXT(mode.ADDPWRON, s.In.DEZITRENN) + "°C";
+        off = ONEDECIMALTEXT(mode.ADDPWROFF, s.In.DEZITRENN) + "°C";
+    } else if (feed && s.In.DRWMODE == 4) {
+        on = ONEDECIMALTEXT(mode.SADDPWRON, s.In.DEZITRENN) + "°C";
+        off = ONEDECIMALTEXT(mode.SADDPWROFF, s.In.DEZITRENN) + "°C";
+    }
+    const int tx = Tr(X0 + B + 0.2 * T);
+    int medTop = Tr(yr + 0.2 * T);
+    if (!off.empty() && tx + std::max(c.Width(t.MedIn), c.Width(t.Flow)) > xc - c.Width(off + " "))
+        medTop = std::max(medTop, yf + lift);
+
     if (!t.OutletAir.empty()) {
         const int w = c.Width(t.OutletAir);
         // An outlet text reaching the medium texts beside the coil goes below them.
         if (w > B + 0.2 * T)
-            outletAnchor.Y = std::max(outletAnchor.Y, Tr(Y0 + Hs - 1.5 * S + 2.2 * T));
+            outletAnchor.Y = std::max(outletAnchor.Y, medTop + 2 * T);
         area.Rect = Union(area.Rect, {outletAnchor.X, outletAnchor.X + w - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
         bool highlight = false;
         if (s.In.DRWMODE == 4) {
@@ -380,31 +411,16 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
 
     // Flow line into the upper circle, with the feed symbol or a plain piece
     // in its gap.
-    const double yr = Y0 + Hs - 1.5 * S;
-    const int yf = Tr(yr);
-    const int SW = z.SAMMELLEITUNGW;
     const TDrawPen flowPen{s.WinterColour, 3};
-    const int gapLeft = Tr(SW - 2.3 * S), gapRight = Tr(SW - 0.3 * S);
     c.Line(flowPen, {{X0 + B, yf}, {gapLeft, yf}});
     c.Line(flowPen, {{gapRight, yf}, {SW, yf}, {SW, Tr(H / 2.0 - 40)}, {Tr(W / 2.0 - 20), Tr(H / 2.0 - 40)}});
     TDrawBrush textBrush = kWhite;
-    if (master.USEADDPWR == 1 || master.SUSEADDPWR == 1) {
-        const int xr = gapRight, xc = xr - S, xl = xr - 2 * S;
+    if (feed) {
+        const int xr = gapRight, xl = xr - 2 * S;
         c.Polygon(kBlack, SolidBrush(s.WinterColour), {{xr, yf}, {xc, yf - S}, {xl, yf}, {xc, yf + S}, {xr, yf}});
         c.Line({Red, 3}, {{xc, yf - S}, {xc, yf - 3 * S}});
         c.Line({Red, 3}, {{xc, yf + S}, {xc, yf + 3 * S}});
         textBrush = kClear;
-        std::string on, off;
-        if (s.In.DRWMODE == 2) {
-            on = ONEDECIMALTEXT(mode.ADDPWRON, s.In.DEZITRENN) + "°C";
-            off = ONEDECIMALTEXT(mode.ADDPWROFF, s.In.DEZITRENN) + "°C";
-        } else if (s.In.DRWMODE == 4) {
-            on = ONEDECIMALTEXT(mode.SADDPWRON, s.In.DEZITRENN) + "°C";
-            off = ONEDECIMALTEXT(mode.SADDPWROFF, s.In.DEZITRENN) + "°C";
-        }
-        // Small sections would bring the two texts together: they keep a
-        // text height from the flow line.
-        const int lift = std::max(3 * S, T);
         if (!on.empty())
             c.Text(xc - c.Width(on + " "), yf - lift, on, Black, textBrush, kUpLeft);
         if (!off.empty())
@@ -414,10 +430,9 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     }
 
     double flow = 0.0;
-    const int tx = Tr(X0 + B + 0.2 * T);
     if (!t.MedIn.empty()) {
-        c.Text(tx, Tr(yr + 0.2 * T), t.MedIn, s.WinterColour, textBrush, kAwayRight);
-        c.Text(tx, Tr(yr + 1.2 * T), t.Flow, Black, textBrush, kAwayRight);
+        c.Text(tx, medTop, t.MedIn, s.WinterColour, textBrush, kAwayRight);
+        c.Text(tx, medTop + T, t.Flow, Black, textBrush, kAwayRight);
         flow = t.QMEDIUM;
     }
 
@@ -614,30 +629,37 @@ TSchematicSizes SchematicSizes(int W, int H, int COUNT, int TEXTHOCH, bool SUPPL
 
 namespace {
 
-// The stack depth K of every coil of a side (sections drawn minus one).
-std::vector<int> StackDepths(const TModel &M, int count, bool supply)
+// What a coil's height depends on: its stack depth K (sections drawn minus
+// one) and whether it has the feed symbol.
+struct TStack {
+    int K = 0;
+    bool Feed = false;
+};
+
+std::vector<TStack> Stacks(const TModel &M, int count, bool supply)
 {
-    std::vector<int> k;
+    std::vector<TStack> out;
     for (int n = 1; n <= count; ++n) {
         const TEingabeDaten &d = (supply ? M.ZLEGARR : M.ALEGARR)[n];
-        k.push_back(Sections(d.NUMSPLITROW) - 1 + (supply && d.DRYCOOLPOS > 0 ? 1 : 0));
+        out.push_back({Sections(d.NUMSPLITROW) - 1 + (supply && d.DRYCOOLPOS > 0 ? 1 : 0),
+                       supply && (d.USEADDPWR == 1 || d.SUSEADDPWR == 1)});
     }
-    return k;
+    return out;
 }
 
-// The sizes of a side with the coils' stack depths K in a W x H drawing.
+// The sizes of a side with the coils' stacks K in a W x H drawing.
 // The coils are spread over the height as long as each keeps its texts
 // clear of its neighbours', of the case label's strip and of the edges;
 // otherwise they keep a readable size at the pitch their texts need, and
 // NEEDED tells the height that takes.
-TSchematicSizes SideSizes(int W, int H, const std::vector<int> &K, int T, bool supply, int topReserve, int &NEEDED)
+TSchematicSizes SideSizes(int W, int H, const std::vector<TStack> &K, int T, bool supply, int topReserve, int &NEEDED)
 {
     const int count = static_cast<int>(K.size());
     TSchematicSizes z = SchematicSizes(W, H, count, T, supply);
     auto reach = [&](const TSchematicSizes &sz, double &up, double &down) {
         up = down = 0;
-        for (const int k : K) {
-            const TReach r = CoilReach(sz, k, T, supply);
+        for (const TStack &k : K) {
+            const TReach r = CoilReach(sz, k.K, T, supply, k.Feed);
             up = std::max(up, r.Up);
             down = std::max(down, r.Down);
         }
@@ -706,7 +728,7 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
     const int T = METRICS.Height;
     const int zl = Count(M.NUMCOILSZL);
     const int al = Count(M.NUMCOILSAL);
-    const std::vector<int> zlDepth = StackDepths(M, zl, true), alDepth = StackDepths(M, al, false);
+    const std::vector<TStack> zlDepth = Stacks(M, zl, true), alDepth = Stacks(M, al, false);
 
     // The drawing's height: the area's, or what a side of readable coils needs.
     int height = IN.H, needed = IN.H;
