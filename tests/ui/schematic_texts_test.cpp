@@ -1,7 +1,7 @@
 // The texts of the on-screen schematic, measured with the window's own font:
 // every reference project calculated, shown in every case in all three
 // languages at the window's least size, has no text over another and none
-// outside the drawing. With TARNWELL_SHOT_DIR set, the drawing of each case
+// outside the drawing, and each coil's body selects that coil. With TARNWELL_SHOT_DIR set, the drawing of each case
 // is saved there as pictures, one per screenful.
 #include <map>
 #include <memory>
@@ -118,6 +118,24 @@ void SchematicTextsTest::textsStayApart()
                 for (const TDrawOp *t : texts)
                     QVERIFY2(!label.intersects(Cell(*t)),
                              where + QByteArray::fromStdString(t->Text) + " under the case label");
+                // Each coil's body selects that coil, and no two click areas meet.
+                StoreClickRects(*f.model, plan);
+                for (const bool supply : {true, false}) {
+                    const std::vector<TClickRect> &bodies = supply ? plan.SupplyBodies : plan.ExhaustBodies;
+                    for (std::size_t i = 0; i < bodies.size(); ++i) {
+                        const TClickRect &b = bodies[i];
+                        const TCoilHit coil{supply ? "ZL" : "AL", static_cast<int32_t>(i + 1)};
+                        QVERIFY2(HitTestCoil(*f.model, (b.X1 + b.X2) / 2, (b.Y1 + b.Y2) / 2) == coil,
+                                 where + QByteArray::fromStdString(coil.SIDE) + QByteArray::number(coil.N));
+                    }
+                }
+                std::vector<QRect> areas;
+                for (const auto *rects : {&plan.SupplyRects, &plan.ExhaustRects})
+                    for (const TClickRect &r : *rects)
+                        areas.push_back(QRect(QPoint(r.X1, r.Y1), QPoint(r.X2, r.Y2)));
+                for (std::size_t i = 0; i < areas.size(); ++i)
+                    for (std::size_t j = 0; j < i; ++j)
+                        QVERIFY2(!areas[i].intersects(areas[j]), where + "click areas meet");
                 if (!shots.isEmpty())
                     SaveShots(w, shots,
                               QStringLiteral("%1-%2-case%3")
