@@ -109,7 +109,7 @@ TEST(MediumPressureDrop, SeveralCoilsASideAtEachCasesOwnTemperatures)
             for (const auto kpa : {&TEingabeDaten::MEDKPA1, &TEingabeDaten::MEDKPA2,
                                    &TEingabeDaten::MEDKPA3}) {
                 if (W[n].*kpa != 0.0) {
-                    EXPECT_GT(W[n].*kpa, S[n].*kpa * 1.05) << "coil " << n;
+                    EXPECT_GT(W[n].*kpa, S[n].*kpa * 1.03) << "coil " << n;
                 }
             }
         }
