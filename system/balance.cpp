@@ -211,6 +211,17 @@ int32_t LASTSECTIONBYROWS(const TEingabeDaten &E)
 
 double FINITEOR0(double X) { return std::isfinite(X) ? X : 0.0; }
 
+TMEDIUMDATEN SECTIONMEDIUMDATEN(const TModel &M, const TEingabeDaten &E, int32_t S)
+{
+    TEingabeDaten at = E;
+    at.MEDON = SECTIONMEDON(at, S);
+    at.MEDOFF = SECTIONMEDOFF(at, S);
+    // With the section fields cleared the built-in water formulas take the
+    // same mean as the library media.
+    at.MEDON1 = at.MEDOFF1 = 0.0;
+    return GETMEDIUMDATEN(M, at, false);
+}
+
 bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUCTION,
                       TGeomDaten &GEODATEN, bool FULL)
 {
@@ -221,7 +232,6 @@ bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUC
     GEODATEN = *geo;
     const double radius = GEODATEN.DIROHR / 2.0;
     M.MEDIUMSPEED = FINITEOR0(E.QMEDIUM / E.NUMCIRC / (FLOWPERAREA * radius * radius));
-    M.MEDIUMDATEN = GETMEDIUMDATEN(M, E, false);
     const double tubeWall = (GEODATEN.DAROHR - GEODATEN.DIROHR) * 0.5 * 1000.0;
     const double fin = GEODATEN.LAMMSTARK * 1000.0;
     const int32_t circuits =
@@ -229,6 +239,7 @@ bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUC
     for (int32_t i = 1; i <= VALIDSECTIONS(E); ++i) {
         M.I = i;
         const int32_t rows = SECTIONROWS(E, i);
+        M.MEDIUMDATEN = SECTIONMEDIUMDATEN(M, E, i);
         M.DPMEDIUM = GETDRUCKABFALLFLUID(E, GEODATEN, rows, circuits, M.MEDIUMSPEED,
                                          M.MEDIUMDATEN, E.QMEDIUM, M.CARTER);
         const int32_t conn = M.DPMEDIUM.CONNDIA;

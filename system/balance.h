@@ -113,8 +113,15 @@ void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double 
 // ROWNUM2 > 0, else 1.
 int32_t LASTSECTIONBYROWS(const TEingabeDaten &E);
 
+// Medium properties of row section S (1..3) of a coil record at the medium
+// temperatures the case left in that section: the mean of its inlet and
+// outlet. The coil-level MEDON/MEDOFF play no part; with several coils a
+// side no case sets them.
+TMEDIUMDATEN SECTIONMEDIUMDATEN(const TModel &M, const TEingabeDaten &E, int32_t S);
+
 // Construction results of one coil on its case-list entry: geometry (into
-// GEODATEN), medium speed, pressure drop with header size, designation,
+// GEODATEN), medium speed, pressure drop with header size (at the section's
+// own medium properties, SECTIONMEDIUMDATEN), designation,
 // weight, depth, casing, internal volume per section. CONSTRUCTION gives the
 // designation, weight and volume (the master entry in summer). FINTHICK and
 // TUBEWTHICK are written in every case; FULL also writes the header fields

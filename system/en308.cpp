@@ -30,13 +30,13 @@ void COPYBACKCOIL(TModel &M, TEingabeDaten &MASTER, const TEingabeDaten &WORK,
     if (const auto geo = GETGEOMETRYDATA(e.COILGEOMETRY, e.TUBEMAT, e.FINMAT, e.FINTHIK,
                                          e.TUBTHIK, e.FINSPACE, 0.0)) {
         GEODATEN = *geo;
-        M.MEDIUMDATEN = GETMEDIUMDATEN(M, e, false);
         const double radius = GEODATEN.DIROHR / 2.0;
         M.MEDIUMSPEED = FINITEOR0(e.QMEDIUM / e.NUMCIRC / (radius * radius * FLOWPERAREA));
         const int32_t circuits =
             (e.NUMCIRC > -1e9 && e.NUMCIRC < 1e9) ? static_cast<int32_t>(e.NUMCIRC) : 0;
         double *kpa[] = {&e.MEDKPA1, &e.MEDKPA2, &e.MEDKPA3};
         for (int32_t i = 1; i <= VALIDSECTIONS(e); ++i) {
+            M.MEDIUMDATEN = SECTIONMEDIUMDATEN(M, e, i);
             M.DPMEDIUM = GETDRUCKABFALLFLUID(e, GEODATEN, SECTIONROWS(e, i), circuits,
                                              M.MEDIUMSPEED, M.MEDIUMDATEN, e.QMEDIUM, M.CARTER);
             *kpa[i - 1] = FINITEOR0(M.DPMEDIUM.FLUIDDP);
