@@ -108,14 +108,14 @@ double AirHeat(const TModel &M, const D &E, const TPart &P)
     const double phin = AirHumIn(E, P.First);
     const double xin = XLUFT(p, GETSATTDRUCK(tin), phin);
     const double cp = GETLUFTDATEN((tin + tout) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT).CPL;
-    // The part's air mass: the coil's air volume at the coil inlet.
-    const double mass = E.AIRVOLUME * GETLUFTDICHTE(E.AIRTON1, E.AIRFON1, p, true);  // kg/h
+    // The part's dry-air mass: the coil's air volume at the coil inlet.
+    const double mass = DRYAIRMASS(E.AIRVOLUME, E.AIRTON1, E.AIRFON1, p, true);  // kg/h
     double water = 0.0;                                                                // kg/h
     for (int32_t s = P.First; s <= P.Last; ++s)
         water += SectionCondensate(E, s);
     const double xout = xin - water / mass;
     const double kJh = mass * (GETENTHALPIE(cp, tin, xin) - GETENTHALPIE(cp, tout, xout)) -
-                       water * 4.19 * tout;
+                       water * CONDENSATECP * tout;
     return kJh / 3600.0;
 }
 
@@ -205,7 +205,8 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C)
     return out;
 }
 
-std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL)
+std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
+                                       double POWERTOL)
 {
     std::vector<std::string> out;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
@@ -220,16 +221,41 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
             for (const TPart &part : parts) {
                 const std::string t =
                     CoilTag(C, tag, n) + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
-                Relative(out, t + " air side", AirHeat(M, e, part), Power(e, part), RELTOL, 0.0);
+                const double air = AirHeat(M, e, part);
+                Relative(out, t + " air side", air, Power(e, part), POWERTOL, 0.0);
                 // The part was calculated with the loop temperatures, which
                 // the balance settles only to its tolerance at either end;
                 // the record shows the mixed temperature of the other side
                 // as its inlet.
                 const double capacity = MediumCapacity(M, e, part);
                 const double medium = capacity * (MedIn(e, part.Last) - MedOut(e, part.First));
-                Relative(out, t + " medium side", medium, Power(e, part), RELTOL,
+                Relative(out, t + " medium side", medium, Power(e, part), POWERTOL,
                          2.0 * capacity * loopTol);
+                Relative(out, t + " air against medium", air, medium, RELTOL, 2.0 * capacity * loopTol);
             }
+        }
+    };
+    side(C.ZL, M.NUMCOILSZL, "supply ");
+    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    return out;
+}
+
+std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    auto side = [&](const TCoilList *L, int count, const char *tag) {
+        if (!L)
+            return;
+        for (int n = 1; n <= count; ++n) {
+            const D &e = (*L)[n];
+            if (!Calculated(e))
+                continue;
+            D at = e;
+            at.MEDON = at.MEDOFF = at.MEDON1 = at.MEDOFF1 = 0.0;
+            const double freezing = GETMEDIUMDATEN(M, at, false).TERST;
+            if (!(std::fabs(e.MSTARR - freezing) < 1e-9))
+                out.push_back(CoilTag(C, tag, n) + ": freezing temperature " + std::to_string(e.MSTARR) +
+                              " for the medium's " + std::to_string(freezing));
         }
     };
     side(C.ZL, M.NUMCOILSZL, "supply ");

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/numtext.h"
 #include "print/logic/coil_sheet.h"
@@ -130,7 +131,45 @@ TEST_P(PerCoilSheets, EveryCalculatedCaseShowsItsRecords)
     EXPECT_GE(sheets, 2 * (m.NUMCOILSZL + m.NUMCOILSAL));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets, testing::Values("REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS"));
+INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets,
+                         testing::Values("REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_1X1_FROST.KVS",
+                                         "REF_1X1_FEED.KVS"));
+
+// The system sheet of every calculated case of the 1 + 1 projects, the
+// freezing-limit, feed and drying cases included: both coils, and the
+// freezing temperature of the medium.
+struct TOneToOne {
+    const char *File;
+    std::vector<int> Cases;  // the sheet modes calculated
+    const char *Freezing;    // the medium's freezing temperature as printed
+};
+
+class OneToOneSheets : public testing::TestWithParam<TOneToOne> {};
+
+TEST_P(OneToOneSheets, EveryCalculatedCaseShowsBothCoilsAndTheFreezingTemperature)
+{
+    const TModel &m = Calculated(GetParam().File);
+    std::vector<int> cases;
+    for (int modus = 1; modus <= 6; ++modus) {
+        if (!Calculated(m, modus))
+            continue;
+        SCOPED_TRACE(modus);
+        const auto c = SelectSystemSheet(m, modus);
+        ASSERT_TRUE(c);
+        const auto rows = SystemSheetRows(*c, true, m.FStartUp, English(), kSep);
+        ExpectCleanTexts(rows);
+        ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
+        ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
+        EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, GetParam().Freezing);
+        cases.push_back(modus);
+    }
+    EXPECT_EQ(cases, GetParam().Cases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reference, OneToOneSheets,
+                         testing::Values(TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7"},
+                                         TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7"},
+                                         TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7"}));
 
 TEST(ReferenceSheets, OneToOneSystemShowsBothCoilsOfEveryCalculatedCase)
 {
