@@ -131,6 +131,21 @@ void Relative(std::vector<std::string> &out, const std::string &what, double a, 
     }
 }
 
+// F(record, tag) for every coil with a designation on both sides of case C.
+template <class F>
+void EachCalculatedCoil(const TModel &M, const TCaseLists &C, F f)
+{
+    auto side = [&](const TCoilList *L, int count, const char *tag) {
+        if (!L)
+            return;
+        for (int n = 1; n <= count; ++n)
+            if (Calculated((*L)[n]))
+                f((*L)[n], CoilTag(C, tag, n));
+    };
+    side(C.ZL, M.NUMCOILSZL, "supply ");
+    side(C.AL, M.NUMCOILSAL, "exhaust ");
+}
+
 bool Between(double v, double a, double b, double slack)
 {
     return v >= std::min(a, b) - slack && v <= std::max(a, b) + slack;
@@ -210,56 +225,35 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
 {
     std::vector<std::string> out;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
-    auto side = [&](const TCoilList *L, int count, const char *tag) {
-        if (!L)
-            return;
-        for (int n = 1; n <= count; ++n) {
-            const D &e = (*L)[n];
-            if (!Calculated(e))
-                continue;
-            const std::vector<TPart> parts = Parts(e);
-            for (const TPart &part : parts) {
-                const std::string t =
-                    CoilTag(C, tag, n) + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
-                const double air = AirHeat(M, e, part);
-                Relative(out, t + " air side", air, Power(e, part), POWERTOL, 0.0);
-                // The part was calculated with the loop temperatures, which
-                // the balance settles only to its tolerance at either end;
-                // the record shows the mixed temperature of the other side
-                // as its inlet.
-                const double capacity = MediumCapacity(M, e, part);
-                const double medium = capacity * (MedIn(e, part.Last) - MedOut(e, part.First));
-                Relative(out, t + " medium side", medium, Power(e, part), POWERTOL,
-                         2.0 * capacity * loopTol);
-                Relative(out, t + " air against medium", air, medium, RELTOL, 2.0 * capacity * loopTol);
-            }
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+        const std::vector<TPart> parts = Parts(e);
+        for (const TPart &part : parts) {
+            const std::string t = tag + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
+            const double air = AirHeat(M, e, part);
+            Relative(out, t + " air side", air, Power(e, part), POWERTOL, 0.0);
+            // The part was calculated with the loop temperatures, which the
+            // balance settles only to its tolerance at either end; the record
+            // shows the mixed temperature of the other side as its inlet.
+            const double capacity = MediumCapacity(M, e, part);
+            const double medium = capacity * (MedIn(e, part.Last) - MedOut(e, part.First));
+            Relative(out, t + " medium side", medium, Power(e, part), POWERTOL, 2.0 * capacity * loopTol);
+            Relative(out, t + " air against medium", air, medium, RELTOL, 2.0 * capacity * loopTol);
         }
-    };
-    side(C.ZL, M.NUMCOILSZL, "supply ");
-    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    });
     return out;
 }
 
 std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLists &C)
 {
     std::vector<std::string> out;
-    auto side = [&](const TCoilList *L, int count, const char *tag) {
-        if (!L)
-            return;
-        for (int n = 1; n <= count; ++n) {
-            const D &e = (*L)[n];
-            if (!Calculated(e))
-                continue;
-            D at = e;
-            at.MEDON = at.MEDOFF = at.MEDON1 = at.MEDOFF1 = 0.0;
-            const double freezing = GETMEDIUMDATEN(M, at, false).TERST;
-            if (!(std::fabs(e.MSTARR - freezing) < 1e-9))
-                out.push_back(CoilTag(C, tag, n) + ": freezing temperature " + std::to_string(e.MSTARR) +
-                              " for the medium's " + std::to_string(freezing));
-        }
-    };
-    side(C.ZL, M.NUMCOILSZL, "supply ");
-    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+        D at = e;
+        at.MEDON = at.MEDOFF = at.MEDON1 = at.MEDOFF1 = 0.0;
+        const double freezing = GETMEDIUMDATEN(M, at, false).TERST;
+        if (!(std::fabs(e.MSTARR - freezing) < 1e-9))
+            out.push_back(tag + ": freezing temperature " + std::to_string(e.MSTARR) + " for the medium's " +
+                          std::to_string(freezing));
+    });
     return out;
 }
 
@@ -271,31 +265,21 @@ std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseL
     constexpr double SLACK = 0.02;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
     std::vector<std::string> out;
-    auto side = [&](const TCoilList *L, int count, const char *tag) {
-        if (!L)
-            return;
-        for (int n = 1; n <= count; ++n) {
-            const D &e = (*L)[n];
-            if (!Calculated(e))
-                continue;
-            for (const TPart &part : Parts(e)) {
-                const double air = AirIn(e, part.First), med = MedIn(e, part.Last);
-                const double medSlack = med > air ? SLACK + loopTol : -(SLACK + loopTol);
-                std::ostringstream s;
-                if (!Between(AirOut(e, part.Last), air, med + medSlack, SLACK))
-                    s << " air outlet " << AirOut(e, part.Last);
-                if (!Between(MedOut(e, part.First), air, med, SLACK + loopTol))
-                    s << " medium outlet " << MedOut(e, part.First);
-                if (!s.str().empty())
-                    out.push_back(CoilTag(C, tag, n) + " sections " + std::to_string(part.First) +
-                                  ".." + std::to_string(part.Last) + ":" + s.str() +
-                                  " outside air inlet " + std::to_string(air) + " .. medium inlet " +
-                                  std::to_string(med));
-            }
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+        for (const TPart &part : Parts(e)) {
+            const double air = AirIn(e, part.First), med = MedIn(e, part.Last);
+            const double medSlack = med > air ? SLACK + loopTol : -(SLACK + loopTol);
+            std::ostringstream s;
+            if (!Between(AirOut(e, part.Last), air, med + medSlack, SLACK))
+                s << " air outlet " << AirOut(e, part.Last);
+            if (!Between(MedOut(e, part.First), air, med, SLACK + loopTol))
+                s << " medium outlet " << MedOut(e, part.First);
+            if (!s.str().empty())
+                out.push_back(tag + " sections " + std::to_string(part.First) + ".." +
+                              std::to_string(part.Last) + ":" + s.str() + " outside air inlet " +
+                              std::to_string(air) + " .. medium inlet " + std::to_string(med));
         }
-    };
-    side(C.ZL, M.NUMCOILSZL, "supply ");
-    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    });
     return out;
 }
 

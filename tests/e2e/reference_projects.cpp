@@ -58,6 +58,22 @@ TEingabeDaten Exhaust(const TModel &M, const std::string &name, double volume, i
     return Coil(M, name, volume, rows, airton, 40, sairton, 50);
 }
 
+// A 6-row supply coil with a heat feed in winter (60/40 degC, supply air to
+// 18 degC) and a cold feed of 5 kW in summer (8/14 degC).
+TEingabeDaten FeedCoil(const TModel &M, const std::string &name, double volume)
+{
+    TEingabeDaten feed = Supply(M, name, volume, 6);
+    feed.USEADDPWR = 1;
+    feed.TRGTTEMP = 18;
+    feed.ADDPWRON = 60;
+    feed.ADDPWROFF = 40;
+    feed.SUSEADDPWR = 1;
+    feed.SADDPWR = 5;
+    feed.SADDPWRON = 8;
+    feed.SADDPWROFF = 14;
+    return feed;
+}
+
 void Header(TModel &M, const std::string &name, const std::string &what, int medium,
             const std::string &conc)
 {
@@ -83,16 +99,7 @@ void TwoByTwo(TModel &M)
 {
     Header(M, "REF 2+2", "ethylene glycol 30 %, heat feed, cold feed, drying", 0, "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 2;
-    TEingabeDaten feed = Supply(M, "ZL1 feed", 6000, 6);
-    feed.USEADDPWR = 1;
-    feed.TRGTTEMP = 18;
-    feed.ADDPWRON = 60;
-    feed.ADDPWROFF = 40;
-    feed.SUSEADDPWR = 1;
-    feed.SADDPWR = 5;
-    feed.SADDPWRON = 8;
-    feed.SADDPWROFF = 14;
-    M.ZLEGARR[1] = feed;
+    M.ZLEGARR[1] = FeedCoil(M, "ZL1 feed", 6000);
     TEingabeDaten dry = Supply(M, "ZL2 drying", 6000, 6);
     dry.NUMSPLITROW = 3;
     dry.ROWNUM1 = dry.ROWNUM2 = dry.ROWNUM3 = 2;
@@ -163,16 +170,7 @@ void OneByOneFeed(TModel &M)
 {
     Header(M, "REF 1+1 feed", "propylene glycol 35 %, heat feed and cold feed", 1, "35");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
-    TEingabeDaten feed = Supply(M, "ZL1 feed", 8000, 6);
-    feed.USEADDPWR = 1;
-    feed.TRGTTEMP = 18;
-    feed.ADDPWRON = 60;
-    feed.ADDPWROFF = 40;
-    feed.SUSEADDPWR = 1;
-    feed.SADDPWR = 5;
-    feed.SADDPWRON = 8;
-    feed.SADDPWROFF = 14;
-    M.ZLEGARR[1] = feed;
+    M.ZLEGARR[1] = FeedCoil(M, "ZL1 feed", 8000);
     M.ALEGARR[1] = Exhaust(M, "AL1", 8000, 6);
 }
 

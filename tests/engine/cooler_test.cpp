@@ -117,7 +117,6 @@ protected:
 // Textbook psychrometrics at sea level.
 double Pws(double t) { return 610.94 * std::exp(17.625 * t / (t + 243.04)); }  // Pa
 double Xsat(double t, double phi) { return 0.622 * phi * Pws(t) / (101325.0 - phi * Pws(t)); }
-double Enthalpy(double t, double x) { return 1.006 * t + x * (2501.0 + 1.86 * t); }  // kJ/kg
 // Dry-air mass flow of a volume of moist air at t and phi (%) at sea level, kg/s.
 double DryAirMass(double volume, double t, double phi)
 {

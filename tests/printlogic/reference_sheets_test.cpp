@@ -136,12 +136,13 @@ INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets,
                                          "REF_1X1_FEED.KVS"));
 
 // The system sheet of every calculated case of the 1 + 1 projects, the
-// freezing-limit, feed and drying cases included: both coils, and the
-// freezing temperature of the medium.
+// freezing-limit, feed and drying cases included: both coils, the medium's
+// freezing temperature and the winter efficiency.
 struct TOneToOne {
     const char *File;
     std::vector<int> Cases;  // the sheet modes calculated
     const char *Freezing;    // the medium's freezing temperature as printed
+    const char *Medium;      // the medium as printed; nullptr: not checked
 };
 
 class OneToOneSheets : public testing::TestWithParam<TOneToOne> {};
@@ -161,38 +162,22 @@ TEST_P(OneToOneSheets, EveryCalculatedCaseShowsBothCoilsAndTheFreezingTemperatur
         ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
         ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
         EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, GetParam().Freezing);
+        if (GetParam().Medium) {
+            EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, GetParam().Medium);
+        }
+        if (modus == 1) {
+            EXPECT_EQ(RowOf(rows, K::Eta_Eg).Left.Total.Text + " %", TRIMTEXT(m.FStartUp.WWinter));
+        }
         cases.push_back(modus);
     }
     EXPECT_EQ(cases, GetParam().Cases);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, OneToOneSheets,
-                         testing::Values(TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7"},
-                                         TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7"},
-                                         TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7"}));
-
-TEST(ReferenceSheets, OneToOneSystemShowsBothCoilsOfEveryCalculatedCase)
-{
-    const TModel &m = Calculated("REF_1X1_WATER.KVS");
-    int sheets = 0;
-    for (int modus = 1; modus <= 6; ++modus) {
-        if (!Calculated(m, modus))
-            continue;
-        SCOPED_TRACE(modus);
-        const auto c = SelectSystemSheet(m, modus);
-        ASSERT_TRUE(c);
-        const auto rows = SystemSheetRows(*c, true, m.FStartUp, English(), kSep);
-        ExpectCleanTexts(rows);
-        ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
-        ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
-        EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "Wasser");
-        if (modus == 1) {
-            EXPECT_EQ(RowOf(rows, K::Eta_Eg).Left.Total.Text + " %", TRIMTEXT(m.FStartUp.WWinter));
-        }
-        ++sheets;
-    }
-    EXPECT_EQ(sheets, 2);  // winter and summer
-}
+                         testing::Values(TOneToOne{"REF_1X1_WATER.KVS", {1, 3}, "0", "Wasser"},
+                                         TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7", nullptr},
+                                         TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7", nullptr},
+                                         TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7", nullptr}));
 
 TEST(ReferenceSheets, SupplyOnlySheetsOfTheFeedProject)
 {
