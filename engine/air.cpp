@@ -59,6 +59,12 @@ double GETLUFTDICHTE(double TEMPERATUR, double FEUCHTE, double LUFTDRUCK, bool E
     return 0.3483 * LUFTDRUCK / T - (phi / 100.0) * 0.13167 * ps / T;
 }
 
+double DRYAIRMASS(double AIRVOLUME, double AIRTON, double AIRFON, double LUFTDRUCK, bool EXACT)
+{
+    const double X = XLUFT(LUFTDRUCK, GETSATTDRUCK(AIRTON), AIRFON);
+    return AIRVOLUME * GETLUFTDICHTE(AIRTON, AIRFON, LUFTDRUCK, EXACT) / (1.0 + X);
+}
+
 TLUFTDATEN GETLUFTDATEN(double TBEZUG, double MEERHOCH, bool DICHTEEXAKT)
 {
     const double t = TBEZUG;

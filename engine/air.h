@@ -22,6 +22,12 @@ double XLUFT(double LUFTDRUCK, double SATTDRUCK, double RFEUCHTE);
 double RELFEUCHTE(double LUFTDRUCK, double SATTDRUCK, double X);
 // Enthalpy of moist air.
 double GETENTHALPIE(double CPL, double TLE, double XEIN);
+// Specific heat of liquid water, kJ/(kg K): the enthalpy condensate leaves a
+// coil with, per kelvin of its temperature.
+constexpr double CONDENSATECP = 4.19;
+// Dry-air flow through a coil, kg/h: the moist-air mass of the volume at the
+// inlet state, shared between 1 kg of dry air and X kg of water.
+double DRYAIRMASS(double AIRVOLUME, double AIRTON, double AIRFON, double LUFTDRUCK, bool EXACT);
 // Density; EXACT false takes dry air at 20 degC (at the given pressure).
 double GETLUFTDICHTE(double TEMPERATUR, double FEUCHTE, double LUFTDRUCK, bool EXACT);
 // Dry-air properties at TBEZUG; the density at 20 degC unless DICHTEEXAKT.

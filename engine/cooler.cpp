@@ -92,7 +92,6 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     RESULT.LUFTMASSEEIN = E.AIRVOLUME * RHOEIN;
     const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
     const double CPL = LUFT.CPL;
-    const double RHOA = LUFT.RHOL;
 
     TMEDIUMDATEN MED = GETMEDIUMDATEN(M, E, false);
     RESULT.MEDDENSITY = MED.RHOM;
@@ -101,12 +100,25 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE, E.MEDON);
     const TGeomDaten GEO = GEOMETRY.value_or(TGeomDaten{});
 
-    const double ML = E.AIRVOLUME / 3600.0 * RHOA;  // kg/s
     auto X = [&](double t, double phi) { return XLUFT(P, GETSATTDRUCK(t), phi); };
     auto H = [&](double t, double x) { return GETENTHALPIE(CPL, t, x); };
     const double XEIN = X(E.AIRTON, E.AIRFON);
     RESULT.XEIN = XEIN;
     const double ENTEIN = H(E.AIRTON, XEIN);
+    // Enthalpies and humidities count per kg of dry air, so the air flows
+    // that go with them are dry-air flows: the moist inlet density shares
+    // its mass between 1 kg of dry air and XEIN of water.
+    const double RHOA = RHOEIN / (1.0 + XEIN);
+    const double ML = E.AIRVOLUME / 3600.0 * RHOA;  // kg/s of dry air
+    // Heat capacity of the air with its water vapour, kJ/(kg dry air K):
+    // the slope of the enthalpy at a constant humidity ratio.
+    const double CPX = CPL + 1.805 * XEIN;
+    // Heat the air gives up down to the outlet state (T, XOUT), W: its
+    // enthalpy drop less the enthalpy the condensate leaves with.
+    auto AirHeat = [&](double T, double XOUT) {
+        return (ENTEIN - H(T, XOUT) - (XEIN - XOUT) * CONDENSATECP * T) * E.AIRVOLUME * RHOA /
+               3600.0 * 1000.0;
+    };
 
     double QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.005 : 0.03;
     if (M.FStartUp.NoVarnik)
@@ -189,21 +201,20 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     // whose enthalpy gives up the power Q: the outlet of a coil whose medium
     // takes less than its air could give.
     auto OutletOfPower = [&](double Q) {
-        const double target = ENTEIN - Q * 3600.0 / (E.AIRVOLUME * RHOA * 1000.0);
-        auto bisect = [&](double lo, double hi, auto &&enthalpy) {
+        auto bisect = [&](double lo, double hi, auto &&heat) {
             for (int n = 0; n < 100 && hi - lo > 1e-9; ++n) {
                 const double mid = 0.5 * (lo + hi);
-                (enthalpy(mid) < target ? lo : hi) = mid;
+                (heat(mid) > Q ? lo : hi) = mid;
             }
             return 0.5 * (lo + hi);
         };
-        auto onLine = [&](double t) { return H(t, XEIN - (E.AIRTON - t) * DELX); };
+        auto onLine = [&](double t) { return AirHeat(t, XEIN - (E.AIRTON - t) * DELX); };
         double lo = std::min(TLAR, E.MEDON);
         TLAR = bisect(lo, E.AIRTON, onLine);
         XAUS = XEIN - (E.AIRTON - TLAR) * DELX;
         RFAUS = XAUS / (0.62198 + XAUS) * P / GETSATTDRUCK(TLAR) * 100.0;
         if (RFAUS > 100.0) {
-            auto saturated = [&](double t) { return H(t, X(t, 100.0)); };
+            auto saturated = [&](double t) { return AirHeat(t, X(t, 100.0)); };
             TLAR = bisect(lo, E.AIRTON, saturated);
             XAUS = X(TLAR, 100.0);
             RFAUS = 100.0;
@@ -307,7 +318,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                 ENTAUS = H(TLAR - 0.0001, XAUS);
                 RFAUS = 100.0;
             }
-            QGES = (ENTEIN - ENTAUS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+            QGES = AirHeat(TLAR, XAUS);
             if (CAPPED && QGES > QTRECH) {
                 // The air could give more than the medium can take below the
                 // air inlet temperature: the medium limits the coil, and the
@@ -327,7 +338,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
             if (CAPPED && QGES > QTRECH) {
                 // The medium limits the coil (see the wet coil above).
                 QGES = QTRECH;
-                TLAR = E.AIRTON - QTRECH * 3600.0 / (E.AIRVOLUME * RHOA * CPL * 1000.0);
+                TLAR = E.AIRTON - QTRECH * 3600.0 / (E.AIRVOLUME * RHOA * CPX * 1000.0);
             }
         }
 
@@ -349,7 +360,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
             QTRECH = BRACKET.Next();
         else if (std::isfinite(QGES))
             QTRECH = (VAR_L * QTRECH + QGES) / (VAR_L + 1.0);
-        const double MA = E.AIRVOLUME * RHOA * CPL * 1000.0 * S5;
+        const double MA = E.AIRVOLUME * RHOA * (S5 > 1.0 ? CPL * S5 : CPX) * 1000.0;
         TLAR = E.AIRTON - QTRECH * 3600.0 / MA;
         VAR_L = VAR_L + 0.1;
         if (TLAR < E.MEDON) {
@@ -368,7 +379,24 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         }
     }
 
-    // Balanced: pressure drops, k-value, power split.
+    // Balanced within the band. A wet coil reports the air's heat (QGES):
+    // the medium takes that heat, so its outlet (or, with an open outlet,
+    // its flow) follows from it rather than from the assumed power. A dry
+    // coil's outlet air already carries the assumed power.
+    if (S5 > 1.0 && Positive(QGES)) {
+        const double CAP = MED.RHOM * MED.CPM * 1000.0 / 3600.0;  // W/K per m3/h
+        if (FLOWFIXED) {
+            const double MEDOFF = E.MEDON + QGES / (VM * CAP);
+            if (std::isfinite(MEDOFF) && MEDOFF < E.AIRTON)
+                E.MEDOFF = MEDOFF;
+        } else {
+            const double FLOW = QGES / ((E.MEDOFF - E.MEDON) * CAP);
+            if (Positive(FLOW))
+                VM = FLOW;
+        }
+    }
+
+    // Pressure drops, k-value, power split.
     E.QMEDIUM = VM;
     const double LUFTPA = GETPALUFT(GEO, E, LUFT, ALFA, ROHRREIHEN, RHOEIN, CURRENTROWS);
     RESULT.LUFTPA = LUFTPA;
@@ -384,14 +412,14 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     DRUCK = GETDRUCKABFALLFLUID(E, GEO, ROHRREIHEN, KREISLAUF, W, MED, VM, M.CARTER);
     RESULT.MEDKPA = DRUCK.FLUIDDP;
 
-    const double SENSIBLE = (E.AIRTON - TLAR) * E.AIRVOLUME * RHOA * CPL * 1000.0 / 3600.0;
+    const double SENSIBLE = (E.AIRTON - TLAR) * E.AIRVOLUME * RHOA * CPX * 1000.0 / 3600.0;
     double TOTAL = SENSIBLE;
     if (S5 == 1.0) {
         XAUS = XEIN;
         ENTAUS = H(TLAR, XEIN);
         RFAUS = XEIN / (0.62198 + XEIN) * P / GETSATTDRUCK(TLAR) * 100.0;
     } else {
-        TOTAL = (ENTEIN - ENTAUS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+        TOTAL = AirHeat(TLAR, XAUS);
     }
 
     double SHRF = TOTAL / SENSIBLE;
@@ -430,7 +458,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     RESULT.SDV = 0.0;
     RESULT.FINTHICK = GEO.LAMMSTARK * 1000.0;
     RESULT.TUBETHICK = (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000.0;
-    // Condensate with the reference density, as the powers.
+    // Condensate with the dry-air flow, as the powers.
     RESULT.KONDENSAT = XAUS == XEIN ? 0.0 : (XEIN - XAUS) * E.AIRVOLUME * RHOA;
     RESULT.XAUS = XAUS;
 
@@ -438,9 +466,12 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     RESULT.AIRVOLOUT = RESULT.LUFTMASSEEIN / RHOAUS;
 
     // Frost: report the fin surface when the stored cold outweighs the warm
-    // air passing the fins, or the air itself leaves below 0 degC.
+    // air passing the fins, the air itself leaves below 0 degC, or water
+    // condenses on fins below 0 degC (a surface below the dew point).
     RESULT.TOBFLAECH = 0.0;
     if (TOBFLAECH < 0.0) {
+        if (S5 > 1.0)
+            RESULT.TOBFLAECH = TOBFLAECH;
         const double MF = GETFINWEIGTH(E, GEO, E.FINTHIK);
         const double MT = GETTUBEWEIGHT(E, GEO);
         const double SC = GEO.LAMCP * MF * TOBFLAECH + GEO.TUBCP * MT * TOBFLAECH +

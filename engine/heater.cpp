@@ -67,6 +67,12 @@ double ADAPTFLACHRES(const std::string &GEO, int32_t RR)
     return f;
 }
 
+double COILFLACHRES(const TEingabeDaten &E)
+{
+    const double RR = std::trunc(std::trunc(E.NUMROWS * 100.0 + 0.5) / 100.0);
+    return ADAPTFLACHRES(E.COILGEOMETRY, std::isfinite(RR) && std::fabs(RR) < 2e9 ? static_cast<int32_t>(RR) : 0);
+}
+
 double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t /*ROWNUM3*/,
                    double FINSPACE1, double FINSPACE2, double FINSPACE3)
 {
@@ -131,13 +137,13 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         return;
     }
 
-    // Heat-capacity flows of the air in W/K: with the inlet density for the
-    // start power, with the reference record's density for the relaxation.
-    const double MA_EIN = E.AIRVOLUME * RHOLEIN * LUFT.CPL * 1000.0 / 3600.0;
-    const double MA = E.AIRVOLUME * LUFT.RHOL * LUFT.CPL * 1000.0 / 3600.0;
+    // Heat-capacity flow of the air in W/K: the dry-air flow (the moist inlet
+    // density shares its mass between dry air and XEIN of water) times the
+    // slope of the enthalpy per kg of dry air at a constant humidity ratio.
+    const double MA = E.AIRVOLUME * RHOLEIN / (1.0 + XEIN) * (LUFT.CPL + 1.805 * XEIN) * 1000.0 / 3600.0;
     const double ROHRQUERSCHNITT = TUBEFLOWFACTOR * (GEO.DIROHR / 2.0) * (GEO.DIROHR / 2.0);
 
-    double QSRECH = (TLAR - E.AIRTON) * MA_EIN;
+    double QSRECH = (TLAR - E.AIRTON) * MA;
     double VAR_L = 1.0;
     double VM = 0.0;
     double KWERT = 0.0;

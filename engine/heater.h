@@ -29,6 +29,9 @@ void BERECHNENERHITZERWASSER(TModel &M, bool MAXPWR, TEingabeDaten EINGABE,
 // Area reserve factor of a geometry code and row count: 1.1 up to 6 rows,
 // else 1.0; x 0.97 for "P4016"/"P3512", x 1.045 for "P3012" (exact texts).
 double ADAPTFLACHRES(const std::string &GEO, int32_t RR);
+// The area reserve factor of one coil record: ADAPTFLACHRES of its geometry
+// and its row count rounded to two decimals and truncated.
+double COILFLACHRES(const TEingabeDaten &E);
 
 // Fin spacing of the row section that holds row CURROW (counted from the air
 // inlet). ROWNUM3 is not consulted: every row behind section 2 is section 3.

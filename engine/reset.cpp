@@ -76,7 +76,9 @@ void CLEARRESULTFIELDS(TEingabeDaten &E)
     E.CARTER1 = E.CARTER2 = E.CARTER3 = 0.0;
     E.KONDENSAT = 0.0;
     E.KONDENSAT1 = E.KONDENSAT2 = E.KONDENSAT3 = 0.0;
-    E.MSTARR = 0.0;
+    // MSTARR stays: the medium's freezing temperature is set-up's, not a
+    // result, and the cases and sizing passes that reset their records
+    // before they calculate them are not followed by another set-up.
     E.KWERT1 = E.KWERT2 = E.KWERT3 = 0.0;
     E.FLACHE1 = E.FLACHE2 = E.FLACHE3 = 0.0;
 }

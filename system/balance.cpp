@@ -5,6 +5,7 @@
 
 #include "engine/air.h"
 #include "engine/geometry.h"
+#include "engine/heater.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
@@ -70,7 +71,8 @@ void STAMPCOIL(const TModel &M, TEingabeDaten &EINGABE, const std::string &CALCM
         EINGABE.EFGMEDON = MEDON;
         EINGABE.EFGMEDOFF = MEDOFF;
     }
-    EINGABE.FAKTFLACHRES = M.FAKTORFLACHRES;
+    // The coil's own reserve: never the factor of the coil computed before it.
+    EINGABE.FAKTFLACHRES = COILFLACHRES(EINGABE);
     EINGABE.FAKTPWRRES = 1.0;
     EINGABE.FAKTALFAINN = 1.0;
     EINGABE.FAKTALFAAUS = 1.0;

@@ -1,5 +1,6 @@
 #include "system/freezelimit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/numtext.h"
@@ -64,7 +65,10 @@ TFreezeStep FREEZESEARCHSTEP(TModel &M, double LOWOFBTEMP)
     double shift = 0.0;
     TFreezeStep step = TFreezeStep::Found;
     if (LOWOFBTEMP < 0.0) {
-        shift = -0.5 * LOWOFBTEMP;
+        // Half the frost depth, at least MINFREEZERAISE: fins that warm by
+        // less than twice the raise would otherwise approach 0 degC from
+        // below without reaching it, and a frost-free coil reports 0.
+        shift = std::max(-0.5 * LOWOFBTEMP, MINFREEZERAISE);
         step = TFreezeStep::Raised;
     } else if (LOWOFBTEMP > 0.3) {
         shift = -0.2;

@@ -23,6 +23,10 @@ std::string FREEZEQUESTION(const TModel &M, double AIRTEMP, double LOWTEMP);
 // empty when they differ; empty on No or without frost.
 std::string FROSTEVALUATION(TModel &M);
 
+// Smallest raise of the supply inlets while the fins freeze, K: the
+// freezing limit is found to within it.
+constexpr double MINFREEZERAISE = 0.1;
+
 // One step of the freezing-limit search on the supply inlets of ZLARR.
 enum class TFreezeStep { Raised, Lowered, Found };
 TFreezeStep FREEZESEARCHSTEP(TModel &M, double LOWOFBTEMP);

@@ -23,8 +23,10 @@
 namespace tw::reference {
 namespace {
 
-// Air-side and medium-side heat of a coil against its power.
-constexpr double COIL_HEAT_TOLERANCE = 0.025;
+// Air-side heat of a coil against its medium-side heat, and both against
+// its power.
+constexpr double COIL_HEAT_TOLERANCE = 0.01;
+constexpr double COIL_POWER_TOLERANCE = 0.02;
 
 std::string Joined(const std::vector<std::string> &lines)
 {
@@ -59,8 +61,9 @@ void ExpectInvariants(const TModel &M)
         EXPECT_NONE(CheckOwnResults(M, c));
         if (!CaseCalculated(M, c))
             continue;
+        EXPECT_NONE(CheckFreezingTemperature(M, c));
         EXPECT_NONE(CheckBalance(M, c));
-        EXPECT_NONE(CheckCoilHeat(M, c, COIL_HEAT_TOLERANCE));
+        EXPECT_NONE(CheckCoilHeat(M, c, COIL_HEAT_TOLERANCE, COIL_POWER_TOLERANCE));
         EXPECT_NONE(CheckOutletsBetweenInlets(M, c));
     }
 }
@@ -139,6 +142,7 @@ TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
     TModel &M = run->M;
     M.ZLEGARR[1].AIRTON = -30.0;
     M.DOCALCEN308 = M.DOCALCERP = M.DOCALCSUMMER = M.DOCALCSUMMEREP = M.DOCALCDRYSUMMER = false;
+    run->Host.Answer = false;  // no freezing limit: the warning is the subject
     run->Calculate();
     ASSERT_FALSE(run->Host.Messages.empty());
     EXPECT_EQ(run->Host.Messages[0].rfind("WARNING: winter data: the loop medium reaches -1", 0), 0u)
@@ -214,6 +218,86 @@ TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
     }
     EXPECT_GT(M.EPZLEGARR[1].CADDPWR, 0.0);
     EXPECT_GT(M.SEPZLEGARR[1].CSADDPWR, 0.0);
+}
+
+// A coil's results follow from its own data: calculated with the coils of
+// both sides in reverse order, every coil of every case gets the same results.
+TEST(EndToEnd, CoilOrderChangesNoResult)
+{
+    std::unique_ptr<THeadlessRun> forward = Opened(ReferencePath("REF_4X2_UNEQUAL.KVS"));
+    forward->Calculate();
+    std::unique_ptr<THeadlessRun> reverse = Opened(ReferencePath("REF_4X2_UNEQUAL.KVS"));
+    TModel &M = reverse->M;
+    auto flip = [](TCoilList &L, int count) {
+        for (int n = 1; n <= count / 2; ++n)
+            std::swap(L[n], L[count + 1 - n]);
+    };
+    flip(M.ZLEGARR, M.NUMCOILSZL);
+    flip(M.ALEGARR, M.NUMCOILSAL);
+    reverse->Calculate();
+    EXPECT_EQ(reverse->Host.Messages, forward->Host.Messages);
+    for (TCoilList *L : {&M.ZLEGARR, &M.EFGZLEGARR, &M.SZLEGARR, &M.EPZLEGARR, &M.EPZLEGARRZLONLY,
+                         &M.SEPZLEGARR, &M.SEPZLEGARRZLONLY, &M.SDRYZLEGARR})
+        flip(*L, M.NUMCOILSZL);
+    for (TCoilList *L : {&M.ALEGARR, &M.EFGALEGARR, &M.SALEGARR, &M.EPALEGARR, &M.SEPALEGARR, &M.SDRYALEGARR})
+        flip(*L, M.NUMCOILSAL);
+    EXPECT_NONE(CompareResults(forward->M, M, 1e-6));
+}
+
+// The exhaust coil's condensate freezes at -25 degC outside: the winter case
+// asks, the host answers Yes, and the freezing-limit case finds the outside
+// temperature at which the coldest fins reach 0 degC.
+TEST(EndToEnd, OneByOneReachesTheFreezingLimit)
+{
+    CheckProject("REF_1X1_FROST.KVS");
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_FROST.KVS"));
+    run->Calculate();
+    const TModel &M = run->M;
+    EXPECT_LT(M.ALEGARR[1].TOBFLAECH, 0.0);
+    ASSERT_TRUE(CaseCalculated(M, AllCaseLists(M)[1]));
+    EXPECT_GT(M.EFGZLEGARR[1].AIRTON, M.ZLEGARR[1].AIRTON);
+    EXPECT_EQ(M.EFGALEGARR[1].TOBFLAECH, 0.0);
+    EXPECT_TRUE(M.FStartUp.RadioButton7Enabled);
+}
+
+// One supply coil with both feeds: the heat and cold feed cases and their
+// supply-only variant calculate, with the power each feed supplied.
+TEST(EndToEnd, OneByOneWithHeatAndColdFeed)
+{
+    CheckProject("REF_1X1_FEED.KVS");
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_FEED.KVS"));
+    run->Calculate();
+    const TModel &M = run->M;
+    for (const TCaseLists &c : AllCaseLists(M)) {
+        if (c.Name == "freezing limit" || c.Name == "summer cold feed supply only" || c.Name == "summer drying")
+            continue;
+        EXPECT_TRUE(CaseCalculated(M, c)) << c.Name;
+    }
+    EXPECT_GT(M.EPZLEGARR[1].CADDPWR, 0.0);
+    EXPECT_GT(M.SEPZLEGARR[1].CSADDPWR, 0.0);
+}
+
+// Sized to an efficiency target: the sizing passes reset their records
+// before they calculate them, and every record still carries the medium's
+// freezing temperature.
+TEST(EndToEnd, SizedRecordsKeepTheFreezingTemperature)
+{
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_2X2_FEED.KVS"));
+    TModel &M = run->M;
+    M.FStartUp.CheckBox1 = true;
+    M.FStartUp.RadioButton6 = true;
+    M.FStartUp.Edit9 = "55";
+    run->Calculate();
+    int cases = 0;
+    for (const TCaseLists &c : AllCaseLists(M)) {
+        if (!CaseCalculated(M, c))
+            continue;
+        SCOPED_TRACE(c.Name);
+        EXPECT_NONE(CheckFreezingTemperature(M, c));
+        EXPECT_NEAR(c.ZL->operator[](1).MSTARR, -15.7, 0.05);
+        ++cases;
+    }
+    EXPECT_GE(cases, 5);
 }
 
 TEST(EndToEnd, ThirtyTwoByThirtyTwo)

@@ -23,9 +23,11 @@ struct TRecordingHost : THost {
     int Polls = 0;
     void PumpEvents() override { ++Polls; }
     void ShowMessage(const std::string &t) override { Messages.push_back(t); }
-    // Yes to every question: the supply-only cold feed is calculated when
-    // the cold feed fails.
-    bool AskYesNo(const std::string &, const std::string &) override { return true; }
+    // Yes to every question unless told otherwise: the supply-only cold feed
+    // is calculated when the cold feed fails, the freezing limit when the
+    // exhaust coil's condensate freezes.
+    bool Answer = true;
+    bool AskYesNo(const std::string &, const std::string &) override { return Answer; }
 };
 
 class THeadlessRun {

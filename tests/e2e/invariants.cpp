@@ -108,14 +108,14 @@ double AirHeat(const TModel &M, const D &E, const TPart &P)
     const double phin = AirHumIn(E, P.First);
     const double xin = XLUFT(p, GETSATTDRUCK(tin), phin);
     const double cp = GETLUFTDATEN((tin + tout) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT).CPL;
-    // The part's air mass: the coil's air volume at the coil inlet.
-    const double mass = E.AIRVOLUME * GETLUFTDICHTE(E.AIRTON1, E.AIRFON1, p, true);  // kg/h
+    // The part's dry-air mass: the coil's air volume at the coil inlet.
+    const double mass = DRYAIRMASS(E.AIRVOLUME, E.AIRTON1, E.AIRFON1, p, true);  // kg/h
     double water = 0.0;                                                                // kg/h
     for (int32_t s = P.First; s <= P.Last; ++s)
         water += SectionCondensate(E, s);
     const double xout = xin - water / mass;
     const double kJh = mass * (GETENTHALPIE(cp, tin, xin) - GETENTHALPIE(cp, tout, xout)) -
-                       water * 4.19 * tout;
+                       water * CONDENSATECP * tout;
     return kJh / 3600.0;
 }
 
@@ -129,6 +129,21 @@ void Relative(std::vector<std::string> &out, const std::string &what, double a, 
         s << what << ": " << a << " kW against " << b << " kW";
         out.push_back(s.str());
     }
+}
+
+// F(record, tag) for every coil with a designation on both sides of case C.
+template <class F>
+void EachCalculatedCoil(const TModel &M, const TCaseLists &C, F f)
+{
+    auto side = [&](const TCoilList *L, int count, const char *tag) {
+        if (!L)
+            return;
+        for (int n = 1; n <= count; ++n)
+            if (Calculated((*L)[n]))
+                f((*L)[n], CoilTag(C, tag, n));
+    };
+    side(C.ZL, M.NUMCOILSZL, "supply ");
+    side(C.AL, M.NUMCOILSAL, "exhaust ");
 }
 
 bool Between(double v, double a, double b, double slack)
@@ -205,35 +220,40 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C)
     return out;
 }
 
-std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL)
+std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
+                                       double POWERTOL)
 {
     std::vector<std::string> out;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
-    auto side = [&](const TCoilList *L, int count, const char *tag) {
-        if (!L)
-            return;
-        for (int n = 1; n <= count; ++n) {
-            const D &e = (*L)[n];
-            if (!Calculated(e))
-                continue;
-            const std::vector<TPart> parts = Parts(e);
-            for (const TPart &part : parts) {
-                const std::string t =
-                    CoilTag(C, tag, n) + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
-                Relative(out, t + " air side", AirHeat(M, e, part), Power(e, part), RELTOL, 0.0);
-                // The part was calculated with the loop temperatures, which
-                // the balance settles only to its tolerance at either end;
-                // the record shows the mixed temperature of the other side
-                // as its inlet.
-                const double capacity = MediumCapacity(M, e, part);
-                const double medium = capacity * (MedIn(e, part.Last) - MedOut(e, part.First));
-                Relative(out, t + " medium side", medium, Power(e, part), RELTOL,
-                         2.0 * capacity * loopTol);
-            }
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+        const std::vector<TPart> parts = Parts(e);
+        for (const TPart &part : parts) {
+            const std::string t = tag + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
+            const double air = AirHeat(M, e, part);
+            Relative(out, t + " air side", air, Power(e, part), POWERTOL, 0.0);
+            // The part was calculated with the loop temperatures, which the
+            // balance settles only to its tolerance at either end; the record
+            // shows the mixed temperature of the other side as its inlet.
+            const double capacity = MediumCapacity(M, e, part);
+            const double medium = capacity * (MedIn(e, part.Last) - MedOut(e, part.First));
+            Relative(out, t + " medium side", medium, Power(e, part), POWERTOL, 2.0 * capacity * loopTol);
+            Relative(out, t + " air against medium", air, medium, RELTOL, 2.0 * capacity * loopTol);
         }
-    };
-    side(C.ZL, M.NUMCOILSZL, "supply ");
-    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    });
+    return out;
+}
+
+std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+        D at = e;
+        at.MEDON = at.MEDOFF = at.MEDON1 = at.MEDOFF1 = 0.0;
+        const double freezing = GETMEDIUMDATEN(M, at, false).TERST;
+        if (!(std::fabs(e.MSTARR - freezing) < 1e-9))
+            out.push_back(tag + ": freezing temperature " + std::to_string(e.MSTARR) + " for the medium's " +
+                          std::to_string(freezing));
+    });
     return out;
 }
 
@@ -245,31 +265,21 @@ std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseL
     constexpr double SLACK = 0.02;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
     std::vector<std::string> out;
-    auto side = [&](const TCoilList *L, int count, const char *tag) {
-        if (!L)
-            return;
-        for (int n = 1; n <= count; ++n) {
-            const D &e = (*L)[n];
-            if (!Calculated(e))
-                continue;
-            for (const TPart &part : Parts(e)) {
-                const double air = AirIn(e, part.First), med = MedIn(e, part.Last);
-                const double medSlack = med > air ? SLACK + loopTol : -(SLACK + loopTol);
-                std::ostringstream s;
-                if (!Between(AirOut(e, part.Last), air, med + medSlack, SLACK))
-                    s << " air outlet " << AirOut(e, part.Last);
-                if (!Between(MedOut(e, part.First), air, med, SLACK + loopTol))
-                    s << " medium outlet " << MedOut(e, part.First);
-                if (!s.str().empty())
-                    out.push_back(CoilTag(C, tag, n) + " sections " + std::to_string(part.First) +
-                                  ".." + std::to_string(part.Last) + ":" + s.str() +
-                                  " outside air inlet " + std::to_string(air) + " .. medium inlet " +
-                                  std::to_string(med));
-            }
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+        for (const TPart &part : Parts(e)) {
+            const double air = AirIn(e, part.First), med = MedIn(e, part.Last);
+            const double medSlack = med > air ? SLACK + loopTol : -(SLACK + loopTol);
+            std::ostringstream s;
+            if (!Between(AirOut(e, part.Last), air, med + medSlack, SLACK))
+                s << " air outlet " << AirOut(e, part.Last);
+            if (!Between(MedOut(e, part.First), air, med, SLACK + loopTol))
+                s << " medium outlet " << MedOut(e, part.First);
+            if (!s.str().empty())
+                out.push_back(tag + " sections " + std::to_string(part.First) + ".." +
+                              std::to_string(part.Last) + ":" + s.str() + " outside air inlet " +
+                              std::to_string(air) + " .. medium inlet " + std::to_string(med));
         }
-    };
-    side(C.ZL, M.NUMCOILSZL, "supply ");
-    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    });
     return out;
 }
 

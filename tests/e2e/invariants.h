@@ -41,11 +41,19 @@ std::vector<std::string> CheckOwnResults(const TModel &M, const TCaseLists &C);
 std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C);
 
 // Per coil, or per part of a supply coil divided at its drying section: the
-// air-side heat (enthalpy change of the air, condensation included) and the
-// medium-side heat (flow x density x heat capacity x temperature change) both
-// equal the power within RELTOL; the medium side also within what the
-// balance tolerance (SlRechTol / 10 K) at both ends carries.
-std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL);
+// air-side heat (dry-air mass times the enthalpy change of the air, less the
+// enthalpy of the condensate leaving at the outlet temperature) and the
+// medium-side heat (flow x density x heat capacity x temperature change)
+// agree within RELTOL, and both equal the power within POWERTOL (the
+// balance spreads the loop's residual over the powers); the medium side
+// also within what the balance tolerance (SlRechTol / 10 K) at both ends
+// carries.
+std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
+                                       double POWERTOL);
+
+// Every coil record of a calculated case carries the freezing temperature of
+// its medium (MSTARR), as the data sheets print it.
+std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLists &C);
 
 // Per coil or part: the air outlet lies between the air inlet and the medium
 // inlet, the medium outlet between the air inlet and the medium inlet (the
@@ -63,7 +71,7 @@ std::vector<std::string> CheckEfficiencies(const TModel &M);
 // case calculated in either. Left out: MINQMEDIUM (the set-up carries the
 // first run's minimum flow into the summer copies of the next run) and
 // FAKTFLACHRES (the project file stores it divided by the area factor of the
-// last coil calculated; the calculation sets it from that factor anyway).
+// last coil calculated; the calculation sets every coil's own factor).
 std::vector<std::string> CompareResults(const TModel &A, const TModel &B, double RELTOL = 0.0);
 
 }  // namespace tw::reference

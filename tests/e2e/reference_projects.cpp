@@ -58,6 +58,22 @@ TEingabeDaten Exhaust(const TModel &M, const std::string &name, double volume, i
     return Coil(M, name, volume, rows, airton, 40, sairton, 50);
 }
 
+// A 6-row supply coil with a heat feed in winter (60/40 degC, supply air to
+// 18 degC) and a cold feed of 5 kW in summer (8/14 degC).
+TEingabeDaten FeedCoil(const TModel &M, const std::string &name, double volume)
+{
+    TEingabeDaten feed = Supply(M, name, volume, 6);
+    feed.USEADDPWR = 1;
+    feed.TRGTTEMP = 18;
+    feed.ADDPWRON = 60;
+    feed.ADDPWROFF = 40;
+    feed.SUSEADDPWR = 1;
+    feed.SADDPWR = 5;
+    feed.SADDPWRON = 8;
+    feed.SADDPWROFF = 14;
+    return feed;
+}
+
 void Header(TModel &M, const std::string &name, const std::string &what, int medium,
             const std::string &conc)
 {
@@ -83,16 +99,7 @@ void TwoByTwo(TModel &M)
 {
     Header(M, "REF 2+2", "ethylene glycol 30 %, heat feed, cold feed, drying", 0, "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 2;
-    TEingabeDaten feed = Supply(M, "ZL1 feed", 6000, 6);
-    feed.USEADDPWR = 1;
-    feed.TRGTTEMP = 18;
-    feed.ADDPWRON = 60;
-    feed.ADDPWROFF = 40;
-    feed.SUSEADDPWR = 1;
-    feed.SADDPWR = 5;
-    feed.SADDPWRON = 8;
-    feed.SADDPWROFF = 14;
-    M.ZLEGARR[1] = feed;
+    M.ZLEGARR[1] = FeedCoil(M, "ZL1 feed", 6000);
     TEingabeDaten dry = Supply(M, "ZL2 drying", 6000, 6);
     dry.NUMSPLITROW = 3;
     dry.ROWNUM1 = dry.ROWNUM2 = dry.ROWNUM3 = 2;
@@ -146,6 +153,27 @@ void FourByTwo(TModel &M)
     M.ALEGARR[2] = Exhaust(M, "AL2", 5000, 4, 24, 25);
 }
 
+// -25 degC outside air against 22 degC / 40 % exhaust air through ten rows:
+// the loop enters the exhaust coil near -12 degC and the condensate on its
+// coldest fins freezes, so the winter case asks for the freezing limit.
+void OneByOneFrost(TModel &M)
+{
+    Header(M, "REF 1+1 frost", "ethylene glycol 30 %, condensate freezing on the exhaust coil", 0, "30");
+    M.NUMCOILSZL = M.NUMCOILSAL = 1;
+    M.ZLEGARR[1] = Supply(M, "ZL1", 10000, 10, -25);
+    M.ALEGARR[1] = Exhaust(M, "AL1", 10000, 10);
+}
+
+// One supply coil with a heat feed in winter and a cold feed in summer
+// against one exhaust coil, on propylene glycol 35 %.
+void OneByOneFeed(TModel &M)
+{
+    Header(M, "REF 1+1 feed", "propylene glycol 35 %, heat feed and cold feed", 1, "35");
+    M.NUMCOILSZL = M.NUMCOILSAL = 1;
+    M.ZLEGARR[1] = FeedCoil(M, "ZL1 feed", 8000);
+    M.ALEGARR[1] = Exhaust(M, "AL1", 8000, 6);
+}
+
 // The largest system: 32 + 32 coils of 3000 m3/h.
 void ThirtyTwoByThirtyTwo(TModel &M)
 {
@@ -169,6 +197,8 @@ const TBuilder BUILDERS[] = {
     {"REF_1X1_DRYSPLIT.KVS", "1 + 1 with a supply coil divided at its drying section", OneByOneDrying},
     {"REF_1X1_WET.KVS", "1 + 1 with a heavily condensing exhaust coil", OneByOneWet},
     {"REF_4X2_UNEQUAL.KVS", "4 + 2 with unequal air volumes", FourByTwo},
+    {"REF_1X1_FROST.KVS", "1 + 1 whose exhaust coil freezes: the freezing-limit case", OneByOneFrost},
+    {"REF_1X1_FEED.KVS", "1 + 1 with heat feed and cold feed", OneByOneFeed},
     {"REF_32X32.KVS", "32 + 32 coils", ThirtyTwoByThirtyTwo},
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/air.h"
 #include "engine/cooler.h"
 #include "engine/medium.h"
 
@@ -116,7 +117,21 @@ protected:
 // Textbook psychrometrics at sea level.
 double Pws(double t) { return 610.94 * std::exp(17.625 * t / (t + 243.04)); }  // Pa
 double Xsat(double t, double phi) { return 0.622 * phi * Pws(t) / (101325.0 - phi * Pws(t)); }
-double Enthalpy(double t, double x) { return 1.006 * t + x * (2501.0 + 1.86 * t); }  // kJ/kg
+// Dry-air mass flow of a volume of moist air at t and phi (%) at sea level, kg/s.
+double DryAirMass(double volume, double t, double phi)
+{
+    return DRYAIRMASS(volume, t, phi, 1013.25, true) / 3600.0;
+}
+// Heat the air gives up, kW: the dry-air mass times the drop of the enthalpy
+// per kg of dry air, less the enthalpy of the condensate leaving at the
+// outlet temperature (the program's own moist-air properties).
+double AirHeat(double volume, double t, double phi, const TCoilData &r)
+{
+    const double cp = GETLUFTDATEN(t, 0.0, true).CPL;
+    const double xin = XLUFT(1013.25, GETSATTDRUCK(t), phi);
+    return DryAirMass(volume, t, phi) * (GETENTHALPIE(cp, t, xin) - GETENTHALPIE(cp, r.LUFTTEMPAUS, r.XAUS) -
+                                         (xin - r.XAUS) * CONDENSATECP * r.LUFTTEMPAUS);
+}
 
 TEST_F(CoolerSolver, FewerThanOneTubePerCircuitStopsBeforeTheIteration)
 {
@@ -212,18 +227,17 @@ TEST_F(CoolerSolver, WetCoilCondensesAndBalancesItsEnergy)
     EXPECT_LE(r.LUFTPAFEUCHT, 1.35 * r.LUFTPA * (1 + 1e-12));
     EXPECT_GT(r.ALFAOUTSIDE, 0.0);
 
-    // Air side, textbook: dry-air mass at the inlet and moist-air enthalpies.
-    const double rho = 101325.0 / (287.05 * (26.0 + 273.15));
-    const double mass = 5400.0 * rho / 3600.0;  // kg/s
+    // Air side, textbook: dry-air mass at the inlet, enthalpies per kg of dry
+    // air, the condensate leaving at the outlet temperature.
     const double xin = Xsat(26.0, 0.60);
     EXPECT_NEAR(r.XEIN, xin, 0.02 * xin);
-    const double air = mass * (Enthalpy(26.0, xin) - Enthalpy(r.LUFTTEMPAUS, r.XAUS));
-    EXPECT_NEAR(air, r.LEISTUNG, 0.015 * r.LEISTUNG);
+    EXPECT_NEAR(AirHeat(5400.0, 26.0, 60.0, r), r.LEISTUNG, 0.01 * r.LEISTUNG);
     // Medium side: water warmed from the inlet to the outlet.
-    const double medium = 1.5 / 3600.0 * 1000.0 * 4.19 * (r.MEDAUS - r.MEDEIN);
-    EXPECT_NEAR(medium, r.LEISTUNG, 0.015 * r.LEISTUNG);
-    // Condensate: the water the air lost.
-    EXPECT_NEAR(r.KONDENSAT, (r.XEIN - r.XAUS) * 5400.0 * rho, 0.02 * r.KONDENSAT);
+    const double medium = 1.5 / 3600.0 * r.MEDDENSITY * r.MEDSPEZCAP * (r.MEDAUS - r.MEDEIN);
+    EXPECT_NEAR(medium, r.LEISTUNG, 0.01 * r.LEISTUNG);
+    // Condensate: the water the dry air lost.
+    EXPECT_NEAR(r.KONDENSAT, (r.XEIN - r.XAUS) * 3600.0 * DryAirMass(5400.0, 26.0, 60.0),
+                0.01 * r.KONDENSAT);
     EXPECT_EQ(r.MEDMENGE, 1.5);
     EXPECT_EQ(r.POWERRES, 0.0);
 }
@@ -264,13 +278,10 @@ TEST_F(CoolerSolver, HeavilyCondensingChilledWaterCoilsBalance)
             const TEingabeDaten e = ChilledWaterCoil(air.t, air.phi, water);
             const TCoilData r = Run(e);
             ASSERT_EQ(r.FEHLER, 0);
-            const double rho = 101325.0 / (287.05 * (air.t + 273.15));
-            const double mass = e.AIRVOLUME * rho / 3600.0;  // kg/s
-            const double xin = Xsat(air.t, air.phi / 100.0);
-            const double heatAir = mass * (Enthalpy(air.t, xin) - Enthalpy(r.LUFTTEMPAUS, r.XAUS));
+            const double heatAir = AirHeat(e.AIRVOLUME, air.t, air.phi, r);
             const double heatMedium = e.QMEDIUM / 3600.0 * r.MEDDENSITY * r.MEDSPEZCAP * (r.MEDAUS - r.MEDEIN);
-            EXPECT_NEAR(heatAir, heatMedium, 0.03 * heatMedium);
-            EXPECT_NEAR(r.LEISTUNG, heatMedium, 0.03 * heatMedium);
+            EXPECT_NEAR(heatAir, heatMedium, 0.01 * heatMedium);
+            EXPECT_NEAR(r.LEISTUNG, heatMedium, 0.01 * heatMedium);
             EXPECT_LT(r.MEDAUS, air.t);
             EXPECT_GT(r.LUFTTEMPAUS, water);
             EXPECT_LT(r.LUFTTEMPAUS, air.t);
@@ -327,6 +338,22 @@ TEST_F(CoolerSolver, FrostValueOnlyBelowFreezing)
     r = Run(Block(-5, 0, -8));
     ASSERT_EQ(r.FEHLER, 0);
     EXPECT_EQ(r.TOBFLAECH, 0.0);
+}
+
+// Exhaust air that leaves above 0 degC but condenses on fins below 0 degC:
+// the condensate freezes there, so the fin surface is reported.
+TEST_F(CoolerSolver, CondensateOnFinsBelowFreezingIsFrost)
+{
+    TEingabeDaten e = Block(6, 90, -13);
+    e.CALCMODE = "HRS";
+    e.MEDITYPE = "SE";
+    e.GCONC = 30;
+    e.AIRVOLUME = 3000;
+    const TCoilData r = Run(e);
+    ASSERT_EQ(r.FEHLER, 0);
+    ASSERT_GT(r.LUFTTEMPAUS, 0.0);
+    ASSERT_GT(r.KONDENSAT, 0.0);
+    EXPECT_LT(r.TOBFLAECH, 0.0);
 }
 
 TEST_F(CoolerSolver, StopAtAnyPollReturnsWithoutError)

@@ -74,7 +74,7 @@ TEST_F(ResetFixture, ResultsOnlyKeepsInputsAndClearsResults)
     EXPECT_EQ(z.KONDENSAT, 0);
     EXPECT_EQ(z.KONDENSAT1, 0);
     EXPECT_EQ(z.FEHLER, 0);
-    EXPECT_EQ(z.MSTARR, 0);
+    EXPECT_EQ(z.MSTARR, -15);  // the medium's freezing temperature is no result
     EXPECT_EQ(z.FLACHE3, 0);
 
     // TOBFLAECH is reset in the master lists (and so in their freezing-limit

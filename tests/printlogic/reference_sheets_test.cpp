@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/numtext.h"
 #include "print/logic/coil_sheet.h"
@@ -130,12 +131,26 @@ TEST_P(PerCoilSheets, EveryCalculatedCaseShowsItsRecords)
     EXPECT_GE(sheets, 2 * (m.NUMCOILSZL + m.NUMCOILSAL));
 }
 
-INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets, testing::Values("REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS"));
+INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets,
+                         testing::Values("REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_1X1_FROST.KVS",
+                                         "REF_1X1_FEED.KVS"));
 
-TEST(ReferenceSheets, OneToOneSystemShowsBothCoilsOfEveryCalculatedCase)
+// The system sheet of every calculated case of the 1 + 1 projects, the
+// freezing-limit, feed and drying cases included: both coils, the medium's
+// freezing temperature and the winter efficiency.
+struct TOneToOne {
+    const char *File;
+    std::vector<int> Cases;  // the sheet modes calculated
+    const char *Freezing;    // the medium's freezing temperature as printed
+    const char *Medium;      // the medium as printed; nullptr: not checked
+};
+
+class OneToOneSheets : public testing::TestWithParam<TOneToOne> {};
+
+TEST_P(OneToOneSheets, EveryCalculatedCaseShowsBothCoilsAndTheFreezingTemperature)
 {
-    const TModel &m = Calculated("REF_1X1_WATER.KVS");
-    int sheets = 0;
+    const TModel &m = Calculated(GetParam().File);
+    std::vector<int> cases;
     for (int modus = 1; modus <= 6; ++modus) {
         if (!Calculated(m, modus))
             continue;
@@ -146,14 +161,23 @@ TEST(ReferenceSheets, OneToOneSystemShowsBothCoilsOfEveryCalculatedCase)
         ExpectCleanTexts(rows);
         ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
         ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
-        EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "Wasser");
+        EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, GetParam().Freezing);
+        if (GetParam().Medium) {
+            EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, GetParam().Medium);
+        }
         if (modus == 1) {
             EXPECT_EQ(RowOf(rows, K::Eta_Eg).Left.Total.Text + " %", TRIMTEXT(m.FStartUp.WWinter));
         }
-        ++sheets;
+        cases.push_back(modus);
     }
-    EXPECT_EQ(sheets, 2);  // winter and summer
+    EXPECT_EQ(cases, GetParam().Cases);
 }
+
+INSTANTIATE_TEST_SUITE_P(Reference, OneToOneSheets,
+                         testing::Values(TOneToOne{"REF_1X1_WATER.KVS", {1, 3}, "0", "Wasser"},
+                                         TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7", nullptr},
+                                         TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7", nullptr},
+                                         TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7", nullptr}));
 
 TEST(ReferenceSheets, SupplyOnlySheetsOfTheFeedProject)
 {

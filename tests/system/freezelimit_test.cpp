@@ -99,7 +99,7 @@ TEST(FreezeSearch, StepsTheSupplyInletsUntilTheFinsAreJustFrostFree)
         double firstFin;   // fin temperature of the first pass
         double shift;      // expected inlet change before the second pass
     };
-    for (const Case c : {Case{-2.0, 1.0}, Case{0.5, -0.2}, Case{0.3, 0.0}, Case{0.0, 0.0}}) {
+    for (const Case c : {Case{-2.0, 1.0}, Case{-0.08, 0.1}, Case{0.5, -0.2}, Case{0.3, 0.0}, Case{0.0, 0.0}}) {
         TModel M;
         Fill(M, {-10.0}, {22.0});
         TestHost host(M);

@@ -81,6 +81,7 @@ private slots:
     void initTestCase();
     void calculateFillsTheLabels();
     void stopDuringTheRunLeavesNoResults();
+    void freezingLimitViewOfTheFrostProject();
 
 private:
     // A window with the saved project opened through File > Open.
@@ -158,6 +159,28 @@ void RealCalcTest::calculateFillsTheLabels()
     QVERIFY(m.ISANDERS);
     QCOMPARE(w.DRWMODE(), 1);
     QVERIFY(w.RadioButton1->isChecked());
+}
+
+// The condensate on the exhaust coil freezes: Yes to the question calculates
+// the freezing limit, whose view the window then offers and shows.
+void RealCalcTest::freezingLimitViewOfTheFrostProject()
+{
+    auto f = std::make_unique<TWindowFixture>(",");
+    f->Show();
+    f->port->openName = TARNWELL_PROJECT_DATA "/../../data/REF_1X1_FROST.KVS";
+    f->window->MenuItem4Click();
+    QVERIFY2(f->port->messages.isEmpty(), qPrintable(f->port->messages.join('\n')));
+    TFStartUp &w = *f->window;
+    TModel &m = *f->model;
+    f->port->yesNo = true;
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QVERIFY2(f->port->messages.isEmpty(), qPrintable(f->port->messages.join('\n')));
+    QVERIFY(!m.EFGZLEGARR[1].TAUSCHER1.empty());
+    QVERIFY(m.EFGZLEGARR[1].AIRTON > m.ZLEGARR[1].AIRTON);
+    QVERIFY(w.RadioButton7->isEnabled());
+    w.RadioButton7MouseDown();
+    QCOMPARE(w.DRWMODE(), 5);
+    QVERIFY(w.RadioButton7->isChecked());
 }
 
 void RealCalcTest::stopDuringTheRunLeavesNoResults()
