@@ -146,7 +146,7 @@ TEST(ReferenceSheets, OneToOneSystemShowsBothCoilsOfEveryCalculatedCase)
         ExpectCleanTexts(rows);
         ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
         ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
-        EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "Wasser");
+        EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "water");
         if (modus == 1) {
             EXPECT_EQ(RowOf(rows, K::Eta_Eg).Left.Total.Text + " %", TRIMTEXT(m.FStartUp.WWinter));
         }
