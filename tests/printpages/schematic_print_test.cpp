@@ -69,6 +69,26 @@ QImage Page(const TModel &m, const char *code)
     return img;
 }
 
+// One data row per reference project.
+void ReferenceRows()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+// The reference project FILE read and calculated; false (with a warning) when it cannot be read.
+bool OpenCalculated(reference::THeadlessRun &run, const QString &file)
+{
+    std::string error;
+    if (!run.Open(std::string(TARNWELL_TEST_DATA) + "/" + file.toStdString(), &error)) {
+        qWarning("%s", error.c_str());
+        return false;
+    }
+    run.Calculate();
+    return true;
+}
+
 const TCoilList &SupplyList(const TModel &m, const std::string &code)
 {
     if (code == "WEP") return m.EPZLEGARR;
@@ -145,9 +165,7 @@ private slots:
 
     void referenceProjectsPrintEveryCalculatedCase_data()
     {
-        QTest::addColumn<QString>("file");
-        for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
-            QTest::newRow(f) << QString::fromLatin1(f);
+        ReferenceRows();
     }
 
     void referenceProjectsPrintEveryCalculatedCase()
@@ -156,9 +174,7 @@ private slots:
             QSKIP("poppler-utils not installed");
         QFETCH(QString, file);
         reference::THeadlessRun run;
-        std::string error;
-        QVERIFY2(run.Open(std::string(TARNWELL_TEST_DATA) + "/" + file.toStdString(), &error), error.c_str());
-        run.Calculate();
+        QVERIFY(OpenCalculated(run, file));
         const TModel &m = run.M;
         const TPrintSource src = Source(m);
 
@@ -212,18 +228,14 @@ private slots:
     // another text or a coil, and a side that needs it continues on more pages.
     void referenceSchematicsKeepEveryTextApart_data()
     {
-        QTest::addColumn<QString>("file");
-        for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
-            QTest::newRow(f) << QString::fromLatin1(f);
+        ReferenceRows();
     }
 
     void referenceSchematicsKeepEveryTextApart()
     {
         QFETCH(QString, file);
         reference::THeadlessRun run;
-        std::string error;
-        QVERIFY2(run.Open(std::string(TARNWELL_TEST_DATA) + "/" + file.toStdString(), &error), error.c_str());
-        run.Calculate();
+        QVERIFY(OpenCalculated(run, file));
         const TModel &m = run.M;
         constexpr int dpi = 600;
         QImage device(1, 1, QImage::Format_RGB32);
@@ -248,6 +260,13 @@ private slots:
                     QVERIFY2(page.Pages() > 1, where.c_str());
                 else
                     QCOMPARE(page.Pages(), 1);
+                // For looking at: the printed PDF of each case and language.
+                const QString keep = qEnvironmentVariable("TARNWELL_KEEP_PDF");
+                if (!keep.isEmpty()) {
+                    const QString pdf = keep + QStringLiteral("/%1_%2_%3.pdf").arg(file, QString::fromStdString(code)).arg(language);
+                    TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
+                    QVERIFY(!PRINTSCHEMATIC(code, kPdfPrinterName, src, printers, ProgramPageRoutines()).Failed);
+                }
             }
         }
     }
