@@ -103,15 +103,9 @@ std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN)
 
 std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN) { return TRIMTEXT(NUMBERTEXT(X, DEZITRENN)); }
 
-std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN)
-{
-    return PLAINNUMBERTEXT(std::trunc(10.0 * X + 0.5) / 10.0, DEZITRENN);
-}
+std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN) { return FLOATTOPRNSTR(X, 1, DEZITRENN); }
 
-std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN)
-{
-    return PLAINNUMBERTEXT(std::trunc(X + 0.5), DEZITRENN);
-}
+std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN) { return FLOATTOPRNSTR(X, 0, DEZITRENN); }
 
 double ROUNDHALFAWAY(double WERT, double STELLEN)
 {

@@ -57,10 +57,11 @@ std::string SETREADABLEFORHUMAN(const std::string &TX, bool VyrCALL);
 // The shortest number text: general format, up to 15 significant digits, no
 // trailing zeros, DEZITRENN as separator; -0 is written "0".
 std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN = ".");
-// Number texts of the windows, with DEZITRENN as the decimal separator: the
-// plain text (NUMBERTEXT trimmed), the one-decimal text of Int(10x + 0.5) / 10
-// and the whole-number text of Int(x + 0.5), Int cutting toward zero (so
-// negative values rise: -10.04 gives -9.9).
+// Number texts of the windows, messages and printouts, with DEZITRENN as the
+// decimal separator: the plain text (NUMBERTEXT trimmed), and the one-decimal
+// and whole-number texts, rounded half away from zero like FLOATTOPRNSTR so
+// that screen, paper and messages show the same figure (-12 gives "-12",
+// -4.45 gives "-4.5").
 std::string PLAINNUMBERTEXT(double X, const std::string &DEZITRENN);
 std::string ONEDECIMALTEXT(double X, const std::string &DEZITRENN);
 std::string WHOLENUMBERTEXT(double X, const std::string &DEZITRENN);

@@ -39,11 +39,6 @@ std::string MediumName(const TModel &M)
     return glycol + " " + PLAINNUMBERTEXT(M.GLYCOLCONC, M.DEZITRENN) + " %";
 }
 
-std::string Degrees(double t, const std::string &sep)
-{
-    return PLAINNUMBERTEXT(ROUNDHALFAWAY(t, 1), sep);
-}
-
 }  // namespace
 
 double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *AL)
@@ -71,9 +66,9 @@ std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const 
         return {};
     return fillPlaceholders(FLang().text(LangKey::MediumGefriert),
                             {{placeholder::Case, CASENAME},
-                             {placeholder::Temp, Degrees(lowest, M.DEZITRENN)},
+                             {placeholder::Temp, ONEDECIMALTEXT(lowest, M.DEZITRENN)},
                              {placeholder::MediumName, MediumName(M)},
-                             {placeholder::LowTemp, Degrees(freezing, M.DEZITRENN)}});
+                             {placeholder::LowTemp, ONEDECIMALTEXT(freezing, M.DEZITRENN)}});
 }
 
 }  // namespace tw

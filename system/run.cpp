@@ -378,13 +378,9 @@ bool IsEmptyText(const std::string &TX) { return TRIMTEXT(TX).empty(); }
 
 std::string ReturnTempHint(double RWT, const std::string &DEZITRENN)
 {
-    if (!std::isfinite(RWT))
+    if (!std::isfinite(RWT * 10.0))
         return "";
-    const double rounded = std::trunc(RWT * 10 + 0.5) / 10;
-    if (!std::isfinite(rounded))
-        return "";
-    const std::string value = TRIMTEXT(NUMBERTEXT(rounded, DEZITRENN));
-    return fillPlaceholder(FLang().text(LangKey::RwTemp), placeholder::Temp, value);
+    return fillPlaceholder(FLang().text(LangKey::RwTemp), placeholder::Temp, ONEDECIMALTEXT(RWT, DEZITRENN));
 }
 
 void CompleteCoilHeights(TModel &m, const TCases &cases)

@@ -36,7 +36,7 @@ std::vector<double> SizingFingerprint(const TModel &m);
 bool IsEmptyText(const std::string &TX);
 
 // The hint of the rating-point labels for a return temperature: key RwTemp
-// with "@TEMP@" replaced by the value to one decimal (Int(x*10+0.5)/10);
+// with "@TEMP@" replaced by the value's one-decimal text (ONEDECIMALTEXT);
 // empty for a non-finite value.
 std::string ReturnTempHint(double RWT, const std::string &DEZITRENN);
 

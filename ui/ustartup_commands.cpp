@@ -18,6 +18,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "project/kvsfile.h"
+#include "system/run.h"
 #include "ui/forms.h"
 #include "ui/text/lang.h"
 #include "ui/text/placeholders.h"
@@ -145,13 +146,8 @@ void TFStartUp::RatingPointHints()
 {
     TMainWindow &w = m_.FStartUp;
     if (m_.RWT525EN > 0.0) {
-        const std::string text = FLang().text(LangKey::RwTemp);
-        auto hint = [&](double t) {
-            const std::string value = TRIMTEXT(NUMBERTEXT(std::trunc(t * 10.0 + 0.5) / 10.0, m_.DEZITRENN));
-            return fillPlaceholder(text, placeholder::Temp, value);
-        };
-        w.TEN308Hint = hint(m_.RWT525EN);
-        w.TErPHint = hint(m_.RWT525ERP);
+        w.TEN308Hint = ReturnTempHint(m_.RWT525EN, m_.DEZITRENN);
+        w.TErPHint = ReturnTempHint(m_.RWT525ERP, m_.DEZITRENN);
     } else {
         w.TEN308Hint.clear();
         w.TErPHint.clear();

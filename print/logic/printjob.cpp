@@ -173,13 +173,12 @@ TPrintOutcome Run(TPrintPlan plan, const TPrintSource &source, TPrinters &printe
         if (!target) {
             return outcome;
         }
-        // Lay every sheet out first, so continuation pages are counted.
+        // Lay every page out first, so continuation pages are counted.
         for (TPageCall &c : plan.Calls) {
-            if (!c.Landscape()) {
-                TMeasuringCanvas measure(target->Metrics(TPageOrientation::Portrait));
-                routines.For(c.Routine)(measure, source, c);
-                c.Pages = measure.Pages;
-            }
+            TMeasuringCanvas measure(
+                target->Metrics(c.Landscape() ? TPageOrientation::Landscape : TPageOrientation::Portrait));
+            routines.For(c.Routine)(measure, source, c);
+            c.Pages = measure.Pages;
         }
         NUMBERPLAN(plan);
 

@@ -54,14 +54,15 @@ struct TPageCall {
     int32_t MAXSEITE = 0;      // pages of the whole printout
     bool MITPREIS = false;
     bool MITMINMEDIA = false;
-    int32_t Pages = 1;         // pages the routine takes (more when a sheet continues)
+    int32_t Pages = 1;         // pages the routine takes (more when a sheet or schematic continues)
 
     bool Landscape() const { return Routine == TPrintRoutine::Schematic; }
 };
 
 // A page routine draws its page(s) on the canvas of the job the print job has
 // begun: it never begins or ends the job; a sheet that runs past its foot
-// starts its continuation page itself (TSheetFrame).
+// starts its continuation page itself (TSheetFrame), and so does a schematic
+// whose side continues on a further page.
 using TPageRoutine = std::function<void(TCanvas &, const TPrintSource &, const TPageCall &)>;
 
 struct TPageRoutines {

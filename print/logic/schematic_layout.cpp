@@ -1,6 +1,7 @@
 #include "print/logic/schematic_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/numtext.h"
 
@@ -70,11 +71,6 @@ TSchematicBox SchematicBoxSize(const TSchematicFrame &F, int32_t NUMCOILS, int32
     return b;
 }
 
-int32_t SchematicSectionCount(int32_t NUMSPLITROW)
-{
-    return NUMSPLITROW >= 1 && NUMSPLITROW <= 3 ? NUMSPLITROW : 1;
-}
-
 namespace {
 
 // Top of coil N's unshifted front box, centred in its band of the side.
@@ -84,7 +80,114 @@ int32_t BandTop(const TSchematicFrame &F, const TSchematicBox &B, int32_t N, int
     return SCHEMATIC_MARGIN + SchematicTrunc(1.2 * TH + N * band - 0.5 * band - 0.5 * B.H);
 }
 
+// Top and bottom of everything a coil with BOXES boxes draws.
+std::pair<int32_t, int32_t> CoilReach(const TSchematicBox &B, int32_t U, int32_t TH, int32_t BOXES, bool EXHAUST)
+{
+    const int32_t k = BOXES - 1, s = B.s;
+    const int32_t front = EXHAUST ? U - k * s : U + k * s;
+    const int32_t rear = front - 2 * k * s;
+    const int32_t pipe = SchematicTrunc(front + B.H - 1.5 * s);
+    // The feed temperatures stand at the stubs' ends, or a line off the pipe.
+    const int32_t top = std::min({rear - SchematicTrunc(3.1 * TH), pipe - 3 * s, pipe - TH - 1});
+    const int32_t bottom = std::max({front + B.H + SchematicTrunc(0.1 * TH) + TH,
+                                     pipe + SchematicTrunc(1.2 * TH) + TH, pipe + 3 * s, pipe + TH + 1});
+    return {top, bottom};
+}
+
+TSchematicBox BoxOfHeight(int32_t H)
+{
+    TSchematicBox b;
+    b.H = H;
+    b.W = 2 * H;
+    b.s = SchematicTrunc(b.W / 15.0);
+    return b;
+}
+
+// The largest box up to the fit rule's full size that is legible with BANDS
+// bands; none when even a box one text line high is not.
+std::optional<TSchematicBox> LargestLegibleBox(const TSchematicFrame &F, int32_t TH, const TSchematicSideNeeds &NEED,
+                                               int32_t TOP, int32_t BOTTOM, int32_t BANDS)
+{
+    const int32_t full = SchematicBoxSize(F, 1, TH).H;
+    for (int32_t H = full; H >= std::max(TH, SCHEMATIC_MIN_BOX_HEIGHT); --H) {
+        const TSchematicBox b = H == full ? SchematicBoxSize(F, 1, TH) : BoxOfHeight(H);
+        if (SchematicSideLegible(F, b, BANDS, TH, NEED, TOP, BOTTOM))
+            return b;
+    }
+    return std::nullopt;
+}
+
+int32_t CeilDiv(int32_t a, int32_t b) { return (a + b - 1) / b; }
+
 }  // namespace
+
+bool SchematicSideLegible(const TSchematicFrame &F, const TSchematicBox &B, int32_t BANDS, int32_t TH,
+                          const TSchematicSideNeeds &NEED, int32_t TOP, int32_t BOTTOM)
+{
+    if (BANDS <= 0)
+        return true;
+    const int32_t gap = std::max(1, SchematicTrunc(0.2 * TH));
+    const int32_t deepest = std::clamp<int32_t>(NEED.MaxBoxes, 1, 4);
+    int32_t previousBottom = TOP - gap;
+    for (int32_t N = 1; N <= BANDS; ++N) {
+        const int32_t U = BandTop(F, B, N, BANDS, TH);
+        int32_t top = U, bottom = U;
+        for (int32_t boxes = 1; boxes <= deepest; ++boxes) {
+            const auto [t, b] = CoilReach(B, U, TH, boxes, NEED.Exhaust);
+            top = std::min(top, t);
+            bottom = std::max(bottom, b);
+        }
+        if (top < previousBottom + gap)
+            return false;
+        previousBottom = bottom;
+    }
+    return previousBottom + gap <= BOTTOM;
+}
+
+TSchematicSidePlan SchematicSidePlan(const TSchematicFrame &F, int32_t TH, const TSchematicSideNeeds &NEED,
+                                     int32_t TOP, int32_t BOTTOM, int32_t PAGES)
+{
+    TSchematicSidePlan plan;
+    const int32_t count = std::max(NEED.Count, 0);
+    plan.PerPage = count;
+    plan.Box = SchematicBoxSize(F, count, TH);
+    if (count == 0)
+        return plan;
+    if (PAGES <= 1) {
+        if (SchematicSideLegible(F, plan.Box, count, TH, NEED, TOP, BOTTOM))
+            return plan;
+        // Fewer coils per page until a box is legible; one coil always gets a page.
+        for (int32_t n = count; n >= 1; --n) {
+            if (const auto b = LargestLegibleBox(F, TH, NEED, TOP, BOTTOM, n)) {
+                plan.Pages = CeilDiv(count, n);
+                if (plan.Pages == 1) {
+                    plan.PerPage = n;
+                    plan.Box = *b;
+                    return plan;
+                }
+                break;
+            }
+        }
+        if (plan.Pages == 1) {
+            // Not even one coil is legible on a page: one coil a page, as large as the page allows.
+            plan.PerPage = 1;
+            plan.Pages = count;
+            plan.Box = SchematicBoxSize(F, 1, TH);
+            return plan;
+        }
+    } else {
+        plan.Pages = PAGES;
+    }
+    // Spread the coils evenly over the pages, with the largest legible box.
+    plan.PerPage = CeilDiv(count, plan.Pages);
+    plan.Box = LargestLegibleBox(F, TH, NEED, TOP, BOTTOM, plan.PerPage).value_or(SchematicBoxSize(F, 1, TH));
+    return plan;
+}
+
+int32_t SchematicSectionCount(int32_t NUMSPLITROW)
+{
+    return NUMSPLITROW >= 1 && NUMSPLITROW <= 3 ? NUMSPLITROW : 1;
+}
 
 TSchematicStack SupplyStack(const TSchematicFrame &F, const TSchematicBox &B, int32_t N, int32_t NUMCOILS,
                             int32_t TH, int32_t NUMSPLITROW, int32_t DRYCOOLPOS)

@@ -48,6 +48,37 @@ constexpr int32_t SCHEMATIC_MIN_BOX_HEIGHT = 15;
 
 TSchematicBox SchematicBoxSize(const TSchematicFrame &F, int32_t NUMCOILS, int32_t TH);
 
+// Spreading a side over pages. A layout is legible when every coil's texts,
+// boxes and feed symbol keep a gap to the next coil's, and the first and last
+// coils stay between TOP (below the page head) and BOTTOM (above the
+// efficiency block and the foot). The reach of a coil follows the stacks
+// below: three text lines over the rear box, the outlet air under the front
+// box and the medium values under the inlet pipe.
+struct TSchematicSideNeeds {
+    int32_t Count = 0;     // coils on the side
+    int32_t MaxBoxes = 1;  // boxes of the deepest stack (drying box included)
+    bool Exhaust = false;
+};
+
+// The coils' vertical reach with box B in BANDS bands is legible.
+bool SchematicSideLegible(const TSchematicFrame &F, const TSchematicBox &B, int32_t BANDS, int32_t TH,
+                          const TSchematicSideNeeds &NEED, int32_t TOP, int32_t BOTTOM);
+
+// The box and the coils per page of one side.
+struct TSchematicSidePlan {
+    int32_t PerPage = 0;  // coils on each page (the bands of the layout)
+    int32_t Pages = 1;
+    TSchematicBox Box;
+};
+
+// A side on one page as long as that is legible: with the fit rule's box when
+// that is legible (so small projects draw as they always have), else with the
+// largest legible box. Only when no box is legible on one page does the side
+// continue on further pages, each with as few coils as the page count allows.
+// PAGES > 0 forces that many pages (the other side needs them).
+TSchematicSidePlan SchematicSidePlan(const TSchematicFrame &F, int32_t TH, const TSchematicSideNeeds &NEED,
+                                     int32_t TOP, int32_t BOTTOM, int32_t PAGES = 0);
+
 // Row sections drawn for a coil: its count when 1 to 3, otherwise one.
 int32_t SchematicSectionCount(int32_t NUMSPLITROW);
 

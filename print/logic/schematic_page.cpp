@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/numtext.h"
+#include "print/logic/fit_text.h"
 #include "print/logic/schematic_texts.h"
 #include "ui/text/placeholders.h"
 
@@ -88,13 +89,18 @@ void Head(TCanvas &c, const TSchematicTexts &tx)
     c.Font = TFont{};
     c.Font.Size = 10;
     SetBrush(c, kWhite);
+    // Each value a visible gap after its label, the project name cut before
+    // the description's label and the description at the page edge.
     Put(c, 50, 50, tx.Projekt);
     c.Font.Bold = true;
-    Put(c, 50 + 10 + c.TextWidth(tx.Projekt), 50, tx.Edit7);
+    const int32_t project = 50 + LabelGap(c) + c.TextWidth(tx.Projekt);
+    const int32_t label = T_(0.5 * PW);
+    Put(c, project, 50, CutToWidth(c, tx.Edit7, label - LabelGap(c) - project));
     c.Font.Bold = false;
-    Put(c, T_(0.5 * PW), 50, tx.Beschreibung);
+    Put(c, label, 50, tx.Beschreibung);
     c.Font.Bold = true;
-    Put(c, T_(0.5 * PW + 10 + c.TextWidth(tx.Beschreibung)), 50, tx.Edit8);
+    const int32_t description = T_(0.5 * PW + LabelGap(c) + c.TextWidth(tx.Beschreibung));
+    Put(c, description, 50, CutToWidth(c, tx.Edit8, PW - 50 - description));
     Put(c, 50, T_(50 + 1.2 * c.TextHeight(tx.Title)), tx.Title);
     c.Font.Bold = false;
 }
@@ -173,19 +179,64 @@ public:
     {
     }
 
+    // Every page of the schematic: one, or more when a side continues.
     void Draw(int32_t ACSEITE, int32_t MAXSEITE)
     {
-        Head(c_, tx_);
-        f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
-        Centre(c_, f_, v_);
-        SupplySide();
-        ExhaustSide();
-        Efficiency();
-        Foot(ACSEITE, MAXSEITE);
+        Plan();
+        for (int32_t page = 0; page < pages_; ++page) {
+            if (page > 0)
+                c_.NewPage();
+            Head(c_, tx_);
+            f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
+            Centre(c_, f_, v_);
+            SupplySide(page);
+            ExhaustSide(page);
+            Efficiency();
+            Foot(ACSEITE + page, MAXSEITE);
+        }
     }
 
 private:
     int32_t Th(const std::string &text) const { return c_.TextHeight(text); }
+
+    // The box and coils per page of each side, and the page count.
+    void Plan()
+    {
+        const TFont keep = c_.Font;
+        f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
+        c_.Font = TFont{};
+        c_.Font.Size = 10;
+        c_.Font.Bold = true;
+        const int32_t th10 = c_.TextHeight(tx_.Title);
+        const int32_t top = 50 + T_(1.2 * th10) + th10;
+        c_.Font = TFont{};
+        c_.Font.Size = 8;
+        const int32_t TH = c_.TextHeight("Bg");
+        const int32_t bottom = T_(f_.PH - 5 * 1.3 * c_.TextHeight("Wg"));
+        c_.Font = keep;
+
+        TSchematicSideNeeds zl{m_.NUMCOILSZL, 1, false}, al{m_.NUMCOILSAL, 1, true};
+        for (int32_t N = 1; N <= zl.Count; ++N) {
+            const TEingabeDaten &e = m_.ZLEGARR[N];
+            zl.MaxBoxes = std::max(zl.MaxBoxes, SchematicSectionCount(e.NUMSPLITROW) + (e.DRYCOOLPOS > 0 ? 1 : 0));
+        }
+        for (int32_t N = 1; N <= al.Count; ++N)
+            al.MaxBoxes = std::max(al.MaxBoxes, SchematicSectionCount(m_.ALEGARR[N].NUMSPLITROW));
+        zl_ = SchematicSidePlan(f_, TH, zl, top, bottom);
+        al_ = SchematicSidePlan(f_, TH, al, top, bottom);
+        pages_ = std::max(zl_.Pages, al_.Pages);
+        if (zl_.Pages != pages_)
+            zl_ = SchematicSidePlan(f_, TH, zl, top, bottom, pages_);
+        if (al_.Pages != pages_)
+            al_ = SchematicSidePlan(f_, TH, al, top, bottom, pages_);
+    }
+
+    // The coils of a side on page PAGE: [first, last], 1-based.
+    static std::pair<int32_t, int32_t> OnPage(const TSchematicSidePlan &plan, int32_t count, int32_t page)
+    {
+        const int32_t first = page * plan.PerPage + 1;
+        return {first, std::min(count, first + plan.PerPage - 1)};
+    }
 
     void Ground(bool clear)
     {
@@ -202,20 +253,26 @@ private:
         c_.Font.Color = kBlack;
     }
 
-    void SupplySide()
+    void SupplySide(int32_t page)
     {
-        const int32_t n = m_.NUMCOILSZL;
+        const int32_t n = zl_.PerPage;
         c_.Font.Size = 8;
-        const TSchematicBox b = SchematicBoxSize(f_, n, c_.TextHeight("Bg"));
+        const TSchematicBox b = zl_.Box;
         const int32_t s = b.s;
         const int32_t SW = T_(f_.cx - (f_.MAXBREIT - b.W) * 0.25);
         const int32_t SK = T_(f_.cx - (f_.MAXBREIT - b.W) / 6.0);
+        // The total of every supply coil with results, on each page.
         double totMedium = 0.0;
-        for (int32_t N = 1; N <= n; ++N) {
+        for (int32_t N = 1; N <= m_.NUMCOILSZL; ++N)
+            if (SchematicSections(m_.ZLEGARR[N]).Last() > 0)
+                totMedium += m_.ZLEGARR[N].QMEDIUM;
+        const auto [first, last] = OnPage(zl_, m_.NUMCOILSZL, page);
+        for (int32_t N = first; N <= last; ++N) {
             const TEingabeDaten &master = m_.ZLEGARR[N];
             const TEingabeDaten &R = (*v_.SupplyR)[N];
             const int32_t TH = c_.TextHeight("Bg");
-            const TSchematicStack st = SupplyStack(f_, b, N, n, TH, master.NUMSPLITROW, master.DRYCOOLPOS);
+            const TSchematicStack st =
+                SupplyStack(f_, b, N - first + 1, n, TH, master.NUMSPLITROW, master.DRYCOOLPOS);
 
             // Boxes from the rear to the front; the loop runs past the drying box.
             TPoint start{}, outlet{};
@@ -247,6 +304,10 @@ private:
             const TInletAir in = InletOf(v_, (*v_.InletZL)[N]);
             const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
             Put(c_, st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
+            // Values right of the stack start after the texts over and under it.
+            const int32_t I = c_.TextWidth("I");
+            const int32_t overEnd = st.SRPOSX + std::max({c_.TextWidth(name), c_.TextWidth(volume), c_.TextWidth(inlet)}) + I;
+            const int32_t underEnd = st.SR2POSX + (vals.TOUTTX ? c_.TextWidth(*vals.TOUTTX) : 0) + I;
             if (vals.TOUTTX) {
                 const std::string &out = *vals.TOUTTX;
                 if (v_.Case == TPrintCase::SEP && SchematicOutletHighlight(R, vals.TCOILOUT)) {
@@ -280,8 +341,9 @@ private:
                 const bool heat = v_.Case == TPrintCase::WEP;
                 const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
                 const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
-                Put(c_, F - c_.TextWidth(on + " "), T_(yW - 3.0 * s), on);
-                Put(c_, F - c_.TextWidth(off + " "), T_(yW + 3.0 * s - Th(off)), off);
+                // At the stubs' ends; with small boxes at least a line above and below the pipe.
+                Put(c_, F - c_.TextWidth(on + " "), std::min(T_(yW - 3.0 * s), yW - Th(on) - 1), on);
+                Put(c_, F - c_.TextWidth(off + " "), std::max(T_(yW + 3.0 * s - Th(off)), yW + 1), off);
             } else {
                 c_.Line(gapLeft, yW, gapRight, yW);
             }
@@ -289,11 +351,10 @@ private:
             // Medium inlet temperature and flow.
             Ground(feed);
             if (vals.WATERIN) {
-                const int32_t x = T_(st.POSX + b.W + 0.2 * Th(*vals.WATERIN));
+                const int32_t x = std::max(T_(st.POSX + b.W + 0.2 * Th(*vals.WATERIN)), underEnd);
                 Coloured(v_.Upper(), x, T_(yW + 0.2 * Th(*vals.WATERIN)), *vals.WATERIN);
-                totMedium += master.QMEDIUM;
                 const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
-                Put(c_, T_(st.POSX + b.W + 0.2 * Th(flow)), T_(yW + 1.2 * Th(flow)), flow);
+                Put(c_, std::max(T_(st.POSX + b.W + 0.2 * Th(flow)), underEnd), T_(yW + 1.2 * Th(flow)), flow);
             }
 
             // Return pipe from the rear box to the lower circle.
@@ -302,7 +363,8 @@ private:
             SetPen(c_, kBlack, 1);
             if (vals.WATEROUT) {
                 const int32_t th = Th(*vals.WATEROUT);
-                Coloured(v_.Lower(), T_(outlet.X + 0.2 * th), T_(outlet.Y - 1.2 * th), *vals.WATEROUT);
+                Coloured(v_.Lower(), std::max(T_(outlet.X + 0.2 * th), overEnd), T_(outlet.Y - 1.2 * th),
+                         *vals.WATEROUT);
             }
         }
         if (totMedium > 0) {
@@ -337,20 +399,21 @@ private:
         return start;
     }
 
-    void ExhaustSide()
+    void ExhaustSide(int32_t page)
     {
-        const int32_t n = m_.NUMCOILSAL;
+        const int32_t n = al_.PerPage;
         f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
         c_.Font.Size = 8;
-        const TSchematicBox b = SchematicBoxSize(f_, n, c_.TextHeight("Bg"));
+        const TSchematicBox b = al_.Box;
         const int32_t s = b.s, W = b.W, H = b.H;
         const int32_t SW = T_((f_.MAXBREIT - W) / 6.0 + f_.cx + SCHEMATIC_MARGIN);
         const int32_t SK = T_((f_.MAXBREIT - W) * 0.25 + f_.cx + SCHEMATIC_MARGIN);
-        for (int32_t N = 1; N <= n; ++N) {
+        const auto [first, last] = OnPage(al_, m_.NUMCOILSAL, page);
+        for (int32_t N = first; N <= last; ++N) {
             const TEingabeDaten &master = m_.ALEGARR[N];
             const TEingabeDaten &R = (*v_.ExhaustR)[N];
             const int32_t TH = c_.TextHeight("Bg");
-            const TSchematicStack st = ExhaustStack(f_, b, N, n, TH, master.NUMSPLITROW);
+            const TSchematicStack st = ExhaustStack(f_, b, N - first + 1, n, TH, master.NUMSPLITROW);
             const int32_t X = st.POSX, Y = st.POSY;
 
             // Front box: the mirror of a supply box, header on the left.
@@ -376,18 +439,22 @@ private:
             c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
             if (vals.TOUTTX)
                 c_.TextOutRight(st.SR2POSX + W, st.SR2POSY, *vals.TOUTTX);
+            // Values left of the stack end before the texts over and under it.
+            const int32_t I = c_.TextWidth("I");
+            const int32_t overStart =
+                st.SRPOSX + W - std::max({c_.TextWidth(name), c_.TextWidth(volume), c_.TextWidth(inlet)}) - I;
+            const int32_t underStart = st.SR2POSX + W - (vals.TOUTTX ? c_.TextWidth(*vals.TOUTTX) : 0) - I;
 
             // Inlet pipe from the lower circle.
             const int32_t yI = T_(Y + H - 1.5 * s);
             SetPen(c_, v_.Lower(), SCHEMATIC_PIPE);
             c_.Polyline({{X, yI}, {SK, yI}, {SK, T_(f_.cy + f_.T)}, {T_(f_.cx + 0.5 * f_.T), T_(f_.cy + f_.T)}});
             SetPen(c_, kBlack, 1);
-            const int32_t I = c_.TextWidth("I");
             if (vals.WATERIN) {
                 const std::string &in = *vals.WATERIN;
-                Coloured(v_.Lower(), X - c_.TextWidth(in) - I, T_(yI + 0.2 * Th(in)), in);
+                Coloured(v_.Lower(), std::min(X - I, underStart) - c_.TextWidth(in), T_(yI + 0.2 * Th(in)), in);
                 const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
-                Put(c_, X - c_.TextWidth(flow) - I, T_(yI + 1.2 * Th(flow)), flow);
+                Put(c_, std::min(X - I, underStart) - c_.TextWidth(flow), T_(yI + 1.2 * Th(flow)), flow);
             }
 
             if (st.Boxes > 1)
@@ -444,7 +511,8 @@ private:
             if (vals.WATEROUT) {
                 Ground(false);
                 const std::string &out = *vals.WATEROUT;
-                Coloured(v_.Upper(), ret.X - c_.TextWidth(out) - I, T_(ret.Y - 1.2 * Th(out)), out);
+                Coloured(v_.Upper(), std::min(ret.X - I, overStart) - c_.TextWidth(out), T_(ret.Y - 1.2 * Th(out)),
+                         out);
             }
         }
     }
@@ -507,6 +575,8 @@ private:
     const TCaseView v_;
     const TSchematicTexts &tx_;
     TSchematicFrame f_;
+    TSchematicSidePlan zl_, al_;
+    int32_t pages_ = 1;
 };
 
 }  // namespace

@@ -34,8 +34,10 @@ struct TSchematicTexts {
 // The texts of case C from the printout's snapshot.
 TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C);
 
-// Draws page ACSEITE of MAXSEITE: the schematic of case C from the coil
-// lists of M. Reads the model only.
+// Draws the schematic of case C from the coil lists of M from page ACSEITE of
+// MAXSEITE on. A side whose coils do not fit one page legibly continues on
+// further pages (each begun with NewPage), the loop drawn again on each.
+// Reads the model only.
 void DrawSchematic(TCanvas &CANVAS, const TModel &M, TPrintCase C, const TSchematicTexts &TX,
                    int32_t ACSEITE, int32_t MAXSEITE);
 

@@ -44,7 +44,7 @@ std::string SchematicTempText(double T, const std::string &DEZITRENN);
 std::string SchematicFlowText(double QM3H, const std::string &DEZITRENN);
 // An air volume, 0 decimals, " m³/h".
 std::string SchematicVolumeText(double V, const std::string &DEZITRENN);
-// A feed temperature: Int(10 t + 0.5) / 10 cut toward zero, "°C" without a blank.
+// A feed temperature, 1 decimal, "°C" without a blank.
 std::string SchematicFeedTempText(double T, const std::string &DEZITRENN);
 
 // Summer with cold feed: a supply coil's outlet air is highlighted when no cold

@@ -5,23 +5,13 @@
 
 #include "engine/numtext.h"
 #include "print/logic/coil_sketch.h"
+#include "print/logic/fit_text.h"
 #include "ui/text/placeholders.h"
 
 namespace tw {
 namespace {
 
 int32_t Trunc(double v) { return TRUNCINT32(v); }
-
-// The text without its last character (a whole UTF-8 code point).
-void DropLastCharacter(std::string &text)
-{
-    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0u) == 0x80u) {
-        text.pop_back();
-    }
-    if (!text.empty()) {
-        text.pop_back();
-    }
-}
 
 void TextIfAny(TCanvas &c, int32_t x, int32_t y, const std::string &text)
 {
@@ -156,23 +146,21 @@ void TSheetFrame::ProjectLine()
 {
     Canvas.Font.Bold = false;
     YPOS = YPOS + HZEILE;
+    // Each value a visible gap after its label; the project name is cut
+    // before the description's label, the description at the page edge.
     const std::string &projekt = Src.Dr(DrLangKey::Projekt);
     Canvas.TextOut(RANDB, YPOS, projekt);
-    XPOS = Canvas.TextWidth(projekt) + RANDB + 10;
+    XPOS = Canvas.TextWidth(projekt) + RANDB + LabelGap(Canvas);
+    const int32_t x = Trunc(SEITENBREITE / 5.0 * 2.0);
     Canvas.Font.Bold = true;
-    TextIfAny(Canvas, XPOS, YPOS, TRIMTEXT(Src.Window.Edit7));
+    TextIfAny(Canvas, XPOS, YPOS, CutToWidth(Canvas, TRIMTEXT(Src.Window.Edit7), x - LabelGap(Canvas) - XPOS));
 
     Canvas.Font.Bold = false;
-    const int32_t x = Trunc(SEITENBREITE / 5.0 * 2.0);
     const std::string &beschreibung = Src.Dr(DrLangKey::Beschreibung);
     Canvas.TextOut(x, YPOS, beschreibung);
-    XPOS = Canvas.TextWidth(beschreibung) + x + 10;
+    XPOS = Canvas.TextWidth(beschreibung) + x + LabelGap(Canvas);
     Canvas.Font.Bold = true;
-    std::string description = TRIMTEXT(Src.Window.Edit8);
-    while (!description.empty() && Canvas.TextWidth(description) + XPOS > SEITENBREITE) {
-        DropLastCharacter(description);
-    }
-    TextIfAny(Canvas, XPOS, YPOS, description);
+    TextIfAny(Canvas, XPOS, YPOS, CutToWidth(Canvas, TRIMTEXT(Src.Window.Edit8), SEITENBREITE - XPOS));
 }
 
 void TSheetFrame::PartLines(const TSheetPart &part, int32_t x)
@@ -248,8 +236,9 @@ void TSheetFrame::Heading(const TSheetHeading &heading)
         Canvas.Font.Bold = false;
         const std::string &anlage = Src.Dr(DrLangKey::Anlage);
         Canvas.TextOut(RANDB, YPOS, anlage);
+        const int32_t value = RANDB + Canvas.TextWidth(anlage) + LabelGap(Canvas);
         Canvas.Font.Bold = true;
-        TextIfAny(Canvas, RANDB + Canvas.TextWidth(anlage + " "), YPOS, Head.COILNAME);
+        TextIfAny(Canvas, value, YPOS, CutToWidth(Canvas, Head.COILNAME, SEITENBREITE - value));
     }
 
     YPOS = Trunc(YPOS + 1.5 * HZEILE);
@@ -262,10 +251,18 @@ void TSheetFrame::Heading(const TSheetHeading &heading)
     }
     const int32_t x = Head.Kind == TSheetKind::OneToOne ? widest + RANDB + 20
                                                         : Trunc(SEITENBREITE / 5.0 * 2.0);
+    // A heading wider than its room before the designations wraps onto the
+    // lines beside them (and below, when it needs more than three); the
+    // one-to-one sheet sets its designations after the widest heading.
+    const int32_t room = Head.Kind == TSheetKind::OneToOne ? widest : x - RANDB - LabelGap(Canvas);
     for (std::size_t i = 0; i < Head.Parts.size(); ++i) {
         Canvas.Font.Bold = false;
-        Canvas.TextOut(RANDB, YPOS, headings[i]);
+        const std::vector<std::string> lines = WrapToWidth(Canvas, headings[i], room);
+        const int32_t top = YPOS;
+        for (std::size_t l = 0; l < lines.size(); ++l)
+            TextIfAny(Canvas, RANDB, top + static_cast<int32_t>(l) * HZEILE, lines[l]);
         PartLines(Head.Parts[i], x);
+        YPOS = std::max(YPOS, top + static_cast<int32_t>(lines.size()) * HZEILE);
     }
 
     if (Head.Kind != TSheetKind::OneToOne) {

@@ -199,8 +199,8 @@ TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
         int boldCell;      // 0: none
     };
     const TCase cases[] = {
-        {1, true, "cooling coil in front of hrs coil 2, air outlet 12.5 °C / 95 %rF", 2},
-        {2, true, "cooling coil in front of hrs coil 3, air outlet 12.5 °C / 95 %rF", 3},
+        {1, true, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 %rF", 2},
+        {2, true, "cooling coil in front of HRS coil 3, air outlet 12.5 °C / 95 %rF", 3},
         {0, true, nullptr, 0},
         {1, false, nullptr, 0},
     };
@@ -248,7 +248,7 @@ TEST(CoilSheetRows, MediumRowsTakeSectionsTotalsAndTheRightRecords)
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Vorlauf).Right), (TTexts{"7", "9,5", "12", "12"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Rucklauf).Right), (TTexts{"4,2", "7", "9,5", "4,2"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Med_Druckabfall).Right), (TTexts{"0,1", "0,3", "0,3", "0,7"}));
-    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "EthGlycol 30 % vol.");
+    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "ethylene glycol 30 % vol.");
     EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Medium).Left));
 
     TEingabeDaten one = Coil(1);
@@ -299,19 +299,21 @@ TEST(CoilSheetRows, MediumNameFollowsTheCalculationsRule)
         const char *name;
     };
     const TCase cases[] = {
-        {0, "30", "EthGlycol 30 % vol."}, {1, "25", "PropGlycol 25 % vol."},
-        {1, "0", "Wasser"},               {0, "0,0", "Wasser"},
-        {0, "0.0", "Wasser"},             {2, "30", "Wasser"},
-        {1, "abc", "PropGlycol abc % vol."}, {0, " 30", "EthGlycol  30 % vol."},
+        {0, "30", "E 30 % vol."}, {1, "25", "P 25 % vol."}, {1, "0", "W"},  {0, "0,0", "W"},
+        {0, "0.0", "W"},          {2, "30", "W"},          {1, "abc", "P abc % vol."}, {0, " 30", "E  30 % vol."},
     };
     for (int lang : {1, 2, 3}) {
         TFDrLang texts;
         texts.applySet(lang);
-        for (const TCase &c : cases)
+        for (const TCase &c : cases) {
+            std::string want = c.name;
+            const K key = want[0] == 'E' ? K::EthGlycol : want[0] == 'P' ? K::PropGlycol : K::Wasser;
+            want.replace(0, 1, texts.text(key));
             EXPECT_EQ(MediumName(c.index, c.conc, texts.text(K::EthGlycol), texts.text(K::PropGlycol),
                                  texts.text(K::Wasser)),
-                      c.name)
+                      want)
                 << lang << " " << c.index << " " << c.conc;
+        }
     }
 }
 

@@ -230,8 +230,8 @@ TEST_F(JobTest, SchematicsAreLandscapeJobsAndSheetsOnePortraitJob)
         "begin landscape", "end", "begin landscape", "end",
         "begin portrait", "newPage", "newPage", "newPage", "newPage", "newPage", "end", "finish"};
     EXPECT_EQ(L.Events, events);
-    // Six sheets laid out first, then every page printed with (k, 11).
-    const std::vector<std::string> printed(Calls.begin() + 6, Calls.end());
+    // Five schematics and six sheets laid out first, then every page printed with (k, 11).
+    const std::vector<std::string> printed(Calls.begin() + 11, Calls.end());
     EXPECT_EQ(printed, (std::vector<std::string>{"W 1/11", "WEP 2/11", "S 3/11", "SEP 4/11", "DRY 5/11", "D1 6/11",
                                                  "D5 7/11", "D2 8/11", "D3 9/11", "D4 10/11", "D6 11/11"}));
 }
@@ -244,8 +244,15 @@ TEST_F(JobTest, AContinuedSheetCountsInTheTotalAndShiftsLaterPages)
     o.PRNAME = "A";
     LongSheet = "1ZL2";
     Print(o);
-    const std::vector<std::string> printed(Calls.begin() + 3, Calls.end());
+    const std::vector<std::string> printed(Calls.begin() + 4, Calls.end());
     EXPECT_EQ(printed, (std::vector<std::string>{"W 1/5", "1ZL1 2/5", "1ZL2 3/5", "1AL1 5/5"}));
+
+    // A schematic that continues on a second page counts the same way.
+    Calls.clear();
+    LongSheet = "W";
+    Print(o);
+    const std::vector<std::string> after(Calls.begin() + 4, Calls.end());
+    EXPECT_EQ(after, (std::vector<std::string>{"W 1/5", "1ZL1 3/5", "1ZL2 4/5", "1AL1 5/5"}));
 }
 
 TEST_F(JobTest, PrinterChoiceStaysAndAnUnknownPrinterEndsTheJobUnprinted)
@@ -308,7 +315,7 @@ TEST_F(JobTest, SchematicAloneIsPageOneOfOne)
     SetCoils(Model, 2, 2);
     const TPrintOutcome r = PRINTSCHEMATIC("DRY", "B", Src, Printers, Routines);
     EXPECT_TRUE(r.Printed);
-    EXPECT_EQ(Calls, (std::vector<std::string>{"DRY 1/1"}));
+    EXPECT_EQ(Calls, (std::vector<std::string>{"DRY 1/1", "DRY 1/1"}));  // laid out, then printed
     EXPECT_EQ(L.Events, (std::vector<std::string>{"select B", "open B", "begin landscape", "end", "finish"}));
 }
 

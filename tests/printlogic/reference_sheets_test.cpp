@@ -174,7 +174,7 @@ TEST_P(OneToOneSheets, EveryCalculatedCaseShowsBothCoilsAndTheFreezingTemperatur
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, OneToOneSheets,
-                         testing::Values(TOneToOne{"REF_1X1_WATER.KVS", {1, 3}, "0", "Wasser"},
+                         testing::Values(TOneToOne{"REF_1X1_WATER.KVS", {1, 3}, "0", "water"},
                                          TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7", nullptr},
                                          TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7", nullptr},
                                          TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7", nullptr}));

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "print/logic/canvas_recording.h"
+#include "print/logic/schematic_texts.h"
+#include "texts_apart.h"
 
 namespace tw {
 namespace {
@@ -89,6 +91,19 @@ std::optional<TCanvasOp> PathFrom(const TRecordingCanvas &c, TPoint p)
 }
 
 std::vector<TPoint> Pts(std::initializer_list<TPoint> p) { return p; }
+
+// The right end of a recorded text.
+int32_t RightOf(const TRecordingCanvas &c, const TCanvasOp &op)
+{
+    return op.Points[0].X + c.TextWidthIn(op.Font, op.Text);
+}
+
+void ExpectTextsApart(const TRecordingCanvas &c, const std::string &where)
+{
+    for (const std::string &fault : TextsOverlapping(c))
+        ADD_FAILURE() << where << " " << fault;
+}
+
 
 // Top-left corners of the boxes, read from their left posts (supply) or the
 // front box's hatched fin field (exhaust), in drawing order.
@@ -191,10 +206,12 @@ TEST(SchematicPage, BoxesShrinkPerSideAndNeverCollapse)
     EXPECT_EQ(SupplyStack(f, four, 1, 4, 80, 1, 0).POSY, 489);
     EXPECT_EQ(SupplyStack(f, four, 4, 4, 80, 1, 0).POSY, 2739);
 
-    // Four supply coils shrink the supply side only.
+    // Four supply coils: the fit rule's box would lift the first name into
+    // the title, so the supply side takes the largest legible box, one page.
     const TRecordingCanvas c = Draw(Model(4, 1), TPrintCase::W);
-    EXPECT_EQ(SupplyBoxes(c, 48, 728, 364).size(), 4u);
-    EXPECT_TRUE(PathFrom(c, {4075, 1683}));
+    EXPECT_EQ(c.Pages(), 1);
+    EXPECT_EQ(SupplyBoxes(c, 40, 612, 306).size(), 4u);
+    ExpectTextsApart(c, "four coils");
 
     // 32 + 32 coils with every section count: no empty or inverted rectangle.
     TModel big = Model(32, 32);
@@ -332,10 +349,10 @@ TEST(SchematicPage, HeadAndFootWithoutExhaustCoils)
 
     const auto demo = c.FindText("  Demo ");
     ASSERT_TRUE(demo);
-    EXPECT_EQ(demo->Points[0], (TPoint{144, 50}));  // 50 + 10 + bold "project"
+    EXPECT_EQ(demo->Points[0], (TPoint{50 + 24 + 7 * 12, 50}));  // two bold blanks after bold "project"
     EXPECT_TRUE(demo->Font.Bold);
-    EXPECT_EQ(c.FindText("desctiption")->Points[0], (TPoint{3000, 50}));
-    EXPECT_EQ(c.FindText("Hall 3")->Points[0], (TPoint{3000 + 10 + 11 * 12, 50}));
+    EXPECT_EQ(c.FindText("description")->Points[0], (TPoint{3000, 50}));
+    EXPECT_EQ(c.FindText("Hall 3")->Points[0], (TPoint{3000 + 24 + 11 * 12, 50}));
     const auto title = c.FindText("winter data");
     ASSERT_TRUE(title);
     EXPECT_EQ(title->Points[0], (TPoint{50, 170}));
@@ -525,8 +542,8 @@ TEST(SchematicPage, EfficiencyBlock)
         std::vector<std::pair<std::string, int32_t>> lines;
     };
     const Case cases[] = {
-        {TPrintCase::W, {{"efficieny", 3512}, {"winter", 3609}, {"En308", 3706}, {"ErP", 3803}}},
-        {TPrintCase::S, {{"efficieny", 3707}, {"summer", 3804}}},
+        {TPrintCase::W, {{"efficiency", 3512}, {"winter", 3609}, {"En308", 3706}, {"ErP", 3803}}},
+        {TPrintCase::S, {{"efficiency", 3707}, {"summer", 3804}}},
         {TPrintCase::WEP, {}},
         {TPrintCase::SEP, {}},
         {TPrintCase::DRY, {}},
@@ -578,6 +595,98 @@ TEST(SchematicPage, CoilNames)
         if (!k.printed.empty())
             want.insert(want.begin(), k.printed);
         EXPECT_EQ(above, want);
+    }
+}
+
+
+// 32 + 32 calculated coils of every stack kind, with long German-sized texts.
+TModel BigModel()
+{
+    TModel m = Model(32, 32);
+    for (int i = 1; i <= 32; ++i) {
+        m.ZLEGARR[i].NUMSPLITROW = m.ALEGARR[i].NUMSPLITROW = 1 + i % 3;
+        m.ZLEGARR[i].DRYCOOLPOS = i % 4 == 0 ? 1 : 0;
+        m.ZLEGARR[i].USEADDPWR = m.ZLEGARR[i].SUSEADDPWR = 1;
+        m.ZLEGARR[i].COILNAME = "Zuluft Halle " + std::to_string(i);
+        m.ALEGARR[i].COILNAME = "Abluft Halle " + std::to_string(i);
+        for (TEingabeDaten *e : {&m.ZLEGARR[i], &m.ALEGARR[i]}) {
+            e->AIRVOLUME20 = 12345;
+            e->QMEDIUM = 1.23456;
+            e->AIRTON = -12.5;
+            e->AIRFON = 100;
+        }
+        Results(m, true, i, "A", i % 3 ? "B" : "", i % 3 == 2 ? "C" : "");
+        Results(m, false, i, "A", i % 3 ? "B" : "", i % 3 == 2 ? "C" : "");
+    }
+    return m;
+}
+
+TEST(SchematicPage, ManyCoilsContinueOnFurtherPagesWithEveryTextApart)
+{
+    const TModel m = BigModel();
+    for (const TPrintCase c : {TPrintCase::W, TPrintCase::WEP, TPrintCase::S, TPrintCase::SEP, TPrintCase::DRY}) {
+        const std::string where = "case " + std::to_string(static_cast<int>(c));
+        const TRecordingCanvas page = Draw(m, c, 80, [](TSchematicTexts &tx) {
+            tx.LuftEin = "Luft Eintritt";
+            tx.LuftAus = "Luft Austritt";
+        });
+        ASSERT_GT(page.Pages(), 1) << where;
+        ExpectTextsApart(page, where);
+        // Each coil once, on one of the pages; the loop and the foot on each.
+        for (int i = 1; i <= 32; ++i)
+            for (const std::string &name : {"Zuluft Halle " + std::to_string(i), "Abluft Halle " + std::to_string(i)}) {
+                int found = 0;
+                for (const TCanvasOp &op : page.Texts())
+                    found += op.Text == name;
+                EXPECT_EQ(found, 1) << where << " " << name;
+            }
+        for (int32_t p = 1; p <= page.Pages(); ++p) {
+            const auto foot = page.FindText("page " + std::to_string(p) + " of 1");
+            ASSERT_TRUE(foot) << where << " " << p;
+            EXPECT_EQ(foot->Page, p);
+            int circles = 0;
+            for (const TCanvasOp &op : page.Ops)
+                circles += op.Kind == TCanvasOpKind::Ellipse && op.Page == p;
+            EXPECT_EQ(circles, 2) << where << " " << p;
+        }
+        // The supply total counts every coil, on each page alike.
+        int totals = 0;
+        for (const TCanvasOp &op : page.Texts())
+            totals += op.Text == SchematicFlowText(32 * 1.23456, m.DEZITRENN);
+        EXPECT_EQ(totals, page.Pages()) << where;
+    }
+}
+
+TEST(SchematicPage, SmallProjectsKeepOnePageAndTheirBoxes)
+{
+    const TSchematicFrame f = SchematicFrame(6000, 4000);
+    for (const int n : {1, 2, 3}) {
+        TModel m = Model(n, n);
+        for (int i = 1; i <= n; ++i) {
+            Results(m, true, i);
+            Results(m, false, i);
+        }
+        const TRecordingCanvas c = Draw(m, TPrintCase::W);
+        EXPECT_EQ(c.Pages(), 1) << n;
+        const TSchematicBox b = SchematicBoxSize(f, n, 80);
+        EXPECT_EQ(SupplyBoxes(c, b.s, b.W, b.H).size(), static_cast<std::size_t>(n)) << n;
+        ExpectTextsApart(c, std::to_string(n) + " coils");
+    }
+}
+
+TEST(SchematicPage, HeadCutsALongProjectNameBeforeTheDescription)
+{
+    TModel m = Model(1, 1);
+    m.FStartUp.Edit7 = std::string(400, 'P');
+    m.FStartUp.Edit8 = std::string(400, 'D');
+    const TRecordingCanvas c = Draw(m, TPrintCase::W);
+    for (const TCanvasOp &op : c.Texts()) {
+        if (op.Text.find('P') == 0) {
+            EXPECT_LE(RightOf(c, op) + 24, 3000);  // two bold blanks before "description"
+        }
+        if (op.Text.find('D') == 0) {
+            EXPECT_LE(RightOf(c, op), 6000);
+        }
     }
 }
 

@@ -59,7 +59,7 @@ TEST(SchematicTexts, NumberFormats)
     EXPECT_EQ(SchematicVolumeText(4999.5, "."), "5000 m³/h");
 
     const std::pair<double, const char *> feeds[] = {
-        {-12.34, "-12.2°C"}, {-0.5, "-0.4°C"}, {-0.06, "0°C"}, {7.25, "7.3°C"}, {40, "40°C"}, {0, "0°C"}};
+        {-12.34, "-12.3°C"}, {-12, "-12°C"}, {-0.5, "-0.5°C"}, {-0.06, "-0.1°C"}, {7.25, "7.3°C"}, {40, "40°C"}, {0, "0°C"}};
     for (const auto &[t, want] : feeds)
         EXPECT_EQ(SchematicFeedTempText(t, "."), want) << t;
     EXPECT_EQ(SchematicFeedTempText(7.25, ","), "7,3°C");

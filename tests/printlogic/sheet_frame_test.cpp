@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "print/logic/canvas_recording.h"
+#include "ui/text/placeholders.h"
 #include "print/logic/sheet_frame.h"
 #include "print_fixture.h"
 
@@ -78,10 +80,12 @@ TEST_F(FrameTest, PerCoilHeadingLinesFallOnTheirPitches)
         EXPECT_EQ(f.HZEILE, 19);
         EXPECT_EQ(At("TITLE"), (TPoint{100, 100}));
         EXPECT_EQ(At("project"), (TPoint{100, 119}));
-        EXPECT_EQ(At("P1"), (TPoint{100 + 70 + 10, 119}));
-        EXPECT_EQ(At("build"), (TPoint{100, 143}));
-        EXPECT_EQ(At("C7"), (TPoint{100 + 6 * 12, 143}));  // bold "build "
-        EXPECT_EQ(At("supply coil (one single coil)"), (TPoint{100, 171}));
+        EXPECT_EQ(At("P1"), (TPoint{100 + 70 + 20, 119}));  // two blanks after "project"
+        EXPECT_EQ(At("system"), (TPoint{100, 143}));
+        EXPECT_EQ(At("C7"), (TPoint{100 + 60 + 20, 143}));
+        // 290 wide, 280 before the designations less two blanks: wrapped.
+        EXPECT_EQ(At("supply coil (one single"), (TPoint{100, 171}));
+        EXPECT_EQ(At("coil)"), (TPoint{100, 190}));
         EXPECT_EQ(At("[1] X"), (TPoint{400, 171}));
         EXPECT_EQ(At("[2] "), (TPoint{400, 190}));
         EXPECT_EQ(At("[3] "), (TPoint{400, 209}));
@@ -113,7 +117,7 @@ TEST_F(FrameTest, DescriptionIsCutByWholeCharactersToThePageWidth)
         Src.Window.Edit8 = k.edit8;
         TSheetFrame f(c, Src, 1, 1);
         f.Heading(PerCoilHeading());
-        EXPECT_EQ(c.FindText("Beschreibung")->Points[0], (TPoint{400, 119}));
+        EXPECT_EQ(c.FindText("description")->Points[0], (TPoint{400, 119}));
         std::string printed;
         for (const TCanvasOp &op : c.Texts()) {
             if (op.Points[0] == TPoint{530, 119}) printed = op.Text;
@@ -174,7 +178,7 @@ TEST_F(FrameTest, SectionCountFillsTheHeadingOnlyFromOneToThree)
         h.Parts[0].NUMSPLITROW = count;
         TSheetFrame f(c, Src, 1, 1);
         f.Heading(h);
-        EXPECT_TRUE(c.FindText(heading).has_value()) << heading;
+        EXPECT_NE(LeftMarginText(c).find(heading), std::string::npos) << heading;
     }
 }
 
@@ -189,7 +193,7 @@ TEST_F(FrameTest, OneToOneHeadingPutsBothPartsAndDesignationsRightOfTheWiderHead
     TSheetFrame f(Canvas, Src, 1, 1);
     f.Heading(h);
     // No coil name line: the heading follows the project line after 1.5 pitches.
-    EXPECT_FALSE(Canvas.FindText("build").has_value());
+    EXPECT_FALSE(Canvas.FindText("system").has_value());
     const int32_t x = 100 + 20 + 10 * static_cast<int32_t>(std::string("exhaust coil (2 coils in series)").size());
     EXPECT_EQ(At("supply coil (one single coil)"), (TPoint{100, 147}));
     EXPECT_EQ(At("[1] S1"), (TPoint{x, 147}));
@@ -296,6 +300,55 @@ TEST_F(FrameTest, ARowThatWouldReachTheFootContinuesOnANewPage)
     r.Label = "r";
     for (int i = 0; i < rows; ++i) g.Row(r);
     EXPECT_EQ(measure.Pages, 2);
+}
+
+
+// In every language: the coil-part heading ends before the designation column
+// (wrapping whole words onto the lines beside it), every label keeps two
+// blanks to its value, and a long project name ends before the next label.
+TEST_F(FrameTest, HeadingTextsKeepApartInEveryLanguage)
+{
+    for (const int lang : {1, 2, 3}) {
+        for (const TSheetKind kind : {TSheetKind::PerCoil, TSheetKind::SupplyOnly}) {
+            SCOPED_TRACE(lang);
+            Src.DrLang.applySet(lang);
+            Src.Window.Edit7 = std::string(120, 'N');
+            Src.Window.Edit8 = "ethylene 30";
+            TRecordingCanvas c;
+            TSheetHeading h = PerCoilHeading();
+            h.Kind = kind;
+            h.Parts = {{true, 1, {"3012 SC 16T 4R", "", ""}, {0, 0, 0}}};
+            TSheetFrame f(c, Src, 1, 1);
+            f.Heading(h);
+
+            const auto designation = c.FindText("[1] 3012 SC 16T 4R");
+            ASSERT_TRUE(designation);
+            const int32_t column = designation->Points[0].X, top = designation->Points[0].Y;
+            std::string heading;
+            for (const TCanvasOp &op : c.Texts()) {
+                if (op.Points[0].X != 100 || op.Points[0].Y < top || op.Points[0].Y >= top + 3 * f.HZEILE)
+                    continue;
+                EXPECT_LE(op.Points[0].X + c.TextWidthIn(op.Font, op.Text) + 20, column) << op.Text;
+                heading += (heading.empty() ? "" : " ") + op.Text;
+            }
+            const std::string numReg = Src.Dr(DrLangKey::NumReg1);
+            EXPECT_EQ(heading, fillPlaceholder(Src.Dr(DrLangKey::ZlTauscherTeil), placeholder::NumReg, numReg));
+
+            // label, value: two regular blanks between; the name cut before the next label.
+            const std::string &projekt = Src.Dr(DrLangKey::Projekt);
+            const std::string &beschreibung = Src.Dr(DrLangKey::Beschreibung);
+            std::optional<TCanvasOp> value, label, desc;
+            for (const TCanvasOp &op : c.Texts()) {
+                if (!op.Text.empty() && op.Text[0] == 'N') value = op;
+                if (op.Text == beschreibung) label = op;
+                if (op.Text == "ethylene 30") desc = op;
+            }
+            ASSERT_TRUE(value && label && desc);
+            EXPECT_EQ(value->Points[0].X, 100 + 10 * static_cast<int32_t>(Utf8Length(projekt)) + 20);
+            EXPECT_LE(value->Points[0].X + c.TextWidthIn(value->Font, value->Text) + 20, label->Points[0].X);
+            EXPECT_EQ(desc->Points[0].X, label->Points[0].X + 10 * Utf8Length(beschreibung) + 20);
+        }
+    }
 }
 
 }  // namespace

@@ -63,10 +63,10 @@ TEST_F(SheetPageTest, SupplyOnlyRowsFollowTheirFixedRhythm)
         DOPRINTSINGLEZLONLY(c, Src, call);
 
         EXPECT_EQ(Y(c, "nominal volume"), 1137);
-        EXPECT_EQ(Y(c, "air data on coil entering"), 1588);
-        EXPECT_EQ(Y(c, "data of media"), 3225);
-        EXPECT_EQ(Y(c, "cooling power supplied plate heat exchanger"), 4096);
-        EXPECT_EQ(Y(c, "mecanical data"), 4652);
+        EXPECT_EQ(Y(c, "air data entering coil"), 1588);
+        EXPECT_EQ(Y(c, "medium data"), 3225);
+        EXPECT_EQ(Y(c, "cooling power supplied by plate heat exchanger"), 4096);
+        EXPECT_EQ(Y(c, "technical data"), 4652);
         EXPECT_EQ(Y(c, "frame top/bottom (O/U)"), 6017);
         std::optional<TCanvasOp> firstLine;
         for (const TCanvasOp &op : c.Ops)
@@ -98,7 +98,7 @@ TEST_F(SheetPageTest, SupplyOnlyHeadingFromItsRecordPricesFromTheMaster)
         EXPECT_TRUE(Find(c, "data of heating coil with additional heating power, disengaged exhaust"));
         EXPECT_TRUE(Find(c, "S"));
         EXPECT_FALSE(Find(c, "M"));
-        EXPECT_TRUE(Find(c, "supply coil (one single coil)"));
+        EXPECT_NE(LeftMarginText(c).find("supply coil (one single coil)"), std::string::npos);
         EXPECT_TRUE(Find(c, "[1] ST"));
         EXPECT_TRUE(Find(c, "[2] "));
         EXPECT_EQ(Find(c, "100 €").has_value(), prices);
@@ -121,15 +121,15 @@ TEST_F(SheetPageTest, PerCoilHeadingFromTheMasterCountFromTheCase)
     TPageCall call = Call(TPrintRoutine::Single, 4, 2, "AL");
     call.MITPREIS = true;
     DOPRINTSINGLE(c, Src, call);
-    EXPECT_TRUE(Find(c, "data of exhaust coil with and without additional cooling power on summer conditiones"));
+    EXPECT_TRUE(Find(c, "data of exhaust coil with and without additional cooling power on summer conditions"));
     EXPECT_TRUE(Find(c, "master AL"));
-    EXPECT_TRUE(Find(c, "exhaust coil (3 coils in series)"));
+    EXPECT_NE(LeftMarginText(c).find("exhaust coil (3 coils in series)"), std::string::npos);
     EXPECT_TRUE(Find(c, "[1] MT"));
     EXPECT_TRUE(Find(c, "235 €"));
     EXPECT_FALSE(Find(c, "[1] ST"));
     // Both groups carry titles and heads in the feed cases.
     EXPECT_TRUE(Find(c, "exhaust"));
-    EXPECT_TRUE(Find(c, "exhaust on add.cooling power"));
+    EXPECT_TRUE(Find(c, "exhaust with add. cooling power"));
     int heads = 0;
     for (const TCanvasOp &op : c.Texts())
         heads += op.Text == "tot";
@@ -149,11 +149,11 @@ TEST_F(SheetPageTest, OneToOneTitleHeadingsAndGroups)
     TRecordingCanvas c(1000, 3000);
     DOPRINTDATA11(c, Src, Call(TPrintRoutine::Data11, 6));
     EXPECT_TRUE(Find(c, "HRS system 2 air streams, summer data with reheat functionality"));
-    EXPECT_TRUE(Find(c, "supply coil (one single coil)"));
-    EXPECT_TRUE(Find(c, "exhaust coil (2 coils in series)"));
+    EXPECT_NE(LeftMarginText(c).find("supply coil (one single coil)"), std::string::npos);
+    EXPECT_NE(LeftMarginText(c).find("exhaust coil (2 coils in series)"), std::string::npos);
     EXPECT_TRUE(Find(c, "[2] AT2"));
     EXPECT_FALSE(Find(c, "Z"));  // no coil name line
-    const auto line = Find(c, "cooling coil in front of hrs coil 2, air outlet 12.5 °C / 95 %rF");
+    const auto line = Find(c, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 %rF");
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->Font.Bold && line->Font.Italic);
     // The next row's label is upright again.

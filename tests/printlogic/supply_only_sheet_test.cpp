@@ -260,7 +260,7 @@ TEST(SupplyOnlySheet, FixedLayoutWithoutDryingLineOrMinimumFlow)
         EXPECT_EQ(rows[i + 1].LabelBold, true);
     EXPECT_EQ(gaps.size(), 5u);
     EXPECT_EQ(RowOf(rows, K::BezugsT).Right.Total.Text, "20,5");
-    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "EthGlycol 30 % vol.");
+    EXPECT_EQ(RowOf(rows, K::Medium).Right.Total.Text, "ethylene glycol 30 % vol.");
 }
 
 }  // namespace

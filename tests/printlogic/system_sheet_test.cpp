@@ -155,7 +155,7 @@ TEST(SystemSheet, DryingLineOnEveryDryingSheetAndTheSupplyMark)
         const auto rows = Rows(Model(zl, Coil(3, 2)), 6);
         const TSheetRow &note = *(&RowOf(rows, K::AirSpeed) + 1);
         ASSERT_TRUE(note.LabelItalic);
-        EXPECT_EQ(note.Label, std::string("cooling coil in front of hrs coil ") + c.kvnum +
+        EXPECT_EQ(note.Label, std::string("cooling coil in front of HRS coil ") + c.kvnum +
                                   ", air outlet 12.5 °C / 95 %rF");
         for (const K key : {K::Temperatur, K::Feuchte})
             for (int n = 1; n <= 3; ++n) {
@@ -179,7 +179,7 @@ TEST(SystemSheet, MediumRowsSupplyQuantityInBothAndSumsOfPrintedTexts)
         EXPECT_EQ(RowOf(rows, key).Right.Total.Text, "2000");
     }
     EXPECT_EQ(RowOf(rows, K::Med_Speed).Right.Total.Text, "0,3");
-    EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "EthGlycol 30 % vol.");
+    EXPECT_EQ(RowOf(rows, K::Medium).Left.Total.Text, "ethylene glycol 30 % vol.");
     EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Medium).Right));
     EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, "-2");
     EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Med_Erstarren).Right));

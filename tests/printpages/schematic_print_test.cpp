@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "engine/numtext.h"
+#include "print/logic/canvas_recording.h"
 #include "print/logic/print_source.h"
 #include "print/logic/printjob.h"
 #include "print/logic/schematic_page.h"
@@ -13,6 +14,7 @@
 #include "print/printtargets.h"
 #include "print/qtcanvas.h"
 #include "tests/e2e/headless_run.h"
+#include "tests/printlogic/texts_apart.h"
 #include "tests/ui/pdf_tools.h"
 
 using namespace tw;
@@ -21,13 +23,33 @@ namespace {
 
 constexpr int DPI = 300;
 
-TPrintSource Source(const TModel &m)
+TPrintSource Source(const TModel &m, int language = 3)
 {
     TPrintSource src = TakePrintSource(m, m.FStartUp, "17.12.26", "10:00:00");
-    src.Lang.applySet(3);
-    src.DrLang.applySet(3);
+    src.Lang.applySet(language);
+    src.DrLang.applySet(language);
     return src;
 }
+
+// A recording over another canvas's page and text metrics.
+class TMetricsRecording : public TRecordingCanvas {
+public:
+    explicit TMetricsRecording(const TCanvas &metrics)
+        : TRecordingCanvas(metrics.PageWidth(), metrics.PageHeight(), metrics.Resolution()), Metrics_(metrics)
+    {
+    }
+    int32_t TextWidthIn(const TFont &font, std::string_view text) const override
+    {
+        return Metrics_.TextWidthIn(font, text);
+    }
+    int32_t TextHeightIn(const TFont &font, std::string_view text) const override
+    {
+        return Metrics_.TextHeightIn(font, text);
+    }
+
+private:
+    const TCanvas &Metrics_;
+};
 
 // An A4 landscape page at 300 dpi with the schematic of one case.
 QImage Page(const TModel &m, const char *code)
@@ -45,6 +67,26 @@ QImage Page(const TModel &m, const char *code)
     call.ACSEITE = call.MAXSEITE = 1;
     DOPRINTSCEMA(canvas, Source(m), call);
     return img;
+}
+
+// One data row per reference project.
+void ReferenceRows()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+// The reference project FILE read and calculated; false (with a warning) when it cannot be read.
+bool OpenCalculated(reference::THeadlessRun &run, const QString &file)
+{
+    std::string error;
+    if (!run.Open(std::string(TARNWELL_TEST_DATA) + "/" + file.toStdString(), &error)) {
+        qWarning("%s", error.c_str());
+        return false;
+    }
+    run.Calculate();
+    return true;
 }
 
 const TCoilList &SupplyList(const TModel &m, const std::string &code)
@@ -123,9 +165,7 @@ private slots:
 
     void referenceProjectsPrintEveryCalculatedCase_data()
     {
-        QTest::addColumn<QString>("file");
-        for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
-            QTest::newRow(f) << QString::fromLatin1(f);
+        ReferenceRows();
     }
 
     void referenceProjectsPrintEveryCalculatedCase()
@@ -134,9 +174,7 @@ private slots:
             QSKIP("poppler-utils not installed");
         QFETCH(QString, file);
         reference::THeadlessRun run;
-        std::string error;
-        QVERIFY2(run.Open(std::string(TARNWELL_TEST_DATA) + "/" + file.toStdString(), &error), error.c_str());
-        run.Calculate();
+        QVERIFY(OpenCalculated(run, file));
         const TModel &m = run.M;
         const TPrintSource src = Source(m);
 
@@ -150,11 +188,15 @@ private slots:
             TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
             const TPrintOutcome r = PRINTSCHEMATIC(code, kPdfPrinterName, src, printers, ProgramPageRoutines());
             QVERIFY2(!r.Failed && r.Printed, r.Error.c_str());
-            QCOMPARE(test::PdfPageCount(pdf), 1);
+            const int pages = test::PdfPageCount(pdf);
+            QVERIFY(pages >= 1);
+            if (m.NUMCOILSZL <= 4 && m.NUMCOILSAL <= 4)
+                QCOMPARE(pages, 1);
             const QString text = test::RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
             const QString where = file + QLatin1Char(' ') + QString::fromStdString(code);
 
-            QVERIFY2(text.contains(QStringLiteral("page 1 of 1")), qPrintable(where));
+            for (int p = 1; p <= pages; ++p)
+                QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(p).arg(pages)), qPrintable(where));
             int coils = 0, results = 0;
             for (int i = 1; i <= m.NUMCOILSZL + m.NUMCOILSAL; ++i) {
                 const bool supply = i <= m.NUMCOILSZL;
@@ -167,18 +209,66 @@ private slots:
             QCOMPARE(text.count(QStringLiteral(" m³/h")), coils);
             QCOMPARE(text.count(QStringLiteral("air in ")), coils);
             QCOMPARE(text.count(QStringLiteral("air out ")), coils);
-            QCOMPARE(text.count(QStringLiteral(" l/h")), coils + 1);  // each coil's flow and the supply total
+            QCOMPARE(text.count(QStringLiteral(" l/h")), coils + pages);  // each coil's flow and the supply total on each page
             QCOMPARE(text.count(QStringLiteral(" °C")), 2 * coils + 2 * coils);  // air in/out, medium in/out
 
             if (code == "W" || code == "S") {
-                QVERIFY2(text.contains(QStringLiteral("efficieny")), qPrintable(where));
+                QCOMPARE(text.count(QStringLiteral("efficiency")), pages);
                 const std::string &value = code == "W" ? m.FStartUp.WWinter : m.FStartUp.WSommer;
                 QVERIFY2(!value.empty() && text.contains(QString::fromStdString(value)), qPrintable(where));
             } else {
-                QVERIFY2(!text.contains(QStringLiteral("efficieny")), qPrintable(where));
+                QVERIFY2(!text.contains(QStringLiteral("efficiency")), qPrintable(where));
             }
         }
         QVERIFY2(printed >= 2, qPrintable(file));
+    }
+
+    // With the print font's real metrics on an A4 landscape page at 600 dpi:
+    // in every language and case no text of a reference schematic lies over
+    // another text or a coil, and a side that needs it continues on more pages.
+    void referenceSchematicsKeepEveryTextApart_data()
+    {
+        ReferenceRows();
+    }
+
+    void referenceSchematicsKeepEveryTextApart()
+    {
+        QFETCH(QString, file);
+        reference::THeadlessRun run;
+        QVERIFY(OpenCalculated(run, file));
+        const TModel &m = run.M;
+        constexpr int dpi = 600;
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(qRound(dpi / 0.0254));
+        device.setDotsPerMeterY(qRound(dpi / 0.0254));
+        const TQtCanvas metrics(&device, qRound(287 / 25.4 * dpi), qRound(200 / 25.4 * dpi), dpi);
+        for (const int language : {1, 2, 3}) {
+            const TPrintSource src = Source(m, language);
+            for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
+                if (SupplyList(m, code)[1].TAUSCHER1.empty())
+                    continue;
+                TMetricsRecording page(metrics);
+                TPageCall call;
+                call.Routine = TPrintRoutine::Schematic;
+                call.CURSCE = code;
+                call.ACSEITE = call.MAXSEITE = 1;
+                DOPRINTSCEMA(page, src, call);
+                const std::string where = file.toStdString() + " " + code + " language " + std::to_string(language);
+                for (const std::string &fault : TextsOverlapping(page))
+                    QFAIL((where + " " + fault).c_str());
+                if (m.NUMCOILSZL == 32)
+                    QVERIFY2(page.Pages() > 1, where.c_str());
+                else
+                    QCOMPARE(page.Pages(), 1);
+                // For looking at: the printed PDF of each case and language.
+                const QString keep = qEnvironmentVariable("TARNWELL_KEEP_PDF");
+                if (!keep.isEmpty()) {
+                    const QString pdf = keep + QStringLiteral("/%1_%2_%3.pdf").arg(file, QString::fromStdString(code)).arg(language);
+                    TQtPrinters printers([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
+                    QVERIFY(!PRINTSCHEMATIC(code, kPdfPrinterName, src, printers, ProgramPageRoutines()).Failed);
+                }
+            }
+        }
     }
 };
 

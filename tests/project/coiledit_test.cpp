@@ -218,8 +218,8 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
         EXPECT_EQ(shown["geometry"], "P3012");
         EXPECT_EQ(shown["tube"], "Cu");
         EXPECT_EQ(shown["frame"], FLang().text(LangKey::MMessing));
-        EXPECT_EQ(shown["Edit12"], dec("-9.9"));
-        EXPECT_EQ(shown["Edit16"], "-10");
+        EXPECT_EQ(shown["Edit12"], "-10");
+        EXPECT_EQ(shown["Edit16"], dec("-10.1"));
         EXPECT_EQ(shown["Edit15"], "500");
         EXPECT_EQ(shown["Edit11"], dec("1234.6"));
         EXPECT_EQ(shown["Edit10"], "auto");
@@ -229,11 +229,11 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
         EXPECT_EQ(shown["Prx1"], "235 \xE2\x82\xAC");
         EXPECT_EQ(shown["Coil1"], "P3012 AC 20T 8R");
         EXPECT_EQ(shown["Kg1"], dec("120.5 kg"));
-        EXPECT_EQ(shown["Air_in1"], dec("-9.9 \xC2\xB0" "C / 80 %"));
+        EXPECT_EQ(shown["Air_in1"], "-10 \xC2\xB0" "C / 80 %");
         EXPECT_EQ(shown["Air_Out1"], dec("12.4 \xC2\xB0" "C / 20 %"));
         EXPECT_EQ(shown["Power1"], dec("45.7 kW"));
         EXPECT_EQ(shown["Air_Pa1"], "80/90 Pa");
-        EXPECT_EQ(shown["Med_off1"], dec("-1.9 \xC2\xB0" "C"));
+        EXPECT_EQ(shown["Med_off1"], "-2 \xC2\xB0" "C");
         EXPECT_EQ(shown["Med_kpa1"], dec("30.3 kPa"));
         EXPECT_EQ(shown["Label15"], FLang().text(LangKey::Tauscherbezeichnung) + " (1)");
         EXPECT_EQ(shown["SepLabel27"], FLang().text(LangKey::MDruckabfall));

@@ -78,7 +78,7 @@ TEST(BalanceWarning, CutMismatchWithSignAndSeparator)
     M.FStartUp.SlRechTol = 3;
     M.DIFFLOW = 0.834;
     const std::string tx = TOLERANCEWARNING(M, LangKey::UngenauWinter);
-    EXPECT_EQ(tx, "the calculation of winter conditiones is inaccurate !\n\r"
+    EXPECT_EQ(tx, "the calculation of winter conditions is inaccurate!\n\r"
                   "balancing is outside tolerance (+0.53 °C)");
     M.DEZITRENN = ",";
     EXPECT_NE(TOLERANCEWARNING(M, LangKey::UngenauWinter).find("(+0,53 °C)"), std::string::npos);

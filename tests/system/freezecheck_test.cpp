@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/numtext.h"
 #include "quendal.h"
 #include "system/freezecheck.h"
 #include "ui/text/lang.h"
@@ -66,7 +67,7 @@ TEST(FreezeCheck, WarnsOnlyBelowTheMediumsFreezingTemperature)
     m.ZLEGARR[1] = Coil(eg30 - 2.0, 5.0);
     m.ALEGARR[1] = Coil(0.0, 5.0);
     const std::string w = FREEZINGWARNING(m, "winter data", m.ZLEGARR, &m.ALEGARR);
-    EXPECT_NE(w.find("Ethylenglycol 30 %"), std::string::npos) << w;
+    EXPECT_NE(w.find("ethylene glycol 30 %"), std::string::npos) << w;
     EXPECT_EQ(w.find('@'), std::string::npos) << w;
     EXPECT_DOUBLE_EQ(LOOPFREEZINGTEMP(m), eg30);
 }
@@ -85,6 +86,27 @@ TEST(FreezeCheck, OnlyCoilsWithResultsAndTheirSectionsCount)
     m.ZLEGARR[1].TAUSCHER1.clear();
     EXPECT_TRUE(std::isnan(LOWESTMEDIUMTEMP(m, m.ZLEGARR, nullptr)));
     EXPECT_EQ(FREEZINGWARNING(m, "x", m.ZLEGARR, nullptr), "");
+}
+
+
+// The warning, the schematic on screen and the printout write the same figure
+// for the same temperature: one rounding, half away from zero.
+TEST(FreezeCheck, WarningSchematicAndPrintoutAgree)
+{
+    FLang().applySet(3);
+    for (const double low : {-0.15, -4.45, -10.0, -12.0, -0.05}) {
+        SCOPED_TRACE(low);
+        TModel m = Loop(2, 0);
+        m.ZLEGARR[1] = Coil(low, 10.0);
+        m.ALEGARR[1] = Coil(3.0, 10.0);
+        const std::string screen = ONEDECIMALTEXT(low, ",");
+        EXPECT_EQ(screen, FLOATTOPRNSTR(low, 1, ","));
+        const std::string w = FREEZINGWARNING(m, "winter data", m.ZLEGARR, &m.ALEGARR);
+        EXPECT_NE(w.find("reaches " + screen + " °C"), std::string::npos) << w;
+    }
+    EXPECT_EQ(ONEDECIMALTEXT(-12.0, "."), "-12");
+    EXPECT_EQ(ONEDECIMALTEXT(-10.0, "."), "-10");
+    EXPECT_EQ(ONEDECIMALTEXT(-0.15, "."), "-0.2");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(FreezeQuestion, SupplyInletsMustAgreeToOneDecimal)
         EXPECT_EQ(r.Freeze.empty(), !c.allowed) << c.t1;
         EXPECT_EQ(host.messages.size(), c.allowed ? 0u : 1u);
         if (!c.allowed) {
-            EXPECT_EQ(host.messages[0].rfind("It is not possible to calcolate the freeze", 0), 0u);
+            EXPECT_EQ(host.messages[0].rfind("It is not possible to calculate the freeze", 0), 0u);
         }
         // The winter results are copied back either way.
         EXPECT_TRUE(r.Stored);
@@ -131,7 +131,7 @@ TEST(FreezeSearch, GivesUpAtThePassBoundAndStoresNothing)
     FakeLoop fake;
     fake.finTemp = [](const TModel &, int) { return 9999.0; };
     const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, true, fake.coils());
-    EXPECT_EQ(r.Text, "the calculation of winter conditiones is inaccurate !");
+    EXPECT_EQ(r.Text, "the calculation of winter conditions is inaccurate!");
     EXPECT_FALSE(r.Stored);
     EXPECT_NEAR(M.ZLARR[1].AIRTON, -10.0 - 0.2 * MAXFREEZEPASSES, 1e-9);
     EXPECT_TRUE(M.EFGZLEGARR[1].TAUSCHER1.empty());
@@ -149,7 +149,7 @@ TEST(FreezeSearch, TwoErroneousPassesInARowEndTheSearch)
     FakeLoop fake;
     fake.heaterCode = [](int, int, double) { return 101; };
     const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, true, fake.coils());
-    EXPECT_EQ(r.Text, "the calculation of winter conditiones is inaccurate !");
+    EXPECT_EQ(r.Text, "the calculation of winter conditions is inaccurate!");
     EXPECT_FALSE(r.Stored);
     EXPECT_EQ(fake.heaterCalls, 2 * 101);
     EXPECT_EQ(M.EFGZLEGARR[1].AIRTON, -10.0);
@@ -166,7 +166,7 @@ TEST(FreezeSearch, FrostOrStopStoreNothing)
         FakeLoop fake;
         fake.heaterCode = [](int call, int, double) { return call == 5 ? 2 : 0; };
         const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, true, fake.coils());
-        EXPECT_EQ(r.Text, "Winter operating not possible, media freeze");
+        EXPECT_EQ(r.Text, "Winter operation not possible, the medium would freeze");
         EXPECT_FALSE(r.Stored);
         EXPECT_TRUE(M.EFGZLEGARR[1].TAUSCHER1.empty());
     }

@@ -120,16 +120,16 @@ TEST_F(RunTest, TargetWithoutEn308CaseStillWritesHints)
     m.RWT525ERP = 12.35;
     Run();
     EXPECT_EQ(m.FStartUp.TEN308Hint,
-              "Heat recovery temperature from supply air +5 and exhaus air +25°C: 16 °C");
+              "Heat recovery temperature from supply air +5 and exhaust air +25°C: 16 °C");
     EXPECT_EQ(m.FStartUp.WEN308Hint, m.FStartUp.TEN308Hint);
     EXPECT_EQ(m.FStartUp.WErPHint,
-              "Heat recovery temperature from supply air +5 and exhaus air +25°C: 12.4 °C");
+              "Heat recovery temperature from supply air +5 and exhaust air +25°C: 12.4 °C");
 }
 
 TEST(ReturnTempHint, RoundsToOneDecimalWithTheLocaleSeparator)
 {
     FLang().applySet(3);
-    const std::string head = "Heat recovery temperature from supply air +5 and exhaus air +25°C: ";
+    const std::string head = "Heat recovery temperature from supply air +5 and exhaust air +25°C: ";
     EXPECT_EQ(ReturnTempHint(15.26, "."), head + "15.3 °C");
     EXPECT_EQ(ReturnTempHint(15.25, ","), head + "15,3 °C");
     EXPECT_EQ(ReturnTempHint(0.0, "."), head + "0 °C");
@@ -158,7 +158,7 @@ TEST_F(RunTest, SetupWarningIsShownAndTheRunGoesOn)
         return std::string();
     };
     Run();
-    EXPECT_EQ(host.messages, Calls{"Air velocity to low [ZL1;]"});
+    EXPECT_EQ(host.messages, Calls{"Air velocity too low [ZL1;]"});
     EXPECT_TRUE(prMessBackBeforeCases);
     EXPECT_EQ(CaseCalls(), (Calls{"Setup", "ErP", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"}));
 }

@@ -98,7 +98,7 @@ TEST(SummerBalance, LastCycleWithAnErrorShowsErrSommerCalcAndComputesNothing)
     fake.coolerCode = [](int, int, double) { return -100; };
     const std::string r = BERECHNENKVSYSTEMSOMMER(M, fake.coils());
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "Error while calculation of summer conditiones");
+    EXPECT_EQ(host.messages[0], "Error while calculating summer conditions");
     EXPECT_TRUE(r.empty());
     EXPECT_TRUE(M.SZLEGARR[1].TAUSCHER1.empty());
     EXPECT_EQ(M.FStartUp.WSommer, "old");
@@ -113,7 +113,7 @@ TEST(SummerBalance, CycleLimitGivesAWarningWithResults)
     FakeLoop fake;
     fake.heaterInletOffset = 5.0;
     const std::string r = BERECHNENKVSYSTEMSOMMER(M, fake.coils());
-    EXPECT_EQ(r.rfind("WARNINGthe calculation of sommer conditiones is inaccurate !\n\r", 0), 0u);
+    EXPECT_EQ(r.rfind("WARNINGthe calculation of summer conditions is inaccurate!\n\r", 0), 0u);
     EXPECT_EQ(fake.heaterCalls, 101);
     EXPECT_FALSE(M.SZLEGARR[1].TAUSCHER1.empty());
     EXPECT_TRUE(host.messages.empty());

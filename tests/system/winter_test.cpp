@@ -143,7 +143,7 @@ TEST(WinterBalance, CycleLimitWarnsAndStillComputesResults)
     const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, false, fake.coils());
     EXPECT_EQ(M.ZYKLUSZAHLER, 101);
     EXPECT_EQ(fake.heaterCalls, 101);
-    EXPECT_EQ(r.Text.rfind("the calculation of winter conditiones is inaccurate !\n\r", 0), 0u);
+    EXPECT_EQ(r.Text.rfind("the calculation of winter conditions is inaccurate!\n\r", 0), 0u);
     EXPECT_FALSE(M.ZLEGARR[1].TAUSCHER1.empty());
     EXPECT_FALSE(M.FStartUp.WWinter.empty());
 }
@@ -197,7 +197,7 @@ TEST(WinterBalance, MediumFreezingInASupplyCoilEndsWithFrostMsg)
     FakeLoop fake;
     fake.heaterCode = [](int call, int, double) { return call == 3 ? 2 : 0; };
     const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, false, fake.coils());
-    EXPECT_EQ(r.Text, "Winter operating not possible, media freeze");
+    EXPECT_EQ(r.Text, "Winter operation not possible, the medium would freeze");
     EXPECT_FALSE(r.Stored);
     EXPECT_TRUE(M.ZLEGARR == zl);
 }

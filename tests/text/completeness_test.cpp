@@ -117,10 +117,10 @@ TEST(Completeness, LangKeysAllHaveTextsInEverySet)
     expectCompleteSets<TFLang>({});
 }
 
-TEST(Completeness, DrLangKeysAllHaveTextsInEverySetButTheDesignOnlyFour)
+TEST(Completeness, DrLangKeysAllHaveTextsInEverySet)
 {
     EXPECT_EQ(TFDrLang::kKeyCount, 94u);
-    expectCompleteSets<TFDrLang>({"Beschreibung", "EthGlycol", "PropGlycol", "Wasser"});
+    expectCompleteSets<TFDrLang>({});
 }
 
 TEST(Completeness, MenuCaptionsAreValidUtf8)

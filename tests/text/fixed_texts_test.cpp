@@ -44,8 +44,7 @@ TEST(FixedTexts, LangTableHoldsEveryFixedText)
 
 TEST(FixedTexts, DrLangTableHoldsEveryFixedText)
 {
-    // Every print key but the four that no set fills.
-    EXPECT_EQ(std::size(kFixedDrLangTexts), 90u);
+    EXPECT_EQ(std::size(kFixedDrLangTexts), 94u);
     expectFixedTexts<TFDrLang>(kFixedDrLangTexts);
 }
 

@@ -48,16 +48,16 @@ TEST(Placeholders, TableTextsFilled)
               "Seite 2 von 5");
     EXPECT_EQ(fillPlaceholder(drLang.text(DrLangKey::ZlTauscherTeil), placeholder::NumReg,
                               drLang.text(DrLangKey::NumReg2)),
-              "Wärmetauscher Zulft (2 Wärmetauscher in Reihe)");
+              "Wärmetauscher Zuluft (2 Wärmetauscher in Reihe)");
 
     lang.applySet(3);
     drLang.applySet(3);
     EXPECT_EQ(fillPlaceholders(drLang.text(DrLangKey::LbDryCoolPosTx),
                                {{placeholder::KvNum, "1"}, {placeholder::Tmp, "14,5"}, {placeholder::Rf, "92"}}),
-              "cooling coil in front of hrs coil 1, air outlet 14,5 °C / 92 %rF");
+              "cooling coil in front of HRS coil 1, air outlet 14,5 °C / 92 %rF");
     const std::string freeze = fillPlaceholders(lang.text(LangKey::FreezeMSG),
                                                 {{placeholder::AirTemp, "-12"}, {placeholder::LowTemp, "-1,5"}});
-    EXPECT_NE(freeze.find("temperature of -12 °C can"), std::string::npos);
+    EXPECT_NE(freeze.find("temperature of -12 °C the condensate"), std::string::npos);
     EXPECT_NE(freeze.find("fins is -1,5 °C."), std::string::npos);
     EXPECT_EQ(freeze.find('@'), std::string::npos);
 }

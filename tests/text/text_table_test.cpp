@@ -61,7 +61,7 @@ TEST(TextTable, SameKeyNamesInBothTablesKeepTheirOwnTexts)
     const Case cases[] = {
         {1, "Wasser", "Beschreibung"},
         {2, "acqua", "descrizione"},
-        {3, "Water", "desctiption"},
+        {3, "Water", "description"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
@@ -70,14 +70,12 @@ TEST(TextTable, SameKeyNamesInBothTablesKeepTheirOwnTexts)
         applyLanguageSet(c.set, lang, drLang);
         EXPECT_EQ(lang.text(LangKey::Wasser), c.wasser);
         EXPECT_EQ(lang.text(LangKey::Beschreibung), c.beschreibung);
-        // No set fills these print keys: they print their design texts everywhere.
-        EXPECT_EQ(drLang.text(DrLangKey::Wasser), "Wasser");
-        EXPECT_EQ(drLang.text(DrLangKey::EthGlycol), "EthGlycol");
-        EXPECT_EQ(drLang.text(DrLangKey::PropGlycol), "PropGlycol");
-        EXPECT_EQ(drLang.text(DrLangKey::Beschreibung), "Beschreibung");
+        // The print texts speak the set's language too.
+        EXPECT_EQ(drLang.text(DrLangKey::Wasser), c.set == 3 ? "water" : c.wasser);
+        EXPECT_EQ(drLang.text(DrLangKey::Beschreibung), c.beschreibung);
         // The same name looked up by text goes to the table asked.
         EXPECT_EQ(lang.text("Wasser"), c.wasser);
-        EXPECT_EQ(drLang.text("Wasser"), "Wasser");
+        EXPECT_EQ(drLang.text("Wasser"), c.set == 3 ? "water" : c.wasser);
     }
 }
 
@@ -90,7 +88,7 @@ TEST(TextTable, ItalianAfterEnglish)
     applyLanguageSet(2, lang, drLang);
     EXPECT_EQ(lang.text(LangKey::Berechnen), "calcola");
     EXPECT_EQ(lang.text(LangKey::Sommer), "estate");
-    EXPECT_EQ(lang.text(LangKey::UngenauSommer), "il calcolo delle condizioni estive non é preciso");
+    EXPECT_EQ(lang.text(LangKey::UngenauSommer), "il calcolo delle condizioni estive non è preciso");
     EXPECT_EQ(lang.text(LangKey::LbYes), "S\xC3\xAC");
     EXPECT_EQ(drLang.text(DrLangKey::DrSeite), "pagina @ASC@ di @MSZ@");
 

@@ -184,7 +184,7 @@ void CoilDataTest::projectFromNothing()
     QCOMPARE(r.RECORD.COILNAME, std::string("Supply 1"));
     QCOMPARE(pages["diagram"], QString::fromStdString(FLang().text(LangKey::Temperaturverlauf) + " " +
                                                       FLang().text(LangKey::Winter)) +
-                                   "|-9,9  |4");  // one decimal of -10 rises to -9.9
+                                   "|-10  |4");  // -10 stays -10, as typed
     QCOMPARE(back.port->shownDialogs, QStringList{"FDiagram"});
 }
 

@@ -169,7 +169,7 @@ void LanguageTest::italianAtAGlance()
     QVERIFY(!w.LanguageGER->isChecked());
     QVERIFY(!w.LanguageENG->isChecked());
     QCOMPARE(w.Button1->text(), QStringLiteral("calcola"));
-    QCOMPARE(w.ComboBox1->itemText(0), QStringLiteral("glycol etylenico"));
+    QCOMPARE(w.ComboBox1->itemText(0), QStringLiteral("glicole etilenico"));
     QCOMPARE(w.ComboBox1->itemText(2), QStringLiteral("acqua"));
 }
 

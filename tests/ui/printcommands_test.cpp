@@ -155,7 +155,7 @@ private slots:
     {
         TFixture f(2, 0);
         f.Win().MenuItem10Click();
-        QCOMPARE(f.Port->messages, QStringList{QStringLiteral("ther is nothing to print!")});
+        QCOMPARE(f.Port->messages, QStringList{QStringLiteral("there is nothing to print!")});
         QVERIFY(f.Port->shownDialogs.isEmpty());
         QVERIFY(f.Calls.isEmpty());
     }

@@ -93,9 +93,9 @@ void ExpectRows(const QString &page, const TSheetRows &rows, const QStringList &
 }
 
 const QStringList kCheckedRows = {
-    QStringLiteral("nominal volume"), QStringLiteral("volume on entering"), QStringLiteral("power"),
+    QStringLiteral("nominal volume"), QStringLiteral("volume entering"), QStringLiteral("power"),
     QStringLiteral("entering"),       QStringLiteral("leaving"),            QStringLiteral("pressure drop"),
-    QStringLiteral("additional power"), QStringLiteral("exhanger surface"),  QStringLiteral("framewidth (B)"),
+    QStringLiteral("additional power"), QStringLiteral("exchanger surface"), QStringLiteral("frame width (B)"),
 };
 
 }  // namespace

@@ -249,13 +249,18 @@ TEST(SchematicGeometry, NumberTexts)
         const char *one, *whole, *plain;
     };
     const Row rows[] = {
-        {-3.46, ".", "-3.4", "-2", "-3.46"},
+        {-3.46, ".", "-3.5", "-3", "-3.46"},
         {21.04, ".", "21", "21", "21.04"},
-        {-12.34, ",", "-12,2", "-11", "-12,34"},
-        {-0.06, ".", "0", "0", "-0.06"},
+        {-12.34, ",", "-12,3", "-12", "-12,34"},
+        {-0.06, ".", "-0.1", "0", "-0.06"},
         {39.5, ".", "39.5", "40", "39.5"},
         {0.1 + 0.2, ".", "0.3", "0", "0.3"},
-        {-0.4, ".", "-0.3", "0", "-0.4"},  // negative values rise by up to 0.1
+        // Half away from zero on both sides of zero, as the printouts round.
+        {-0.4, ".", "-0.4", "0", "-0.4"},
+        {-12, ".", "-12", "-12", "-12"},
+        {-10, ".", "-10", "-10", "-10"},
+        {-4.45, ".", "-4.5", "-4", "-4.45"},
+        {-0.5, ".", "-0.5", "-1", "-0.5"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.x);
@@ -284,7 +289,7 @@ TEST(SchematicGeometry, CoilTextsPlaceAndContent)
                         {2, "air in -12,5 °C / 80 %"},
                         {3, "air in 32 °C / 40 %"},
                         {4, "air in 32 °C / 40 %"},
-                        {5, "air in -12,2 °C / 40 %"}};
+                        {5, "air in -12,3 °C / 40 %"}};
     for (const Row &r : rows) {
         SCOPED_TRACE(r.mode);
         const TSchematic s = LayoutSchematic(*m, Input(r.mode, ","), Metrics());
