@@ -86,23 +86,8 @@ TEST(Validation, EachCheckReportsItsCode)
         {"height from tubes", [](auto &e) { e.FHEIGHT = 0; }, ""},
         {"no height", [](auto &e) { e.FHEIGHT = 0; e.NUMTUBES = 0; }, "error 120 missing height of coil"},
         {"NaN passes elsewhere", [nan](auto &e) { e.FINTHIK = nan; e.NUMCIRC = nan; }, ""},
-    };
-    for (const Case &c : cases) {
-        TEingabeDaten e = ValidCoil();
-        c.change(e);
-        EXPECT_EQ(CHECKINPUTDATAHRS(e), c.expected) << c.what;
-    }
-}
-
-TEST(Validation, InputsOutsideTheirRangesAreRefusedByName)
-{
-    const double nan = std::nan("");
-    struct Case {
-        const char *what;
-        std::function<void(TEingabeDaten &)> change;
-        const char *expected;
-    };
-    const Case cases[] = {
+        // Inputs outside their ranges are refused by name; a missing input
+        // still reports as missing.
         {"negative air volume", [](auto &e) { e.AIRVOLUME20 = -5000; },
          "error 121 air volume outside 1 to 1000000 m\xC2\xB3/h"},
         {"huge finned length", [](auto &e) { e.FLENGTH = 1e11; }, "error 121 finned length outside 100 to 12000 mm"},
@@ -121,7 +106,6 @@ TEST(Validation, InputsOutsideTheirRangesAreRefusedByName)
         {"drying humidity in use", [](auto &e) { e.DRYCOOLPOS = 1; e.DRYCOOLHUMID = 120; e.DRYCOOLTEMP = 15; },
          "error 121 drying air humidity outside 0 to 100 %"},
         {"drying humidity unused", [](auto &e) { e.DRYCOOLHUMID = 120; }, ""},
-        // A missing input reports as missing, not as out of range.
         {"missing volume wins", [](auto &e) { e.AIRVOLUME20 = 0; e.AIRFON = 150; }, "error 114 air volume is missing"},
     };
     for (const Case &c : cases) {
