@@ -68,8 +68,8 @@ bool TFStartUp::HandBackProject()
             }
         }
         const QString text = Q(fillPlaceholders(FLang().text(LangKey::VyrSpeicherFehler),
-                                                {{placeholder::File, kvsFilePath_ == "NIL" ? m_.PROJEKTNAME
-                                                                                           : kvsFilePath_},
+                                                {{placeholder::File, m_.PROJEKTNAME.empty() ? missingPath_
+                                                                                            : m_.PROJEKTNAME},
                                                  {placeholder::Reason, why}}));
         const bool canRetry = !m_.PROJEKTNAME.empty();
         int choice = port_->Choose(this, text, canRetry ? again : elsewhere);

@@ -332,6 +332,7 @@ void CallerTest::missingStartFileIsSaidAndTheReturnStillWorks()
     QVERIFY(!QFileInfo::exists(DefaultMarker()));
     QVERIFY(!QFileInfo::exists(missing));
     QVERIFY(f.port->choiceTexts.last().contains(QString::fromStdString(FLang().text(LangKey::VyrKeinProjekt))));
+    QVERIFY(f.port->choiceTexts.last().contains(missing));
 }
 
 void CallerTest::colourFollowsResultsAndPressIsAClick()
