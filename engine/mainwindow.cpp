@@ -1,7 +1,9 @@
 #include "engine/mainwindow.h"
 
 #include <cmath>
+#include <optional>
 
+#include "engine/input_ranges.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 
@@ -89,30 +91,39 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
         double &value;
         bool used;
         bool zeroWhenBad;
+        std::optional<TInputRange> range;
     };
     const bool water = w.ComboBox1 == 2;
     const TField fields[] = {
-        {"Edit1", "supply air temperature", w.Edit1, v.Edit1, true, false},
-        {"Edit2", "supply air humidity", w.Edit2, v.Edit2, true, false},
-        {"Edit3", "exhaust air temperature", w.Edit3, v.Edit3, true, false},
-        {"Edit4", "exhaust air humidity", w.Edit4, v.Edit4, true, false},
-        {"Edit5", "glycol concentration", w.Edit5, v.Edit5, true, water},
-        {"Edit6", "altitude", w.Edit6, v.Edit6, true, false},
-        {"Edit9", "efficiency target", w.Edit9, v.Edit9, w.CheckBox1, false},
+        {"Edit1", "supply air temperature", w.Edit1, v.Edit1, true, false, kAirTemperatureRange},
+        {"Edit2", "supply air humidity", w.Edit2, v.Edit2, true, false, kHumidityRange},
+        {"Edit3", "exhaust air temperature", w.Edit3, v.Edit3, true, false, kAirTemperatureRange},
+        {"Edit4", "exhaust air humidity", w.Edit4, v.Edit4, true, false, kHumidityRange},
+        {"Edit5", "glycol concentration", w.Edit5, v.Edit5, true, water,
+         water ? std::nullopt : std::optional(GLYCOLCONCRANGE(w.ComboBox1))},
+        {"Edit6", "altitude", w.Edit6, v.Edit6, true, false, kAltitudeRange},
+        {"Edit9", "efficiency target", w.Edit9, v.Edit9, w.CheckBox1, false, std::nullopt},
     };
     for (const TField &f : fields) {
         f.value = 0.0;
         if (!f.used)
             continue;
-        if (READINPUTNUMBER(f.text, f.value))
-            continue;
-        if (f.zeroWhenBad) {
+        std::string message;
+        if (READINPUTNUMBER(f.text, f.value)) {
+            const bool glycol = &f.value == &v.Edit5;
+            if (!f.range || (glycol ? GLYCOLCONCOK(f.value, w.ComboBox1) : InRange(f.value, *f.range)))
+                continue;
+            message = std::string("The ") + f.label + " lies outside " + RANGENUMBER(f.range->Min) + " to " +
+                      RANGENUMBER(f.range->Max) + " " + f.range->Unit + ": \"" + f.text + "\"";
+        } else if (f.zeroWhenBad) {
             f.value = 0.0;
             continue;
+        } else {
+            message = std::string("Invalid number in the field ") + f.label + ": \"" + f.text + "\"";
         }
         if (badField)
             *badField = f.name;
-        return std::string("Invalid number in the field ") + f.label + ": \"" + f.text + "\"";
+        return message;
     }
     m.FStartUp.Value = v;
     if (badField)

@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+
+#include "engine/input_ranges.h"
 
 namespace tw {
 
@@ -23,11 +26,17 @@ bool CircuitCountPossible(double NUMCIRC, int32_t NUMTUBES)
 std::string CHECKINPUTDATAHRS(const TEingabeDaten &F)
 {
     int code = 0;
-    const char *text = "";
-    auto fail = [&](int c, const char *t) {
+    std::string text;
+    auto fail = [&](int c, std::string t) {
         code = c;
-        text = t;
+        text = std::move(t);
     };
+
+    // First, so that a missing input reports as before: an input that the
+    // calculation cannot use, named with its allowed range.
+    if (const auto fault = COILRANGEFAULT(F))
+        fail(121, std::string(fault->What) + " outside " + RANGENUMBER(fault->Range.Min) + " to " +
+                      RANGENUMBER(fault->Range.Max) + " " + fault->Range.Unit);
 
     if (F.NUMROWS == 0)
         fail(102, "number of rows is missing");

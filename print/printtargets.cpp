@@ -92,7 +92,12 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail() { throw TPrintError(Path); }
+    // The file's own error text: a missing folder, a full disk, no permission.
+    [[noreturn]] void Fail()
+    {
+        const QString why = File.error() != QFileDevice::NoError ? File.errorString() : QString();
+        throw TPrintError(Path, why.toStdString());
+    }
 
     std::string Path;
     QSaveFile File;

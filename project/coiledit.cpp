@@ -7,6 +7,7 @@
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
+#include "project/kvstext.h"
 #include "ui/text/lang.h"
 
 namespace tw {
@@ -81,7 +82,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     R.DRYCOOLTEMP = STR2FLOAT(f.Text("EdCoolTemp"));
     R.DRYCOOLHUMID = STR2FLOAT(f.Text("EdCoolHum"));
     R.CALCMODE = "HRS";
-    R.COILNAME = TRIMTEXT(f.Text("TxAnlage"));
+    R.COILNAME = TRIMTEXT(KvsStorableText(f.Text("TxAnlage")));
     R.COILGEOMETRY = f.ListText("ComboBox1");
     R.TUBEMAT = UpperAscii(f.ListText("ComboBox2"));
     listNum("ComboBox5", R.TUBTHIK);
@@ -204,11 +205,15 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
     f.FocusRequest.clear();
     f.WrittenPower20.clear();
     f.WrittenPower21.clear();
+    f.Locked.clear();
     if (m.VyrCALL) {
+        // The converter would only write into the locked air volume.
         for (const char *n : {"TxAnlage", "ComboBox1", "ComboBox2", "ComboBox5", "ComboBox3", "ComboBox8",
                               "ComboBox81", "ComboBox82", "ComboBox83", "ComboBox6", "Edit1", "Edit2", "Edit3",
-                              "Edit4", "Edit5", "Edit6", "Edit10", "Edit11"})
+                              "Edit4", "Edit5", "Edit6", "Edit10", "Edit11", "Button2"}) {
             f.SetEnabled(n, false);
+            f.Locked.insert(n);
+        }
     }
     f.Ctl("LbDryCoolPos").text = "0";
     f.SetText("EdCoolTemp", "15");
@@ -482,7 +487,7 @@ TCoilEditResult COILDATAEDIT(TModel &M, TCoilForm &f, const TCoilEditCall &c, co
     TCoilEditResult result;
     if (f.Text("RetVar") != "OK")
         return result;
-    const std::string name = TRIMTEXT(f.Text("TxAnlage"));
+    const std::string name = TRIMTEXT(KvsStorableText(f.Text("TxAnlage")));
     if (!f.Text("Coil1").empty()) {
         f.SetIndex("ComboBox1", -1);
         result.OUTCOME = TCoilEditOutcome::NameOnly;

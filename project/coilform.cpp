@@ -1,13 +1,16 @@
 #include "project/coilform.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include "engine/ascii_case.h"
+#include "engine/input_ranges.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "project/coiledit.h"
 #include "ui/text/lang.h"
+#include "ui/text/placeholders.h"
 
 namespace tw {
 
@@ -255,7 +258,45 @@ void TCoilForm::Changed(const std::string &name)
 
 // --- User events ---------------------------------------------------------------
 
-void TCoilForm::UserText(const std::string &name, const std::string &text) { SetText(name, text); }
+void TCoilForm::UserText(const std::string &name, const std::string &text)
+{
+    TCtl &c = Ctl(name);
+    c.refused = false;
+    c.reason.clear();
+    SetText(name, text);
+}
+
+std::string TCoilForm::FieldCaption(const std::string &name) const
+{
+    static const std::map<std::string, std::vector<std::string>> captions = {
+        {"Edit4", {"TxRahmenOben"}},  {"Edit5", {"TxRahmenUnten"}},         {"Edit6", {"TxNennvolumenstrom"}},
+        {"Edit7", {"WTxLuftEin"}},    {"Edit8", {"WTxLuftEin", "Label11"}}, {"SEdit7", {"STxLuftEin"}},
+        {"SEdit8", {"STxLuftEin", "Label44"}}, {"NuRRtot", {"TxRohrreihen"}}, {"NuRR1", {"TxRohrreihen"}},
+        {"NuRR2", {"TxRohrreihen"}},  {"NuRR3", {"TxRohrreihen"}},          {"Edit9", {"TxMaxMedPa"}},
+        {"Edit10", {"TxKreislauf"}},  {"Edit11", {"Label13"}},              {"Edit12", {"Label1", "Label45"}},
+        {"Edit16", {"Label51", "Label52"}}, {"Edit20", {"Label1", "Label60"}}, {"Edit21", {"Label51", "Label62"}},
+        {"Edit13", {"Label1", "Label7"}}, {"Edit17", {"Label51", "Label7"}}, {"Edit14", {"Label1", "Label48"}},
+        {"Edit18", {"Label51", "Label55"}}, {"Edit15", {"Label1", "Label8"}}, {"Edit19", {"Label51", "Label56"}},
+        {"EdCoolTemp", {"LbCoolCapt"}}, {"EdCoolHum", {"LbCoolCapt"}}};
+    if (name == "Edit1")
+        return L(LangKey::FeldHoehe);
+    if (name == "Edit2")
+        return L(LangKey::FeldLaenge);
+    if (name == "Edit3")
+        return L(LangKey::FeldMaxLaenge);
+    const auto it = captions.find(name);
+    if (it == captions.end())
+        return name;
+    std::string out;
+    for (const std::string &label : it->second) {
+        std::string t = TRIMTEXT(Text(label));
+        while (!t.empty() && (t.back() == ':' || t.back() == ' '))
+            t.pop_back();
+        if (!t.empty())
+            out += (out.empty() ? "" : ", ") + t;
+    }
+    return out.empty() ? name : out;
+}
 
 void TCoilForm::UserActivate(const std::string &name, int index)
 {
@@ -384,16 +425,26 @@ TOkResult TCoilForm::OkClick(const std::string &FOCUSED)
     if (!FOCUSED.empty() && ctls_.count(FOCUSED))
         Leave(FOCUSED);
     TOkResult r;
+    for (auto &[name, c] : ctls_) {
+        c.refused = false;
+        c.reason.clear();
+    }
+    // The refused field turns red and says why; without a reason of its own
+    // the field's text is no number.
     auto fail = [&](const std::string &field, const std::string &message = "") {
         FocusRequest = field;
-        r.message = message;
+        r.message = message.empty() ? fillPlaceholder(L(LangKey::MsgKeineZahl), placeholder::Field, FieldCaption(field))
+                                    : message;
+        TCtl &c = Ctl(field);
+        c.refused = true;
+        c.reason = r.message;
         return r;
     };
     if (Rows("NuRRtot") % 2 != 0)
-        return fail("NuRRtot");
+        return fail("NuRRtot", L(LangKey::MsgReihenGerade));
     for (const char *n : {"NuRR1", "NuRR2", "NuRR3"})
         if (Rows(n) % 2 != 0)
-            return fail(n);
+            return fail(n, L(LangKey::MsgReihenGerade));
 
     struct TFeed {
         const char *box, *air, *target;
@@ -435,21 +486,30 @@ TOkResult TCoilForm::OkClick(const std::string &FOCUSED)
         for (char c : t)
             whole = whole && IsDigit(c);
         if (!whole)
-            return fail("NuRRtot");
+            return fail("NuRRtot", L(LangKey::MsgReihenSumme));
         values[i] = std::stol(t);
     }
     const long sum = values[1] + values[2] + values[3];
     if (sum != values[0]) {
         SetText("NuRRtot", std::to_string(sum));
-        return fail("NuRRtot");
+        return fail("NuRRtot", L(LangKey::MsgReihenSumme));
     }
 
-    // A changed coil is read back after the close: every field must convert.
+    // A changed coil is read back after the close: every field must convert,
+    // and every value must lie where the calculation can use it.
     if (Text("Coil1").empty()) {
         TEingabeDaten probe;
         std::string bad;
         if (!READBACKCOIL(*this, probe, 1.0, &bad))
             return fail(bad);
+        if (const auto fault = COILRANGEFAULT(probe)) {
+            return fail(fault->Control,
+                        fillPlaceholders(L(LangKey::MsgBereich),
+                                         {{placeholder::Field, FieldCaption(fault->Control)},
+                                          {placeholder::Min, RANGENUMBER(fault->Range.Min)},
+                                          {placeholder::Max, RANGENUMBER(fault->Range.Max)},
+                                          {placeholder::Unit, fault->Range.Unit}}));
+        }
     }
     Ctl("RetVar").text = "OK";
     r.close = true;
@@ -470,7 +530,7 @@ std::optional<std::string> TCoilForm::ConverterVolume()
 
 void TCoilForm::ConverterClosed(const std::string &LbRet, const std::string &VOLUME)
 {
-    if (LbRet == "VOL")
+    if (LbRet == "VOL" && Ctl("Edit6").enabled)
         SetText("Edit6", VOLUME);
     FocusRequest = "Edit7";
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ struct TCtl {
     bool enabled = true;
     bool visible = true;
     uint32_t colour = COILFORM_DEFAULT;
+    // Refused by the OK button: shown red with the reason, until the user
+    // changes the field or presses OK again.
+    bool refused = false;
+    std::string reason;
 };
 
 // Where a drying-position marker sits.
@@ -102,6 +107,9 @@ public:
     // and clears it.
     std::string FocusRequest;
 
+    // Controls that caller mode locks for the whole use of the dialog.
+    std::set<std::string> Locked;
+
     // Power texts that the round trip wrote from a feed case's computed power;
     // while a field still holds its text and the target is set, it counts as
     // automatic.
@@ -117,7 +125,8 @@ public:
     void SetText(const std::string &name, const std::string &text);
     void SetIndex(const std::string &name, int index);
     void SetChecked(const std::string &name, bool checked);
-    void SetEnabled(const std::string &name, bool enabled) { Ctl(name).enabled = enabled; }
+    // A locked control stays disabled whatever a reaction asks for.
+    void SetEnabled(const std::string &name, bool enabled) { Ctl(name).enabled = enabled && !Locked.count(name); }
     void SetVisible(const std::string &name, bool visible) { Ctl(name).visible = visible; }
     // Selects the entry equal to TEXT ignoring letter case, else entry 0.
     void SelectByText(const std::string &name, const std::string &text);
@@ -158,6 +167,9 @@ public:
     void ConverterClosed(const std::string &LbRet, const std::string &VOLUME);
     // The diagram button's inputs, by the active page.
     TCoilDiagramRequest DiagramInputs() const;
+
+    // The caption that names field NAME in a message (its label's text).
+    std::string FieldCaption(const std::string &name) const;
 
     // Integer value of a rows field: blank 0, the number cut toward zero.
     int Rows(const std::string &name) const;

@@ -45,7 +45,8 @@ std::string FormatSaveTime(double DAYS);
 double NowAsDateTime();
 
 // Writes the project to DATEINAME, replacing the file as a whole. On failure
-// shows FehlerSpeichern, leaves any old file unchanged and returns false;
+// shows FehlerSpeichern (nothing when it is empty: the caller reports the
+// cause itself), leaves any old file unchanged and returns false;
 // ISANDERS becomes false only after a complete write. ERROR receives the cause.
 bool FILESAVE(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &TEXTS = {},
               std::string *ERROR = nullptr);

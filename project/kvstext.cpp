@@ -20,4 +20,17 @@ std::string ReplaceFirst(std::string s, std::string_view what, std::string_view 
     return s;
 }
 
+std::string KvsStorableText(std::string_view s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (const char c : s) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '|')
+            continue;
+        out += u < 0x20 || u == 0x7F ? ' ' : c;
+    }
+    return out;
+}
+
 }  // namespace tw

@@ -9,6 +9,11 @@ namespace tw {
 // Without leading and trailing blanks and control characters (bytes <= 0x20).
 std::string_view KvsTrim(std::string_view s);
 
+// A text as it may go into a project file: without the field separator "|"
+// and with every control character (line breaks, tabs, ...) as a blank.
+// Every input that is stored as text passes through this while it is typed.
+std::string KvsStorableText(std::string_view s);
+
 // S with its first occurrence of WHAT replaced by WITH.
 std::string ReplaceFirst(std::string s, std::string_view what, std::string_view with);
 

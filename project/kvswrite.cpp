@@ -212,7 +212,8 @@ bool FILESAVE(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &
     if (ERROR)
         *ERROR = error;
     if (!error.empty()) {
-        M.Host->ShowMessage(TEXTS.FehlerSpeichern);
+        if (!TEXTS.FehlerSpeichern.empty())
+            M.Host->ShowMessage(TEXTS.FehlerSpeichern);
         return false;
     }
     M.ISANDERS = false;

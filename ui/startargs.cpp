@@ -57,6 +57,8 @@ TStartArgs ParseStartArgument(const std::string &ARG,
     const std::string path = ProjectPath(arg);
     if (!path.empty() && FILEEXISTS && FILEEXISTS(path))
         result.KVSFILEPATH = path;
+    else if (!path.empty())
+        result.MISSINGPATH = path;
     return result;
 }
 

@@ -109,6 +109,7 @@ void TFAirVolume::WriteTexts()
 void TFAirVolume::Prepare(const QString &VOLUME, const QString &MAINALTITUDE)
 {
     Label11->setText(VOLUME);
+    Refuse(nullptr);
     double altitude = 0.0;
     if (!TRYREADFLOAT(S(Edit4->text()), DEZITRENN, altitude) || altitude == 0.0)
         Edit4->setText(MAINALTITUDE);
@@ -131,8 +132,32 @@ void TFAirVolume::ShowMass()
 void TFAirVolume::RecalculateVolume()
 {
     const TAirStateTexts state{S(Edit2->text()), S(Edit3->text()), S(Edit4->text())};
-    if (const auto volume = AIRVOLUMETEXT(S(Edit1->text()), state, DEZITRENN))
-        Label11->setText(QString::fromStdString(*volume));
+    const TConversion c = CONVERTMASS(S(Edit1->text()), state, DEZITRENN);
+    if (c.VOLUME) {
+        Label11->setText(QString::fromStdString(*c.VOLUME));
+        Refuse(nullptr);
+        return;
+    }
+    // What cannot be converted turns red; the volume shown stays, and
+    // nothing can be taken over until the field is mended.
+    QLineEdit *bad = c.BAD == TConverterField::Temperature ? Edit2
+                     : c.BAD == TConverterField::Humidity  ? Edit3
+                     : c.BAD == TConverterField::Altitude  ? Edit4
+                                                           : Edit1;
+    Refuse(bad);
+}
+
+void TFAirVolume::Refuse(QLineEdit *EDIT)
+{
+    if (refused_ && refused_ != EDIT)
+        refused_->setPalette(QPalette());
+    refused_ = EDIT;
+    if (EDIT) {
+        QPalette red = EDIT->palette();
+        red.setColor(QPalette::Base, QColor(255, 0, 0));
+        EDIT->setPalette(red);
+    }
+    Button1->setEnabled(!EDIT);
 }
 
 bool TFAirVolume::eventFilter(QObject *watched, QEvent *event)
@@ -148,7 +173,8 @@ bool TFAirVolume::eventFilter(QObject *watched, QEvent *event)
 void TFAirVolume::CheckOnLeave(QLineEdit *EDIT)
 {
     if (EGOK(S(EDIT->text()))) {
-        EDIT->setPalette(QPalette());
+        if (EDIT != refused_)
+            EDIT->setPalette(QPalette());
         return;
     }
     QPalette red = EDIT->palette();

@@ -1,7 +1,8 @@
 // TFAirVolume: the air-mass converter. It opens with the coil's volume flow
 // turned into a mass flow at its reference air state; a user edit of the
-// mass or of the state recalculates the volume. Temperature, humidity and
-// altitude keep their texts between uses.
+// mass or of the state recalculates the volume; what cannot be converted
+// turns red and the volume shown cannot be taken over. Temperature,
+// humidity and altitude keep their texts between uses.
 #pragma once
 
 #include <string>
@@ -48,6 +49,11 @@ private:
     // Entry check on leaving a field: red and the focus back when it fails.
     void CheckOnLeave(QLineEdit *EDIT);
 
+    // Marks EDIT red as the field that cannot be converted (null: none) and
+    // allows taking the volume over only while none is.
+    void Refuse(QLineEdit *EDIT);
+
+    QLineEdit *refused_ = nullptr;  // the field that cannot be converted
     QLineEdit *reclaim_ = nullptr;  // the field whose focus return is pending
     bool reclaiming_ = false;       // the focus is being returned
 };

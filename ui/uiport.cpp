@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace tw {
 
@@ -57,6 +58,25 @@ bool TQtUiPort::AskYesNo(QWidget *parent, const QString &title, const QString &t
 void TQtUiPort::Message(QWidget *parent, const QString &text)
 {
     QMessageBox::information(parent, QApplication::applicationName(), text);
+}
+
+void TQtUiPort::Warning(QWidget *parent, const QString &text)
+{
+    QMessageBox::warning(parent, QApplication::applicationName(), text);
+}
+
+int TQtUiPort::Choose(QWidget *parent, const QString &text, const QStringList &buttons)
+{
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::NoButton, parent);
+    QList<QAbstractButton *> shown;
+    for (const QString &caption : buttons)
+        shown << box.addButton(caption, QMessageBox::AcceptRole);
+    // Esc and the close box choose nothing.
+    QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+    cancel->hide();
+    box.setEscapeButton(cancel);
+    box.exec();
+    return static_cast<int>(shown.indexOf(box.clickedButton()));
 }
 
 void TUiPort::ShowModal(QDialog &DIALOG)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QDialog;
 class QWidget;
@@ -22,6 +23,11 @@ public:
     virtual bool AskYesNo(QWidget *parent, const QString &title, const QString &text) = 0;
     // An information box with an OK button.
     virtual void Message(QWidget *parent, const QString &text) = 0;
+    // A warning box with an OK button: something the user asked for failed.
+    virtual void Warning(QWidget *parent, const QString &text) = 0;
+    // A question with the given buttons, left to right; the index of the
+    // chosen one, or -1 when the box was closed or Esc was pressed.
+    virtual int Choose(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // The chosen existing ".KVS" file; empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &title) = 0;
     // The chosen file to save to; empty when cancelled.
@@ -38,6 +44,8 @@ public:
     TSaveAnswer AskSaveChanges(QWidget *parent, const QString &title, const QString &text) override;
     bool AskYesNo(QWidget *parent, const QString &title, const QString &text) override;
     void Message(QWidget *parent, const QString &text) override;
+    void Warning(QWidget *parent, const QString &text) override;
+    int Choose(QWidget *parent, const QString &text, const QStringList &buttons) override;
     QString OpenFileName(QWidget *parent, const QString &title) override;
     QString SaveFileName(QWidget *parent, const QString &title) override;
 };

@@ -22,26 +22,13 @@
 #include "engine/mainwindow.h"
 #include "ui/logic/caller_text.h"
 #include "ui/startargs.h"
+#include "project/qt/filesafe.h"
 #include "ui/text/drlang.h"
 #include "ui/text/lang.h"
 
 namespace tw {
 
 namespace {
-
-// Refuses the field separator of project files and line breaks, typed or
-// pasted, so that no input can break a saved project.
-class TFileSafeValidator : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        for (const QChar c : input)
-            if (c == QLatin1Char('|') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-                return Invalid;
-        return Acceptable;
-    }
-};
 
 template <class W>
 W *Make(QWidget *parent, const char *name)
@@ -313,6 +300,7 @@ void TFStartUp::FormCreate(const TStartOptions &OPTIONS)
     m_.LANGUAGENUM = OPTIONS.LANGUAGENUM;
     m_.PROJEKTNAME.clear();
     kvsFilePath_ = args.KVSFILEPATH;
+    missingPath_ = args.MISSINGPATH;
 
     move(331, 116);
     resize(1014, 781);

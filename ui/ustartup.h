@@ -120,6 +120,10 @@ public:
     // back, removes the wait marker and ends the program, at most once. True
     // when the program is ending.
     bool BtBack2VyrClick();
+    // Saves the project back to the file it was started with. When that
+    // fails the user learns why and chooses: try again, save elsewhere, or
+    // return without saving. False when the user stays in the program.
+    bool HandBackProject();
 
     // Calculate and Stop: a left press goes to the controller (start, or Stop
     // during a run), a right press shows or hides the case panel.
@@ -151,6 +155,8 @@ public:
     void RadioButton4MouseDown();
     void RadioButton7MouseDown();
     void Panel1Click();
+    // The pointer left the panel: it closes and the timer stops.
+    void CloseCaseSelector();
     int PANPOS() const { return panPos_; }
     // A mouse press on DRW at (X, Y) in its pixels: selects the coil under
     // the pointer (HitTestCoil in ui/logic/schematic_geometry.h); the context
@@ -270,6 +276,7 @@ private:
     QElapsedTimer pumped_;           // since the stop poll last handled events
     QElapsedTimer outputsSynced_;    // since a progress change was last shown
     std::string kvsFilePath_ = "NIL";
+    std::string missingPath_;  // a project file named at start that does not exist
     int drwMode_ = 1;
     int panPos_ = 0;  // corner of the case selector: 1..4, 0 none
 

@@ -7,10 +7,19 @@
 #include "ui/caller.h"
 #include "ui/forms.h"
 #include "ui/logic/caller_text.h"
+#include "project/kvsfile.h"
 #include "ui/text/lang.h"
+#include "ui/text/placeholders.h"
 #include "ui/ustartup.h"
 
 namespace tw {
+
+namespace {
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+QString L(LangKey key) { return Q(FLang().text(key)); }
+
+}  // namespace
 
 QString WaitMarkerPath()
 {
@@ -39,6 +48,46 @@ QString RemoveWaitMarker(const QString &PATH)
     return QString::fromStdString(MARKERDELETEERROR(marker.fileName().toStdString(), folderText.toStdString()));
 }
 
+bool TFStartUp::HandBackProject()
+{
+    const QStringList again = {L(LangKey::VyrNochmals), L(LangKey::VyrAndersSpeichern), L(LangKey::VyrOhneSpeichern)};
+    const QStringList elsewhere = {L(LangKey::VyrAndersSpeichern), L(LangKey::VyrOhneSpeichern)};
+    // Each round waits for the user's choice; Esc stays in the program.
+    for (;;) {
+        std::string why;
+        if (m_.PROJEKTNAME.empty()) {
+            why = FLang().text(LangKey::VyrKeinProjekt);
+        } else {
+            TProjectFileTexts silent;
+            silent.FehlerSpeichern.clear();
+            try {
+                if (FILESAVE(m_, m_.PROJEKTNAME, silent, &why))
+                    return true;
+            } catch (const std::exception &e) {
+                why = e.what();
+            }
+        }
+        const QString text = Q(fillPlaceholders(FLang().text(LangKey::VyrSpeicherFehler),
+                                                {{placeholder::File, m_.PROJEKTNAME.empty() ? missingPath_
+                                                                                            : m_.PROJEKTNAME},
+                                                 {placeholder::Reason, why}}));
+        const bool canRetry = !m_.PROJEKTNAME.empty();
+        int choice = port_->Choose(this, text, canRetry ? again : elsewhere);
+        if (choice < 0)
+            return false;
+        if (!canRetry)
+            ++choice;
+        if (choice == 0)
+            continue;
+        if (choice == 2)
+            return true;  // the host finds its file as it was
+        // Saved elsewhere: the host's file stays as it was.
+        const QString file = port_->SaveFileName(this, L(LangKey::SpeichAls));
+        if (!file.isEmpty() && SaveProject(file.toStdString()))
+            return true;
+    }
+}
+
 bool TFStartUp::BtBack2VyrClick()
 {
     if (returned_)
@@ -47,14 +96,7 @@ bool TFStartUp::BtBack2VyrClick()
     if (m_.FStartUp.BtBack2Vyr == TBackColor::Yellow &&
         OWNQUESTMESSAGEYESNO(FLang().text(LangKey::LbVyrFrage)) != kIdYes)
         return false;
-    // No project was read at start: there is nothing to hand back to.
-    if (m_.PROJEKTNAME.empty()) {
-        ShowMessage(FLang().text(LangKey::FehlerSpeichern));
-        return false;
-    }
-    // A failed write keeps the marker: the host must not go on over a
-    // broken file. The writer has shown its message and kept the old file.
-    if (!SaveProject(m_.PROJEKTNAME))
+    if (!HandBackProject())
         return false;
     const QString failure = RemoveWaitMarker(WaitMarkerPath());
     if (!failure.isEmpty())

@@ -1,5 +1,6 @@
 // The main window's input handlers, its show handler and its host callbacks.
 #include <cmath>
+#include <optional>
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,6 +19,8 @@
 #include <QSignalBlocker>
 #include <QSlider>
 
+#include "engine/input_ranges.h"
+#include "engine/mainwindow.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
 #include "ui/addcoilimages.h"
@@ -27,6 +30,7 @@
 #include "ui/text/lang.h"
 #include "ui/text/language_set.h"
 #include "ui/schematic_view.h"
+#include "ui/text/placeholders.h"
 #include "ui/ustartup.h"
 
 namespace tw {
@@ -61,6 +65,10 @@ void TFStartUp::ConnectHandlers()
                 EClearCalcs();
         });
     }
+    // The project's name and description go into the file: a user's edit
+    // is a change that quit, New and Open ask about.
+    for (QLineEdit *edit : {Edit7, Edit8})
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_.ISANDERS = true; });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             m_.FStartUp.ComboBox1 = index;
@@ -137,10 +145,39 @@ bool TFStartUp::SuVerify(QLineEdit *EDIT)
     if (verifying_)
         return true;
     QPalette pal = EDIT->palette();
-    if (EGOK(S(EDIT->text()))) {
-        EDIT->setPalette(QApplication::palette(EDIT));
-        return true;
+    // The reference air, concentration and altitude must also lie where the
+    // calculation can use them; the tooltip says where.
+    const std::pair<QLineEdit *, LangKey> captions[] = {{Edit1, LangKey::BezugsT}, {Edit2, LangKey::BezugsF},
+                                                        {Edit3, LangKey::BezugsT}, {Edit4, LangKey::BezugsF},
+                                                        {Edit5, LangKey::Konzentration}, {Edit6, LangKey::MeerHoch}};
+    std::optional<TInputRange> range;
+    LangKey caption = LangKey::BezugsT;
+    for (const auto &[edit, key] : captions) {
+        if (edit != EDIT)
+            continue;
+        caption = key;
+        range = EDIT == Edit1 || EDIT == Edit3 ? kAirTemperatureRange
+                : EDIT == Edit2 || EDIT == Edit4 ? kHumidityRange
+                : EDIT == Edit6                  ? kAltitudeRange
+                                                 : GLYCOLCONCRANGE(ComboBox1->currentIndex());
     }
+    QString reason;
+    double value = 0.0;
+    if (EGOK(S(EDIT->text()))) {
+        const bool fits = !range || !READINPUTNUMBER(S(EDIT->text()), value) ||
+                          (EDIT == Edit5 ? GLYCOLCONCOK(value, ComboBox1->currentIndex()) : InRange(value, *range));
+        if (fits) {
+            EDIT->setPalette(QApplication::palette(EDIT));
+            EDIT->setToolTip(EDIT == Edit5 ? ComboBox1->toolTip() : QString());
+            return true;
+        }
+        reason = Q(fillPlaceholders(FLang().text(LangKey::MsgBereich),
+                                    {{placeholder::Field, FLang().text(caption)},
+                                     {placeholder::Min, RANGENUMBER(range->Min)},
+                                     {placeholder::Max, RANGENUMBER(range->Max)},
+                                     {placeholder::Unit, range->Unit}}));
+    }
+    EDIT->setToolTip(reason);
     pal.setColor(QPalette::Base, QColor(255, 0, 0));
     EDIT->setPalette(pal);
     // Moving the focus back makes the box that was entered lose it again:
@@ -232,6 +269,10 @@ void TFStartUp::FirstShow()
     // The project named on the command line is read at the first show only.
     // A failed read shows the reader's own message, in the current language,
     // and nothing more.
+    // In caller mode a missing project file means there is nothing to hand
+    // back: the user learns it now, not at the return.
+    if (m_.VyrCALL && !missingPath_.empty())
+        ShowMessage(fillPlaceholder(FLang().text(LangKey::VyrDateiFehlt), placeholder::File, missingPath_));
     if (kvsFilePath_ != "NIL" && OpenProject(kvsFilePath_) && m_.VyrCALL) {
         const bool results = !m_.ZLEGARR[1].TAUSCHER1.empty() || !m_.SZLEGARR[1].TAUSCHER1.empty();
         m_.FStartUp.BtBack2Vyr = results ? TBackColor::Lime : TBackColor::Yellow;

@@ -36,13 +36,15 @@ TPrinters &PlatformPrinters(QWidget *parent)
     return *printers;
 }
 
-// The failure message, naming the printer or file.
-std::string PrintFailedText(int language, const std::string &device)
+// The failure message, naming the printer or file and, when the system
+// gave one, the reason.
+std::string PrintFailedText(int language, const std::string &device, const std::string &reason)
 {
+    const std::string why = reason.empty() ? "." : ": " + reason;
     switch (language) {
-    case 1: return "Drucken auf \"" + device + "\" fehlgeschlagen.";
-    case 2: return "Stampa su \"" + device + "\" non riuscita.";
-    default: return "Printing on \"" + device + "\" failed.";
+    case 1: return "Drucken auf \"" + device + "\" fehlgeschlagen" + why;
+    case 2: return "Stampa su \"" + device + "\" non riuscita" + why;
+    default: return "Printing on \"" + device + "\" failed" + why;
     }
 }
 
@@ -74,7 +76,7 @@ void Apply(QCheckBox *box, const TBoxPreset &preset)
 void TFStartUp::ReportPrintFailure(const TPrintOutcome &outcome)
 {
     if (outcome.Failed) {
-        port_->Message(this, Q(PrintFailedText(m_.LANGUAGENUM, outcome.Error)));
+        port_->Warning(this, Q(PrintFailedText(m_.LANGUAGENUM, outcome.Error, outcome.Reason)));
     }
 }
 
@@ -85,6 +87,11 @@ void TFStartUp::MenuItem10Click()
         port_->Message(this, Q(FLang().text(LangKey::NixDruck)));
         return;
     }
+    const TDruckPreset p = DRUCKPRESET(m_);
+    if (!AnyCasePrintable(p)) {
+        port_->Message(this, Q(FLang().text(LangKey::NixBerechnet)));
+        return;
+    }
     TForms *forms = Forms();
     if (!forms || !forms->FDruck) {
         return;
@@ -93,9 +100,8 @@ void TFStartUp::MenuItem10Click()
     TPrinters &printers = Printers ? *Printers : PlatformPrinters(this);
     FillPrinterList(d.Drukker, printers);
     d.WriteTexts();
-    const TDruckPreset p = DRUCKPRESET(m_);
     Apply(d.CheckBox1, p.CheckBox1);
-    d.CheckBox11->setChecked(p.CheckBox11);
+    Apply(d.CheckBox11, p.CheckBox11);
     Apply(d.CheckBox8, p.CheckBox8);
     Apply(d.CheckBox2, p.CheckBox2);
     Apply(d.CheckBox21, p.CheckBox21);
@@ -129,6 +135,10 @@ void TFStartUp::MenuItem10Click()
     o.MITPREIS = d.PrMitPreis->isChecked();
     o.MITMINMEDIA = d.CheckBox6->isChecked();
     o.WEPZLONLY = d.CheckBox7->isChecked();
+    if (!AnyCaseChosen(o)) {
+        port_->Message(this, Q(FLang().text(LangKey::NixAngekreuzt)));
+        return;
+    }
 
     const TPrintSource source = SourceNow(m_);
     const TPrintOutcome r =

@@ -83,7 +83,7 @@ void TFStartUp::BuildSchematic()
     white.setColor(QPalette::Window, Qt::white);
     DrwIndikator->setPalette(white);
     DrwIndikator->adjustSize();
-    DrwIndikator->move(12, 32);
+    DrwIndikator->move(kCaseLabelLeft, kCaseLabelTop);
     DrwIndikator->setMouseTracking(true);
     DrwIndikator->installEventFilter(this);
 
@@ -125,6 +125,10 @@ bool TFStartUp::SchematicEvent(QObject *watched, QEvent *event)
         return type == QEvent::MouseButtonRelease;
     }
     if (watched == Panel1) {
+        // The panel closes once the pointer has left it (not into one of
+        // its own buttons, which report their own enter).
+        if (type == QEvent::Leave && !Panel1->underMouse())
+            CloseCaseSelector();
         if (type == QEvent::MouseButtonRelease)
             Panel1Click();
         return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
@@ -169,6 +173,11 @@ void TFStartUp::CheckAngle(int X, int Y)
     if (!m_.BERECHNUNGSTOP)
         return;
     panPos_ = CornerOf(X, Y, DRW->width(), DRW->height());
+    // A shown panel closes when the pointer moves on over the drawing away
+    // from it, so that it does not stay over the coils' texts.
+    if (Panel1->isVisible() && !NearPanel(DRW->x() + X, DRW->y() + Y, {Panel1->x(), Panel1->y()},
+                                          Panel1->width(), Panel1->height()))
+        CloseCaseSelector();
     if (panPos_ == 0)
         Timer1->stop();
     else if (!Timer1->isActive())  // a running timer keeps counting
@@ -220,5 +229,11 @@ void TFStartUp::ChooseCase(QRadioButton *BUTTON, int MODE)
 }
 
 void TFStartUp::Panel1Click() { Panel1->hide(); }
+
+void TFStartUp::CloseCaseSelector()
+{
+    Timer1->stop();
+    Panel1->hide();
+}
 
 }  // namespace tw

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "ui/logic/brushstyle.h"
 
@@ -66,7 +67,13 @@ struct TPoint {
 // reports it once.
 class TPrintError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // DEVICE names the printer or file; REASON is what the system said, or
+    // empty when it said nothing.
+    explicit TPrintError(const std::string &DEVICE, std::string REASON = "")
+        : std::runtime_error(DEVICE), Reason(std::move(REASON))
+    {
+    }
+    std::string Reason;
 };
 
 class TCanvas {

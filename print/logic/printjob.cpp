@@ -214,6 +214,7 @@ TPrintOutcome Run(TPrintPlan plan, const TPrintSource &source, TPrinters &printe
         }
         outcome.Failed = true;
         outcome.Error = e.what();
+        outcome.Reason = e.Reason;
     } catch (const std::exception &) {
         // Anything else that ends the printout is reported on the printer.
         if (target) {
@@ -257,6 +258,12 @@ TPrintOutcome PRINTSCHEMATIC(const std::string &CURSCE, const std::string &print
     plan.Calls.push_back(Schematic(CURSCE.c_str()));
     NUMBERPLAN(plan);
     return Run(std::move(plan), source, printers, routines);
+}
+
+bool AnyCaseChosen(const TPrintOptions &o)
+{
+    return o.WINTER || o.WINTEREFG || o.WINTEREP || o.SOMMER || o.SOMMEREP || o.SOMMERDRY || o.SEPZLONLY ||
+           o.WEPZLONLY;
 }
 
 }  // namespace tw

@@ -35,6 +35,9 @@ struct TPrintOptions {
     bool WEPZLONLY = false;     // supply-only sheets, winter with heat feed
 };
 
+// Some case is ticked: without one the printout has no page.
+bool AnyCaseChosen(const TPrintOptions &options);
+
 enum class TPrintRoutine {
     Schematic,       // DOPRINTSCEMA: the loop schematic of one case, landscape
     Data11,          // DOPRINTDATA11: one-to-one system sheet
@@ -136,6 +139,7 @@ struct TPrintOutcome {
     bool Printed = false;     // some page was sent
     bool Failed = false;      // the printer or file failed
     std::string Error;        // the name of that printer or file
+    std::string Reason;       // why, as the system gave it; may be empty
 };
 
 // The data-sheet printout behind the print dialog. `askMissingTitles` is asked

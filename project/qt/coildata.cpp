@@ -1,5 +1,7 @@
 #include "project/qt/coildata.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -7,17 +9,20 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "project/qt/filesafe.h"
 #include "ui/text/lang.h"
 
 namespace tw {
@@ -174,7 +179,9 @@ QWidget *TFCoilData::BuildInputs()
     bold.setBold(true);
     heading->setFont(bold);
     g->addWidget(heading, 0, 0, 1, 3);
-    g->addWidget(edit("TxAnlage", construction, 220), 1, 0, 1, 3);
+    auto *name = edit("TxAnlage", construction, 220);
+    name->setValidator(new TFileSafeValidator(name));
+    g->addWidget(name, 1, 0, 1, 3);
     const std::pair<const char *, const char *> lists[] = {
         {"TxRohrgeometrie", "ComboBox1"},  {"TxRohrmaterial", "ComboBox2"},   {"TxRohrwandstarke", "ComboBox5"},
         {"TxLamellenmaterial", "ComboBox3"}, {"TxLamellenabstand", "ComboBox8"}, {"TxLamellenstarke", "ComboBox6"},
@@ -295,6 +302,10 @@ QWidget *TFCoilData::BuildInputs()
         auto *title = Make<QLabel>(side == 0 ? "Label1" : "Label51", air);
         title->setFont(bold);
         title->setCursor(Qt::PointingHandCursor);
+        // A long title (Italian) wraps instead of widening the dialog past
+        // a small screen.
+        title->setWordWrap(true);
+        title->setMaximumWidth(title->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
         head->addWidget(title, 1);
         feeds->addLayout(head, 0, col, 1, 3);
         const char *captions[5][2] = {
@@ -469,11 +480,15 @@ void TFCoilData::Refresh()
             if (e->text() != Q(ctl.text))
                 e->setText(Q(ctl.text));
             QPalette pal = e->palette();
-            const QColor base = ctl.colour == COILFORM_DEFAULT ? palette().color(QPalette::Base) : FromBgr(ctl.colour);
+            // A refused field is red, as in the main window, and tells why.
+            const QColor base = ctl.refused                    ? QColor(255, 0, 0)
+                                : ctl.colour == COILFORM_DEFAULT ? palette().color(QPalette::Base)
+                                                                 : FromBgr(ctl.colour);
             if (pal.color(QPalette::Base) != base) {
                 pal.setColor(QPalette::Base, base);
                 e->setPalette(pal);
             }
+            e->setToolTip(Q(ctl.reason));
         } else if (auto *c = qobject_cast<QComboBox *>(w)) {
             QStringList items;
             for (const std::string &i : ctl.items)
@@ -558,6 +573,28 @@ void TFCoilData::PlaceMarkers()
     }
 }
 
+void TFCoilData::PlaceOverParent()
+{
+    ensurePolished();
+    // Wrapped titles settle their width on a second pass.
+    for (int pass = 0; pass < 2; ++pass) {
+        layout()->activate();
+        adjustSize();
+    }
+    QRect place(QPoint(), size());
+    const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner)
+        return;
+    place.moveCenter(owner->geometry().center());
+    // Never beyond the screen's edges: OK and the converter stay reachable.
+    if (const QScreen *screen = owner->screen()) {
+        const QRect avail = screen->availableGeometry();
+        place.moveLeft(std::max(avail.left(), std::min(place.left(), avail.right() - place.width() + 1)));
+        place.moveTop(std::max(avail.top(), std::min(place.top(), avail.bottom() - place.height() + 1)));
+    }
+    move(place.topLeft());
+}
+
 // --- Language and the round trip ----------------------------------------------------
 
 void TFCoilData::ApplyLanguageTexts()
@@ -571,6 +608,7 @@ TCoilEditResult TFCoilData::COILDATAEDIT(const TCoilEditCall &CALL)
 {
     return tw::COILDATAEDIT(m_, form_, CALL, [this] {
         Refresh();
+        PlaceOverParent();
         exec();
         Refresh();
     });

@@ -67,6 +67,8 @@ private:
     void AfterEvent();
     void PlaceDrying();
     void PlaceMarkers();
+    // Centres the dialog over the main window, inside the screen.
+    void PlaceOverParent();
     void Button1Click();
     void Button2Click();
     void Button3Click();

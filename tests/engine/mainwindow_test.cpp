@@ -154,6 +154,45 @@ TEST(MainWindow, BadFieldRefusesTheStartAndNamesIt)
     EXPECT_EQ(bad, "Edit9");
 }
 
+TEST(MainWindow, ValuesOutsideTheirRangesRefuseTheStart)
+{
+    struct Case {
+        std::string TMainWindow::*text;
+        const char *typed, *field, *range;
+    };
+    const Case cases[] = {
+        {&TMainWindow::Edit1, "99", "Edit1", "-60 to 80"},
+        {&TMainWindow::Edit2, "150", "Edit2", "0 to 100 %"},
+        {&TMainWindow::Edit4, "-20", "Edit4", "0 to 100 %"},
+        {&TMainWindow::Edit5, "95", "Edit5", "10 to 80 %"},
+        {&TMainWindow::Edit5, "5", "Edit5", "10 to 80 %"},
+        {&TMainWindow::Edit6, "9000", "Edit6", "-500 to 5000 m"},
+    };
+    for (const Case &c : cases) {
+        TModel m;
+        FORMCREATE(m, ".", false);
+        m.FStartUp.*c.text = c.typed;
+        std::string bad;
+        const std::string msg = PARSECALCINPUTS(m, &bad);
+        EXPECT_EQ(bad, c.field) << msg;
+        EXPECT_NE(msg.find(c.range), std::string::npos) << msg;
+        EXPECT_NE(msg.find(c.typed), std::string::npos) << msg;
+    }
+    // The bounds themselves pass; water's hidden concentration is not checked.
+    TModel m;
+    FORMCREATE(m, ".", false);
+    m.FStartUp.Edit6 = "5000";
+    m.FStartUp.Edit2 = "100";
+    m.FStartUp.Edit1 = "-60";
+    m.FStartUp.Edit5 = "0";  // plain water in the loop
+    EXPECT_EQ(PARSECALCINPUTS(m), "");
+    m.FStartUp.Edit5 = "80";
+    EXPECT_EQ(PARSECALCINPUTS(m), "");
+    m.FStartUp.ComboBox1 = 2;
+    m.FStartUp.Edit5 = "95";
+    EXPECT_EQ(PARSECALCINPUTS(m), "");
+}
+
 TEST(MainWindow, HiddenConcentrationOfWaterReadsAsZero)
 {
     TModel m;

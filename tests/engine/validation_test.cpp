@@ -85,7 +85,28 @@ TEST(Validation, EachCheckReportsItsCode)
         {"tube 1.03", [](auto &e) { e.TUBTHIK = 1.03; }, "error 119 tube wall thickness ouside range"},
         {"height from tubes", [](auto &e) { e.FHEIGHT = 0; }, ""},
         {"no height", [](auto &e) { e.FHEIGHT = 0; e.NUMTUBES = 0; }, "error 120 missing height of coil"},
-        {"NaN passes elsewhere", [nan](auto &e) { e.FINTHIK = nan; e.NUMCIRC = nan; e.AIRTON = nan; }, ""},
+        {"NaN passes elsewhere", [nan](auto &e) { e.FINTHIK = nan; e.NUMCIRC = nan; }, ""},
+        // Inputs outside their ranges are refused by name; a missing input
+        // still reports as missing.
+        {"negative air volume", [](auto &e) { e.AIRVOLUME20 = -5000; },
+         "error 121 air volume outside 1 to 1000000 m\xC2\xB3/h"},
+        {"huge finned length", [](auto &e) { e.FLENGTH = 1e11; }, "error 121 finned length outside 100 to 12000 mm"},
+        {"longest finned length", [](auto &e) { e.FLENGTH = 12000; }, ""},
+        {"huge maximum length", [](auto &e) { e.MAXBCOIL = 1e9; },
+         "error 121 maximum finned length outside 100 to 12000 mm"},
+        {"tiny height", [](auto &e) { e.FHEIGHT = 5; }, "error 121 finned height outside 100 to 6000 mm"},
+        {"humidity 150", [](auto &e) { e.AIRFON = 150; }, "error 121 winter air humidity outside 0 to 100 %"},
+        {"humidity 100", [](auto &e) { e.AIRFON = 100; }, ""},
+        {"summer 99 degC", [](auto &e) { e.SAIRTON = 99; e.SAIRFON = 40; },
+         "error 121 summer air temperature outside -60 to 80 \xC2\xB0" "C"},
+        {"summer -20 %", [](auto &e) { e.SAIRTON = 32; e.SAIRFON = -20; },
+         "error 121 summer air humidity outside 0 to 100 %"},
+        {"winter NaN", [nan](auto &e) { e.AIRTON = nan; }, "error 121 winter air temperature outside -60 to 80 \xC2\xB0" "C"},
+        {"winter -60", [](auto &e) { e.AIRTON = -60; }, ""},
+        {"drying humidity in use", [](auto &e) { e.DRYCOOLPOS = 1; e.DRYCOOLHUMID = 120; e.DRYCOOLTEMP = 15; },
+         "error 121 drying air humidity outside 0 to 100 %"},
+        {"drying humidity unused", [](auto &e) { e.DRYCOOLHUMID = 120; }, ""},
+        {"missing volume wins", [](auto &e) { e.AIRVOLUME20 = 0; e.AIRFON = 150; }, "error 114 air volume is missing"},
     };
     for (const Case &c : cases) {
         TEingabeDaten e = ValidCoil();

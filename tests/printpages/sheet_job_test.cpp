@@ -23,7 +23,7 @@ TPrintOptions Offered(const TModel &m)
     TPrintOptions o;
     o.WINTER = p.CheckBox1.Checked;
     o.WINTEREFG = p.CheckBox8.Checked;
-    o.SUBW = p.CheckBox11;
+    o.SUBW = p.CheckBox11.Checked;
     o.WINTEREP = p.CheckBox2.Checked;
     o.SOMMER = p.CheckBox3.Checked;
     o.SOMMEREP = p.CheckBox4.Checked;

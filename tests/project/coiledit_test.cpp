@@ -449,6 +449,28 @@ TEST(CoilEdit, CallerModeLocksTheConstruction)
             EXPECT_FALSE(f.Ctl(locked).enabled) << locked;
         for (const char *open : {"ComboBox4", "NuRRtot", "Edit7", "SEdit7", "Edit9", "CheckBox1", "EdCoolTemp"})
             EXPECT_TRUE(f.Ctl(open).enabled) << open;
+        // The locks hold whatever path would free or write them: a second
+        // row section frees section 3's rows but not its fin spacing, and
+        // the air-mass converter cannot write the air volume.
+        EXPECT_FALSE(f.Ctl("Button2").enabled);
+        const std::string volume = f.Text("Edit6");
+        f.ConverterClosed("VOL", "20005");
+        EXPECT_EQ(f.Text("Edit6"), volume);
+    });
+
+    // Three row sections: a new split of the rows frees section 3's rows,
+    // never its locked fin spacing.
+    TEingabeDaten split = CalculatedCoil();
+    split.NUMSPLITROW = 3;
+    split.ROWNUM1 = 4;
+    split.ROWNUM2 = 2;
+    split.ROWNUM3 = 2;
+    x.m->ZLEGARR[1] = split;
+    x.Edit(ExistingCall(*x.m), [](TCoilForm &f) {
+        f.UserText("NuRR2", "4");
+        f.UserText("NuRR1", "2");
+        EXPECT_TRUE(f.Ctl("NuRR3").enabled);
+        EXPECT_FALSE(f.Ctl("ComboBox83").enabled);
     });
 }
 

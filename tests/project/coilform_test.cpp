@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/mainwindow.h"
+#include "ui/text/placeholders.h"
 #include "tests/project/coilform_support.h"
 
 namespace tw {
@@ -187,7 +188,12 @@ TEST(CoilForm, OkChecksRowsInOrder)
         ctl.Ctl("NuRR3").text = c.r3;
         const TOkResult r = ctl.OkClick();
         EXPECT_EQ(r.close, c.close) << c.tot << " = " << c.r1 << "+" << c.r2 << "+" << c.r3;
-        EXPECT_EQ(r.message, "");
+        // A refused count is red and says why.
+        EXPECT_EQ(r.message, c.close ? "" : FLang().text(LangKey::MsgReihenGerade));
+        if (!c.close) {
+            EXPECT_TRUE(ctl.Ctl(c.focus).refused);
+            EXPECT_EQ(ctl.Ctl(c.focus).reason, r.message);
+        }
         EXPECT_EQ(ctl.FocusRequest, c.focus);
         EXPECT_EQ(ctl.Text("RetVar"), c.close ? "OK" : "ABB");
     }
@@ -200,6 +206,7 @@ TEST(CoilForm, OkChecksRowsInOrder)
     x.Type("NuRR2", "2");
     const TOkResult first = x.f.OkClick();
     EXPECT_FALSE(first.close);
+    EXPECT_EQ(first.message, FLang().text(LangKey::MsgReihenSumme));
     EXPECT_EQ(x.f.FocusRequest, "NuRRtot");
     EXPECT_EQ(x.f.Text("NuRRtot") + "/" + x.f.Text("NuRR1") + "/" + x.f.Text("NuRR2") + "/" + x.f.Text("NuRR3"),
               "6/6/0/0");
@@ -240,8 +247,17 @@ TEST(CoilForm, OkChecksFeedInputs)
         const TOkResult r = x.f.OkClick();
         const std::string what = std::string(c.cold ? "cold " : "heat ") + c.air + " " + c.target + " " + c.power;
         EXPECT_EQ(r.close, std::string(c.focus).empty()) << what;
-        EXPECT_EQ(r.message, c.message == none ? "" : FLang().text(c.message)) << what;
+        if (c.message != none) {
+            EXPECT_EQ(r.message, FLang().text(c.message)) << what;
+        } else if (!r.close) {  // no number: said so, naming the field
+            EXPECT_NE(r.message.find("this is not a number"), std::string::npos) << what << r.message;
+        } else {
+            EXPECT_EQ(r.message, "") << what;
+        }
         EXPECT_EQ(x.f.FocusRequest, c.focus) << what;
+        if (!r.close) {
+            EXPECT_TRUE(x.f.Ctl(c.focus).refused) << what;
+        }
     }
 }
 
@@ -254,8 +270,13 @@ TEST(CoilForm, OkReadsEveryFieldBeforeClosing)
         x.f.UserText(field, "1-2");
         const TOkResult r = x.f.OkClick();
         EXPECT_FALSE(r.close) << field;
-        EXPECT_EQ(r.message, "");
+        EXPECT_EQ(r.message, fillPlaceholder(FLang().text(LangKey::MsgKeineZahl), placeholder::Field,
+                                             x.f.FieldCaption(field)));
         EXPECT_EQ(x.f.FocusRequest, field);
+        EXPECT_TRUE(x.f.Ctl(field).refused);
+        // Typing into the field takes the red away.
+        x.f.UserText(field, "5");
+        EXPECT_FALSE(x.f.Ctl(field).refused);
     }
     // Enter on OK normalises the field that has the focus first.
     TCoilFixture x;
@@ -264,6 +285,32 @@ TEST(CoilForm, OkReadsEveryFieldBeforeClosing)
     x.f.UserText("Edit1", "1234");
     EXPECT_TRUE(x.f.OkClick("Edit1").close);
     EXPECT_EQ(x.f.Text("Edit1"), "1230");
+}
+
+TEST(CoilForm, OkRefusesValuesOutsideTheirRangesByName)
+{
+    struct TCase {
+        const char *field, *typed, *caption, *range;
+    };
+    const TCase cases[] = {
+        {"Edit6", "-5000", "air volume", "1 to 1000000 m\xC2\xB3/h"},
+        {"Edit2", "100000000000", "finned length", "100 to 12000 mm"},
+        {"Edit8", "150", "winter entering, % ru", "0 to 100 %"},
+        {"SEdit7", "99", "sommer entering", "-60 to 80 \xC2\xB0" "C"},
+        {"SEdit8", "-20", "sommer entering, % ru", "0 to 100 %"},
+    };
+    for (const TCase &c : cases) {
+        TCoilFixture x(".");
+        x.OpenNew();
+        x.f.UserText("Edit6", "10000");
+        x.f.UserText("Edit2", "1200");
+        x.f.UserText(c.field, c.typed);
+        const TOkResult r = x.f.OkClick();
+        EXPECT_FALSE(r.close) << c.field;
+        EXPECT_EQ(x.f.FocusRequest, c.field);
+        EXPECT_TRUE(x.f.Ctl(c.field).refused) << c.field;
+        EXPECT_EQ(r.message, std::string(c.caption) + ": allowed are " + c.range + ".") << c.field;
+    }
 }
 
 TEST(CoilForm, ConverterAndDiagram)

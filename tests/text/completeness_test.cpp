@@ -19,7 +19,8 @@ constexpr Language kSets[] = {Language::German, Language::Italian, Language::Eng
 constexpr std::string_view kPlaceholders[] = {
     placeholder::Tol, placeholder::AirTemp, placeholder::LowTemp, placeholder::Temp, placeholder::KvNum,
     placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
-    placeholder::Case, placeholder::MediumName,
+    placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
+    placeholder::Min, placeholder::Max, placeholder::Unit,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -113,7 +114,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 187u);
+    EXPECT_EQ(TFLang::kKeyCount, 202u);
     expectCompleteSets<TFLang>({});
 }
 
@@ -147,6 +148,10 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::RwTemp, {placeholder::Temp}},
         {LangKey::MediumGefriert,
          {placeholder::Case, placeholder::Temp, placeholder::MediumName, placeholder::LowTemp}},
+        {LangKey::VyrDateiFehlt, {placeholder::File}},
+        {LangKey::VyrSpeicherFehler, {placeholder::File, placeholder::Reason}},
+        {LangKey::MsgKeineZahl, {placeholder::Field}},
+        {LangKey::MsgBereich, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Unit}},
     };
     struct DrLangCase {
         DrLangKey key;

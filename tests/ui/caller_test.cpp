@@ -92,7 +92,9 @@ private slots:
     void firstShowColour();
     void returnButton_data();
     void returnButton();
+    void returnWithoutAWritableProject_data();
     void returnWithoutAWritableProject();
+    void missingStartFileIsSaidAndTheReturnStillWorks();
     void colourFollowsResultsAndPressIsAClick();
     void configuredMarkerWins();
     void markerMessageNamesFileAndFolder();
@@ -259,32 +261,78 @@ void CallerTest::returnButton()
     }
 }
 
+void CallerTest::returnWithoutAWritableProject_data()
+{
+    QTest::addColumn<QList<int>>("choices");  // button indexes; -1 is Esc
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<QString>("written");     // "", "project" or "elsewhere"
+    QTest::newRow("Esc stays") << QList<int>{-1} << false << "";
+    QTest::newRow("try again after the folder is back") << QList<int>{0} << true << "project";
+    QTest::newRow("save elsewhere") << QList<int>{1} << true << "elsewhere";
+    QTest::newRow("return without saving") << QList<int>{2} << true << "";
+    QTest::newRow("try again fails, then without saving") << QList<int>{0, 2} << true << "";
+}
+
 void CallerTest::returnWithoutAWritableProject()
 {
-    // The project path turned into a folder after the read: the writer's
-    // message, the marker kept, the window open.
-    {
-        Project(file_, true);
-        MakeMarker(DefaultMarker());
-        TCallerFixture f("mnze5e" + file_);
-        QVERIFY(QFile::remove(file_));
-        QVERIFY(QDir().mkpath(file_));
-        QVERIFY(!f.W().BtBack2VyrClick());
-        QCOMPARE(f.port->messages.size(), 1);
-        QVERIFY(QFileInfo::exists(DefaultMarker()));
-        QCOMPARE(f.quits, 0);
-        QVERIFY(QDir().rmdir(file_));
-    }
-    // No readable project at start: nothing is written anywhere.
-    {
-        TCallerFixture f("mnze5e" + home_.filePath("missing.KVS"));
-        f.AnswerQuestion("BtYes");
-        QVERIFY(!f.W().BtBack2VyrClick());
-        QCOMPARE(f.port->messages, QStringList{QString::fromStdString(FLang().text(LangKey::FehlerSpeichern))});
-        QVERIFY(QFileInfo::exists(DefaultMarker()));
-        QVERIFY(!QFileInfo::exists(home_.filePath("missing.KVS")));
-        QCOMPARE(f.quits, 0);
-    }
+    QFETCH(QList<int>, choices);
+    QFETCH(bool, ends);
+    QFETCH(QString, written);
+    // The project path turned into a folder after the read.
+    Project(file_, true);
+    const QByteArray before = Bytes(file_);
+    MakeMarker(DefaultMarker());
+    const QString other = home_.filePath("elsewhere.KVS");
+    QFile::remove(other);
+    TCallerFixture f("mnze5e" + file_);
+    QVERIFY(QFile::remove(file_));
+    QVERIFY(QDir().mkpath(file_));
+    for (int c : choices)
+        f.port->choices.push_back(c);
+    f.port->saveName = other;
+    // While the question is open the user clears the way, once.
+    if (written == "project")
+        f.port->beforeChoice = [this] { QDir().rmdir(file_); };
+    QCOMPARE(f.W().BtBack2VyrClick(), ends);
+    // The reason is said, with the file named; each choice was asked.
+    QCOMPARE(f.port->choiceTexts.size(), choices.size());
+    QVERIFY2(f.port->choiceTexts[0].contains(file_), qPrintable(f.port->choiceTexts[0]));
+    QVERIFY2(f.port->messages.isEmpty(), qPrintable(f.port->messages.join('\n')));
+    QCOMPARE(QFileInfo::exists(DefaultMarker()), !ends);
+    QCOMPARE(f.quits, ends ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(other), written == "elsewhere");
+    if (written == "project")
+        QVERIFY(QFileInfo(file_).isFile() && Bytes(file_) != before);
+    else
+        QVERIFY(QFileInfo(file_).isDir());
+    QDir().rmdir(file_);
+}
+
+void CallerTest::missingStartFileIsSaidAndTheReturnStillWorks()
+{
+    MakeMarker(DefaultMarker());
+    const QString missing = home_.filePath("missing.KVS");
+    TCallerFixture f("mnze5e" + missing);
+    // Said at start, naming the file.
+    QCOMPARE(f.port->messages.size(), 1);
+    QVERIFY(f.port->messages[0].contains(missing));
+    QCOMPARE(f.port->messages[0],
+             QString::fromStdString(FLang().text(LangKey::VyrDateiFehlt)).replace("@FILE@", missing));
+    // The return cannot save back: no "try again", but save elsewhere or
+    // return without saving. Esc stays.
+    f.AnswerQuestion("BtYes");
+    f.port->choices = {-1};
+    QVERIFY(!f.W().BtBack2VyrClick());
+    QCOMPARE(f.quits, 0);
+    QVERIFY(QFileInfo::exists(DefaultMarker()));
+    f.AnswerQuestion("BtYes");
+    f.port->choices = {1};
+    QVERIFY(f.W().BtBack2VyrClick());
+    QCOMPARE(f.quits, 1);
+    QVERIFY(!QFileInfo::exists(DefaultMarker()));
+    QVERIFY(!QFileInfo::exists(missing));
+    QVERIFY(f.port->choiceTexts.last().contains(QString::fromStdString(FLang().text(LangKey::VyrKeinProjekt))));
+    QVERIFY(f.port->choiceTexts.last().contains(missing));
 }
 
 void CallerTest::colourFollowsResultsAndPressIsAClick()

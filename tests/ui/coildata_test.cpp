@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QScreen>
 #include <QTimer>
 
 #include "project/qt/coildata.h"
@@ -92,6 +93,8 @@ private slots:
     void projectFromNothing();
     void componentsFollowTheForm();
     void schematicPressEditsAndDeletes();
+    void refusedFieldsTurnRedWithTheirReason();
+    void fitsASmallScreenCentredOnTheWindow();
 };
 
 void CoilDataTest::initTestCase()
@@ -304,6 +307,89 @@ void CoilDataTest::schematicPressEditsAndDeletes()
     QCOMPARE(m.NUMCOILSZL, 1);
     QCOMPARE(f.port->dialogAnswers.size(), size_t(1));
     m.BERECHNUNGSTOP = true;
+}
+
+void CoilDataTest::refusedFieldsTurnRedWithTheirReason()
+{
+    TWithDialog f;
+    f.Show();
+    bool checked = false;
+    WhenShown(*f.dialog, [&](TFCoilData &d) {
+        checked = true;
+        // The coil name keeps no field separator, typed or pasted.
+        TypeInto(d, "TxAnlage", "Sued|Test");
+        QCOMPARE(Get<QLineEdit>(d, "TxAnlage")->text(), QString("SuedTest"));
+        Get<QLineEdit>(d, "TxAnlage")->selectAll();
+        Get<QLineEdit>(d, "TxAnlage")->insert(QString::fromUtf8("S\u00fcd|Test\t2"));
+        QCOMPARE(Get<QLineEdit>(d, "TxAnlage")->text(), QString::fromUtf8("S\u00fcdTest 2"));
+
+        struct TCase {
+            const char *field, *typed, *reason;
+        };
+        const TCase cases[] = {{"NuRRtot", "5", "even"},
+                               {"Edit6", "-", "not a number"},
+                               {"Edit10", "abc", "not a number"},
+                               {"Edit6", "-5000", "1 to 1000000"},
+                               {"SEdit8", "150", "0 to 100 %"}};
+        for (const TCase &c : cases) {
+            f.port->messages.clear();
+            auto *e = Get<QLineEdit>(d, c.field);
+            const QString before = e->text();
+            TypeInto(d, c.field, c.typed);
+            QTest::mouseClick(Get<QPushButton>(d, "Button1"), Qt::LeftButton);
+            QVERIFY2(d.isVisible(), c.field);
+            QCOMPARE(e->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QVERIFY2(e->toolTip().contains(c.reason), qPrintable(e->toolTip()));
+            QCOMPARE(f.port->messages.size(), 1);
+            QCOMPARE(f.port->messages[0], e->toolTip());
+            // Mended, it loses the red.
+            TypeInto(d, c.field, before.isEmpty() ? "4" : before);
+            QVERIFY(e->palette().color(QPalette::Base) != QColor(255, 0, 0));
+        }
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    f.window->PlusZlClick();
+    QVERIFY(checked);
+}
+
+void CoilDataTest::fitsASmallScreenCentredOnTheWindow()
+{
+    TWithDialog f;
+    f.Show();
+    for (const int language : {1, 2, 3}) {
+        f.window->SetLanguageAndShow(language);
+        QRect first, second;
+        for (QRect *place : {&first, &second}) {
+            WhenShown(*f.dialog, [&, place](TFCoilData &d) {
+                *place = d.geometry();
+                // No control reaches beyond the dialog.
+                for (const QWidget *w : d.findChildren<QWidget *>()) {
+                    if (!w->isVisibleTo(&d) || w->isWindow())
+                        continue;
+                    const QRect r(w->mapTo(&d, QPoint()), w->size());
+                    QVERIFY2(d.rect().contains(r), qPrintable(w->objectName()));
+                }
+                Shoot(&d, QString("coil-language-%1").arg(language));
+                // Moved away, it opens centred again next time.
+                d.move(0, 0);
+                QTest::keyClick(&d, Qt::Key_Escape);
+            });
+            f.window->PlusZlClick();
+        }
+        QVERIFY2(first.width() <= 1366 && first.height() <= 768,
+                 qPrintable(QString("%1: %2 x %3").arg(language).arg(first.width()).arg(first.height())));
+        // Each time centred over the main window, but never beyond the
+        // screen's edges (the offscreen screen is smaller than the window).
+        const QRect screen = f.window->screen()->availableGeometry();
+        for (const QRect &shown : {first, second}) {
+            QRect centred(QPoint(), shown.size());
+            centred.moveCenter(f.window->geometry().center());
+            centred.moveLeft(std::max(screen.left(), std::min(centred.left(), screen.right() - centred.width() + 1)));
+            centred.moveTop(std::max(screen.top(), std::min(centred.top(), screen.bottom() - centred.height() + 1)));
+            QVERIFY2((shown.topLeft() - centred.topLeft()).manhattanLength() <= 8,
+                     qPrintable(QString("%1: %2,%3 / %4,%5").arg(language).arg(shown.left()).arg(shown.top()).arg(centred.left()).arg(centred.top())));
+        }
+    }
 }
 
 QTEST_MAIN(CoilDataTest)

@@ -24,6 +24,8 @@ class CommandsTest : public QObject {
 private slots:
     void newProject();
     void closeAndExitUnmodifiedOrNo();
+    void nameOrDescriptionAloneAsks_data();
+    void nameOrDescriptionAloneAsks();
     void closeThatKeepsTheProject_data();
     void closeThatKeepsTheProject();
     void yesSavesThenCloses();
@@ -90,6 +92,39 @@ void CommandsTest::newProject()
     QCOMPARE(m.RWT525ERP, 0.0);
     QCOMPARE(m.ZLEGARR[2].AIRTON, 0.0);  // whole entries reset
     QVERIFY(!w.RadioButton7->isEnabled());
+    QCOMPARE(f.quits, 0);
+}
+
+void CommandsTest::nameOrDescriptionAloneAsks_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("command");
+    for (const char *field : {"Edit7", "Edit8"})
+        for (const char *command : {"close", "new", "open"})
+            QTest::addRow("%s, %s", field, command) << field << command;
+}
+
+void CommandsTest::nameOrDescriptionAloneAsks()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, command);
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    QVERIFY(!f.model->ISANDERS);
+    // Typed by the user: the only change to the project.
+    QTest::keyClicks(field == "Edit7" ? w.Edit7 : w.Edit8, "Hall 3");
+    QVERIFY(f.model->ISANDERS);
+    f.port->saveAnswers = {TSaveAnswer::Abort};
+    if (command == "close")
+        QVERIFY(!w.close());
+    else if (command == "new")
+        w.MenuItem3Click();
+    else
+        w.MenuItem4Click();
+    QCOMPARE(f.port->saveQuestions, 1);
+    QCOMPARE(f.port->openDialogs, 0);
+    QCOMPARE((field == "Edit7" ? w.Edit7 : w.Edit8)->text(), QString("Hall 3"));
     QCOMPARE(f.quits, 0);
 }
 

@@ -343,15 +343,23 @@ void DialogsTest::converterRefusesBadTexts()
         QTRY_VERIFY(!c.Edit3->hasFocus());
         QVERIFY(c.Edit3->palette().color(QPalette::Base) != QColor(255, 0, 0));
 
+        // What cannot be converted turns red at once and cannot be taken
+        // over; the volume shown stays.
         const std::pair<QLineEdit *, QString> bad[] = {
-            {c.Edit1, "1..2"}, {c.Edit2, "-273.15"}, {c.Edit4, "50000"}, {c.Edit3, "100000"}};
+            {c.Edit1, "1..2"}, {c.Edit2, "-273.15"}, {c.Edit4, "50000"}, {c.Edit3, "100000"},
+            {c.Edit1, "-500"}, {c.Edit3, "-50"},     {c.Edit2, "-300"},  {c.Edit1, "99999999999999999999"}};
         for (const auto &[edit, text] : bad) {
             const QString before = edit->text();
             const QString volume = c.Label11->text();
             Replace(edit, text);
             QCOMPARE(c.Label11->text(), volume);
+            QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QVERIFY(!c.Button1->isEnabled());
             Replace(edit, before);
+            QVERIFY(edit->palette().color(QPalette::Base) != QColor(255, 0, 0));
+            QVERIFY(c.Button1->isEnabled());
         }
+        QVERIFY(!c.Label11->text().contains('e'));
     });
 }
 

@@ -203,6 +203,27 @@ void MainWindowTest::entryCheckMarksAndKeepsFocus()
     QTest::qWait(50);
     QVERIFY(w.Edit2->hasFocus());
     QCOMPARE(w.Edit2->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    // A number outside what the calculation can use is refused the same
+    // way, and the tooltip names the allowed range.
+    w.Edit2->setText("40");
+    w.Edit1->setText("20");
+    const std::pair<QLineEdit *, const char *> outside[] = {
+        {w.Edit6, "-500 to 5000 m"}, {w.Edit4, "0 to 100 %"}, {w.Edit3, "-60 to 80"}, {w.Edit5, "10 to 80 %"}};
+    for (const auto &[edit, range] : outside) {
+        const QString before = edit->text();
+        edit->setFocus();
+        QTRY_VERIFY(edit->hasFocus());
+        edit->setText(edit == w.Edit6 ? "9000" : edit == w.Edit5 ? "95" : "150");
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(edit->hasFocus());
+        QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QVERIFY2(edit->toolTip().contains(range), qPrintable(edit->toolTip()));
+        edit->setText(before);
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QTRY_VERIFY(!edit->hasFocus());
+        QCOMPARE(edit->palette().color(QPalette::Base), normal);
+    }
 }
 
 void MainWindowTest::fieldsRefuseTheFileSeparator()

@@ -75,11 +75,11 @@ struct TFixture {
         Win().Printers = &Printers;
         Win().PrintOut = [this](const TPrintOptions &o, const TPrintSource &) {
             Calls << Row(o);
-            return TPrintOutcome{true, false, {}};
+            return TPrintOutcome{true, false, {}, {}};
         };
         Win().PrintSchematic = [this](const std::string &code, const std::string &printer, const TPrintSource &) {
             Schematics << QString::fromStdString(code + " " + printer);
-            return TPrintOutcome{true, false, {}};
+            return TPrintOutcome{true, false, {}, {}};
         };
     }
     TFStartUp &Win() { return *Forms->FStartUp; }
@@ -160,6 +160,25 @@ private slots:
         QVERIFY(f.Calls.isEmpty());
     }
 
+    void nothingCalculatedOrNothingTickedIsSaid()
+    {
+        // Coils on both sides, nothing calculated: said at once, no dialog.
+        TFixture f;
+        f.Win().MenuItem10Click();
+        QCOMPARE(f.Port->messages, QStringList{QString::fromStdString(FLang().text(LangKey::NixBerechnet))});
+        QVERIFY(f.Port->shownDialogs.isEmpty());
+        // Calculated, but every box cleared before printing: said, no printout.
+        f.Port->messages.clear();
+        f.Model.ZLEGARR[1].TAUSCHER1 = "W1";
+        f.Print([](TFDruck &d) {
+            for (QCheckBox *b : CaseBoxes(d))
+                b->setChecked(false);
+            d.Button1->click();
+        });
+        QVERIFY(f.Calls.isEmpty());
+        QCOMPARE(f.Port->messages, QStringList{QString::fromStdString(FLang().text(LangKey::NixAngekreuzt))});
+    }
+
     void oneToOneWinterOnlyOffersWinterWithoutSchematic()
     {
         TFixture f;
@@ -196,17 +215,22 @@ private slots:
     void eachControlReachesItsArgument()
     {
         TFixture f;
+        f.Model.ZLEGARR[1].TAUSCHER1 = "W1";
+        // A box that is no case of its own goes with the winter case.
+        const QStringList cases = {"CheckBox1", "CheckBox8", "CheckBox2", "CheckBox3", "CheckBox4",
+                                   "CheckBox9", "CheckBox5", "CheckBox7"};
         const QList<QPair<QString, int>> order = {
             {"CheckBox1", 0},  {"CheckBox8", 1},  {"CheckBox11", 2}, {"CheckBox2", 3},  {"CheckBox21", 4},
             {"CheckBox3", 5},  {"CheckBox31", 6}, {"CheckBox4", 7},  {"CheckBox41", 8}, {"CheckBox9", 9},
             {"CheckBox91", 10}, {"CheckBox5", 11}, {"PrMitPreis", 13}, {"CheckBox6", 14}, {"CheckBox7", 15}};
         for (const auto &[name, index] : order) {
-            f.Print([name](TFDruck &d) {
+            const bool alone = cases.contains(name);
+            f.Print([name, alone](TFDruck &d) {
                 QList<QCheckBox *> all = CaseBoxes(d);
                 all << d.CheckBox6 << d.PrMitPreis;
                 for (QCheckBox *b : all) {
                     b->setEnabled(true);
-                    b->setChecked(b->objectName() == name);
+                    b->setChecked(b->objectName() == name || (!alone && b == d.CheckBox1));
                 }
                 d.Drukker->setCurrentIndex(1);
                 d.Button1->click();
@@ -214,6 +238,8 @@ private slots:
             QStringList expected(16, QStringLiteral("0"));
             expected[12] = QStringLiteral("B");
             expected[index] = QStringLiteral("1");
+            if (!alone)
+                expected[0] = QStringLiteral("1");
             QCOMPARE(f.Calls.last(), expected);
         }
         QCOMPARE(f.Calls.size(), order.size());
@@ -260,12 +286,16 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.read(4), QByteArray("%PDF"));
 
-        // A file in a missing folder: one message naming it, nothing written.
+        // A file in a missing folder: one warning naming it and the reason
+        // the system gave, nothing written.
         const QString missing = dir.filePath(QStringLiteral("gone/sheets.pdf"));
         none.PdfPath = [&] { return missing.toStdString(); };
         f.Print([](TFDruck &d) { d.Button1->click(); });
-        QCOMPARE(f.Port->messages.size(), 1);
-        QVERIFY(f.Port->messages[0].contains(missing));
+        QVERIFY(f.Port->messages.isEmpty());
+        QCOMPARE(f.Port->warnings.size(), 1);
+        QVERIFY(f.Port->warnings[0].contains(missing));
+        QVERIFY2(f.Port->warnings[0].contains(QStringLiteral("No such file or directory")),
+                 qPrintable(f.Port->warnings[0]));
         QVERIFY(!QFile::exists(missing));
     }
 

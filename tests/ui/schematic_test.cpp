@@ -112,6 +112,7 @@ private slots:
     void menuOpensAtThePointer();
     void cornerRestShowsThePanel();
     void timerFollowsThePointer();
+    void panelClosesWhenThePointerLeaves();
     void nothingStartsDuringARun();
     void buttonsFollowTheSupplyCoils();
     void pressChoosesTheCase();
@@ -308,6 +309,40 @@ void SchematicTest::timerFollowsThePointer()
     w.ShowDRWSwitch();
     QCOMPARE(w.Panel1->pos(), QPoint(drw->x() + 1, drw->y() + w.DrwIndikator->height() + 1));
     Leave(w.DrwIndikator);
+    QVERIFY(!w.Timer1->isActive());
+}
+
+void SchematicTest::panelClosesWhenThePointerLeaves()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    QWidget *drw = w.DRW;
+    const int W = drw->width(), H = drw->height();
+    // The case label keeps its design place; the top-left panel starts
+    // below it, so the label is never cut.
+    QCOMPARE(w.DrwIndikator->pos(), QPoint(10, 28));
+    Move(w.DrwIndikator, 2, 2);
+    w.ShowDRWSwitch();
+    QVERIFY(w.Panel1->isVisible());
+    QVERIFY(w.Panel1->y() > w.DrwIndikator->geometry().bottom());
+    // On the way from the label onto the panel the pointer crosses the
+    // drawing right beside the panel: it stays open.
+    Leave(w.DrwIndikator);
+    Move(drw, w.Panel1->x() + 100 - drw->x(), w.Panel1->y() - 1 - drw->y());
+    QVERIFY(w.Panel1->isVisible());
+    // Leaving the panel closes it and stops the timer.
+    Leave(w.Panel1);
+    QVERIFY(!w.Panel1->isVisible());
+    QVERIFY(!w.Timer1->isActive());
+
+    // A panel shown in a corner closes when the pointer moves on over the
+    // drawing away from it, over the coils.
+    Move(drw, W - 10, H - 10);
+    w.ShowDRWSwitch();
+    QVERIFY(w.Panel1->isVisible());
+    Move(drw, W / 2, H / 2);
+    QVERIFY(!w.Panel1->isVisible());
     QVERIFY(!w.Timer1->isActive());
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -43,6 +44,23 @@ public:
     }
     bool AskYesNo(QWidget *, const QString &, const QString &) override { return yesNo; }
     void Message(QWidget *, const QString &text) override { messages << text; }
+    QStringList warnings;
+    void Warning(QWidget *, const QString &text) override { warnings << text; }
+    // Answers of Choose by button index (-1: Esc); -1 once used up.
+    std::deque<int> choices;
+    QStringList choiceTexts;
+    std::function<void()> beforeChoice;  // runs once while the question is open
+    int Choose(QWidget *, const QString &text, const QStringList &) override
+    {
+        choiceTexts << text;
+        if (beforeChoice)
+            std::exchange(beforeChoice, nullptr)();
+        if (choices.empty())
+            return -1;
+        const int c = choices.front();
+        choices.pop_front();
+        return c;
+    }
     QString OpenFileName(QWidget *, const QString &) override
     {
         ++openDialogs;

@@ -30,7 +30,6 @@ TEST(AirMassConverter, WorkedExamples)
         {"recalculated from the truncated mass", false, "1199", kRoom, ".", "999"},
         {"comma locale", false, "1200", {"20,0", "40", "0"}, ",", "1000"},
         {"blanks around the texts", false, " 1200 ", {"20 ", " 40", "0"}, ".", "1000"},
-        {"negative mass truncates toward zero", false, "-1200", kRoom, ".", "-1000"},
     };
     for (const Case &c : cases) {
         const auto got = c.toMass ? AIRMASSTEXT(c.value, c.state, c.dezitrenn)
@@ -62,23 +61,45 @@ TEST(AirMassConverter, UnusableTextsOrStatesGiveNoResult)
     };
     for (const Case &c : cases)
         EXPECT_FALSE(AIRVOLUMETEXT(c.mass, c.state, c.dezitrenn).has_value()) << c.what;
+}
+
+TEST(AirMassConverter, WhatCannotBeConvertedNamesItsField)
+{
+    using F = TConverterField;
+    struct Case {
+        const char *what;
+        std::string mass;
+        TAirStateTexts state;
+        TConverterField bad;
+    };
+    const Case cases[] = {
+        {"negative mass", "-500", kRoom, F::Mass},
+        {"zero mass", "0", kRoom, F::Mass},
+        {"mass beyond every coil", "99999999999999999999", kRoom, F::Mass},
+        {"lone minus", "-", kRoom, F::Mass},
+        {"altitude 50000 m", "1200", {"20", "40", "50000"}, F::Altitude},
+        {"altitude just above", "1200", {"20", "40", "5001"}, F::Altitude},
+        {"-300 degC", "1200", {"-300", "40", "0"}, F::Temperature},
+        {"1.2.3 degC", "1200", {"1.2.3", "40", "0"}, F::Temperature},
+        {"-50 %", "1200", {"20", "-50", "0"}, F::Humidity},
+        {"fine", "1200", kRoom, F::None},
+    };
+    for (const Case &c : cases) {
+        const TConversion r = CONVERTMASS(c.mass, c.state, ".");
+        EXPECT_EQ(r.BAD, c.bad) << c.what;
+        EXPECT_EQ(r.VOLUME.has_value(), c.bad == F::None) << c.what;
+    }
+    // The largest volume is written in plain notation.
+    const auto big = AIRVOLUMETEXT("1199000", kRoom, ".");
+    ASSERT_TRUE(big.has_value());
+    EXPECT_EQ(big->find_first_of("eE"), std::string::npos) << *big;
+    EXPECT_EQ(*big, "999441");
 
     // Opening: an unusable state or volume leaves the mass field alone.
     EXPECT_FALSE(AIRMASSTEXT("1000", {"-273.15", "40", "0"}, ".").has_value());
     EXPECT_FALSE(AIRMASSTEXT("1000", {"20", "40", "50000"}, ".").has_value());
     EXPECT_FALSE(AIRMASSTEXT("abc", kRoom, ".").has_value());
     EXPECT_FALSE(AIRMASSTEXT("inf", kRoom, ".").has_value());
-}
-
-TEST(AirMassConverter, HugeMassStaysADouble)
-{
-    // Twenty digits pass the entry check; the result is no integer cast.
-    const auto got = AIRVOLUMETEXT("12345678901234567890", kRoom, ".");
-    ASSERT_TRUE(got.has_value());
-    double v = 0.0;
-    ASSERT_TRUE(TRYREADFLOAT(*got, ".", v));
-    const double expected = std::trunc(12345678901234567890.0 / *CONVERTERDENSITY(kRoom, "."));
-    EXPECT_NEAR(v / expected, 1.0, 1e-13);
 }
 
 TEST(AirMassConverter, DensityAtTheReferenceState)

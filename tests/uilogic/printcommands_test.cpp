@@ -16,7 +16,7 @@ TEST(PrintCommands, CaseBoxesFollowTheCalculatedCases)
     m.ZLEGARR[1].TAUSCHER1 = "W1";
     TDruckPreset p = DRUCKPRESET(m);
     EXPECT_EQ(p.CheckBox1, kOn);
-    EXPECT_TRUE(p.CheckBox11);  // 1 + 1 coils
+    EXPECT_EQ(p.CheckBox11, kOn);  // 1 + 1 coils
     for (const TBoxPreset &b : {p.CheckBox8, p.CheckBox2, p.CheckBox21, p.CheckBox3, p.CheckBox31, p.CheckBox4,
                                 p.CheckBox41, p.CheckBox9, p.CheckBox91, p.CheckBox5, p.CheckBox7}) {
         EXPECT_EQ(b, kOff);
@@ -30,8 +30,9 @@ TEST(PrintCommands, CaseBoxesFollowTheCalculatedCases)
     p = DRUCKPRESET(s);
     EXPECT_EQ(p.CheckBox4, kOn);
     EXPECT_EQ(p.CheckBox41, (TBoxPreset{true, false}));
-    EXPECT_FALSE(p.CheckBox11);
+    EXPECT_EQ(p.CheckBox11, kOff);
     EXPECT_EQ(p.CheckBox1, kOff);
+    EXPECT_TRUE(AnyCasePrintable(p));
 
     // A lone blank designation: calculated for the untrimmed test only.
     TModel b;
@@ -64,6 +65,22 @@ TEST(PrintCommands, SupplyOnlyBoxesScanEverySupplyCoil)
     const TDruckPreset p = DRUCKPRESET(m);
     EXPECT_EQ(p.CheckBox5, kOn);
     EXPECT_EQ(p.CheckBox7, kOff);
+}
+
+TEST(PrintCommands, AnUncalculatedProjectOffersNothing)
+{
+    // One supply and one exhaust coil, nothing calculated: no box can
+    // print, the winter box without the schematic included.
+    TModel m;
+    m.NUMCOILSZL = 1;
+    m.NUMCOILSAL = 1;
+    const TDruckPreset p = DRUCKPRESET(m);
+    EXPECT_EQ(p.CheckBox11, kOff);
+    EXPECT_FALSE(AnyCasePrintable(p));
+    // The freezing limit alone is something to print.
+    m.EFGZLEGARR[1].TAUSCHER1 = "F1";
+    m.EFGZLEGARR[1].AIRTON = -5;
+    EXPECT_TRUE(AnyCasePrintable(DRUCKPRESET(m)));
 }
 
 TEST(PrintCommands, SchematicCodeOfTheTickedCase)

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/air.h"
+#include "engine/input_ranges.h"
 #include "engine/numtext.h"
 
 namespace tw {
@@ -54,17 +55,37 @@ std::optional<std::string> AIRMASSTEXT(const std::string &VOLUME, const TAirStat
     return TruncatedText(*volume * *rho, DEZITRENN);
 }
 
+TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, const std::string &DEZITRENN)
+{
+    struct TInput {
+        const std::string &text;
+        TConverterField field;
+        const TInputRange *range;
+    };
+    const TInput inputs[] = {{STATE.TEMPERATUR, TConverterField::Temperature, &kAirTemperatureRange},
+                             {STATE.FEUCHTE, TConverterField::Humidity, &kHumidityRange},
+                             {STATE.MEERESHOHE, TConverterField::Altitude, &kAltitudeRange},
+                             {MASS, TConverterField::Mass, nullptr}};
+    TConversion refused;
+    for (const TInput &in : inputs) {
+        const auto v = EGOK(in.text) ? Read(in.text, DEZITRENN) : std::nullopt;
+        if (!v || (in.range && !InRange(*v, *in.range))) {
+            refused.BAD = in.field;
+            return refused;
+        }
+    }
+    refused.BAD = TConverterField::Mass;
+    const auto rho = CONVERTERDENSITY(STATE, DEZITRENN);
+    const double volume = rho ? std::trunc(*Read(MASS, DEZITRENN) / *rho) : 0.0;
+    if (!rho || !InRange(volume, kAirVolumeRange))
+        return refused;
+    return {NUMBERTEXT(volume, DEZITRENN), TConverterField::None};
+}
+
 std::optional<std::string> AIRVOLUMETEXT(const std::string &MASS, const TAirStateTexts &STATE,
                                          const std::string &DEZITRENN)
 {
-    for (const std::string *tx : {&MASS, &STATE.TEMPERATUR, &STATE.FEUCHTE, &STATE.MEERESHOHE})
-        if (!EGOK(*tx))
-            return std::nullopt;
-    const auto mass = Read(MASS, DEZITRENN);
-    const auto rho = CONVERTERDENSITY(STATE, DEZITRENN);
-    if (!mass || !rho)
-        return std::nullopt;
-    return TruncatedText(*mass / *rho, DEZITRENN);
+    return CONVERTMASS(MASS, STATE, DEZITRENN).VOLUME;
 }
 
 }  // namespace tw

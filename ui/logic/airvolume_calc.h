@@ -29,9 +29,22 @@ std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::s
 std::optional<std::string> AIRMASSTEXT(const std::string &VOLUME, const TAirStateTexts &STATE,
                                        const std::string &DEZITRENN);
 
-// Volume flow text for a mass flow text: Int(mass / density). None when any
-// of the four texts fails the entry check EGOK, does not read as a number,
-// or the density is unusable.
+// Which of the converter's inputs was refused.
+enum class TConverterField { None, Mass, Temperature, Humidity, Altitude };
+
+struct TConversion {
+    std::optional<std::string> VOLUME;         // plain notation, no exponent
+    TConverterField BAD = TConverterField::None;  // set when VOLUME is empty
+};
+
+// Volume flow for a mass flow: Int(mass / density). Refused, naming the
+// field: a text that fails the entry check EGOK or does not read as a
+// number; a temperature, humidity or altitude outside the ranges the
+// moist-air formulas cover (engine/input_ranges.h); a mass that gives no
+// volume within the coils' air-volume range (zero and negative included).
+TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, const std::string &DEZITRENN);
+
+// The volume text of CONVERTMASS alone.
 std::optional<std::string> AIRVOLUMETEXT(const std::string &MASS, const TAirStateTexts &STATE,
                                          const std::string &DEZITRENN);
 

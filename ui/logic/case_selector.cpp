@@ -29,6 +29,12 @@ TPanelPlace PanelPlace(int32_t PANPOS, int L, int T, int WD, int HD, int PW, int
     }
 }
 
+bool NearPanel(int X, int Y, TPanelPlace AT, int PW, int PH)
+{
+    return X >= AT.Left - kPanelGrace && X < AT.Left + PW + kPanelGrace && Y >= AT.Top - kPanelGrace &&
+           Y < AT.Top + PH + kPanelGrace;
+}
+
 TCaseButtons CaseButtonsEnabled(const TModel &M)
 {
     TCaseButtons b;

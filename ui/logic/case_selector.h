@@ -27,6 +27,16 @@ struct TPanelPlace {
 };
 TPanelPlace PanelPlace(int32_t PANPOS, int L, int T, int WD, int HD, int PW, int PH, int INDICATORH);
 
+// The case label's place in the main window (its design place: the top
+// left of the drawing area, so that the panel of corner 1 starts below it).
+constexpr int kCaseLabelLeft = 10, kCaseLabelTop = 28;
+
+// Whether a pointer at (X, Y) still belongs to a shown panel at AT (PW x PH):
+// on it or within a few pixels of its edge, so that the way from the case
+// label or a corner onto the panel does not close it.
+constexpr int kPanelGrace = 8;
+bool NearPanel(int X, int Y, TPanelPlace AT, int PW, int PH);
+
 // The case buttons that the supply coils' master records enable: heat feed
 // (a coil with USEADDPWR 1), summer (a coil with a summer inlet temperature
 // other than 0) and cold feed (a coil with SUSEADDPWR 1). Winter is always

@@ -32,7 +32,7 @@ TDruckPreset DRUCKPRESET(const TModel &m)
 {
     TDruckPreset p;
     p.CheckBox1 = Case(Calculated(m.ZLEGARR));
-    p.CheckBox11 = m.NUMCOILSZL == 1 && m.NUMCOILSAL == 1;
+    p.CheckBox11 = {p.CheckBox1.Enabled, p.CheckBox1.Enabled && m.NUMCOILSZL == 1 && m.NUMCOILSAL == 1};
     p.CheckBox8 = Case(CalculatedTrimmed(m.EFGZLEGARR) && m.EFGZLEGARR[1].AIRTON != m.ZLEGARR[1].AIRTON);
     p.CheckBox2 = Case(CalculatedTrimmed(m.EPZLEGARR));
     p.CheckBox21 = WithoutSchematic(p.CheckBox2);
@@ -45,6 +45,15 @@ TDruckPreset DRUCKPRESET(const TModel &m)
     p.CheckBox5 = Case(AnySupplyOnly(m, m.SEPZLEGARRZLONLY));
     p.CheckBox7 = Case(AnySupplyOnly(m, m.EPZLEGARRZLONLY));
     return p;
+}
+
+bool AnyCasePrintable(const TDruckPreset &p)
+{
+    for (const TBoxPreset *b : {&p.CheckBox1, &p.CheckBox8, &p.CheckBox2, &p.CheckBox3, &p.CheckBox4, &p.CheckBox9,
+                                &p.CheckBox5, &p.CheckBox7})
+        if (b->Enabled)
+            return true;
+    return false;
 }
 
 std::array<bool, 5> SCPRNENABLED(const TModel &m)

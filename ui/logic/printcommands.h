@@ -20,13 +20,17 @@ struct TBoxPreset {
 // enabled state, unticked. CheckBox11 keeps its enabled state and is ticked
 // exactly for one supply and one exhaust coil. CheckBox6 and PrMitPreis keep
 // the user's state and are not here.
+// CheckBox11 (winter data without the schematic) follows the winter box's
+// enabled state, ticked exactly for one supply and one exhaust coil.
 struct TDruckPreset {
     TBoxPreset CheckBox1, CheckBox8, CheckBox2, CheckBox21, CheckBox3, CheckBox31, CheckBox4, CheckBox41,
-        CheckBox9, CheckBox91, CheckBox5, CheckBox7;
-    bool CheckBox11 = false;
+        CheckBox9, CheckBox91, CheckBox5, CheckBox7, CheckBox11;
 };
 
 TDruckPreset DRUCKPRESET(const TModel &model);
+
+// Some case can print: one of the case boxes is enabled.
+bool AnyCasePrintable(const TDruckPreset &preset);
 
 // The schematic print options: RadioButton1..5 (winter, winter with heat feed,
 // summer, summer with cold feed, summer drying) enabled when the case's first

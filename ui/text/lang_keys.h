@@ -191,6 +191,21 @@
     X(ErrSommerCalc) \
     X(DryNoBalance) \
     X(MediumGefriert) \
+    X(NixBerechnet) \
+    X(NixAngekreuzt) \
+    X(VyrDateiFehlt) \
+    X(VyrSpeicherFehler) \
+    X(VyrKeinProjekt) \
+    X(VyrNochmals) \
+    X(VyrAndersSpeichern) \
+    X(VyrOhneSpeichern) \
+    X(MsgReihenGerade) \
+    X(MsgReihenSumme) \
+    X(MsgKeineZahl) \
+    X(MsgBereich) \
+    X(FeldHoehe) \
+    X(FeldLaenge) \
+    X(FeldMaxLaenge) \
 
 
 namespace tw {
@@ -201,6 +216,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 187;
+inline constexpr std::size_t kLangKeyCount = 202;
 
 } // namespace tw

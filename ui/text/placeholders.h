@@ -22,6 +22,12 @@ inline constexpr std::string_view Msz = "@MSZ@";
 inline constexpr std::string_view NumReg = "@NUMREG";
 inline constexpr std::string_view Case = "@CASE@";
 inline constexpr std::string_view MediumName = "@MEDIUM@";
+inline constexpr std::string_view File = "@FILE@";
+inline constexpr std::string_view Reason = "@REASON@";
+inline constexpr std::string_view Field = "@FIELD@";
+inline constexpr std::string_view Min = "@MIN@";
+inline constexpr std::string_view Max = "@MAX@";
+inline constexpr std::string_view Unit = "@UNIT@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;
