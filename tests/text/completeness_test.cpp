@@ -19,7 +19,7 @@ constexpr Language kSets[] = {Language::German, Language::Italian, Language::Eng
 constexpr std::string_view kPlaceholders[] = {
     placeholder::Tol, placeholder::AirTemp, placeholder::LowTemp, placeholder::Temp, placeholder::KvNum,
     placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
-    placeholder::Case, placeholder::MediumName,
+    placeholder::Case, placeholder::MediumName, placeholder::Target, placeholder::Eff, placeholder::Rows,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -113,7 +113,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 187u);
+    EXPECT_EQ(TFLang::kKeyCount, 189u);
     expectCompleteSets<TFLang>({});
 }
 
@@ -147,6 +147,8 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::RwTemp, {placeholder::Temp}},
         {LangKey::MediumGefriert,
          {placeholder::Case, placeholder::Temp, placeholder::MediumName, placeholder::LowTemp}},
+        {LangKey::SizeMaxDepth, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
+        {LangKey::SizeNoGain, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
     };
     struct DrLangCase {
         DrLangKey key;

@@ -191,6 +191,8 @@
     X(ErrSommerCalc) \
     X(DryNoBalance) \
     X(MediumGefriert) \
+    X(SizeMaxDepth) \
+    X(SizeNoGain) \
 
 
 namespace tw {
@@ -201,6 +203,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 187;
+inline constexpr std::size_t kLangKeyCount = 189;
 
 } // namespace tw

@@ -22,6 +22,9 @@ inline constexpr std::string_view Msz = "@MSZ@";
 inline constexpr std::string_view NumReg = "@NUMREG";
 inline constexpr std::string_view Case = "@CASE@";
 inline constexpr std::string_view MediumName = "@MEDIUM@";
+inline constexpr std::string_view Target = "@TARGET@";
+inline constexpr std::string_view Eff = "@EFF@";
+inline constexpr std::string_view Rows = "@ROWS@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;
