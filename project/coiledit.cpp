@@ -41,6 +41,7 @@ std::string Sec(const char *name, int s) { return name + std::to_string(s); }
 // Entries of a fin-spacing list (the steps of LAMAB) and of the geometry list.
 constexpr int kSpacingSteps = 5;
 constexpr int kGeometries = 5;
+constexpr int kFrameEntries = 6;
 
 
 }  // namespace
@@ -135,6 +136,9 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     for (const TFrame &fr : kFrames)
         if (L(fr.key) == frame)
             R.FRAMEMAT = fr.code;
+    // A frame code the list does not offer was shown as it is.
+    if (f.Ctl("ComboBox4").index >= kFrameEntries)
+        R.FRAMEMAT = frame;
     R.CONNMAT = "CU";
     num("Edit6", R.AIRVOLUME20);
     num("Edit7", R.AIRTON);
@@ -222,7 +226,8 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             f.SetEnabled(n, false);
     }
     // A value an earlier coil added to a list is not offered again.
-    const std::pair<const char *, int> lists[] = {{"ComboBox1", kGeometries}, {"ComboBox8", kSpacingSteps},
+    const std::pair<const char *, int> lists[] = {{"ComboBox1", kGeometries}, {"ComboBox4", kFrameEntries},
+                                                  {"ComboBox8", kSpacingSteps},
                                                   {"ComboBox81", kSpacingSteps}, {"ComboBox82", kSpacingSteps},
                                                   {"ComboBox83", kSpacingSteps}};
     for (const auto &[n, size] : lists) {
@@ -372,13 +377,19 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     ShowListValue(f, "ComboBox81", W.FINSPACE1, W.LAMABSTINV1IND);
     ShowListValue(f, "ComboBox82", W.FINSPACE2, W.LAMABSTINV2IND);
     ShowListValue(f, "ComboBox83", W.FINSPACE3, W.LAMABSTINV3IND);
-    int frame = 0;
+    int frame = -1;
     for (const TFrame &fr : kFrames) {
         if (UpperAscii(W.FRAMEMAT) == fr.code) {
             const int i = STRINDEX(L(fr.key), f.Ctl("ComboBox4").items);
             frame = i >= 0 ? i : 0;
         }
     }
+    if (frame < 0 && !TRIMTEXT(W.FRAMEMAT).empty()) {
+        f.Ctl("ComboBox4").items.push_back(W.FRAMEMAT);
+        frame = static_cast<int>(f.Ctl("ComboBox4").items.size()) - 1;
+    }
+    if (frame < 0)
+        frame = 0;
     f.SetIndex("ComboBox4", frame);
     ShowListValue(f, "ComboBox5", W.TUBTHIK, W.ROHRWANDSTARKIND);
     ShowListValue(f, "ComboBox6", W.FINTHIK, W.LAMELLENSTARKIND);

@@ -172,7 +172,8 @@ TEST(SizedCoilInTheDialog, ShowsAndKeepsEveryValueAndTakesOverOnlyTheChangedFiel
     const TCase cases[] = {
         {"air volume", 0.0, [](TCoilForm &f) { f.UserText("Edit6", "9000"); }, {"AIRVOLUME20"}},
         {"off the list", 1.8, [](TCoilForm &f) { f.UserText("Edit6", "9000"); }, {"AIRVOLUME20"}},
-        {"spacing chosen", 1.8, [](TCoilForm &f) { f.UserActivate("ComboBox8", 2); }, {"FINSPACE"}},
+        // The sections take the coil's new spacing, as the dialog does.
+        {"spacing chosen", 1.8, [](TCoilForm &f) { f.UserActivate("ComboBox8", 2); }, {"FINSPACE", "FINSPACE1"}},
     };
     for (const TCase &c : cases) {
         SCOPED_TRACE(c.what);
