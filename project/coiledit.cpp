@@ -39,6 +39,11 @@ bool ReadInt(const std::string &TX, int32_t &V)
 
 std::string Sec(const char *name, int s) { return name + std::to_string(s); }
 
+// Entries of a fin-spacing list (the steps of LAMAB) and of the geometry list.
+constexpr int kSpacingSteps = 5;
+constexpr int kGeometries = 5;
+constexpr int kFrameEntries = 6;
+
 
 }  // namespace
 
@@ -132,6 +137,9 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     for (const TFrame &fr : kFrames)
         if (L(fr.key) == frame)
             R.FRAMEMAT = fr.code;
+    // A frame code the list does not offer was shown as it is.
+    if (f.Ctl("ComboBox4").index >= kFrameEntries)
+        R.FRAMEMAT = frame;
     R.CONNMAT = "CU";
     num("Edit6", R.AIRVOLUME20);
     num("Edit7", R.AIRTON);
@@ -151,10 +159,17 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         R.QMEDIUM = q / 1000.0;
         R.MEDIAUTO = false;
     }
-    R.LAMELLENABSTANDIND = f.Ctl("ComboBox8").index;
-    R.LAMABSTINV1IND = f.Ctl("ComboBox81").index;
-    R.LAMABSTINV2IND = f.Ctl("ComboBox82").index;
-    R.LAMABSTINV3IND = f.Ctl("ComboBox83").index;
+    // A spacing off the list (an entry of its own behind the five steps)
+    // keeps the stored index: the project file holds only the steps' indices.
+    const auto spacingIndex = [&](const char *list, int32_t &target) {
+        const int i = f.Ctl(list).index;
+        if (i < kSpacingSteps)
+            target = i;
+    };
+    spacingIndex("ComboBox8", R.LAMELLENABSTANDIND);
+    spacingIndex("ComboBox81", R.LAMABSTINV1IND);
+    spacingIndex("ComboBox82", R.LAMABSTINV2IND);
+    spacingIndex("ComboBox83", R.LAMABSTINV3IND);
     R.LAMELLENSTARKIND = f.Ctl("ComboBox6").index;
     R.ROHRWANDSTARKIND = f.Ctl("ComboBox5").index;
     num("Edit4", R.HRAHMENOBEN);
@@ -214,6 +229,18 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             f.SetEnabled(n, false);
             f.Locked.insert(n);
         }
+    }
+    // A value an earlier coil added to a list is not offered again.
+    const std::pair<const char *, int> lists[] = {{"ComboBox1", kGeometries}, {"ComboBox4", kFrameEntries},
+                                                  {"ComboBox8", kSpacingSteps},
+                                                  {"ComboBox81", kSpacingSteps}, {"ComboBox82", kSpacingSteps},
+                                                  {"ComboBox83", kSpacingSteps}};
+    for (const auto &[n, size] : lists) {
+        TCtl &list = f.Ctl(n);
+        if (list.items.size() > static_cast<std::size_t>(size))
+            list.items.resize(static_cast<std::size_t>(size));
+        if (list.index >= size)
+            list.index = -1;
     }
     f.Ctl("LbDryCoolPos").text = "0";
     f.SetText("EdCoolTemp", "15");
@@ -285,6 +312,54 @@ void NewCoil(TCoilForm &f, const TCoilEditCall &c, bool supply)
     f.SetText("EdCoolHum", "90");
 }
 
+// Shows VALUE in list NAME: the stored index when its entry shows the value,
+// else the first entry that does ("auto" shows 0). A value that no entry
+// shows (the sizing or a file set it) becomes an entry of its own, so it is
+// shown and read back as it is. Without a positive value the stored index
+// counts; an index beyond the list selects the first entry, as a failed
+// lookup does.
+void ShowListValue(TCoilForm &f, const char *name, double value, int stored)
+{
+    TCtl &c = f.Ctl(name);
+    const int size = static_cast<int>(c.items.size());
+    const auto shows = [&](int i) {
+        if (i < 0 || i >= size)
+            return false;
+        const std::string t = TRIMTEXT(c.items[static_cast<std::size_t>(i)]);
+        double v = 0.0;
+        if (t.empty() || UpperAscii(t) == "AUTO")
+            return value == 0.0;
+        return READINPUTNUMBER(t, v) && std::fabs(v - value) < 1e-9;
+    };
+    if (!(std::isfinite(value) && value > 0.0) || shows(stored)) {
+        f.SetIndex(name, stored >= 0 && stored < size ? stored : 0);
+        return;
+    }
+    for (int i = 0; i < size; ++i) {
+        if (shows(i)) {
+            f.SetIndex(name, i);
+            return;
+        }
+    }
+    c.items.push_back(FLOATTOSTRLAMAB(value, f.DEZITRENN));
+    f.SetIndex(name, size);
+}
+
+// Selects the geometry list's entry for CODE, written with or without the
+// list's "P"; a code the list does not offer is shown as it is.
+void ShowGeometry(TCoilForm &f, const std::string &CODE)
+{
+    TCtl &c = f.Ctl("ComboBox1");
+    int i = STRINDEX(CODE, c.items);
+    if (i < 0)
+        i = STRINDEX("P" + CODE, c.items);
+    if (i < 0 && !TRIMTEXT(CODE).empty()) {
+        c.items.push_back(CODE);
+        i = static_cast<int>(c.items.size()) - 1;
+    }
+    f.SetIndex("ComboBox1", i >= 0 ? i : 0);
+}
+
 void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool supply)
 {
     const TEingabeDaten &W = c.W;
@@ -299,29 +374,30 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     f.SetText("EdCoolTemp", FLOAT2STR(W.DRYCOOLTEMP, 2));
     f.SetText("EdCoolHum", FLOAT2STR(W.DRYCOOLHUMID, 2));
     f.SetText("TxAnlage", W.COILNAME);
-    f.SelectByText("ComboBox1", W.COILGEOMETRY);
+    ShowGeometry(f, W.COILGEOMETRY);
     f.GeoChange();
     f.SelectByText("ComboBox2", W.TUBEMAT);
     f.SelectByText("ComboBox3", W.FINMAT);
-    // An index beyond the list selects its first entry, as a failed lookup does.
-    auto index = [&](const char *n, int i) {
-        const int size = static_cast<int>(f.Ctl(n).items.size());
-        f.SetIndex(n, i >= 0 && i < size ? i : 0);
-    };
-    index("ComboBox8", W.LAMELLENABSTANDIND);
-    index("ComboBox81", W.LAMABSTINV1IND);
-    index("ComboBox82", W.LAMABSTINV2IND);
-    index("ComboBox83", W.LAMABSTINV3IND);
-    int frame = 0;
+    ShowListValue(f, "ComboBox8", W.FINSPACE, W.LAMELLENABSTANDIND);
+    ShowListValue(f, "ComboBox81", W.FINSPACE1, W.LAMABSTINV1IND);
+    ShowListValue(f, "ComboBox82", W.FINSPACE2, W.LAMABSTINV2IND);
+    ShowListValue(f, "ComboBox83", W.FINSPACE3, W.LAMABSTINV3IND);
+    int frame = -1;
     for (const TFrame &fr : kFrames) {
         if (UpperAscii(W.FRAMEMAT) == fr.code) {
             const int i = STRINDEX(L(fr.key), f.Ctl("ComboBox4").items);
             frame = i >= 0 ? i : 0;
         }
     }
+    if (frame < 0 && !TRIMTEXT(W.FRAMEMAT).empty()) {
+        f.Ctl("ComboBox4").items.push_back(W.FRAMEMAT);
+        frame = static_cast<int>(f.Ctl("ComboBox4").items.size()) - 1;
+    }
+    if (frame < 0)
+        frame = 0;
     f.SetIndex("ComboBox4", frame);
-    index("ComboBox5", W.ROHRWANDSTARKIND);
-    index("ComboBox6", W.LAMELLENSTARKIND);
+    ShowListValue(f, "ComboBox5", W.TUBTHIK, W.ROHRWANDSTARKIND);
+    ShowListValue(f, "ComboBox6", W.FINTHIK, W.LAMELLENSTARKIND);
     f.SetText("Edit4", numText(W.HRAHMENOBEN));
     f.SetText("Edit5", numText(W.HRAHMENUNTEN));
     f.SetText("Edit1", numText(W.FHEIGHT));

@@ -1,11 +1,16 @@
 #include "system/autosize.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/sizing.h"
+#include "system/rating_balance.h"
 #include "ui/text/lang.h"
+#include "ui/text/placeholders.h"
 
 namespace tw {
 
@@ -81,7 +86,150 @@ void FINSTEP(TModel &M, const TSizingSteps &STEPS, TSide SIDE, const std::string
     });
 }
 
+// The master entries of both sides: a design the loop may come back to.
+struct TDesign {
+    std::vector<TEingabeDaten> ZL, AL;
+    double EFF = 0.0;
+};
+
+TDesign DESIGN(const TModel &M, double EFF)
+{
+    TDesign d;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        d.ZL.push_back(M.ZLEGARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        d.AL.push_back(M.ALEGARR[n]);
+    d.EFF = EFF;
+    return d;
+}
+
+void RESTORE(TModel &M, const TDesign &D)
+{
+    STEPSIDE(M, TSide::Supply, [&](const TEingabeDaten &, int32_t n) { return D.ZL[n - 1]; });
+    STEPSIDE(M, TSide::Exhaust, [&](const TEingabeDaten &, int32_t n) { return D.AL[n - 1]; });
+}
+
+double DEEPESTCOIL(const TModel &M)
+{
+    double rows = 0.0;
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        rows = std::max(rows, M.ZLEGARR[n].NUMROWS);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        rows = std::max(rows, M.ALEGARR[n].NUMROWS);
+    return rows;
+}
+
+std::string OUTOFREACH(const TModel &M, TSizingEnd END, double TARGET, double EFF)
+{
+    const auto num = [&](double v) { return TRIMTEXT(NUMBERTEXT(v, M.DEZITRENN)); };
+    const std::string text =
+        FLang().text(END == TSizingEnd::MaxDepth ? LangKey::SizeMaxDepth : LangKey::SizeNoGain);
+    return fillPlaceholders(text, {{placeholder::Target, num(TARGET)},
+                                   {placeholder::Eff, num(EFF)},
+                                   {placeholder::Rows, num(DEEPESTCOIL(M))}});
+}
+
 }  // namespace
+
+TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizing &S, int PASSLIMIT)
+{
+    TRatingSizingResult R;
+    const TRatingReuse reuse;
+    const double target = ONEN308 ? M.MINENEFF : M.MINERPEFF;
+    const auto efficiency = [&] { return ONEN308 ? M.EFF525 : M.EFFERP; };
+    // The efficiency unrounded, for the gain of a row pair.
+    const auto exact = [&] { return ((ONEN308 ? M.RWT525EN : M.RWT525ERP) - 5.0) * 5.0; };
+
+    std::optional<TDesign> met;  // the met design with the least efficiency
+    double lastExact = NAN;
+    bool rerate = false;  // the design kept has no full rating yet
+    for (int passes = 1;; ++passes) {
+        const TDesign design = DESIGN(M, 0.0);
+        S.Pass();
+        ++R.PASSES;
+        if (M.BERECHNUNGSTOP) {
+            R.END = TSizingEnd::Stopped;
+            return R;
+        }
+        const std::string code = M.NEXTACTION;
+        const double eff = efficiency();
+        // Only a pass that left a code went without copy-back and class.
+        rerate = code == "EFFLOW" || code.compare(0, 6, "EFFHIG") == 0;
+        if (eff > 0.0 && eff >= target && (!met || eff < met->EFF)) {
+            met = design;
+            met->EFF = eff;
+        }
+        if (code == "EFFLOW" && (M.LASTAUTOACTION == "NONE" || M.LASTAUTOACTION == "MOREROWS")) {
+            // The next step would add rows.
+            if (DEEPESTCOIL(M) + 2 > MAXSIZINGROWS) {
+                R.END = TSizingEnd::MaxDepth;
+                break;
+            }
+            if (M.LASTAUTOACTION == "MOREROWS" && std::isfinite(lastExact) &&
+                exact() - lastExact < MINROWGAIN) {
+                R.END = TSizingEnd::NoGain;
+                break;
+            }
+        }
+        lastExact = exact();
+
+        const std::vector<TCoilShape> before = SHAPES(M);
+        const TSetupResult r = S.Step(M);
+        if (r.BLOCKING) {
+            R.END = TSizingEnd::Blocked;
+            R.SETUP = r;
+            M.NEXTACTION = "EXIT";
+            return R;
+        }
+        const bool changed = SHAPES(M) != before;
+        // A decision that changed nothing would repeat the same pass for ever.
+        if (!changed || passes >= PASSLIMIT)
+            M.NEXTACTION = "EXIT";
+        if (M.NEXTACTION == "EXIT") {
+            rerate = rerate || changed;
+            break;
+        }
+    }
+    M.NEXTACTION = "EXIT";
+
+    // The design kept is rated as a calculation without a target rates it.
+    const auto rate = [&] {
+        const double minen = M.MINENEFF, minerp = M.MINERPEFF;
+        M.MINENEFF = M.MINERPEFF = 0.0;
+        S.Pass();
+        ++R.PASSES;
+        M.MINENEFF = minen;
+        M.MINERPEFF = minerp;
+        M.NEXTACTION = "EXIT";
+    };
+    if (rerate) {
+        rate();
+        if (M.BERECHNUNGSTOP) {
+            R.END = TSizingEnd::Stopped;
+            return R;
+        }
+    }
+    if (met && efficiency() < target) {
+        // The protocol's last step fell below the target after a design met it.
+        RESTORE(M, *met);
+        if (S.SetUp) {
+            const TSetupResult r = S.SetUp(M);
+            if (r.BLOCKING) {
+                R.END = TSizingEnd::Blocked;
+                R.SETUP = r;
+                return R;
+            }
+        }
+        rate();
+        if (M.BERECHNUNGSTOP) {
+            R.END = TSizingEnd::Stopped;
+            return R;
+        }
+    }
+    if (R.END == TSizingEnd::MaxDepth || R.END == TSizingEnd::NoGain)
+        R.MESSAGE = OUTOFREACH(M, R.END, target, efficiency());
+    return R;
+}
 
 bool EFFHIGHVALUE(const std::string &CODE, const std::string &DEZITRENN, double &V)
 {

@@ -60,4 +60,51 @@ TSizingDecision APPLYSIZINGSTEP(TModel &M, TSizingForm FORM,
 TSetupResult RATINGSIZINGSTEP(TModel &M);
 void CALCSIZINGSTEP(TModel &M);
 
+// Deepest coil the sizing builds, in tube rows. Coils of run-around systems
+// are built up to about 500 mm deep in one frame (20 rows of the 26 mm row
+// pitch of the common 30 mm geometries); deeper ones do not fit an air-handling
+// unit's coil section, and each further row pair costs more fan power than it
+// recovers.
+constexpr int MAXSIZINGROWS = 20;
+// A row pair that raises the target rating point's efficiency by less than
+// this (percentage points) ends the adding of rows.
+constexpr double MINROWGAIN = 0.1;
+
+// How the rating-point sizing loop ended.
+enum class TSizingEnd {
+    Done,      // the protocol ended (target met, or its steps ran out)
+    MaxDepth,  // more rows were needed but a coil had MAXSIZINGROWS
+    NoGain,    // the last row pair gained less than MINROWGAIN
+    Blocked,   // the set-up refused the sized coils
+    Stopped,   // Stop was pressed
+};
+
+// What the rating-point sizing loop runs.
+struct TRatingSizing {
+    // One pass of the target rating point (reset, heights, the rating point
+    // and its message).
+    std::function<void()> Pass;
+    // The decision table in its rating-point form, set-up re-run included.
+    std::function<TSetupResult(TModel &)> Step;
+    // The calculation set-up.
+    std::function<TSetupResult(TModel &)> SetUp;
+};
+
+struct TRatingSizingResult {
+    TSizingEnd END = TSizingEnd::Done;
+    int PASSES = 0;        // rating-point passes, the last rating included
+    TSetupResult SETUP;    // the blocking set-up outcome (END Blocked)
+    std::string MESSAGE;   // why the target is out of reach, or empty
+};
+
+// The sizing loop of a run: passes of the target rating point (EN 308 when
+// ONEN308, else ErP) and decisions until the protocol ends, a coil reaches
+// MAXSIZINGROWS or a row pair gains too little, or PASSLIMIT passes ran.
+// Equal coils on a side are computed once per cycle. The design kept is the
+// one the protocol ended on unless that misses the target while an earlier
+// one met it (then the met one with the least efficiency); unless its last
+// pass rated it in full, it is rated once more without the target, so its
+// efficiency, class and results are those of a plain calculation.
+TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizing &S, int PASSLIMIT);
+
 }  // namespace tw

@@ -15,6 +15,13 @@ namespace {
 constexpr double SUPPLYAIR = 5.0;    // degC, dry
 constexpr double EXHAUSTAIR = 25.0;  // degC, dry
 
+// The last coil a side's driver computed in this cycle: its input, its list
+// entry before and after.
+struct TLastCoil {
+    bool VALID = false;
+    TEingabeDaten EINGABE, BEFORE, AFTER;
+};
+
 struct TRatingRun {
     TRatingRun(TModel &m, const TRatingPoint &point, const TBalanceCoils &coils)
         : M(m), POINT(point), COILS(coils)
@@ -26,7 +33,48 @@ struct TRatingRun {
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
     TRatingBalance OUT;
     double BALTOLFAK = 1.0;
+    TLastCoil LAST;
 };
+
+// A coil record without what only names or places the coil.
+TEingabeDaten ANONYMOUS(TEingabeDaten E)
+{
+    E.COILNAME.clear();
+    E.PICLOCATIONX = E.PICLOCATIONY = 0;
+    E.DRWX1 = E.DRWX2 = E.DRWY1 = E.DRWY2 = 0;
+    return E;
+}
+
+int gReuseScopes = 0;
+
+bool REUSED(TRatingRun &R, TEingabeDaten &ENTRY, const TEingabeDaten &EINGABE, int32_t N)
+{
+    TLastCoil &last = R.LAST;
+    if (!TRatingReuse::Active() || !last.VALID || N < 2 || ANONYMOUS(EINGABE) != ANONYMOUS(last.EINGABE) ||
+        ANONYMOUS(ENTRY) != ANONYMOUS(last.BEFORE))
+        return false;
+    TEingabeDaten out = last.AFTER;
+    out.COILNAME = ENTRY.COILNAME;
+    out.PICLOCATIONX = ENTRY.PICLOCATIONX;
+    out.PICLOCATIONY = ENTRY.PICLOCATIONY;
+    out.DRWX1 = ENTRY.DRWX1;
+    out.DRWX2 = ENTRY.DRWX2;
+    out.DRWY1 = ENTRY.DRWY1;
+    out.DRWY2 = ENTRY.DRWY2;
+    ENTRY = std::move(out);
+    R.COILOUT[static_cast<std::size_t>(N)] = R.COILOUT[static_cast<std::size_t>(N - 1)];
+    return true;
+}
+
+void REMEMBER(TRatingRun &R, const TEingabeDaten &EINGABE, const TEingabeDaten &BEFORE, const TEingabeDaten &AFTER)
+{
+    if (!TRatingReuse::Active())
+        return;
+    R.LAST.VALID = true;
+    R.LAST.EINGABE = EINGABE;
+    R.LAST.BEFORE = BEFORE;
+    R.LAST.AFTER = AFTER;
+}
 
 double DELTAAIR(const TModel &M) { return M.FStartUp.NoVarnik ? -1.0 : EXHAUSTAIR - SUPPLYAIR; }
 
@@ -62,6 +110,7 @@ TRatingEnd HEATINGSIDE(TRatingRun &R)
 {
     TModel &M = R.M;
     R.OUT.ERRLASTCALC = false;
+    R.LAST.VALID = false;
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         if (ZEITWACHE(M))
             return TRatingEnd::Stopped;
@@ -75,7 +124,11 @@ TRatingEnd HEATINGSIDE(TRatingRun &R)
         M.FStartUp.PrMess = infotx;
         SHOW(M, COILPROGRESS(R.POINT.HEATKEY, n, M.ZYKLUSZAHLER));
         M.ZLARR[n].FEHLER = 0;
-        R.COILS.Heater(M, eingabe, n, infotx, DELTAAIR(M), R.COILOUT[n]);
+        if (!REUSED(R, M.ZLARR[n], eingabe, n)) {
+            const TEingabeDaten before = M.ZLARR[n];
+            R.COILS.Heater(M, eingabe, n, infotx, DELTAAIR(M), R.COILOUT[n]);
+            REMEMBER(R, eingabe, before, M.ZLARR[n]);
+        }
         if (R.COILOUT[n].FEHLER == 2)
             return TRatingEnd::Frost;
         // The heater reports "no balance" (101) in its list entry.
@@ -108,6 +161,7 @@ void HEATINGMEANS(TRatingRun &R)
 TRatingEnd COOLINGSIDE(TRatingRun &R)
 {
     TModel &M = R.M;
+    R.LAST.VALID = false;
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
         if (ZEITWACHE(M))
             return TRatingEnd::Stopped;
@@ -120,11 +174,18 @@ TRatingEnd COOLINGSIDE(TRatingRun &R)
         const std::string infotx = COILPROGRESS(R.POINT.COOLKEY, n, M.ZYKLUSZAHLER);
         SHOW(M, infotx);
         M.ALARR[n].FEHLER = 0;
+        if (REUSED(R, M.ALARR[n], eingabe, n)) {
+            if (R.COILOUT[n].FEHLER != 0)
+                R.OUT.ERRLASTCALC = true;
+            continue;
+        }
+        const TEingabeDaten before = M.ALARR[n];
         R.COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, R.COILOUT[n]);
         if (R.COILOUT[n].FEHLER != 0) {
             R.OUT.ERRLASTCALC = true;
             R.COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, R.COILOUT[n]);
         }
+        REMEMBER(R, eingabe, before, M.ALARR[n]);
     }
     return TRatingEnd::Done;
 }
@@ -176,6 +237,10 @@ TRatingEnd BALANCE(TRatingRun &R)
 }
 
 }  // namespace
+
+TRatingReuse::TRatingReuse() { ++gReuseScopes; }
+TRatingReuse::~TRatingReuse() { --gReuseScopes; }
+bool TRatingReuse::Active() { return gReuseScopes > 0; }
 
 const TBalanceCoils &RatingCoils()
 {

@@ -40,6 +40,20 @@ struct TRatingBalance {
 // lists untouched and hide the progress lines; the caller evaluates Done.
 TRatingBalance RATINGBALANCE(TModel &M, const TRatingPoint &POINT, const TBalanceCoils &COILS);
 
+// While one exists (the sizing loop's passes of its rating point), a coil
+// equal to the one before it on its side, in all but name and place, input
+// and list entry alike, takes that coil's results in each balance cycle
+// instead of being computed again: the drivers' results depend on nothing
+// else. Calculations run one at a time, on the window thread.
+class TRatingReuse {
+public:
+    TRatingReuse();
+    ~TRatingReuse();
+    TRatingReuse(const TRatingReuse &) = delete;
+    TRatingReuse &operator=(const TRatingReuse &) = delete;
+    static bool Active();
+};
+
 // Outlet air temperature of the coil's last row section (NUMSPLITROW 1..3);
 // false for any other section count.
 bool LASTOUTLET(const TEingabeDaten &E, double &T);

@@ -8,6 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
+#include "system/autosize.h"
 #include "system/freezecheck.h"
 #include "ui/text/lang.h"
 #include "ui/text/placeholders.h"
@@ -153,46 +154,31 @@ void TRun::RatingPointsWithTarget()
     const auto &target = onEN308 ? c_.EN308 : c_.ErP;
     const auto &other = onEN308 ? c_.ErP : c_.EN308;
 
-    auto pass = [&] {
+    TRatingSizing sizing;
+    sizing.Pass = [&] {
         m_.NEXTACTION = "EXIT";
         CLEARCALCS(m_, true, true, true, true, true, false);
         m_.Host->Redraw();
         CompleteCoilHeights(m_, c_);
         ShowIfAny(target(m_));
     };
-
-    for (int passes = 1;; ++passes) {
-        pass();
-        if (m_.BERECHNUNGSTOP)
-            break;
-        const std::vector<double> before = SizingFingerprint(m_);
-        const TSetupResult r = c_.RatingSizingStep(m_);
-        if (r.BLOCKING) {
-            // The sized coils cannot be calculated: no label may describe them.
-            TMainWindow &w = m_.FStartUp;
-            w.WWinter.clear();
-            w.WSommer.clear();
-            w.WEN308.clear();
-            w.WErP.clear();
-            w.LbHClass.clear();
-            m_.HCLASS_2012.clear();
-            m_.HCLASS_2020.clear();
-            m_.NEXTACTION = "EXIT";
-            Block(SetupText(r));
-            return;
-        }
-        const bool changed = SizingFingerprint(m_) != before;
-        // A decision that changed nothing would repeat the same pass for ever.
-        if (!changed || passes >= MAXSIZINGPASSES)
-            m_.NEXTACTION = "EXIT";
-        if (m_.NEXTACTION == "EXIT") {
-            // The loop ended right after a step: calculate the final design
-            // once more so the labels and the class describe it.
-            if (changed && !m_.BERECHNUNGSTOP)
-                pass();
-            break;
-        }
+    sizing.Step = c_.RatingSizingStep;
+    sizing.SetUp = c_.Setup;
+    const TRatingSizingResult end = RATINGSIZINGLOOP(m_, onEN308, sizing, MAXSIZINGPASSES);
+    if (end.END == TSizingEnd::Blocked) {
+        // The sized coils cannot be calculated: no label may describe them.
+        TMainWindow &w = m_.FStartUp;
+        w.WWinter.clear();
+        w.WSommer.clear();
+        w.WEN308.clear();
+        w.WErP.clear();
+        w.LbHClass.clear();
+        m_.HCLASS_2012.clear();
+        m_.HCLASS_2020.clear();
+        Block(SetupText(end.SETUP));
+        return;
     }
+    ShowIfAny(end.MESSAGE);
 
     FrostCheckRating(onEN308);
     m_.FStartUp.PrMess2Visible = false;

@@ -262,7 +262,8 @@ TEST(CoilEdit, PricesAndFrameCodes)
         EXPECT_EQ(prx, c.shown) << c.price;
     }
     for (int language : {1, 2, 3}) {
-        for (const auto &[code, entry] : {std::pair{"MES", 3}, {"al", 5}, {"XX", 0}, {"", 0}}) {
+        // A code the list does not offer is shown and kept as it is.
+        for (const auto &[code, entry] : {std::pair{"MES", 3}, {"al", 5}, {"XX", 6}, {"", 0}}) {
             TCoilFixture x(",", language);
             x.m->ZLEGARR[1] = CalculatedCoil();
             x.m->ZLEGARR[1].FRAMEMAT = code;
@@ -273,7 +274,7 @@ TEST(CoilEdit, PricesAndFrameCodes)
                 Ok(f);
             });
             EXPECT_EQ(index, entry) << code << " language " << language;
-            const std::string back = entry == 0 ? "VZ" : entry == 3 ? "MES" : "AL";
+            const std::string back = entry == 0 ? "VZ" : entry == 3 ? "MES" : entry == 6 ? "XX" : "AL";
             EXPECT_EQ(r.RECORD.FRAMEMAT, back);
         }
     }

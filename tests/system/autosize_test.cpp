@@ -6,6 +6,7 @@
 #include "engine/numtext.h"
 #include "system/autosize.h"
 #include "system/en308.h"
+#include "system/rating_balance.h"
 #include "ui/text/lang.h"
 
 namespace tw {
@@ -346,6 +347,135 @@ TEST_F(Sizing, BlockingSetUpReRunEndsTheLoopAndIsHandedOn)
     m.NEXTACTION = "EFFLOW";
     EXPECT_EQ(APPLYSIZINGSTEP(m, TSizingForm::RatingPoint, fake.steps()).SETUP, warning);
     EXPECT_EQ(m.NEXTACTION, "EFFLOW");
+}
+
+
+// The sizing loop of a run with a scripted rating point: EFF(m) is the design's
+// exact efficiency; each pass records the state it ran in.
+struct ScriptedRating {
+    explicit ScriptedRating(std::function<double(const TModel &)> f) : eff(std::move(f)) {}
+    std::function<double(const TModel &)> eff;
+    std::vector<double> targetSeen;  // MINENEFF at each pass
+    std::vector<bool> reuseSeen;     // equal coils share results at each pass
+    int setUps = 0;
+
+    TRatingSizingResult run(TModel &m, const TSizingSteps &steps)
+    {
+        TRatingSizing s;
+        s.Pass = [&] {
+            targetSeen.push_back(m.MINENEFF);
+            reuseSeen.push_back(TRatingReuse::Active());
+            m.NEXTACTION = "EXIT";
+            m.RWT525EN = 5.0 + eff(m) / 5.0;
+            m.EFF525 = RATINGEFFICIENCY(m.RWT525EN);
+            if (auto code = EN308ACTION(m.EFF525, m.MINENEFF, m.DEZITRENN))
+                m.NEXTACTION = *code;
+        };
+        s.Step = [&](TModel &mm) { return APPLYSIZINGSTEP(mm, TSizingForm::RatingPoint, steps).SETUP; };
+        s.SetUp = [&](TModel &) {
+            ++setUps;
+            return TSetupResult{};
+        };
+        return RATINGSIZINGLOOP(m, true, s, 100);
+    }
+};
+
+std::string TextUpTo(LangKey key, const std::string &placeholder)
+{
+    const std::string t = FLang().text(key);
+    return t.substr(0, t.find(placeholder));
+}
+
+TEST_F(Sizing, AnAcceptedPassIsRatedOnceMoreWithoutTheTarget)
+{
+    // 6 rows: 52 % (too low), 8 rows: 56 % (more than 55 + 1, but within
+    // 5 % above the target: accepted without class). The kept design is
+    // rated once more as a plain calculation.
+    m.MINENEFF = 55.0;
+    ScriptedRating r([](const TModel &mm) { return 40.0 + 2.0 * mm.ZLEGARR[1].NUMROWS; });
+    const TRatingSizingResult end = r.run(m, fake.steps());
+    EXPECT_EQ(end.END, TSizingEnd::Done);
+    EXPECT_EQ(end.MESSAGE, "");
+    EXPECT_EQ(end.PASSES, 3);
+    EXPECT_EQ(r.targetSeen, (std::vector<double>{55.0, 55.0, 0.0}));
+    EXPECT_EQ(r.reuseSeen, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(TRatingReuse::Active());
+    EXPECT_EQ(m.MINENEFF, 55.0);
+    EXPECT_EQ(m.ZLEGARR[1].NUMROWS, 8.0);
+    EXPECT_EQ(m.NEXTACTION, "EXIT");
+}
+
+TEST_F(Sizing, APassWithinTheTargetBandNeedsNoFurtherRating)
+{
+    m.MINENEFF = 55.0;
+    ScriptedRating r([](const TModel &mm) { return 43.5 + 2.0 * mm.ZLEGARR[1].NUMROWS; });
+    const TRatingSizingResult end = r.run(m, fake.steps());
+    // 6 rows 55.5 %: met, below 56, no code: that pass was the full rating.
+    EXPECT_EQ(end.PASSES, 1);
+    EXPECT_EQ(end.END, TSizingEnd::Done);
+}
+
+TEST_F(Sizing, UnreachableTargetsEndAtTheMaximumDepthOrWhenRowsGainNothing)
+{
+    struct Row {
+        const char *what;
+        std::function<double(const TModel &)> eff;
+        TSizingEnd end;
+        LangKey key;
+        double rows;
+        int passes;
+    };
+    const Row rows[] = {
+        // One point per row: 36 % at 6 rows up to 50 % at the maximum depth.
+        {"depth", [](const TModel &mm) { return 30.0 + mm.ZLEGARR[1].NUMROWS; }, TSizingEnd::MaxDepth,
+         LangKey::SizeMaxDepth, double(MAXSIZINGROWS), (MAXSIZINGROWS - 6) / 2 + 2},
+        // 0.08 points per row pair: the first pair ends the loop.
+        {"gain", [](const TModel &mm) { return 50.0 + 0.04 * mm.ZLEGARR[1].NUMROWS; }, TSizingEnd::NoGain,
+         LangKey::SizeNoGain, 8.0, 3},
+    };
+    FLang().applySet(3);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        m.MINENEFF = 80.0;
+        ScriptedRating r(row.eff);
+        const TRatingSizingResult end = r.run(m, fake.steps());
+        EXPECT_EQ(end.END, row.end);
+        EXPECT_EQ(end.PASSES, row.passes);
+        EXPECT_EQ(m.ZLEGARR[1].NUMROWS, row.rows);
+        EXPECT_EQ(m.ALEGARR[1].NUMROWS, row.rows);
+        // The deepest design is kept and rated without the target.
+        EXPECT_EQ(r.targetSeen.back(), 0.0);
+        const std::string eff = TRIMTEXT(NUMBERTEXT(m.EFF525, m.DEZITRENN));
+        const std::string rowsText = TRIMTEXT(NUMBERTEXT(row.rows, m.DEZITRENN));
+        EXPECT_EQ(end.MESSAGE.rfind(TextUpTo(row.key, "@TARGET@") + "80", 0), 0u) << end.MESSAGE;
+        EXPECT_NE(end.MESSAGE.find(eff + " %"), std::string::npos) << end.MESSAGE;
+        EXPECT_NE(end.MESSAGE.find(rowsText), std::string::npos) << end.MESSAGE;
+        EXPECT_EQ(end.MESSAGE.find('@'), std::string::npos) << end.MESSAGE;
+    }
+}
+
+TEST_F(Sizing, ALastFixBelowTheTargetGoesBackToTheLeastMetDesign)
+{
+    // 54 % -> rows -> 66 % -> supply wider 56 % -> exhaust narrower 64 % ->
+    // supply wider (last fix) 54 %: below 60, so the 64 % design is kept.
+    m.NUMCOILSZL = 1;
+    m.ZLEGARR[1] = Coil(4, 2.0, "zl");
+    m.ALEGARR[1] = Coil(4, 2.0, "al");
+    m.MINENEFF = 60.0;
+    ScriptedRating r(RowsAndSpacing);
+    const TRatingSizingResult end = r.run(m, fake.steps());
+    EXPECT_EQ(end.END, TSizingEnd::Done);
+    EXPECT_EQ(end.MESSAGE, "");
+    EXPECT_EQ(end.PASSES, 7);
+    EXPECT_EQ(r.setUps, 1);
+    EXPECT_EQ(m.EFF525, 64.0);
+    EXPECT_EQ(m.ZLEGARR[1].FINSPACE, 2.5);
+    EXPECT_EQ(m.ALEGARR[1].FINSPACE, 1.6);
+    EXPECT_EQ(m.ZLEGARR[1].NUMROWS, 6.0);
+    // Restored like a step: the same record in the feed and summer lists.
+    EXPECT_EQ(m.SZLEGARR[1], m.ZLEGARR[1]);
+    EXPECT_EQ(m.EPALEGARR[1], m.ALEGARR[1]);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
+    placeholder::Target, placeholder::Eff, placeholder::Rows,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -114,7 +115,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 202u);
+    EXPECT_EQ(TFLang::kKeyCount, 204u);
     expectCompleteSets<TFLang>({});
 }
 
@@ -152,6 +153,8 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::VyrSpeicherFehler, {placeholder::File, placeholder::Reason}},
         {LangKey::MsgKeineZahl, {placeholder::Field}},
         {LangKey::MsgBereich, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Unit}},
+        {LangKey::SizeMaxDepth, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
+        {LangKey::SizeNoGain, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
     };
     struct DrLangCase {
         DrLangKey key;

@@ -206,6 +206,8 @@
     X(FeldHoehe) \
     X(FeldLaenge) \
     X(FeldMaxLaenge) \
+    X(SizeMaxDepth) \
+    X(SizeNoGain) \
 
 
 namespace tw {
@@ -216,6 +218,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 202;
+inline constexpr std::size_t kLangKeyCount = 204;
 
 } // namespace tw

@@ -526,6 +526,25 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::FeldHoehe, "Berippte Höhe", "altezza alettata", "finned height"},
     {K::FeldLaenge, "Berippte Länge", "lunghezza alettata", "finned length"},
     {K::FeldMaxLaenge, "Maximale berippte Länge", "lunghezza alettata massima", "maximum finned length"},
+    {K::SizeMaxDepth,
+     "Der Zielwirkungsgrad von @TARGET@ % ist nicht erreichbar: der beste erreichte Wirkungsgrad "
+     "ist @EFF@ % mit @ROWS@ Rohrreihen, der größten Tiefe eines Wärmetauschers. Die tiefste "
+     "Auslegung bleibt stehen.",
+     "L'efficienza obiettivo del @TARGET@ % non è raggiungibile: la migliore efficienza raggiunta "
+     "è @EFF@ % con @ROWS@ ranghi, la profondità massima di una batteria. Resta la soluzione più "
+     "profonda.",
+     "The efficiency target of @TARGET@ % cannot be reached: the best efficiency reached is @EFF@ % "
+     "with @ROWS@ rows, the maximum depth of a coil. The deepest design is kept."},
+    {K::SizeNoGain,
+     "Der Zielwirkungsgrad von @TARGET@ % ist nicht erreichbar: der beste erreichte Wirkungsgrad "
+     "ist @EFF@ % mit @ROWS@ Rohrreihen; weitere Rohrreihen erhöhen den Wirkungsgrad nicht mehr "
+     "merklich. Die tiefste Auslegung bleibt stehen.",
+     "L'efficienza obiettivo del @TARGET@ % non è raggiungibile: la migliore efficienza raggiunta "
+     "è @EFF@ % con @ROWS@ ranghi; altri ranghi non aumentano più l'efficienza in modo "
+     "misurabile. Resta la soluzione più profonda.",
+     "The efficiency target of @TARGET@ % cannot be reached: the best efficiency reached is @EFF@ % "
+     "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
+     "kept."},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -28,6 +28,9 @@ inline constexpr std::string_view Field = "@FIELD@";
 inline constexpr std::string_view Min = "@MIN@";
 inline constexpr std::string_view Max = "@MAX@";
 inline constexpr std::string_view Unit = "@UNIT@";
+inline constexpr std::string_view Target = "@TARGET@";
+inline constexpr std::string_view Eff = "@EFF@";
+inline constexpr std::string_view Rows = "@ROWS@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;
