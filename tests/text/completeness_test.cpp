@@ -113,7 +113,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 187u);
+    EXPECT_EQ(TFLang::kKeyCount, 188u);
     expectCompleteSets<TFLang>({});
 }
 

@@ -191,6 +191,7 @@
     X(ErrSommerCalc) \
     X(DryNoBalance) \
     X(MediumGefriert) \
+    X(DryTempAboveAir) \
 
 
 namespace tw {
@@ -201,6 +202,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 187;
+inline constexpr std::size_t kLangKeyCount = 188;
 
 } // namespace tw

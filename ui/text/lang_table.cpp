@@ -475,6 +475,13 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
      "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
      "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
+    {K::DryTempAboveAir,
+     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: das Register ist "
+     "ohne Entfeuchtungsteil berechnet",
+     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è "
+     "calcolata senza sezione di deumidificazione",
+     "the drying temperature is not below the summer inlet air: the coil is calculated without "
+     "its drying section"},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");
