@@ -36,6 +36,8 @@ TEST(FaultProjects, CasesBalanceOrSayWhy)
         // Results kept with the loop open by 12-15 %.
         {"heatfeed-open-balance.KVS", TCaseBox::CbClSommerEP},
         {"drying-open-balance.KVS", TCaseBox::CbClSommerDrying},
+        // A summer coil error kept the drivers' writes without designations.
+        {"drying-open-balance.KVS", TCaseBox::CbClSommer},
     };
     for (const Case &c : cases) {
         const TCaseProbe p = ProbeCase(Text(c.file), c.box, 60.0);
