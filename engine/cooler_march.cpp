@@ -182,6 +182,8 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             if (RULES.DRY)
                 TEMPSTEP = 10.0;
             int VERSUCH = 0;
+            int SAMEWDIFF = 0;
+            double LASTWDIFF = std::nan("");
             BLOCKSTEP.Reset();
             bool SECANTON = true;      // secant steps allowed in this block
             bool SECANTTRIED = false;  // the inlet tried now came from the secant
@@ -252,6 +254,21 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, DZ), true);
                 if (!(std::fabs(WDIFF) > RTOL))
                     break;  // settled
+                // A block whose outlet no longer answers its inlet (the same
+                // mismatch three tries running) would repeat it through every
+                // widening of the tolerance: widen at once to where it settles
+                // or gives up, as those tries would.
+                SAMEWDIFF = WDIFF == LASTWDIFF ? SAMEWDIFF + 1 : 0;
+                LASTWDIFF = WDIFF;
+                if (SAMEWDIFF >= 2) {
+                    while (std::fabs(WDIFF) > RTOL && RTOL <= 1.0)
+                        RTOL = RTOL + 0.02;
+                    if (RTOL > 1.0) {
+                        RESULT.FEHLER = -100;
+                        return;
+                    }
+                    break;
+                }
 
                 // The secant of the last two tries where it is safe; else move
                 // the block inlet a quarter of the way, never up to the air.

@@ -1,5 +1,6 @@
 #include "system/balance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -82,6 +83,34 @@ void STAMPCOIL(const TModel &M, TEingabeDaten &EINGABE, const std::string &CALCM
     EINGABE.DICHTEEXAKT = true;
 }
 
+double TLoopStep::Next(double X, double G, double LO, double HI)
+{
+    const double r = X - G;
+    if (!std::isfinite(r))
+        return G;
+    bracket_.Add(X, r);
+    ++cycles_;
+    double next = G;
+    if (cycles_ >= PLAINCYCLES && bracket_.Holds()) {
+        next = bracket_.Next();
+    } else if (cycles_ >= PLAINCYCLES && have_ && (r > 0.0) == (r0_ > 0.0) &&
+               std::fabs(r) > 0.5 * std::fabs(r0_) && r != r0_) {
+        const double secant = X - r * (X - x0_) / (r - r0_);
+        const double reach = 50.0 * std::fabs(r);
+        if (std::isfinite(secant))
+            next = std::clamp(secant, X - reach, X + reach);
+    }
+    x0_ = X;
+    r0_ = r;
+    have_ = true;
+    if (next != G) {
+        if (LO < HI)
+            next = std::clamp(next, LO, HI);
+        ++steered_;
+    }
+    return next;
+}
+
 void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK)
 {
     if (COUNTER == 30)
@@ -99,8 +128,13 @@ double BALANCETOLERANCE(const TModel &M, double BALTOLFAK)
 
 std::string TOLERANCEWARNING(const TModel &M, LangKey KEY)
 {
+    return MISSEDBALANCE(M, KEY, M.DIFFLOW - M.FStartUp.SlRechTol / 10.0);
+}
+
+std::string MISSEDBALANCE(const TModel &M, LangKey KEY, double MISS)
+{
     std::string tx = FLang().text(KEY) + "\n\r" + FLang().text(LangKey::Abweich);
-    const double off = std::trunc(std::fabs(M.DIFFLOW - M.FStartUp.SlRechTol / 10.0) * 100.0) / 100.0;
+    const double off = std::trunc(std::fabs(MISS) * 100.0) / 100.0;
     const std::string value = "+" + TRIMTEXT(NUMBERTEXT(FINITEOR0(off), M.DEZITRENN));
     const auto at = tx.find("@TOL@");
     if (at != std::string::npos)

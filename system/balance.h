@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/bracket_step.h"
 #include "engine/model.h"
 #include "engine/records.h"
 #include "ui/text/lang_keys.h"
@@ -69,6 +70,33 @@ void NARROWLOOP(TModel &M, bool HEATINGSIDE);
 void STAMPCOIL(const TModel &M, TEingabeDaten &EINGABE, const std::string &CALCMODE,
                double QMEDIUM, double MEDON, double MEDOFF, bool WITHEFG);
 
+// The loop's high temperature from one balance cycle to the next. A cycle
+// hands the heating side X as its medium inlet and gets back G, the cooling
+// side's mixed outlet; the loop balances where X = G. The plain update X := G
+// is kept while it closes the gap fast. Where it creeps (the gap keeps its
+// sign and shrinks by less than half a cycle) a secant step over the last two
+// cycles jumps ahead, at most 50 gaps and never past LO..HI (the air inlets);
+// once two cycles show gaps of opposite sign the next X lies inside that
+// bracket (regula falsi, Illinois variant), so an oscillating update settles.
+// The first PLAINCYCLES cycles always take the plain update: a balance that
+// settles in them keeps its results.
+class TLoopStep {
+public:
+    // The cycle handed X and got back G: the X of the next cycle.
+    double Next(double X, double G, double LO, double HI);
+    // Cycles whose X came from a secant or bracket step.
+    int Steered() const { return steered_; }
+
+    static constexpr int PLAINCYCLES = 3;
+
+private:
+    TBracketStep bracket_;
+    double x0_ = 0.0, r0_ = 0.0;
+    bool have_ = false;
+    int cycles_ = 0;
+    int steered_ = 0;
+};
+
 // Widening factor of the tolerance as the cycle counter reaches 30, 60, 90.
 void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK);
 // Tolerance in K: slider position / 10 times the widening factor.
@@ -78,6 +106,8 @@ double BALANCETOLERANCE(const TModel &M, double BALTOLFAK);
 // with its first "@TOL@" replaced by "+" and the cut mismatch of the low leg
 // against the base tolerance.
 std::string TOLERANCEWARNING(const TModel &M, LangKey KEY);
+// The same text with the miss given: "+" and MISS (K, cut to two decimals).
+std::string MISSEDBALANCE(const TModel &M, LangKey KEY, double MISS);
 
 // The progress prefix of a coil: text of KEY + " [" + n + "] .. (" + cycle + ")".
 std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE);

@@ -1,4 +1,5 @@
 // The real row-block drivers behind the feed and drying cases' coil seam.
+// The progress prefix is handed on as a copy (see coil_drivers.cpp).
 #include "engine/cooler_driver.h"
 #include "engine/heater_driver.h"
 #include "system/feedbalance.h"
@@ -10,22 +11,22 @@ const TFeedCoils &RealFeedCoils()
     static const TFeedCoils coils{
         [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
            double DELTAAIR, bool WORECOVERY, TCoilData &RESULT) {
-            BERECHNENKVERHITZERWASSER(M, EINGABE, N, true, false, INFOTX, DELTAAIR, false,
+            BERECHNENKVERHITZERWASSER(M, EINGABE, N, true, false, std::string(INFOTX), DELTAAIR, false,
                                       WORECOVERY, RESULT);
         },
         [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
            double DELTAAIR, bool POSTOLERANCE, bool WORECOVERY, double MAXALFAA,
            TCoilData &RESULT) {
-            BERECHNENKVKUEHLERWASSER(M, EINGABE, N, true, false, INFOTX, DELTAAIR, false,
+            BERECHNENKVKUEHLERWASSER(M, EINGABE, N, true, false, std::string(INFOTX), DELTAAIR, false,
                                      POSTOLERANCE, WORECOVERY, MAXALFAA, RESULT);
         },
         [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
            const std::string &INFOTX, double DELTAAIR, TCoilData &RESULT) {
-            BERECHNENKVSDRYERHITZER(M, EINGABE, N, INZLAL, INFOTX, DELTAAIR, false, RESULT);
+            BERECHNENKVSDRYERHITZER(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, RESULT);
         },
         [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
            const std::string &INFOTX, double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
-            BERECHNENKVSDRYKUEHLEN(M, EINGABE, N, INZLAL, INFOTX, DELTAAIR, false, false,
+            BERECHNENKVSDRYKUEHLEN(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, false,
                                    MAXALFAA, RESULT);
         },
     };

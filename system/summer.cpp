@@ -6,6 +6,7 @@
 
 #include "engine/air.h"
 #include "engine/numtext.h"
+#include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "ui/text/lang.h"
 
@@ -275,6 +276,11 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
         break;
     }
     if (run.ERRLASTCALC) {
+        // No results: the drivers' writes of the failed cycle go too.
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+            CLEARRESULTFIELDS(M.SZLEGARR[n]);
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+            CLEARRESULTFIELDS(M.SALEGARR[n]);
         M.Host->ShowMessage(FLang().text(LangKey::ErrSommerCalc));
         return result;
     }

@@ -318,9 +318,12 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         UPDATETOLFAK(run.ZZAHLERS, BALTOLFAK);
         const double tol = BALANCETOLERANCE(M, BALTOLFAK);
         M.BALANCED = std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        // At the cycle limit the case keeps no results and says by how much
+        // it missed.
         if (run.ZZAHLERS > SUMMERDRYCYCLES) {
-            result = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
-            M.BALANCED = true;
+            DROPCASERESULTS(M, M.ZLARR, M.ALARR);
+            HIDEPROGRESS(M);
+            return "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
         }
         if (!M.BALANCED)
             continue;
@@ -368,6 +371,19 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         FEEDKVALUES(M.ALARR[n]);
     HIDEPROGRESS(M);
+    // Kept results must close the loop's energy balance (checked on the
+    // real coils; the unit tests' stand-in coils carry no air-side heat).
+    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.ZLARR, M.ALARR, 0); gap > 0.0 && &COILS == &RealFeedCoils()) {
+        DROPCASERESULTS(M, M.ZLARR, M.ALARR);
+        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauSommer, gap);
+    }
+    // A drying temperature the coil's summer air cannot be cooled to: the
+    // coil was calculated whole, and the user is told.
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const TEingabeDaten &e = M.ZLEGARR[n];
+        if (e.DRYCOOLPOS > 0 && !(e.DRYCOOLTEMP < e.SAIRTON))
+            result += (result.empty() ? "" : "\n") + COILMESSAGE(LangKey::DryTempAboveAir, e);
+    }
     return result;
 }
 

@@ -119,13 +119,14 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
         if (!FEEDDELTAT(M, P, q, drop))
             ERRLASTCALC = true;
         M.DELTATZL[N] = drop;
-        M.SEPZLEGARR[N].CSADDPWR = FINITEOR0(P);
         if (on + 2.0 > M.MEDILOW - drop) {
             drop = M.MEDILOW - on - 2.0;
             P = FEEDPOWER(M, drop, q);
             if (++cuts > 2)
                 POWERFAIL = true;
         }
+        // The power reported is the one the loop gets, after the cut.
+        M.SEPZLEGARR[N].CSADDPWR = FINITEOR0(P);
         M.DELTATZL[N] = drop;
         WORK = M.SEPZLEGARR[N];
         STAMPCOIL(M, WORK, "SHRS", M.QMEDZL[N], M.MEDILOW - drop, M.MEDIHIGH, false);
@@ -397,15 +398,20 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
         UPDATETOLFAK(M.ZYKLUSZAHLER, BALTOLFAK);
         const double tol = BALANCETOLERANCE(M, BALTOLFAK);
         M.BALANCED = std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        // A case keeps results only when they balance: at the cycle limit,
+        // or with a coil that found no balance in the last cycle, it keeps
+        // none and says so.
         if (M.ZYKLUSZAHLER > SUMMEREPCYCLES) {
-            run.RESULT = TOLERANCEWARNING(M, LangKey::UngenauSommerEP);
-            M.BALANCED = true;
+            DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+            HIDEPROGRESS(M);
+            return TOLERANCEWARNING(M, LangKey::UngenauSommerEP);
         }
         if (!M.BALANCED)
             continue;
         if (run.ERRLASTCALC) {
+            DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
             HIDEPROGRESS(M);
-            return run.RESULT;
+            return run.RESULT.empty() ? FLang().text(LangKey::UngenauSommerEP) : run.RESULT;
         }
         break;
     }
@@ -415,11 +421,24 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         FEEDCONSTRUCTION(M, M.SEPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
     run.sectionTemps();
-    if (run.checks() == TStep::Message)
+    // A message (no feed data, or a feed target out of reach) leaves the
+    // case without results.
+    if (run.checks() == TStep::Message || run.POWERFAIL) {
+        if (run.RESULT.empty())
+            run.RESULT = FLang().text(LangKey::ErrAddEnegry);
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        HIDEPROGRESS(M);
         return run.RESULT;
+    }
     KVALUESANDNAMES(M, M.SEPZLEGARR, M.ZLEGARR, M.NUMCOILSZL);
     KVALUESANDNAMES(M, M.SEPALEGARR, M.ALEGARR, M.NUMCOILSAL);
     HIDEPROGRESS(M);
+    // Kept results must close the loop's energy balance (checked on the
+    // real coils; the unit tests' stand-in coils carry no air-side heat).
+    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.SEPZLEGARR, M.SEPALEGARR, -1); gap > 0.0 && &COILS == &RealFeedCoils()) {
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        return MISSEDBALANCE(M, LangKey::UngenauSommerEP, gap);
+    }
     return run.RESULT;
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/air.h"
 #include "engine/numtext.h"
+#include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "system/freezelimit.h"
 #include "ui/text/lang.h"
@@ -186,8 +187,10 @@ void COOLINGMEANS(TWinterRun &R)
 TCycleEnd BALANCE(TWinterRun &R)
 {
     TModel &M = R.M;
+    TLoopStep step;
     while (!M.BALANCED) {
         ++M.COUNTERS.BALANCECYCLES;
+        const double handed = M.MEDIHIGH;
         if (const TCycleEnd heating = HEATINGSIDE(R); heating != TCycleEnd::Done)
             return heating;
         HEATINGMEANS(R);
@@ -208,6 +211,8 @@ TCycleEnd BALANCE(TWinterRun &R)
             R.RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
             M.BALANCED = true;
         }
+        if (!M.BALANCED && !R.ERRLASTCALC)
+            M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
     }
     return TCycleEnd::Done;
 }
@@ -340,7 +345,19 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
 
         if (run.ERRLASTCALC) {
             if (!ISEFG) {
-                // No results, but the working lists go back with the warning.
+                // The working lists go back with the warning and the coils'
+                // error codes, without the results of the unbalanced cycle.
+                const auto clear = [](TEingabeDaten &e) {
+                    const int32_t code = e.FEHLER;
+                    const std::string text = e.FEHLERTEXT;
+                    CLEARRESULTFIELDS(e);
+                    e.FEHLER = code;
+                    e.FEHLERTEXT = text;
+                };
+                for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+                    clear(M.ZLARR[n]);
+                for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+                    clear(M.ALARR[n]);
                 COPYBACK(M, false);
                 out.Text = run.RESULT;
                 out.Stored = true;

@@ -176,6 +176,8 @@ TStep TWinterEP::supply(int32_t N)
             rise = E.ADDPWRON - 2.0 - M.MEDIHIGH;
         }
         M.DELTATZL[N] = rise;
+        // The power the loop gets is the one applied, after the cap.
+        M.EPZLEGARR[N].CADDPWR = FEEDPOWER(M, rise, M.EPZLEGARR[N].QMEDIUM);
         return heater(E, N, M.FStartUp.PrMess, deltaAir()) ? TStep::Go : TStep::Stop;
     }
     return target(E, N);
@@ -292,8 +294,10 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     M.MEDIHIGH = mid + s;
     M.MEDILOW = mid - s;
 
+    TLoopStep step;
     for (;;) {
         ++M.COUNTERS.BALANCECYCLES;
+        const double handed = M.MEDIHIGH;
         run.ERRLASTCALC = false;
         run.BOUNDHIT = false;
         std::fill(run.POWERTOLOW.begin(), run.POWERTOLOW.end(), false);
@@ -346,23 +350,33 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
         const double tol = BALANCETOLERANCE(M, BALTOLFAK);
         bool balanced = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol &&
                         !run.ERRLASTCALC;
+        // A case keeps results only when they balance: at the cycle limit,
+        // or with a coil that found no balance in the last cycle, it keeps
+        // none and says so.
         if (M.ZYKLUSZAHLER > WINTEREPCYCLES) {
-            run.RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
-            balanced = true;
-        }
-        if (!balanced)
-            continue;
-        if (run.ERRLASTCALC) {
+            DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
             HIDEPROGRESS(M);
-            return run.RESULT;
+            return "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
+        }
+        if (!balanced) {
+            if (!run.ERRLASTCALC)
+                M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
+            continue;
+        }
+        if (run.ERRLASTCALC) {
+            DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
+            HIDEPROGRESS(M);
+            return run.RESULT.empty() ? "WARNING" + FLang().text(LangKey::UngenauWinterEP) : run.RESULT;
         }
         break;
     }
 
     if (run.BOUNDHIT && run.RESULT.empty())
         run.RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
-    if (run.checks() == TStep::Message)
+    if (run.checks() == TStep::Message) {
+        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         return run.RESULT;
+    }
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
         FEEDCONSTRUCTION(M, M.EPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
@@ -373,6 +387,12 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         FEEDKVALUES(M.EPALEGARR[n]);
     HIDEPROGRESS(M);
+    // Kept results must close the loop's energy balance (checked on the
+    // real coils; the unit tests' stand-in coils carry no air-side heat).
+    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.EPZLEGARR, M.EPALEGARR, 1); gap > 0.0 && &COILS == &RealFeedCoils()) {
+        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
+        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauWinterEP, gap);
+    }
     return run.RESULT;
 }
 

@@ -155,9 +155,13 @@ TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
     CheckProject("REF_4X2_UNEQUAL.KVS");
 }
 
+// Its second supply coil asks to dry the air to 40 degC, above its summer
+// inlet of 32 degC: the drying case says so.
 TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
 {
-    CheckProject("REF_2X2_FEED.KVS");
+    CheckProject("REF_2X2_FEED.KVS", {},
+                 {"the drying temperature is not below the summer inlet air: the coil is "
+                  "calculated without its drying section [ZL2 drying]"});
 }
 
 TEST(EndToEnd, OneByOneWithADividedDryingCoil)

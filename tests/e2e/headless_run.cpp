@@ -42,6 +42,27 @@ bool THeadlessRun::Open(const std::string &PATH, std::string *ERROR)
             *ERROR = "line " + std::to_string(err.Line) + ": " + err.Reason;
         return false;
     }
+    Ready();
+    return true;
+}
+
+bool THeadlessRun::OpenText(const std::string &TEXT, std::string *ERROR)
+{
+    FLang().applySet(3);
+    M = TModel{};
+    FORMCREATE(M, ".", false);
+    M.Host = &Host;
+    if (const auto err = ReadProjectText(M, TEXT)) {
+        if (ERROR)
+            *ERROR = "line " + std::to_string(err->Line) + ": " + err->Reason;
+        return false;
+    }
+    Ready();
+    return true;
+}
+
+void THeadlessRun::Ready()
+{
     SelectEveryCase(M);
     TCases cases = DefaultCases(TPriceSettings{});
     if (route_ == TPriceRoute::DeadTransport) {
@@ -57,7 +78,6 @@ bool THeadlessRun::Open(const std::string &PATH, std::string *ERROR)
         };
     }
     ctl_ = std::make_unique<TCalcController>(M, cases);
-    return true;
 }
 
 TCases &THeadlessRun::Cases() { return ctl_->Cases(); }

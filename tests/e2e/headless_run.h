@@ -3,6 +3,7 @@
 // the price query failing at once (a dead transport or a refused local port).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +22,14 @@ enum class TPriceRoute {
 struct TRecordingHost : THost {
     std::vector<std::string> Messages;
     int Polls = 0;
-    void PumpEvents() override { ++Polls; }
+    // Called at every stop poll (a test may press Stop from here).
+    std::function<void()> OnPoll;
+    void PumpEvents() override
+    {
+        ++Polls;
+        if (OnPoll)
+            OnPoll();
+    }
     void ShowMessage(const std::string &t) override { Messages.push_back(t); }
     // Yes to every question unless told otherwise: the supply-only cold feed
     // is calculated when the cold feed fails, the freezing limit when the
@@ -40,6 +48,8 @@ public:
     // operating-case flag set; false (with the reader's reason) when it
     // cannot be read.
     bool Open(const std::string &PATH, std::string *ERROR = nullptr);
+    // The same with the project given as the text of a project file.
+    bool OpenText(const std::string &TEXT, std::string *ERROR = nullptr);
     // The routines the next Calculate calls (after Open).
     TCases &Cases();
     // One left click on Calculate.
@@ -49,6 +59,7 @@ public:
     TRecordingHost Host;
 
 private:
+    void Ready();
     TPriceRoute route_;
     std::unique_ptr<THttpGet> dead_;
     std::unique_ptr<TCalcController> ctl_;

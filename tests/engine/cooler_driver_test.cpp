@@ -286,7 +286,9 @@ TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
         R.MEDAUS = 1000.0;  // whatever the inlet
     };
     EXPECT_EQ(Run(Coil(), never, 3).FEHLER, -100);
-    EXPECT_EQ(calls.size(), 4050u);
+    // The same mismatch three tries running: the widenings, which could not
+    // change it, are not tried one by one (they took 4050 solves).
+    EXPECT_EQ(calls.size(), 3u);
     EXPECT_EQ(Snapshot(*m), before);
 }
 

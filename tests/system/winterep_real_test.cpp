@@ -200,7 +200,7 @@ TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
         const std::string r = testing::FinishesInTime(
             [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
         if (dry > 30.0)
-            EXPECT_TRUE(r.empty() || r.rfind("WARNING", 0) == 0) << r;
+            EXPECT_NE(r.find(FLang().text(LangKey::DryTempAboveAir)), std::string::npos) << r;
         else
             EXPECT_EQ(r, FLang().text(LangKey::DryNoBalance));
         EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, 3);

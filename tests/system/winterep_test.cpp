@@ -64,7 +64,7 @@ TEST(WinterEPBalance, CycleLimitWarningAndWidening)
         const std::string r = BERECHNENKVSYSTEMWINTEREP(M, fake.coils());
         EXPECT_EQ(M.ZYKLUSZAHLER, 36);
         EXPECT_EQ(r, "WARNING" + Warning(FLang().text(LangKey::UngenauWinterEP), "+0.53"));
-        EXPECT_FALSE(M.EPZLEGARR[1].TAUSCHER1.empty());
+        EXPECT_TRUE(M.EPZLEGARR[1].TAUSCHER1.empty());  // no results at the cycle limit
     }
     {
         TModel M;

@@ -115,7 +115,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 204u);
+    EXPECT_EQ(TFLang::kKeyCount, 205u);
     expectCompleteSets<TFLang>({});
 }
 

@@ -431,6 +431,13 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "The efficiency target of @TARGET@ % cannot be reached: the best efficiency reached is @EFF@ % "
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
+    {"DryTempAboveAir",
+     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: das Register ist "
+     "ohne Entfeuchtungsteil berechnet",
+     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è "
+     "calcolata senza sezione di deumidificazione",
+     "the drying temperature is not below the summer inlet air: the coil is calculated without "
+     "its drying section"},
 };
 
 inline constexpr FixedText kFixedDrLangTexts[] = {

@@ -38,7 +38,7 @@ void expectFixedTexts(const FixedText (&fixed)[N])
 
 TEST(FixedTexts, LangTableHoldsEveryFixedText)
 {
-    EXPECT_EQ(std::size(kFixedLangTexts), 189u);
+    EXPECT_EQ(std::size(kFixedLangTexts), 190u);
     expectFixedTexts<TFLang>(kFixedLangTexts);
 }
 

@@ -208,6 +208,7 @@
     X(FeldMaxLaenge) \
     X(SizeMaxDepth) \
     X(SizeNoGain) \
+    X(DryTempAboveAir) \
 
 
 namespace tw {
@@ -218,6 +219,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 204;
+inline constexpr std::size_t kLangKeyCount = 205;
 
 } // namespace tw

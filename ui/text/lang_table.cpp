@@ -545,6 +545,13 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "The efficiency target of @TARGET@ % cannot be reached: the best efficiency reached is @EFF@ % "
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
+    {K::DryTempAboveAir,
+     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: das Register ist "
+     "ohne Entfeuchtungsteil berechnet",
+     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è "
+     "calcolata senza sezione di deumidificazione",
+     "the drying temperature is not below the summer inlet air: the coil is calculated without "
+     "its drying section"},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -1,0 +1,194 @@
+#include "tests/e2e/case_probe.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+
+#include "tests/e2e/headless_run.h"
+#include "tests/e2e/invariants.h"
+
+namespace tw::reference {
+
+std::string CaseBoxName(TCaseBox BOX)
+{
+    switch (BOX) {
+    case TCaseBox::CbCl308: return "EN308";
+    case TCaseBox::CbClErP: return "ErP";
+    case TCaseBox::CbClWinter: return "winter";
+    case TCaseBox::CbClWinterEP: return "winter-feed";
+    case TCaseBox::CbClWinterEPZlOnly: return "winter-feed-supply";
+    case TCaseBox::CbClSommer: return "summer";
+    case TCaseBox::CbClSommerEP: return "summer-feed";
+    case TCaseBox::CbClSommerDrying: return "drying";
+    }
+    return "?";
+}
+
+std::vector<TCaseBox> AllCaseBoxes()
+{
+    return {TCaseBox::CbCl308,      TCaseBox::CbClErP,            TCaseBox::CbClWinter,
+            TCaseBox::CbClWinterEP, TCaseBox::CbClWinterEPZlOnly, TCaseBox::CbClSommer,
+            TCaseBox::CbClSommerEP, TCaseBox::CbClSommerDrying};
+}
+
+namespace {
+
+bool AnySupply(const TModel &M, const std::function<bool(const TEingabeDaten &)> &F)
+{
+    for (int n = 1; n <= M.NUMCOILSZL; ++n)
+        if (F(M.ZLEGARR[n]))
+            return true;
+    return false;
+}
+
+bool SummerAllowed(const TModel &M)
+{
+    for (int z = 1; z <= M.NUMCOILSZL; ++z)
+        for (int a = 1; a <= M.NUMCOILSAL; ++a)
+            if (!(M.ZLEGARR[z].SAIRTON > M.ALEGARR[a].SAIRTON))
+                return false;
+    return true;
+}
+
+// The lists of the case behind BOX ("" for the rating points, which show
+// labels), and whether the project gives it anything to calculate.
+std::string CaseList(const TModel &M, TCaseBox BOX, bool &EXPECTED)
+{
+    const bool heat = AnySupply(M, [](const TEingabeDaten &e) { return e.USEADDPWR != 0; });
+    const bool cold = AnySupply(M, [](const TEingabeDaten &e) { return e.SUSEADDPWR != 0; });
+    const bool dry = AnySupply(M, [](const TEingabeDaten &e) { return e.DRYCOOLPOS > 0; });
+    EXPECTED = true;
+    switch (BOX) {
+    case TCaseBox::CbCl308:
+    case TCaseBox::CbClErP: return "";
+    case TCaseBox::CbClWinter: return "winter";
+    case TCaseBox::CbClWinterEP: EXPECTED = heat; return "winter heat feed";
+    case TCaseBox::CbClWinterEPZlOnly: EXPECTED = heat; return "winter heat feed supply only";
+    case TCaseBox::CbClSommer: EXPECTED = SummerAllowed(M); return "summer";
+    case TCaseBox::CbClSommerEP: EXPECTED = SummerAllowed(M) && cold; return "summer cold feed";
+    case TCaseBox::CbClSommerDrying: EXPECTED = SummerAllowed(M) && dry; return "summer drying";
+    }
+    return "";
+}
+
+}  // namespace
+
+bool Silent(const TCaseProbe &P)
+{
+    return P.Expected && !P.Calculated && !P.TimedOut && P.Messages.empty();
+}
+
+std::vector<std::string> FailureKinds(const TCaseProbe &P)
+{
+    std::vector<std::string> kinds;
+    const auto add = [&](const std::string &k) {
+        if (std::find(kinds.begin(), kinds.end(), k) == kinds.end())
+            kinds.push_back(k);
+    };
+    if (P.TimedOut)
+        add("timeout");
+    if (P.Thrown)
+        add("exception");
+    if (Silent(P))
+        add("silent");
+    for (const std::string &f : P.Findings) {
+        if (f.find("heat from the air") != std::string::npos)
+            add("balance");
+        else if (f.find("designation") != std::string::npos || f.find("results in a case") != std::string::npos)
+            add("designations");
+        else if (f.find("outside air inlet") != std::string::npos)
+            add("outlets");
+        else if (f.rfind("EFF", 0) == 0 || f.rfind("W", 0) == 0)
+            add("efficiency");
+        else
+            add("finite");
+    }
+    return kinds;
+}
+
+std::vector<std::string> CaseFindings(const TModel &M, const std::string *ONLY)
+{
+    std::vector<std::string> out;
+    const auto add = [&](std::vector<std::string> f) { out.insert(out.end(), f.begin(), f.end()); };
+    add(CheckFinite(M));
+    add(CheckEfficiencies(M));
+    for (const TCaseLists &c : AllCaseLists(M)) {
+        if (ONLY && c.Name != *ONLY)
+            continue;
+        add(CheckOwnResults(M, c));
+        if (!CaseCalculated(M, c))
+            continue;
+        add(CheckBalance(M, c));
+        add(CheckOutletsBetweenInlets(M, c));
+    }
+    return out;
+}
+
+TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT)
+{
+    TCaseProbe p;
+    p.Case = CaseBoxName(BOX);
+    THeadlessRun run;
+    std::string error;
+    if (!run.OpenText(TEXT, &error)) {
+        p.Messages.push_back("not read: " + error);
+        return p;
+    }
+    for (TCaseBox b : AllCaseBoxes())
+        SetCaseFlag(run.M, b, b == BOX);
+    if (BOX == TCaseBox::CbClSommerEP)
+        SetCaseFlag(run.M, TCaseBox::CbClSommer, true);
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    // TARNWELL_PROBE_TRACE set: every change of the progress line with its
+    // time, to see where a run spends it.
+    const bool trace = std::getenv("TARNWELL_PROBE_TRACE") != nullptr;
+    std::string shown;
+    run.Host.OnPoll = [&] {
+        if (trace && run.M.FStartUp.PrMess != shown) {
+            shown = run.M.FStartUp.PrMess;
+            std::fprintf(stderr, "%8.3f %.160s\n",
+                         std::chrono::duration<double>(clock::now() - start).count(), shown.c_str());
+        }
+        if (!p.TimedOut && std::chrono::duration<double>(clock::now() - start).count() > LIMIT) {
+            p.TimedOut = true;
+            run.Calculate();  // the second click: Stop
+        }
+    };
+    run.M.COUNTERS = {};
+    try {
+        run.Calculate();
+    } catch (const std::exception &e) {
+        p.Thrown = true;
+        p.Messages.push_back(std::string("exception: ") + e.what());
+    }
+    p.Seconds = std::chrono::duration<double>(clock::now() - start).count();
+    if (trace)
+        for (const TCaseLists &c : AllCaseLists(run.M))
+            for (int side = 0; side < 2; ++side) {
+                const TCoilList *l = side == 0 ? c.ZL : c.AL;
+                for (int n = 1; l && n <= (side == 0 ? run.M.NUMCOILSZL : run.M.NUMCOILSAL); ++n)
+                    if ((*l)[n].FEHLER != 0)
+                        std::fprintf(stderr, "%s %s %d: error %d %s\n", c.Name.c_str(),
+                                     side == 0 ? "supply" : "exhaust", n, (*l)[n].FEHLER,
+                                     (*l)[n].FEHLERTEXT.c_str());
+            }
+    p.Cycles = run.M.COUNTERS.BALANCECYCLES;
+    p.Solves = run.M.COUNTERS.COILSOLVES;
+    p.Messages = run.Host.Messages;
+    const std::string list = CaseList(run.M, BOX, p.Expected);
+    if (list.empty()) {
+        const std::string &label = BOX == TCaseBox::CbCl308 ? run.M.FStartUp.WEN308 : run.M.FStartUp.WErP;
+        p.Calculated = !label.empty();
+    }
+    for (const TCaseLists &c : AllCaseLists(run.M))
+        if (c.Name == list)
+            p.Calculated = CaseCalculated(run.M, c);
+    p.Findings = CaseFindings(run.M, &list);
+    return p;
+}
+
+}  // namespace tw::reference
