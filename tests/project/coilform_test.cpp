@@ -295,9 +295,9 @@ TEST(CoilForm, OkRefusesValuesOutsideTheirRangesByName)
     const TCase cases[] = {
         {"Edit6", "-5000", "air volume", "1 to 1000000 m\xC2\xB3/h"},
         {"Edit2", "100000000000", "finned length", "100 to 12000 mm"},
-        {"Edit8", "150", "winter entering, % ru", "0 to 100 %"},
-        {"SEdit7", "99", "sommer entering", "-60 to 80 \xC2\xB0" "C"},
-        {"SEdit8", "-20", "sommer entering, % ru", "0 to 100 %"},
+        {"Edit8", "150", "winter entering, % rh", "0 to 100 %"},
+        {"SEdit7", "99", "summer entering", "-60 to 80 \xC2\xB0" "C"},
+        {"SEdit8", "-20", "summer entering, % rh", "0 to 100 %"},
     };
     for (const TCase &c : cases) {
         TCoilFixture x(".");
