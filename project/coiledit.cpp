@@ -8,7 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "project/kvstext.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -9,8 +9,8 @@
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "project/coiledit.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/sizing.h"
 #include "project/coilform.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -9,8 +9,8 @@
 #include "engine/reset.h"
 #include "engine/sizing.h"
 #include "system/rating_balance.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

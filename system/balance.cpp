@@ -11,7 +11,7 @@
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
 #include "engine/temp_diff.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -17,7 +17,7 @@
 #include "engine/bracket_step.h"
 #include "engine/model.h"
 #include "engine/records.h"
-#include "ui/text/lang_keys.h"
+#include "text/lang_keys.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "system/run.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -7,7 +7,7 @@
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
 #include "system/hclass.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 
 #include "engine/numtext.h"
 #include "system/en308.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

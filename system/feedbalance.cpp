@@ -9,7 +9,7 @@
 #include "engine/numtext.h"
 #include "engine/temp_diff.h"
 #include "system/balance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

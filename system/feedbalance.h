@@ -15,7 +15,7 @@
 
 #include "engine/model.h"
 #include "engine/records.h"
-#include "ui/text/lang_keys.h"
+#include "text/lang_keys.h"
 
 namespace tw {
 

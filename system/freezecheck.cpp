@@ -6,8 +6,8 @@
 
 #include "engine/medium.h"
 #include "engine/numtext.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

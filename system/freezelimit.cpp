@@ -5,7 +5,7 @@
 
 #include "engine/numtext.h"
 #include "engine/reset.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include "engine/cooler_driver.h"
 #include "engine/heater_driver.h"
 #include "engine/stoppoll.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 
 #include "engine/model.h"
 #include "system/balance.h"
-#include "ui/text/lang_keys.h"
+#include "text/lang_keys.h"
 
 namespace tw {
 

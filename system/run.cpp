@@ -10,8 +10,8 @@
 #include "engine/stoppoll.h"
 #include "system/autosize.h"
 #include "system/freezecheck.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

@@ -8,7 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 #include "engine/numtext.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include "engine/medium.h"
 #include "engine/numtext.h"
 #include "system/balance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

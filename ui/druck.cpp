@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

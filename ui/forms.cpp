@@ -7,8 +7,8 @@
 #include <QScreen>
 
 #include "ui/logic/coil_selection.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
+#include "text/drlang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -10,7 +10,7 @@
 
 #include "engine/numtext.h"
 #include "ui/logic/airvolume_calc.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

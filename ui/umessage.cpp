@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
+#include "text/drlang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -23,8 +23,8 @@
 #include "ui/logic/caller_text.h"
 #include "ui/startargs.h"
 #include "project/qt/filesafe.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
+#include "text/drlang.h"
+#include "text/lang.h"
 
 namespace tw {
 

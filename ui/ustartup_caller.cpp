@@ -8,8 +8,8 @@
 #include "ui/forms.h"
 #include "ui/logic/caller_text.h"
 #include "project/kvsfile.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 #include "ui/ustartup.h"
 
 namespace tw {

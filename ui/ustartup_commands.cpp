@@ -20,8 +20,8 @@
 #include "project/kvsfile.h"
 #include "system/run.h"
 #include "ui/forms.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 #include "ui/ustartup.h"
 
 namespace tw {

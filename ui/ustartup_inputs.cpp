@@ -26,11 +26,11 @@
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
 #include "ui/resizebitmap.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
-#include "ui/text/language_set.h"
+#include "text/drlang.h"
+#include "text/lang.h"
+#include "text/language_set.h"
 #include "ui/schematic_view.h"
-#include "ui/text/placeholders.h"
+#include "text/placeholders.h"
 #include "ui/ustartup.h"
 
 namespace tw {

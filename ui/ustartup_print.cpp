@@ -14,7 +14,7 @@
 #include "print/printtargets.h"
 #include "ui/forms.h"
 #include "ui/logic/printcommands.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 #include "ui/ustartup.h"
 
 namespace tw {

@@ -13,7 +13,7 @@
 #include "ui/logic/case_selector.h"
 #include "ui/logic/schematic_geometry.h"
 #include "ui/schematic_view.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 #include "ui/ustartup.h"
 
 namespace tw {

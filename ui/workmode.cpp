@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "ui/logic/brushstyle.h"
+#include "drawing/brushstyle.h"
 
 namespace tw {
 

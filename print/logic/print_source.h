@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/model.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
+#include "text/drlang.h"
+#include "text/lang.h"
 
 namespace tw {
 

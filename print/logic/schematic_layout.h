@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/text/lang_keys.h"
+#include "text/lang_keys.h"
 
 namespace tw {
 

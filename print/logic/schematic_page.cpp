@@ -6,7 +6,7 @@
 #include "engine/numtext.h"
 #include "print/logic/fit_text.h"
 #include "print/logic/schematic_texts.h"
-#include "ui/text/placeholders.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

@@ -6,7 +6,7 @@
 #include "engine/geometry.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
-#include "ui/text/placeholders.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

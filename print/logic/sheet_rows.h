@@ -10,7 +10,7 @@
 
 #include "engine/model.h"
 #include "print/logic/sheet_frame.h"
-#include "ui/text/drlang.h"
+#include "text/drlang.h"
 
 namespace tw {
 

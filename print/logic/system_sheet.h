@@ -7,7 +7,7 @@
 
 #include "engine/model.h"
 #include "print/logic/sheet_rows.h"
-#include "ui/text/drlang.h"
+#include "text/drlang.h"
 
 namespace tw {
 

@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 #include "project/qt/filesafe.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 

@@ -4,7 +4,7 @@
 #include "project/kvsfile.h"
 #include "system/cases.h"
 #include "system/http_get.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::reference {
 

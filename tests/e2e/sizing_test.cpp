@@ -15,7 +15,7 @@
 #include "system/autosize.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/reference_projects.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::reference {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "print/logic/canvas_recording.h"
-#include "ui/text/placeholders.h"
+#include "text/placeholders.h"
 #include "print/logic/sheet_frame.h"
 #include "print_fixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/model.h"
 #include "project/coiledit.h"
 #include "project/coilform.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::coiltest {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/mainwindow.h"
-#include "ui/text/placeholders.h"
+#include "text/placeholders.h"
 #include "tests/project/coilform_support.h"
 
 namespace tw {

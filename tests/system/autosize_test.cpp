@@ -7,7 +7,7 @@
 #include "system/autosize.h"
 #include "system/en308.h"
 #include "system/rating_balance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "system/balance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 namespace {

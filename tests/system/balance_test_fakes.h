@@ -13,7 +13,7 @@
 
 #include "engine/model.h"
 #include "system/balance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::fakes {
 

@@ -6,7 +6,7 @@
 #include "system/en308.h"
 #include "system/erp.h"
 #include "system/hclass.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 namespace {

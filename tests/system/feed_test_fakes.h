@@ -16,7 +16,7 @@
 #include "engine/model.h"
 #include "system/balance.h"
 #include "system/feedbalance.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::feedfakes {
 

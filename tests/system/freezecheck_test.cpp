@@ -5,7 +5,7 @@
 #include "engine/numtext.h"
 #include "quendal.h"
 #include "system/freezecheck.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 namespace {

@@ -14,7 +14,7 @@
 #include "engine/model.h"
 #include "engine/stoppoll.h"
 #include "system/cases.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::test {
 

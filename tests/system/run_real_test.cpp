@@ -5,7 +5,7 @@
 #include "engine/mainwindow.h"
 #include "system/controller.h"
 #include "tests/engine/setup_fixture.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw::test {
 namespace {

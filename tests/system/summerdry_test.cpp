@@ -5,7 +5,7 @@
 
 #include "feed_test_fakes.h"
 #include "system/summerdry.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/air.h"
 #include "feed_test_fakes.h"
 #include "system/zlonly.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 namespace tw {
 namespace {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
-#include "ui/text/language_set.h"
-#include "ui/text/placeholders.h"
+#include "text/drlang.h"
+#include "text/lang.h"
+#include "text/language_set.h"
+#include "text/placeholders.h"
 
 namespace {
 

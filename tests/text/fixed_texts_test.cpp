@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "tests/text/fixed_texts.h"
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
-#include "ui/text/language_set.h"
+#include "text/drlang.h"
+#include "text/lang.h"
+#include "text/language_set.h"
 
 namespace {
 

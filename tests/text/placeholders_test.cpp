@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
-#include "ui/text/placeholders.h"
+#include "text/drlang.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace {
 

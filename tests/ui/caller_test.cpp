@@ -16,7 +16,7 @@
 #include "ui/caller.h"
 #include "ui/forms.h"
 #include "ui/logic/caller_text.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 #include "ui_support.h"
 
 using namespace tw;

@@ -17,7 +17,7 @@
 
 #include "project/qt/coildata.h"
 #include "ui/forms.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 #include "ui/workmode.h"
 #include "ui_support.h"
 

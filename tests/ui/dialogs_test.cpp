@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "ui/forms.h"
-#include "ui/text/language_set.h"
+#include "text/language_set.h"
 #include "ui_support.h"
 
 using namespace tw;

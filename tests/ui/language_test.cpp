@@ -16,7 +16,7 @@
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
 #include "ui/logic/caller_text.h"
-#include "ui/text/language_set.h"
+#include "text/language_set.h"
 #include "ui_support.h"
 
 using namespace tw;

@@ -14,7 +14,7 @@
 #include "print/printtargets.h"
 #include "ui/logic/printcommands.h"
 #include "ui/forms.h"
-#include "ui/text/lang.h"
+#include "text/lang.h"
 #include "ui_support.h"
 
 using namespace tw;

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "engine/model.h"
-#include "ui/text/lang_keys.h"
+#include "text/lang_keys.h"
 
 namespace tw {
 

@@ -14,7 +14,7 @@
 
 #include "engine/model.h"
 #include "engine/numtext.h"  // the schematic's number texts
-#include "ui/logic/brushstyle.h"
+#include "drawing/brushstyle.h"
 
 namespace tw {
 

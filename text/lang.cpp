@@ -1,4 +1,4 @@
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 #include <array>
 

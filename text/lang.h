@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "ui/text/lang_keys.h"
-#include "ui/text/text_table.h"
+#include "text/lang_keys.h"
+#include "text/text_table.h"
 
 namespace tw {
 

@@ -2,7 +2,7 @@
 // Columns: key, German, Italian, English, design text (only where it is not the key
 // itself). nullptr in a language column: that set leaves the key as it is.
 
-#include "ui/text/drlang.h"
+#include "text/drlang.h"
 
 #include <array>
 

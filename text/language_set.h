@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "ui/text/drlang.h"
-#include "ui/text/lang.h"
-#include "ui/text/language.h"
+#include "text/drlang.h"
+#include "text/lang.h"
+#include "text/language.h"
 
 namespace tw {
 

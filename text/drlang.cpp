@@ -1,4 +1,4 @@
-#include "ui/text/drlang.h"
+#include "text/drlang.h"
 
 #include <array>
 

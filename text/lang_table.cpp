@@ -2,7 +2,7 @@
 // Columns: key, German, Italian, English, design text (only where it is not the key
 // itself). nullptr in a language column: that set leaves the key as it is.
 
-#include "ui/text/lang.h"
+#include "text/lang.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/text/placeholders.h"
+#include "text/placeholders.h"
 
 namespace tw {
 

@@ -1,4 +1,4 @@
-#include "ui/text/language_set.h"
+#include "text/language_set.h"
 
 #include <array>
 

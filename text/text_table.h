@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/text/language.h"
+#include "text/language.h"
 
 namespace tw {
 
