@@ -93,6 +93,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                  const TCoolerRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const TCoolerBlockSolver &SOLVER)
 {
+    ++M.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
     const int NB = static_cast<int>(SUBCOILROWS.size());
     if (NB < 1 || NB > MAXSUBCOILS) {
@@ -210,6 +211,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
                 W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
                 W.MEDOFF = 0.0;
+                ++M.COUNTERS.BLOCKSOLVES;
                 SOLVE(M, true, W, CURRENTROWS, MAXALFAAUSSEN, BLK);
                 if (M.BERECHNUNGSTOP)
                     return;  // stopped inside the solver

@@ -78,6 +78,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                  const THeaterRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const THeaterBlockSolver &SOLVER)
 {
+    ++M.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
     double RTOL = M.SUBCOILTOLERANCE;
     double MKORREKTUR = 0.0;
@@ -207,6 +208,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
                 W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
                                          W.FINSPACE2, W.FINSPACE3);
+                ++M.COUNTERS.BLOCKSOLVES;
                 SOLVE(M, true, W, CURRENTROWS, BLK);
                 if (M.BERECHNUNGSTOP)
                     return;  // stopped inside the solver

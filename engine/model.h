@@ -110,6 +110,8 @@ class TCoolantTable;
 // Work done by the calculation, counted for the benchmarks.
 struct TWorkCounters {
     int64_t COILSOLVES = 0;     // single-coil solver calls
+    int64_t COILEVALS = 0;      // row-block driver calls (whole-coil evaluations)
+    int64_t BLOCKSOLVES = 0;    // single-coil solver calls made by the row-block marches
     int64_t BALANCECYCLES = 0;  // loop balance cycles of every case
 };
 
