@@ -94,6 +94,15 @@ TChainOutcome SOLVEBLOCKCHAIN(std::vector<double> X, double TOL, const TChainSwe
         const TChainOutcome out = SWEEP(X, P);
         if (out != TChainOutcome::Solved)
             return out;
+        // Each block changes the medium and the air by at most their inlet
+        // difference; anything else is no physical block to build a step on.
+        for (const TBlockPoint &b : P) {
+            const double D = b.X - b.TA;
+            const double em = (b.X - b.O) / D;
+            const double ea = (b.TOUT - b.TA) / D;
+            if (!(em >= -1e-9 && em <= 1 + 1e-9 && ea >= -1e-9 && ea <= 1 + 1e-9))
+                return TChainOutcome::Failed;
+        }
         const double worst = CHAINMISMATCH(P);
         if (!std::isfinite(worst))
             return TChainOutcome::Failed;

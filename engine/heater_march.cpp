@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/block_chain.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
 #include "engine/secant_step.h"
@@ -72,6 +73,96 @@ void Progress(TModel &M, const std::string &text, bool repaint)
         M.Host->ProgressChanged();
 }
 
+// The whole coil's record of an accepted march.
+void Accept(TCoilData &RESULT, double AIRTOFF, double AIRFOFF, double TOTPWR, double MEDON,
+            double MEDOFF, double QMEDIUM)
+{
+    RESULT.LUFTTEMPAUS = AIRTOFF;
+    RESULT.LUFTFEUCHTEAUS = AIRFOFF;
+    RESULT.KONDENSAT = 0.0;
+    RESULT.LUFTPA = 0.0;
+    RESULT.LUFTPAFEUCHT = 0.0;
+    RESULT.LEISTUNG = TOTPWR;
+    RESULT.POWERRES = 0.0;
+    RESULT.F_SHR = 1.0;
+    RESULT.MEDEIN = MEDON;
+    RESULT.MEDAUS = MEDOFF;
+    RESULT.MEDMENGE = QMEDIUM;
+    RESULT.MEDSPEED = 0.0;
+    RESULT.MEDKPA = 0.0;
+    RESULT.KWERT = 0.0;
+    RESULT.FLACHE = 0.0;
+}
+
+// Solves the medium temperatures between the blocks together (one solve per
+// block and sweep). Solved: RESULT and TEMPRESULT hold the coil; Failed: the
+// caller marches block by block instead; Stopped: the user stopped.
+TChainOutcome ChainMarch(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+                         const THeaterRules &RULES, const std::string &INFOTX,
+                         const THeaterBlockSolver &SOLVE, TBlockResults &TEMPRESULT,
+                         TCoilData &RESULT)
+{
+    const double MEDON = W.MEDON;
+    const double STAIRVOLUME = W.AIRVOLUME;
+    // The assumed outlet lies between the air inlet and the medium inlet.
+    double OUTLET = W.MEDOFF;
+    if (!(OUTLET > RULES.AIRTON && OUTLET < MEDON))
+        OUTLET = RULES.AIRTON + 0.5 * (MEDON - RULES.AIRTON);
+    TCoilData BLK;
+    double MISMATCH = 0.0;
+    double AIRTOFF = 0.0, AIRFOFF = 0.0, TOTPWR = 0.0;
+    const TChainSweep SWEEP = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
+        double AIRTON = RULES.AIRTON;
+        double AIRFON = RULES.AIRFON;
+        W.AIRVOLUME = STAIRVOLUME;
+        TOTPWR = 0.0;
+        int32_t CURRENTROWS = 0;
+        for (std::size_t b = 0; b < X.size(); ++b) {
+            if (ZEITWACHE(M))
+                return TChainOutcome::Stopped;
+            CURRENTROWS += SUBCOILROWS[b];
+            W.NUMROWS = SUBCOILROWS[b];
+            W.MEDON = X[b];
+            W.AIRTON = AIRTON;
+            W.AIRFON = AIRFON;
+            W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+            W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+            W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
+                                     W.FINSPACE2, W.FINSPACE3);
+            ++M.COUNTERS.BLOCKSOLVES;
+            SOLVE(M, true, W, CURRENTROWS, BLK);
+            if (M.BERECHNUNGSTOP)
+                return TChainOutcome::Stopped;
+            // A medium inlet above the warm side's air, or an outlet above
+            // 95 degC, is never a balanced block of the march either.
+            if (BLK.FEHLER != 0 || !std::isfinite(BLK.MEDAUS) || !std::isfinite(BLK.LUFTTEMPAUS) ||
+                !std::isfinite(BLK.LEISTUNG) || X[b] > M.AIRMAXTEMP || BLK.MEDAUS > 95.0)
+                return TChainOutcome::Failed;
+            TEMPRESULT[b + 1] = BLOCKVALUES(W, BLK);
+            P[b] = {X[b], BLK.MEDAUS, AIRTON, BLK.LUFTTEMPAUS};
+            TOTPWR += BLK.LEISTUNG;
+            AIRTON = BLK.LUFTTEMPAUS;
+            AIRFON = BLK.LUFTFEUCHTEAUS;
+            W.AIRVOLUME = BLK.AIRVOLOUT;
+        }
+        AIRTOFF = AIRTON;
+        AIRFOFF = AIRFON;
+        MISMATCH = CHAINMISMATCH(P);
+        Progress(M, INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN), true);
+        return TChainOutcome::Solved;
+    };
+    const TChainOutcome out =
+        SOLVEBLOCKCHAIN(CHAINSTART(SUBCOILROWS, OUTLET, MEDON), CHAINTOLERANCE, SWEEP);
+    if (out == TChainOutcome::Solved)
+        Progress(M,
+                 INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN) + " [" + SRUNDEN(MEDON, 2, 2, M.DEZITRENN) +
+                     " -> " + SRUNDEN(TEMPRESULT[1].MEDOFF, 2, 2, M.DEZITRENN) + "]",
+                 false);
+    if (out == TChainOutcome::Solved)
+        Accept(RESULT, AIRTOFF, AIRFOFF, TOTPWR, MEDON, TEMPRESULT[1].MEDOFF, W.QMEDIUM);
+    return out;
+}
+
 }  // namespace
 
 void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
@@ -116,6 +207,19 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
 
     const THeaterBlockSolver &SOLVE =
         SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
+
+    if (NB > 0 && M.ROWBLOCKCHAIN) {
+        TBlockResults CHAINRESULT{};
+        switch (ChainMarch(M, W, SUBCOILROWS, RULES, INFOTX, SOLVE, CHAINRESULT, RESULT)) {
+        case TChainOutcome::Solved:
+            WriteSections(RULES, SUBCOILROWS, CHAINRESULT);
+            return;
+        case TChainOutcome::Stopped:
+            return;
+        case TChainOutcome::Failed:
+            break;  // march block by block
+        }
+    }
 
     auto noBalance = [&] {
         RULES.FAILENTRY->FEHLER = 101;
@@ -213,23 +317,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 if (M.BERECHNUNGSTOP)
                     return;  // stopped inside the solver
 
-                TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(k)];
-                TR.AIRTON = W.AIRTON;
-                TR.AIRFON = W.AIRFON;
-                TR.AIRTOFF = BLK.LUFTTEMPAUS;
-                TR.AIRFOFF = BLK.LUFTFEUCHTEAUS;
-                TR.AIRPA = BLK.LUFTPA;
-                TR.AIRPAWET = BLK.LUFTPAFEUCHT;
-                TR.POWER = BLK.LEISTUNG;
-                TR.MEDON = W.MEDON;
-                TR.MEDOFF = BLK.MEDAUS;
-                TR.MEDKPA = BLK.MEDKPA;
-                TR.MEDSPEED = BLK.MEDSPEED;
-                TR.BSHR = BLK.F_SHR;
-                TR.KONDENSAT = BLK.KONDENSAT;
-                TR.KWERT = BLK.KWERT;
-                TR.AIRVOLOFF = BLK.AIRVOLOUT;
-                TR.FLACHE = BLK.FLACHE;
+                TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, BLK);
 
                 // A failed attempt holds stale values: never balance on it,
                 // only count it towards the widening of the tolerance.
@@ -344,21 +432,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
             if (accept) {
-                RESULT.LUFTTEMPAUS = AIRTON;
-                RESULT.LUFTFEUCHTEAUS = AIRFON;
-                RESULT.KONDENSAT = 0.0;
-                RESULT.LUFTPA = 0.0;
-                RESULT.LUFTPAFEUCHT = 0.0;
-                RESULT.LEISTUNG = TOTPWR;
-                RESULT.POWERRES = 0.0;
-                RESULT.F_SHR = 1.0;
-                RESULT.MEDEIN = MEDON;
-                RESULT.MEDAUS = GESMEDOFF;
-                RESULT.MEDMENGE = W.QMEDIUM;
-                RESULT.MEDSPEED = 0.0;
-                RESULT.MEDKPA = 0.0;
-                RESULT.KWERT = 0.0;
-                RESULT.FLACHE = 0.0;
+                Accept(RESULT, AIRTON, AIRFON, TOTPWR, MEDON, GESMEDOFF, W.QMEDIUM);
                 TCOILOK = true;
             } else {
                 // Shoot: correct the assumed outlet by the secant of the last

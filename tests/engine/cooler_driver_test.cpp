@@ -210,6 +210,7 @@ TEST_F(CoolerDriver, RatingPointUsesTwoRowBlocksUnlessAskedForSections)
 
 TEST_F(CoolerDriver, StartInletOfBlockOne)
 {
+    m->ROWBLOCKCHAIN = false;  // the block-by-block march's own start
     TEingabeDaten e = Coil();
     e.MEDON = 6;
     e.MEDOFF = 12;
@@ -286,7 +287,9 @@ TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
         R.MEDAUS = 1000.0;  // whatever the inlet
     };
     EXPECT_EQ(Run(Coil(), never, 3).FEHLER, -100);
-    EXPECT_EQ(calls.size(), 4050u);
+    // One sweep of the joint solution finds no physical block, then the
+    // block-by-block march fails as before.
+    EXPECT_EQ(calls.size(), 1u + 4050u);
     EXPECT_EQ(Snapshot(*m), before);
 }
 
@@ -298,7 +301,7 @@ TEST_F(CoolerDriver, NonFiniteBlockResultFails)
         R.LEISTUNG = std::nan("");
     };
     EXPECT_EQ(Run(Coil(), nan).FEHLER, -100);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.size(), 2u);  // the joint solution's first block, then the march's
     EXPECT_EQ(Snapshot(*m), before);
 }
 
