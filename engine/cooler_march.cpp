@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/block_chain.h"
+#include "engine/chain_march.h"
 #include "engine/cooler.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
@@ -88,102 +88,6 @@ bool Finite(const TCoilData &B, double WDIFF)
            std::isfinite(B.LUFTFEUCHTEAUS) && std::isfinite(B.AIRVOLOUT);
 }
 
-// The whole coil's record of an accepted march.
-void Accept(TCoilData &RESULT, double AIRTOFF, double AIRFOFF, double TOTPWR, double MEDEIN,
-            double MEDAUS, double QMEDIUM)
-{
-    RESULT.LUFTTEMPAUS = AIRTOFF;
-    RESULT.LUFTFEUCHTEAUS = AIRFOFF;
-    RESULT.KONDENSAT = 0.0;
-    RESULT.LUFTPA = 0.0;
-    RESULT.LUFTPAFEUCHT = 0.0;
-    RESULT.POWERRES = 0.0;
-    RESULT.MEDSPEED = 0.0;
-    RESULT.MEDKPA = 0.0;
-    RESULT.KWERT = 0.0;
-    RESULT.FLACHE = 0.0;
-    RESULT.LEISTUNG = TOTPWR;
-    RESULT.F_SHR = 1.0;
-    RESULT.MEDEIN = MEDEIN;
-    RESULT.MEDAUS = MEDAUS;
-    RESULT.MEDMENGE = QMEDIUM;
-}
-
-// Solves the medium temperatures between the blocks together (one solve per
-// block and sweep) and, when solved, writes RESULT and the sections. Failed:
-// the caller marches block by block instead; Stopped: the user stopped.
-TChainOutcome ChainMarch(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
-                         const TCoolerRules &RULES, const std::string &INFOTX,
-                         const TCoolerBlockSolver &SOLVE, TCoilData &RESULT)
-{
-    const double MEDON = W.MEDON;
-    const double COILVOLUME = W.AIRVOLUME;
-    // The assumed outlet lies between the medium inlet and the air inlet.
-    double OUTLET = W.MEDOFF;
-    if (!(OUTLET > MEDON && OUTLET < RULES.AIRTON))
-        OUTLET = MEDON + 0.5 * (RULES.AIRTON - MEDON);
-    TBlockResults TEMPRESULT{};
-    TCoilData BLK;
-    double MISMATCH = 0.0;
-    double AIRTOFF = 0.0, AIRFOFF = 0.0, TOTPWR = 0.0, LOWESTTOBFLAECH = 9999.0;
-    const TChainSweep SWEEP = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
-        double AIRTON = RULES.AIRTON;
-        double AIRFON = RULES.AIRFON;
-        W.AIRVOLUME = COILVOLUME;
-        TOTPWR = 0.0;
-        LOWESTTOBFLAECH = 9999.0;
-        int32_t CURRENTROWS = 0;
-        for (std::size_t b = 0; b < X.size(); ++b) {
-            if (ZEITWACHE(M))
-                return TChainOutcome::Stopped;
-            CURRENTROWS += SUBCOILROWS[b];
-            W.NUMROWS = SUBCOILROWS[b];
-            W.MEDON = X[b];
-            W.AIRTON = AIRTON;
-            W.AIRFON = AIRFON;
-            W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
-            W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
-            W.MEDOFF = 0.0;
-            W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
-                                     W.FINSPACE2, W.FINSPACE3);
-            ++M.COUNTERS.BLOCKSOLVES;
-            SOLVE(M, true, W, CURRENTROWS, RULES.MAXALFAAUSSEN, BLK);
-            if (M.BERECHNUNGSTOP)
-                return TChainOutcome::Stopped;
-            // A block colder than the cold side's air (outside the feed
-            // cases) is never a settled block of the march either.
-            if (BLK.FEHLER != 0 || !Finite(BLK, BLK.MEDAUS) ||
-                (!RULES.DRY && !RULES.ADDENERGY && X[b] < M.AIRMINTEMP))
-                return TChainOutcome::Failed;
-            TEMPRESULT[b + 1] = BLOCKVALUES(W, BLK);
-            if (BLK.TOBFLAECH < LOWESTTOBFLAECH)
-                LOWESTTOBFLAECH = BLK.TOBFLAECH;
-            P[b] = {X[b], BLK.MEDAUS, AIRTON, BLK.LUFTTEMPAUS};
-            TOTPWR += BLK.LEISTUNG;
-            AIRTON = BLK.LUFTTEMPAUS;
-            AIRFON = BLK.LUFTFEUCHTEAUS;
-            W.AIRVOLUME = BLK.AIRVOLOUT;
-        }
-        AIRTOFF = AIRTON;
-        AIRFOFF = AIRFON;
-        MISMATCH = CHAINMISMATCH(P);
-        Progress(M, INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN), true);
-        return TChainOutcome::Solved;
-    };
-    const TChainOutcome out =
-        SOLVEBLOCKCHAIN(CHAINSTART(SUBCOILROWS, OUTLET, MEDON), CHAINTOLERANCE, SWEEP);
-    if (out == TChainOutcome::Solved)
-        Progress(M,
-                 INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN) + " [" + SRUNDEN(MEDON, 2, 2, M.DEZITRENN) +
-                     " -> " + SRUNDEN(TEMPRESULT[1].MEDOFF, 2, 2, M.DEZITRENN) + "]",
-                 false);
-    if (out == TChainOutcome::Solved) {
-        Accept(RESULT, AIRTOFF, AIRFOFF, TOTPWR, MEDON, TEMPRESULT[1].MEDOFF, W.QMEDIUM);
-        WriteSections(RULES, SUBCOILROWS, TEMPRESULT, LOWESTTOBFLAECH,
-                      {RULES.AIRTON, RULES.AIRFON, COILVOLUME, TEMPRESULT[1].MEDOFF});
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -203,8 +107,25 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     const std::string &DZ = M.DEZITRENN;
 
     if (M.ROWBLOCKCHAIN) {
-        switch (ChainMarch(M, W, SUBCOILROWS, RULES, INFOTX, SOLVE, RESULT)) {
+        // The assumed outlet lies between the medium inlet and the air inlet.
+        const double OUTLET = W.MEDOFF > W.MEDON && W.MEDOFF < RULES.AIRTON
+                                  ? W.MEDOFF
+                                  : W.MEDON + 0.5 * (RULES.AIRTON - W.MEDON);
+        // A block colder than the cold side's air (outside the feed and
+        // drying cases) is never a settled block of the march either.
+        const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
+            B.MEDOFF = 0.0;
+            SOLVE(M, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
+            return OUT.FEHLER == 0 && Finite(OUT, OUT.MEDAUS) &&
+                   (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < M.AIRMINTEMP));
+        };
+        TChainCoil C;
+        switch (CHAINCOIL(M, W, SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, INFOTX, BLOCK, C)) {
         case TChainOutcome::Solved:
+            ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
+            WriteSections(RULES, SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,
+                          {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, C.R[1].MEDOFF});
+            return;
         case TChainOutcome::Stopped:
             return;
         case TChainOutcome::Failed:
@@ -420,7 +341,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             }
 
             if (COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
-                Accept(RESULT, BAIRTON, BAIRFON, TOTPWR, TMEDON, GESMEDOFF, W.QMEDIUM);
+                ACCEPTCOIL(RESULT, BAIRTON, BAIRFON, TOTPWR, TMEDON, GESMEDOFF, W.QMEDIUM);
                 WriteSections(RULES, SUBCOILROWS, TEMPRESULT, LOWESTTOBFLAECH,
                               {COILAIRTON, COILAIRFON, COILVOLUME, GESMEDOFF});
                 return;

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/block_chain.h"
+#include "engine/chain_march.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
 #include "engine/secant_step.h"
@@ -73,95 +73,6 @@ void Progress(TModel &M, const std::string &text, bool repaint)
         M.Host->ProgressChanged();
 }
 
-// The whole coil's record of an accepted march.
-void Accept(TCoilData &RESULT, double AIRTOFF, double AIRFOFF, double TOTPWR, double MEDON,
-            double MEDOFF, double QMEDIUM)
-{
-    RESULT.LUFTTEMPAUS = AIRTOFF;
-    RESULT.LUFTFEUCHTEAUS = AIRFOFF;
-    RESULT.KONDENSAT = 0.0;
-    RESULT.LUFTPA = 0.0;
-    RESULT.LUFTPAFEUCHT = 0.0;
-    RESULT.LEISTUNG = TOTPWR;
-    RESULT.POWERRES = 0.0;
-    RESULT.F_SHR = 1.0;
-    RESULT.MEDEIN = MEDON;
-    RESULT.MEDAUS = MEDOFF;
-    RESULT.MEDMENGE = QMEDIUM;
-    RESULT.MEDSPEED = 0.0;
-    RESULT.MEDKPA = 0.0;
-    RESULT.KWERT = 0.0;
-    RESULT.FLACHE = 0.0;
-}
-
-// Solves the medium temperatures between the blocks together (one solve per
-// block and sweep). Solved: RESULT and TEMPRESULT hold the coil; Failed: the
-// caller marches block by block instead; Stopped: the user stopped.
-TChainOutcome ChainMarch(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
-                         const THeaterRules &RULES, const std::string &INFOTX,
-                         const THeaterBlockSolver &SOLVE, TBlockResults &TEMPRESULT,
-                         TCoilData &RESULT)
-{
-    const double MEDON = W.MEDON;
-    const double STAIRVOLUME = W.AIRVOLUME;
-    // The assumed outlet lies between the air inlet and the medium inlet.
-    double OUTLET = W.MEDOFF;
-    if (!(OUTLET > RULES.AIRTON && OUTLET < MEDON))
-        OUTLET = RULES.AIRTON + 0.5 * (MEDON - RULES.AIRTON);
-    TCoilData BLK;
-    double MISMATCH = 0.0;
-    double AIRTOFF = 0.0, AIRFOFF = 0.0, TOTPWR = 0.0;
-    const TChainSweep SWEEP = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
-        double AIRTON = RULES.AIRTON;
-        double AIRFON = RULES.AIRFON;
-        W.AIRVOLUME = STAIRVOLUME;
-        TOTPWR = 0.0;
-        int32_t CURRENTROWS = 0;
-        for (std::size_t b = 0; b < X.size(); ++b) {
-            if (ZEITWACHE(M))
-                return TChainOutcome::Stopped;
-            CURRENTROWS += SUBCOILROWS[b];
-            W.NUMROWS = SUBCOILROWS[b];
-            W.MEDON = X[b];
-            W.AIRTON = AIRTON;
-            W.AIRFON = AIRFON;
-            W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
-            W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
-            W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
-                                     W.FINSPACE2, W.FINSPACE3);
-            ++M.COUNTERS.BLOCKSOLVES;
-            SOLVE(M, true, W, CURRENTROWS, BLK);
-            if (M.BERECHNUNGSTOP)
-                return TChainOutcome::Stopped;
-            // A medium inlet above the warm side's air, or an outlet above
-            // 95 degC, is never a balanced block of the march either.
-            if (BLK.FEHLER != 0 || !std::isfinite(BLK.MEDAUS) || !std::isfinite(BLK.LUFTTEMPAUS) ||
-                !std::isfinite(BLK.LEISTUNG) || X[b] > M.AIRMAXTEMP || BLK.MEDAUS > 95.0)
-                return TChainOutcome::Failed;
-            TEMPRESULT[b + 1] = BLOCKVALUES(W, BLK);
-            P[b] = {X[b], BLK.MEDAUS, AIRTON, BLK.LUFTTEMPAUS};
-            TOTPWR += BLK.LEISTUNG;
-            AIRTON = BLK.LUFTTEMPAUS;
-            AIRFON = BLK.LUFTFEUCHTEAUS;
-            W.AIRVOLUME = BLK.AIRVOLOUT;
-        }
-        AIRTOFF = AIRTON;
-        AIRFOFF = AIRFON;
-        MISMATCH = CHAINMISMATCH(P);
-        Progress(M, INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN), true);
-        return TChainOutcome::Solved;
-    };
-    const TChainOutcome out =
-        SOLVEBLOCKCHAIN(CHAINSTART(SUBCOILROWS, OUTLET, MEDON), CHAINTOLERANCE, SWEEP);
-    if (out == TChainOutcome::Solved)
-        Progress(M,
-                 INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN) + " [" + SRUNDEN(MEDON, 2, 2, M.DEZITRENN) +
-                     " -> " + SRUNDEN(TEMPRESULT[1].MEDOFF, 2, 2, M.DEZITRENN) + "]",
-                 false);
-    if (out == TChainOutcome::Solved)
-        Accept(RESULT, AIRTOFF, AIRFOFF, TOTPWR, MEDON, TEMPRESULT[1].MEDOFF, W.QMEDIUM);
-    return out;
-}
 
 }  // namespace
 
@@ -209,10 +120,22 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
 
     if (NB > 0 && M.ROWBLOCKCHAIN) {
-        TBlockResults CHAINRESULT{};
-        switch (ChainMarch(M, W, SUBCOILROWS, RULES, INFOTX, SOLVE, CHAINRESULT, RESULT)) {
+        // The assumed outlet lies between the air inlet and the medium inlet.
+        const double OUTLET = W.MEDOFF > TOTAIRTON && W.MEDOFF < MEDON
+                                  ? W.MEDOFF
+                                  : TOTAIRTON + 0.5 * (MEDON - TOTAIRTON);
+        // A medium inlet above the warm side's air, or an outlet above
+        // 95 degC, is never a balanced block of the march either.
+        const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
+            SOLVE(M, true, B, CURRENTROWS, OUT);
+            return OUT.FEHLER == 0 && std::isfinite(OUT.MEDAUS) && std::isfinite(OUT.LUFTTEMPAUS) &&
+                   std::isfinite(OUT.LEISTUNG) && B.MEDON <= M.AIRMAXTEMP && OUT.MEDAUS <= 95.0;
+        };
+        TChainCoil C;
+        switch (CHAINCOIL(M, W, SUBCOILROWS, TOTAIRTON, TOTAIRFON, OUTLET, INFOTX, BLOCK, C)) {
         case TChainOutcome::Solved:
-            WriteSections(RULES, SUBCOILROWS, CHAINRESULT);
+            ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
+            WriteSections(RULES, SUBCOILROWS, C.R);
             return;
         case TChainOutcome::Stopped:
             return;
@@ -248,6 +171,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             break;
         }
     };
+
 
     TBlockResults TEMPRESULT{};
     TCoilData BLK;  // kept across attempts: a failed attempt leaves old values
@@ -432,7 +356,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
             if (accept) {
-                Accept(RESULT, AIRTON, AIRFON, TOTPWR, MEDON, GESMEDOFF, W.QMEDIUM);
+                ACCEPTCOIL(RESULT, AIRTON, AIRFON, TOTPWR, MEDON, GESMEDOFF, W.QMEDIUM);
                 TCOILOK = true;
             } else {
                 // Shoot: correct the assumed outlet by the secant of the last

@@ -24,6 +24,26 @@ TEMPCALCDATA BLOCKVALUES(const TEingabeDaten &W, const TCoilData &BLK)
     return TR;
 }
 
+void ACCEPTCOIL(TCoilData &RESULT, double AIRTOFF, double AIRFOFF, double TOTPWR, double MEDEIN,
+                double MEDAUS, double QMEDIUM)
+{
+    RESULT.LUFTTEMPAUS = AIRTOFF;
+    RESULT.LUFTFEUCHTEAUS = AIRFOFF;
+    RESULT.KONDENSAT = 0.0;
+    RESULT.LUFTPA = 0.0;
+    RESULT.LUFTPAFEUCHT = 0.0;
+    RESULT.LEISTUNG = TOTPWR;
+    RESULT.POWERRES = 0.0;
+    RESULT.F_SHR = 1.0;
+    RESULT.MEDEIN = MEDEIN;
+    RESULT.MEDAUS = MEDAUS;
+    RESULT.MEDMENGE = QMEDIUM;
+    RESULT.MEDSPEED = 0.0;
+    RESULT.MEDKPA = 0.0;
+    RESULT.KWERT = 0.0;
+    RESULT.FLACHE = 0.0;
+}
+
 int SECTIONLASTBLOCK(const std::vector<int32_t> &BLOCKROWS, int FIRST, int32_t ROWS)
 {
     const int NB = static_cast<int>(BLOCKROWS.size());
