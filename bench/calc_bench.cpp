@@ -1,7 +1,8 @@
 // Benchmarks of the calculation core on the reference projects: one coil
 // solve, one winter balance, and whole Calculate runs with the price query
 // refused by a local port (with the single-coil solves and balance cycles of
-// each run as counters).
+// each run as counters: whole-coil evaluations by the row-block drivers, the
+// block solves they make, all single-coil solves, and balance cycles).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -64,13 +65,18 @@ void BM_SingleCoilRowBlocks(benchmark::State &state)
     const TEingabeDaten &solved = CalculatedOneByOne().ZLEGARR[1];
     STAMPCOIL(ready, coil, "HRS", ready.QMEDZL[1], solved.MEDON1, solved.MEDOFF1, true);
     TCoilData out;
+    int64_t blocks = 0;
     for (auto _ : state) {
         state.PauseTiming();
         TModel m = ready;
+        m.COUNTERS = {};
         state.ResumeTiming();
         RealCoils().Heater(m, coil, 1, "", -1.0, out);
         benchmark::DoNotOptimize(out.LEISTUNG);
+        blocks += m.COUNTERS.BLOCKSOLVES;
     }
+    state.counters["block_solves"] =
+        benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
     if (out.FEHLER != 0)
         state.SkipWithError(("coil error " + std::to_string(out.FEHLER)).c_str());
 }
@@ -102,7 +108,10 @@ void FullRun(benchmark::State &state, const std::string &file,
              const TCoilList TModel::*CALCULATED = &TModel::ZLEGARR)
 {
     int64_t solves = 0;
+    int64_t evals = 0;
+    int64_t blocks = 0;
     int64_t cycles = 0;
+    TModel last;
     for (auto _ : state) {
         state.PauseTiming();
         THeadlessRun run(TPriceRoute::RefusedPort);
@@ -117,15 +126,42 @@ void FullRun(benchmark::State &state, const std::string &file,
         state.ResumeTiming();
         run.Calculate();
         solves += run.M.COUNTERS.COILSOLVES;
+        evals += run.M.COUNTERS.COILEVALS;
+        blocks += run.M.COUNTERS.BLOCKSOLVES;
         cycles += run.M.COUNTERS.BALANCECYCLES;
         if ((run.M.*CALCULATED)[1].TAUSCHER1.empty())
             state.SkipWithError("case not calculated");
+        last = run.M;
     }
     state.counters["coil_solves"] = benchmark::Counter(static_cast<double>(solves),
                                                        benchmark::Counter::kAvgIterations);
+    state.counters["coil_evals"] =
+        benchmark::Counter(static_cast<double>(evals), benchmark::Counter::kAvgIterations);
+    state.counters["block_solves"] =
+        benchmark::Counter(static_cast<double>(blocks), benchmark::Counter::kAvgIterations);
     state.counters["balance_cycles"] = benchmark::Counter(static_cast<double>(cycles),
                                                           benchmark::Counter::kAvgIterations);
+    // The efficiencies of the last run, percent: how far a change moved them.
+    state.counters["eff_winter"] = last.EFFWINTER;
+    state.counters["eff_summer"] = last.EFFSOMMER;
+    state.counters["eff_en308"] = last.EFF525;
+    state.counters["eff_erp"] = last.EFFERP;
 }
+
+// The smaller reference projects, each with every case ticked.
+void BM_FullRunReference(benchmark::State &state, const std::string &file) { FullRun(state, file); }
+BENCHMARK_CAPTURE(BM_FullRunReference, OneByOneWater, std::string("REF_1X1_WATER.KVS"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FullRunReference, OneByOneDrySplit, std::string("REF_1X1_DRYSPLIT.KVS"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FullRunReference, OneByOneWet, std::string("REF_1X1_WET.KVS"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FullRunReference, FourByTwoUnequal, std::string("REF_4X2_UNEQUAL.KVS"))
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
 
 void BM_FullRunTwoByTwo(benchmark::State &state) { FullRun(state, "REF_2X2_FEED.KVS"); }
 BENCHMARK(BM_FullRunTwoByTwo)->Unit(benchmark::kSecond)->Iterations(3);

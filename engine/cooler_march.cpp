@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/chain_march.h"
 #include "engine/cooler.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
@@ -87,12 +88,14 @@ bool Finite(const TCoilData &B, double WDIFF)
            std::isfinite(B.LUFTFEUCHTEAUS) && std::isfinite(B.AIRVOLOUT);
 }
 
+
 }  // namespace
 
 void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
                  const TCoolerRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const TCoolerBlockSolver &SOLVER)
 {
+    ++M.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
     const int NB = static_cast<int>(SUBCOILROWS.size());
     if (NB < 1 || NB > MAXSUBCOILS) {
@@ -102,6 +105,33 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
     const TCoolerBlockSolver SOLVE = SOLVER ? SOLVER : TCoolerBlockSolver(BERECHNENKUEHLERWASSER);
     const std::string &DZ = M.DEZITRENN;
+
+    if (M.ROWBLOCKCHAIN) {
+        // The assumed outlet lies between the medium inlet and the air inlet.
+        const double OUTLET = W.MEDOFF > W.MEDON && W.MEDOFF < RULES.AIRTON
+                                  ? W.MEDOFF
+                                  : W.MEDON + 0.5 * (RULES.AIRTON - W.MEDON);
+        // A block colder than the cold side's air (outside the feed and
+        // drying cases) is never a settled block of the march either.
+        const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
+            B.MEDOFF = 0.0;
+            SOLVE(M, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
+            return OUT.FEHLER == 0 && Finite(OUT, OUT.MEDAUS) &&
+                   (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < M.AIRMINTEMP));
+        };
+        TChainCoil C;
+        switch (CHAINCOIL(M, W, SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, INFOTX, BLOCK, C)) {
+        case TChainOutcome::Solved:
+            ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
+            WriteSections(RULES, SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,
+                          {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, C.R[1].MEDOFF});
+            return;
+        case TChainOutcome::Stopped:
+            return;
+        case TChainOutcome::Failed:
+            break;  // march block by block
+        }
+    }
 
     const double COILAIRTON = RULES.AIRTON;
     const double COILAIRFON = RULES.AIRFON;
@@ -212,27 +242,12 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
                 W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
                 W.MEDOFF = 0.0;
+                ++M.COUNTERS.BLOCKSOLVES;
                 SOLVE(M, true, W, CURRENTROWS, MAXALFAAUSSEN, BLK);
                 if (M.BERECHNUNGSTOP)
                     return;  // stopped inside the solver
 
-                TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(I)];
-                TR.AIRTON = W.AIRTON;
-                TR.AIRFON = W.AIRFON;
-                TR.AIRTOFF = BLK.LUFTTEMPAUS;
-                TR.AIRFOFF = BLK.LUFTFEUCHTEAUS;
-                TR.AIRPA = BLK.LUFTPA;
-                TR.AIRPAWET = BLK.LUFTPAFEUCHT;
-                TR.POWER = BLK.LEISTUNG;
-                TR.MEDON = W.MEDON;
-                TR.MEDOFF = BLK.MEDAUS;
-                TR.MEDKPA = BLK.MEDKPA;
-                TR.MEDSPEED = BLK.MEDSPEED;
-                TR.BSHR = BLK.F_SHR;
-                TR.KONDENSAT = BLK.KONDENSAT;
-                TR.AIRVOLOFF = BLK.AIRVOLOUT;
-                TR.KWERT = BLK.KWERT;
-                TR.FLACHE = BLK.FLACHE;
+                TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, BLK);
 
                 if (BLK.TOBFLAECH < LOWESTTOBFLAECH)
                     LOWESTTOBFLAECH = BLK.TOBFLAECH;
@@ -343,21 +358,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             }
 
             if (COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
-                RESULT.LUFTTEMPAUS = BAIRTON;
-                RESULT.LUFTFEUCHTEAUS = BAIRFON;
-                RESULT.KONDENSAT = 0.0;
-                RESULT.LUFTPA = 0.0;
-                RESULT.LUFTPAFEUCHT = 0.0;
-                RESULT.POWERRES = 0.0;
-                RESULT.MEDSPEED = 0.0;
-                RESULT.MEDKPA = 0.0;
-                RESULT.KWERT = 0.0;
-                RESULT.FLACHE = 0.0;
-                RESULT.LEISTUNG = TOTPWR;
-                RESULT.F_SHR = 1.0;
-                RESULT.MEDEIN = TMEDON;
-                RESULT.MEDAUS = GESMEDOFF;
-                RESULT.MEDMENGE = W.QMEDIUM;
+                ACCEPTCOIL(RESULT, BAIRTON, BAIRFON, TOTPWR, TMEDON, GESMEDOFF, W.QMEDIUM);
                 WriteSections(RULES, SUBCOILROWS, TEMPRESULT, LOWESTTOBFLAECH,
                               {COILAIRTON, COILAIRFON, COILVOLUME, GESMEDOFF});
                 return;

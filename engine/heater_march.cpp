@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/chain_march.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
 #include "engine/secant_step.h"
@@ -72,12 +73,14 @@ void Progress(TModel &M, const std::string &text, bool repaint)
         M.Host->ProgressChanged();
 }
 
+
 }  // namespace
 
 void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
                  const THeaterRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const THeaterBlockSolver &SOLVER)
 {
+    ++M.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
     double RTOL = M.SUBCOILTOLERANCE;
     double MKORREKTUR = 0.0;
@@ -116,6 +119,31 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     const THeaterBlockSolver &SOLVE =
         SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
 
+    if (NB > 0 && M.ROWBLOCKCHAIN) {
+        // The assumed outlet lies between the air inlet and the medium inlet.
+        const double OUTLET = W.MEDOFF > TOTAIRTON && W.MEDOFF < MEDON
+                                  ? W.MEDOFF
+                                  : TOTAIRTON + 0.5 * (MEDON - TOTAIRTON);
+        // A medium inlet above the warm side's air, or an outlet above
+        // 95 degC, is never a balanced block of the march either.
+        const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
+            SOLVE(M, true, B, CURRENTROWS, OUT);
+            return OUT.FEHLER == 0 && std::isfinite(OUT.MEDAUS) && std::isfinite(OUT.LUFTTEMPAUS) &&
+                   std::isfinite(OUT.LEISTUNG) && B.MEDON <= M.AIRMAXTEMP && OUT.MEDAUS <= 95.0;
+        };
+        TChainCoil C;
+        switch (CHAINCOIL(M, W, SUBCOILROWS, TOTAIRTON, TOTAIRFON, OUTLET, INFOTX, BLOCK, C)) {
+        case TChainOutcome::Solved:
+            ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
+            WriteSections(RULES, SUBCOILROWS, C.R);
+            return;
+        case TChainOutcome::Stopped:
+            return;
+        case TChainOutcome::Failed:
+            break;  // march block by block
+        }
+    }
+
     auto noBalance = [&] {
         RULES.FAILENTRY->FEHLER = 101;
         RULES.FAILENTRY->FEHLERTEXT = NOBALANCETEXT;
@@ -143,6 +171,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             break;
         }
     };
+
 
     TBlockResults TEMPRESULT{};
     TCoilData BLK;  // kept across attempts: a failed attempt leaves old values
@@ -207,27 +236,12 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
                 W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
                                          W.FINSPACE2, W.FINSPACE3);
+                ++M.COUNTERS.BLOCKSOLVES;
                 SOLVE(M, true, W, CURRENTROWS, BLK);
                 if (M.BERECHNUNGSTOP)
                     return;  // stopped inside the solver
 
-                TEMPCALCDATA &TR = TEMPRESULT[static_cast<std::size_t>(k)];
-                TR.AIRTON = W.AIRTON;
-                TR.AIRFON = W.AIRFON;
-                TR.AIRTOFF = BLK.LUFTTEMPAUS;
-                TR.AIRFOFF = BLK.LUFTFEUCHTEAUS;
-                TR.AIRPA = BLK.LUFTPA;
-                TR.AIRPAWET = BLK.LUFTPAFEUCHT;
-                TR.POWER = BLK.LEISTUNG;
-                TR.MEDON = W.MEDON;
-                TR.MEDOFF = BLK.MEDAUS;
-                TR.MEDKPA = BLK.MEDKPA;
-                TR.MEDSPEED = BLK.MEDSPEED;
-                TR.BSHR = BLK.F_SHR;
-                TR.KONDENSAT = BLK.KONDENSAT;
-                TR.KWERT = BLK.KWERT;
-                TR.AIRVOLOFF = BLK.AIRVOLOUT;
-                TR.FLACHE = BLK.FLACHE;
+                TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, BLK);
 
                 // A failed attempt holds stale values: never balance on it,
                 // only count it towards the widening of the tolerance.
@@ -342,21 +356,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 }
             }
             if (accept) {
-                RESULT.LUFTTEMPAUS = AIRTON;
-                RESULT.LUFTFEUCHTEAUS = AIRFON;
-                RESULT.KONDENSAT = 0.0;
-                RESULT.LUFTPA = 0.0;
-                RESULT.LUFTPAFEUCHT = 0.0;
-                RESULT.LEISTUNG = TOTPWR;
-                RESULT.POWERRES = 0.0;
-                RESULT.F_SHR = 1.0;
-                RESULT.MEDEIN = MEDON;
-                RESULT.MEDAUS = GESMEDOFF;
-                RESULT.MEDMENGE = W.QMEDIUM;
-                RESULT.MEDSPEED = 0.0;
-                RESULT.MEDKPA = 0.0;
-                RESULT.KWERT = 0.0;
-                RESULT.FLACHE = 0.0;
+                ACCEPTCOIL(RESULT, AIRTON, AIRFON, TOTPWR, MEDON, GESMEDOFF, W.QMEDIUM);
                 TCOILOK = true;
             } else {
                 // Shoot: correct the assumed outlet by the secant of the last

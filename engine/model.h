@@ -110,6 +110,8 @@ class TCoolantTable;
 // Work done by the calculation, counted for the benchmarks.
 struct TWorkCounters {
     int64_t COILSOLVES = 0;     // single-coil solver calls
+    int64_t COILEVALS = 0;      // row-block driver calls (whole-coil evaluations)
+    int64_t BLOCKSOLVES = 0;    // single-coil solver calls made by the row-block marches
     int64_t BALANCECYCLES = 0;  // loop balance cycles of every case
 };
 
@@ -152,6 +154,10 @@ struct TModel {
     // Start values of the calculation.
     double FAKTORFLACHRES = 1.0;
     double SUBCOILTOLERANCE = 0.005;
+    // The row-block drivers first solve the medium temperatures between the
+    // blocks together and march block by block only where that fails; off,
+    // they march at once (tests of the march's own rules).
+    bool ROWBLOCKCHAIN = true;
     TRangeArray<double, 1, 11> CARTER{};   // casing length (mm) by header size index
     TRangeArray<double, 1, 5> LAMAB{};     // fin spacing steps, mm
     TRangeArray<std::array<double, 4>, 1, MAXCOILS> INITIALLAMABZL{}, INITIALLAMABAL{};

@@ -41,6 +41,16 @@ inline const TSectionFields SECTIONS[3] = {
 // Block results of one driver call, indexed 1..MAXSUBCOILS (element 0 unused).
 using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;
 
+// A block's values as the row-block drivers keep them: the air inlet and
+// medium inlet of its working record W, the rest from its solve BLK.
+TEMPCALCDATA BLOCKVALUES(const TEingabeDaten &W, const TCoilData &BLK);
+
+// The whole coil's record of an accepted row-block march: outlet air, the
+// blocks' power, the medium inlet and outlet and flow; the per-block values
+// (condensate, pressure drops, k-value, area, speeds) cleared, F_SHR 1.
+void ACCEPTCOIL(TCoilData &RESULT, double AIRTOFF, double AIRFOFF, double TOTPWR, double MEDEIN,
+                double MEDAUS, double QMEDIUM);
+
 // Last block (1-based) of a row section of ROWS rows that starts at block
 // FIRST: the first block at which the rows counted from FIRST reach exactly
 // ROWS; 0 when none does (no rows, or rows off the block boundaries).

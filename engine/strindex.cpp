@@ -5,9 +5,8 @@ namespace tw {
 
 int32_t STRINDEX(const std::string &S, const std::vector<std::string> &LIST)
 {
-    const std::string key = UpperAscii(S);
     for (std::size_t i = 0; i < LIST.size(); ++i)
-        if (UpperAscii(LIST[i]) == key)
+        if (EqualUpperAscii(LIST[i], S))
             return static_cast<int32_t>(i);
     return -1;
 }

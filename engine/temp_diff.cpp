@@ -13,15 +13,23 @@ namespace {
 // Steps allowed to find the NTU; ordinary states need fewer than 15.
 constexpr int kMaxSteps = 200;
 
-// Effectiveness of the coil at a given NTU (R = capacity ratio).
-double Effectiveness(double ntu, double R, bool balanced, double passes)
+// Steps of the secant on NTU x F(NTU) before the bracketed search takes over.
+constexpr int kMaxClosedFormSteps = 10;
+
+// Pass correction factor F of the effective NTU x F (R = capacity ratio).
+double PassFactor(double ntu, double R, double passes)
 {
     const double y = std::sqrt(R) * ntu / passes;
     const double g = std::pow(1 + 0.63 * y * y, -0.24);
     const double h = y <= 2 ? std::pow(1 + 0.9 * y * y, -0.15)
                             : std::sqrt(std::numbers::pi * y) / (y - 0.0625) - 1 / y;
-    const double F = (passes - 1) * g / passes + h / passes;
-    const double nf = ntu * F;
+    return (passes - 1) * g / passes + h / passes;
+}
+
+// Effectiveness of the coil at a given NTU (R = capacity ratio).
+double Effectiveness(double ntu, double R, bool balanced, double passes)
+{
+    const double nf = ntu * PassFactor(ntu, R, passes);
     if (balanced)
         return nf / (1 + nf);
     const double e = std::exp((R - 1) * nf);
@@ -65,6 +73,46 @@ double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS)
             *EVALUATIONS = evaluations;
         return Effectiveness(ntu, R, balanced, PASSES);
     };
+
+    // The effectiveness is a function of x = NTU x F(NTU) alone, so x follows
+    // from P in closed form; NTU then solves NTU x F(NTU) = x, from the fixed
+    // point x / F(x) on by secant steps. The residual in x bounds the one in
+    // P (dP/dx <= 1).
+    {
+        double x = std::numeric_limits<double>::quiet_NaN();
+        if (balanced) {
+            if (P < 1)
+                x = P / (1 - P);
+        } else {
+            const double q = (1 - P) / (1 - R * P);
+            if (q > 0)
+                x = std::log(q) / (R - 1);
+        }
+        if (std::isfinite(x) && x > 0) {
+            auto residual = [&](double ntu) {
+                ++evaluations;
+                if (EVALUATIONS)
+                    *EVALUATIONS = evaluations;
+                return ntu * PassFactor(ntu, R, PASSES) - x;
+            };
+            double n0 = x;
+            double h0 = residual(n0);
+            double n1 = x / (h0 / x + 1);  // x / F(x)
+            for (int step = 0; step < kMaxClosedFormSteps && std::isfinite(n1) && n1 > 0; ++step) {
+                const double h1 = residual(n1);
+                if (!std::isfinite(h1))
+                    break;
+                if (std::fabs(h1) <= 1e-11)
+                    return n1;
+                if (h1 == h0)
+                    break;
+                const double n2 = n1 - h1 * (n1 - n0) / (h1 - h0);
+                n0 = n1;
+                h0 = h1;
+                n1 = n2;
+            }
+        }
+    }
 
     // Bracket the NTU whose effectiveness is P by doubling, then close in by
     // regula falsi.

@@ -13,9 +13,11 @@ constexpr double IMPOSSIBLETEMPDIFF = -99999.0;
 
 // The NTU at which a coil of PASSES passes and capacity ratio R (air change
 // over medium change) reaches the effectiveness P, within 1e-9 of P (well
-// inside the coil's tolerance of 1e-6); NaN when none is found. The NTU is bracketed by doubling from 0.5 and then found by
-// regula falsi. EVALUATIONS, when given, receives the effectiveness
-// evaluations used.
+// inside the coil's tolerance of 1e-6); NaN when none is found. The effective
+// NTU x F follows from P in closed form and the NTU from it by a few secant
+// steps; failing that, the NTU is bracketed by doubling from 0.5 and found by
+// regula falsi. EVALUATIONS, when given, receives the function evaluations
+// used.
 double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS = nullptr);
 
 // Mean temperature difference in K of air LUFTTEIN -> LUFTTAUS against

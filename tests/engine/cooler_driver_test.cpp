@@ -210,6 +210,7 @@ TEST_F(CoolerDriver, RatingPointUsesTwoRowBlocksUnlessAskedForSections)
 
 TEST_F(CoolerDriver, StartInletOfBlockOne)
 {
+    m->ROWBLOCKCHAIN = false;  // the block-by-block march's own start
     TEingabeDaten e = Coil();
     e.MEDON = 6;
     e.MEDOFF = 12;
@@ -286,9 +287,10 @@ TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
         R.MEDAUS = 1000.0;  // whatever the inlet
     };
     EXPECT_EQ(Run(Coil(), never, 3).FEHLER, -100);
-    // The same mismatch three tries running: the widenings, which could not
-    // change it, are not tried one by one (they took 4050 solves).
-    EXPECT_EQ(calls.size(), 3u);
+    // One sweep of the joint solution finds no physical block; the
+    // block-by-block march then sees the same mismatch three tries running and
+    // does not try the widenings, which could not change it, one by one.
+    EXPECT_EQ(calls.size(), 1u + 3u);
     EXPECT_EQ(Snapshot(*m), before);
 }
 
@@ -300,7 +302,7 @@ TEST_F(CoolerDriver, NonFiniteBlockResultFails)
         R.LEISTUNG = std::nan("");
     };
     EXPECT_EQ(Run(Coil(), nan).FEHLER, -100);
-    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls.size(), 2u);  // the joint solution's first block, then the march's
     EXPECT_EQ(Snapshot(*m), before);
 }
 

@@ -171,6 +171,7 @@ TCoolerBlockSolver Alternating()
 
 TEST_F(CoolerDry, PartThatNeverBalancesEndsWith151)
 {
+    m->ROWBLOCKCHAIN = false;  // the block-by-block march's own adaptation
     TEingabeDaten e = Part();
     e.SAIRTON = 100;
     e.MEDON = 10;

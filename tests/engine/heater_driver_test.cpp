@@ -393,8 +393,9 @@ TEST(HeaterDriver, FailedBlocksAreNeverAcceptedAndEndWithMinus100)
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, fail);
     EXPECT_EQ(r.FEHLER, -100);
-    // Every failure counts: 50 widenings of 0.02 after 21 attempts each.
-    EXPECT_EQ(calls, 50 * 21);
+    // The joint solution stops at its first failed block; then every failure
+    // of the march counts: 50 widenings of 0.02 after 21 attempts each.
+    EXPECT_EQ(calls, 1 + 50 * 21);
     EXPECT_EQ(AllLists(m), AllLists(before));
 }
 
@@ -526,6 +527,40 @@ TEST(HeaterDriverReference, BalancesInFewSolves)
         // Damped steps of a quarter (blocks) and a tenth (coil) alone took
         // over a hundred per row.
         EXPECT_LT(run.m.COUNTERS.COILSOLVES, 20 * rows);
+    }
+}
+
+// The blocks solved together: one solve per block and sweep, a few sweeps,
+// the blocks' medium chain closed to 0.001 K; the same coil as the
+// block-by-block march finds within its own tolerance.
+TEST(HeaterDriverReference, JointSolutionAgreesWithTheMarchInFewerSolves)
+{
+    struct Case {
+        int r1, r2, r3;
+        double q;
+    };
+    const Case cases[] = {{2, 2, 0, 3.5}, {4, 4, 0, 2.0}, {2, 4, 2, 3.5}, {8, 0, 0, 1.0}};
+    for (const Case &c : cases) {
+        const int rows = c.r1 + c.r2 + c.r3;
+        SCOPED_TRACE(std::to_string(rows) + " rows, " + std::to_string(c.q));
+        RealRun joint, march;
+        march.m.ROWBLOCKCHAIN = false;
+        for (RealRun *run : {&joint, &march}) {
+            const TEingabeDaten e = PrepareReference(run->m, c.r1, c.r2, c.r3, c.q);
+            BERECHNENKVERHITZERWASSER(run->m, e, 1, false, false, "ZL ", 32, false, false, run->r);
+            ASSERT_EQ(run->r.FEHLER, 0);
+            ASSERT_EQ(run->m.ZLARR[1].FEHLER, 0);
+        }
+        const TEingabeDaten &z = joint.m.ZLARR[1];
+        const double lastMedon = c.r3 > 0 ? z.MEDON3 : (c.r2 > 0 ? z.MEDON2 : z.MEDON1);
+        EXPECT_EQ(lastMedon, 15.0);  // the coil's inlet itself
+        EXPECT_NEAR(joint.r.LEISTUNG, march.r.LEISTUNG, 0.01 * march.r.LEISTUNG);
+        EXPECT_NEAR(joint.r.MEDAUS, march.r.MEDAUS, 0.05);
+        EXPECT_NEAR(joint.r.LUFTTEMPAUS, march.r.LUFTTEMPAUS, 0.05);
+        const int blocks = rows / 2;
+        EXPECT_EQ(joint.m.COUNTERS.COILEVALS, 1);
+        EXPECT_LE(joint.m.COUNTERS.BLOCKSOLVES, 5 * blocks);
+        EXPECT_LT(joint.m.COUNTERS.BLOCKSOLVES, march.m.COUNTERS.BLOCKSOLVES);
     }
 }
 

@@ -73,6 +73,7 @@ struct FirstAttempts {
 TEST(DryHeater, OutletBelowTheAirStartsJustAboveItWithTheAirSpanStep)
 {
     TModel m = RunningModel();
+    m.ROWBLOCKCHAIN = false;  // the block-by-block march's own rules
     TEingabeDaten e = SummerPart(4);
     e.MEDOFF = 10.0;  // below the 20 degC air
     std::vector<std::string> texts;
@@ -149,6 +150,7 @@ TEST(DryHeater, OneSectionPartWritesOnlySectionOneOfThePartRecord)
 TEST(DryHeater, NoBalanceGoesIntoThePartRecord)
 {
     TModel m = RunningModel();
+    m.ROWBLOCKCHAIN = false;  // the block-by-block march's own rules
     TEingabeDaten e = SummerPart(4);
     e.NUMSPLITROW = 2;
     e.ROWNUM1 = e.ROWNUM2 = 2;

@@ -1,0 +1,66 @@
+#include "engine/chain_march.h"
+
+#include "engine/heater.h"
+#include "engine/numtext.h"
+#include "engine/stoppoll.h"
+
+namespace tw {
+
+TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &ROWS,
+                        double AIRTON, double AIRFON, double OUTLET, const std::string &INFOTX,
+                        const TChainBlockSolve &SOLVEBLOCK, TChainCoil &C)
+{
+    const double MEDON = W.MEDON;
+    const double AIRVOLUME = W.AIRVOLUME;
+    double MISMATCH = 0.0;
+    TCoilData BLK;
+    const TChainSweep SWEEP = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
+        double AT = AIRTON;
+        double AF = AIRFON;
+        W.AIRVOLUME = AIRVOLUME;
+        C.TOTPWR = 0.0;
+        C.LOWESTTOBFLAECH = 9999.0;
+        int32_t CURRENTROWS = 0;
+        for (std::size_t b = 0; b < X.size(); ++b) {
+            if (ZEITWACHE(M))
+                return TChainOutcome::Stopped;
+            CURRENTROWS += ROWS[b];
+            W.NUMROWS = ROWS[b];
+            W.MEDON = X[b];
+            W.AIRTON = AT;
+            W.AIRFON = AF;
+            W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+            W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+            W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
+                                     W.FINSPACE2, W.FINSPACE3);
+            ++M.COUNTERS.BLOCKSOLVES;
+            const bool usable = SOLVEBLOCK(W, CURRENTROWS, BLK);
+            if (M.BERECHNUNGSTOP)
+                return TChainOutcome::Stopped;
+            if (!usable)
+                return TChainOutcome::Failed;
+            C.R[b + 1] = BLOCKVALUES(W, BLK);
+            if (BLK.TOBFLAECH < C.LOWESTTOBFLAECH)
+                C.LOWESTTOBFLAECH = BLK.TOBFLAECH;
+            P[b] = {X[b], BLK.MEDAUS, AT, BLK.LUFTTEMPAUS};
+            C.TOTPWR += BLK.LEISTUNG;
+            AT = BLK.LUFTTEMPAUS;
+            AF = BLK.LUFTFEUCHTEAUS;
+            W.AIRVOLUME = BLK.AIRVOLOUT;
+        }
+        C.AIRTOFF = AT;
+        C.AIRFOFF = AF;
+        MISMATCH = CHAINMISMATCH(P);
+        M.FStartUp.PrMess = INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN);
+        M.Host->ProgressChanged();
+        return TChainOutcome::Solved;
+    };
+    const TChainOutcome out = SOLVEBLOCKCHAIN(CHAINSTART(ROWS, OUTLET, MEDON), CHAINTOLERANCE, SWEEP);
+    if (out == TChainOutcome::Solved)
+        M.FStartUp.PrMess = INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN) + " [" +
+                            SRUNDEN(MEDON, 2, 2, M.DEZITRENN) + " -> " +
+                            SRUNDEN(C.R[1].MEDOFF, 2, 2, M.DEZITRENN) + "]";
+    return out;
+}
+
+}  // namespace tw

@@ -1,0 +1,36 @@
+// A coil's row blocks solved as one chain (see block_chain.h): the sweep over
+// the blocks shared by the heater and the cooler drivers.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/block_chain.h"
+#include "engine/model.h"
+#include "engine/sections.h"
+
+namespace tw {
+
+// The blocks of a solved chain and their sums.
+struct TChainCoil {
+    TBlockResults R{};
+    double AIRTOFF = 0.0, AIRFOFF = 0.0, TOTPWR = 0.0, LOWESTTOBFLAECH = 9999.0;
+};
+
+// Computes the working record W (block rows, medium and air inlet set) of a
+// block ending CURRENTROWS rows into the coil into BLK; false when the result
+// is no block the block-by-block march would accept.
+using TChainBlockSolve =
+    std::function<bool(TEingabeDaten &W, int32_t CURRENTROWS, TCoilData &BLK)>;
+
+// Solves the blocks of ROWS rows of the coil W (air inlet AIRTON, AIRFON;
+// fixed medium inlet W.MEDON) from the assumed medium outlet OUTLET; the
+// progress line shows each sweep's mismatch after INFOTX and, when solved,
+// the coil's medium inlet and outlet as the march shows them.
+TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &ROWS,
+                        double AIRTON, double AIRFON, double OUTLET, const std::string &INFOTX,
+                        const TChainBlockSolve &SOLVEBLOCK, TChainCoil &C);
+
+}  // namespace tw
