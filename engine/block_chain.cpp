@@ -85,39 +85,73 @@ bool CHAINNEWTONSTEP(const std::vector<TBlockPoint> &P, std::vector<double> &X)
     return true;
 }
 
+namespace {
+
+// Each block changes the medium and the air by at most their inlet
+// difference; anything else is no physical block to build a step on.
+bool PHYSICAL(const std::vector<TBlockPoint> &P)
+{
+    for (const TBlockPoint &b : P) {
+        const double D = b.X - b.TA;
+        const double em = (b.X - b.O) / D;
+        const double ea = (b.TOUT - b.TA) / D;
+        if (!(em >= -1e-9 && em <= 1 + 1e-9 && ea >= -1e-9 && ea <= 1 + 1e-9))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool CHAINRESOLVED(const std::vector<TBlockPoint> &P)
+{
+    if (P.empty())
+        return true;
+    const double change = std::fabs(P.back().X - P.front().O);
+    return CHAINMISMATCH(P) <= CHAINBLOCKRESOLUTION * change;
+}
+
 TChainOutcome SOLVEBLOCKCHAIN(std::vector<double> X, double TOL, const TChainSweep &SWEEP)
 {
     std::vector<TBlockPoint> P(X.size());
     double best = std::numeric_limits<double>::infinity();
+    std::vector<double> bestX;  // inlets of the best sweep, when it is resolved
+    bool lastIsBest = false;
     int growing = 0;
     for (int sweep = 1; sweep <= MAXCHAINSWEEPS; ++sweep) {
         const TChainOutcome out = SWEEP(X, P);
         if (out != TChainOutcome::Solved)
             return out;
-        // Each block changes the medium and the air by at most their inlet
-        // difference; anything else is no physical block to build a step on.
-        for (const TBlockPoint &b : P) {
-            const double D = b.X - b.TA;
-            const double em = (b.X - b.O) / D;
-            const double ea = (b.TOUT - b.TA) / D;
-            if (!(em >= -1e-9 && em <= 1 + 1e-9 && ea >= -1e-9 && ea <= 1 + 1e-9))
-                return TChainOutcome::Failed;
-        }
+        if (!PHYSICAL(P))
+            return TChainOutcome::Failed;
         const double worst = CHAINMISMATCH(P);
         if (!std::isfinite(worst))
             return TChainOutcome::Failed;
         if (worst <= TOL)
             return TChainOutcome::Solved;
-        if (worst < best) {
+        lastIsBest = worst < best;
+        if (lastIsBest) {
             best = worst;
             growing = 0;
+            bestX.clear();
+            if (CHAINRESOLVED(P))
+                bestX = X;
         } else if (++growing >= 2) {
-            return TChainOutcome::Failed;
+            break;
         }
         if (sweep == MAXCHAINSWEEPS || !CHAINNEWTONSTEP(P, X))
             break;
     }
-    return TChainOutcome::Failed;
+    // No step closes the chain further: its best sweep stands when the
+    // blocks' own solutions cannot tell its mismatch apart from zero.
+    if (bestX.empty())
+        return TChainOutcome::Failed;
+    if (lastIsBest)
+        return TChainOutcome::Solved;
+    const TChainOutcome out = SWEEP(bestX, P);
+    if (out != TChainOutcome::Solved)
+        return out;
+    return PHYSICAL(P) && CHAINRESOLVED(P) ? TChainOutcome::Solved : TChainOutcome::Failed;
 }
 
 std::vector<double> CHAINSTART(const std::vector<int32_t> &BLOCKROWS, double OUTLET, double MEDON)

@@ -37,6 +37,11 @@ using TChainSweep =
 // Largest mismatch between neighbouring blocks of a solved chain, K.
 constexpr double CHAINTOLERANCE = 0.001;
 
+// Share of the coil's medium change to which a chain is resolved: the block
+// solver's relative power tolerance, so a mismatch within it is an energy
+// error no larger than the blocks' own.
+constexpr double CHAINBLOCKRESOLUTION = 0.001;
+
 // Sweeps allowed before the chain counts as not converging.
 constexpr int MAXCHAINSWEEPS = 12;
 
@@ -44,14 +49,20 @@ constexpr int MAXCHAINSWEEPS = 12;
 // the block before it along the air.
 double CHAINMISMATCH(const std::vector<TBlockPoint> &POINTS);
 
+// Whether the chain's mismatch lies within CHAINBLOCKRESOLUTION of the
+// medium change of the whole chain (last block's inlet to block 1's outlet).
+bool CHAINRESOLVED(const std::vector<TBlockPoint> &POINTS);
+
 // One Newton step on the inlets X[0..n-2] from the sweep's POINTS (X.back()
 // stays); false when a block's linear model is undefined (no temperature
 // difference) or the step is singular.
 bool CHAINNEWTONSTEP(const std::vector<TBlockPoint> &POINTS, std::vector<double> &X);
 
 // Solves the chain from the start inlets X to a largest mismatch of TOL, at
-// most MAXCHAINSWEEPS sweeps; the last sweep made is the one solved. Failed
-// also when the mismatch grows twice in a row.
+// most MAXCHAINSWEEPS sweeps; the last sweep made is the one solved. When the
+// steps stop closing (the mismatch grows twice in a row, or the sweeps run
+// out), the best sweep is made again and stands if it is CHAINRESOLVED: the
+// blocks' outlets are not solved finer; Failed otherwise.
 TChainOutcome SOLVEBLOCKCHAIN(std::vector<double> X, double TOL, const TChainSweep &SWEEP);
 
 // Start inlets of blocks of BLOCKROWS rows: straight from the coil's assumed

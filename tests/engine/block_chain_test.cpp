@@ -108,5 +108,47 @@ TEST(BlockChain, FailsWhereNoPhysicalChainCloses)
     EXPECT_LE(sweeps, MAXCHAINSWEEPS);
 }
 
+// A long coil whose last block cools the medium almost to the air (the
+// medium leaves block 5 some 22 K below its inlet, within 0.5 K of the air):
+// the block solver's outlets are only as fine as its power, so every sweep
+// leaves a mismatch of about 0.01 K whatever the inlets. The best sweep
+// stands, its error within the blocks' own; a chain far off still fails.
+TEST(BlockChain, AcceptsTheBestSweepWhereTheBlocksAreNoFiner)
+{
+    struct Case {
+        double noise;  // share of a block's medium change the outlet is off by
+        TChainOutcome outcome;
+    };
+    for (const Case &c : {Case{0.0003, TChainOutcome::Solved}, Case{0.003, TChainOutcome::Failed}}) {
+        SCOPED_TRACE(c.noise);
+        int sweeps = 0;
+        std::vector<TBlockPoint> last;
+        const TChainSweep sweep = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
+            ++sweeps;
+            // Off up or down as the inlet before the last lies above or below
+            // -12.066 degC, where the last block's outlet lands either way:
+            // the same inlets give the same outlets, but no inlets match.
+            const double sign = X[X.size() - 2] > -12.066 ? 1.0 : -1.0;
+            double ta = -12.6;
+            for (std::size_t b = 0; b < X.size(); ++b) {
+                const double d = X[b] - ta;
+                P[b] = {X[b], X[b] - 0.978 * d * (1.0 + sign * c.noise), ta, ta + 0.045 * d};
+                ta = P[b].TOUT;
+            }
+            last = P;
+            return TChainOutcome::Solved;
+        };
+        ASSERT_EQ(SOLVEBLOCKCHAIN(CHAINSTART({2, 2, 2, 2, 2}, 1.79, 10.57), CHAINTOLERANCE, sweep),
+                  c.outcome);
+        EXPECT_LE(sweeps, MAXCHAINSWEEPS + 1);
+        if (c.outcome == TChainOutcome::Solved) {
+            // Solved on the sweep made last, and only by the blocks' resolution.
+            EXPECT_GT(CHAINMISMATCH(last), CHAINTOLERANCE);
+            EXPECT_TRUE(CHAINRESOLVED(last));
+            EXPECT_EQ(last.back().X, 10.57);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tw
