@@ -271,6 +271,13 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                         TMEDON = GOODTMEDON;
                         DampedStep(GOODWDIFF);
                         W.MEDON = TMEDON;
+                    } else {
+                        // Failed with nothing to change: every retry is the
+                        // same solve and fails the same way through each
+                        // widening of the tolerance, so give up at once, as
+                        // those retries would.
+                        RESULT.FEHLER = -100;
+                        return;
                     }
                     if (VERSUCH > 20) {
                         RTOL = RTOL + 0.02;

@@ -393,10 +393,32 @@ TEST(HeaterDriver, FailedBlocksAreNeverAcceptedAndEndWithMinus100)
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, fail);
     EXPECT_EQ(r.FEHLER, -100);
-    // The joint solution stops at its first failed block; then every failure
-    // of the march counts: 50 widenings of 0.02 after 21 attempts each.
-    EXPECT_EQ(calls, 1 + 50 * 21);
+    // The joint solution stops at its first failed block; the march gives up
+    // at its first: a retry of the same inlet can only fail again.
+    EXPECT_EQ(calls, 2);
     EXPECT_EQ(AllLists(m), AllLists(before));
+}
+
+TEST(HeaterDriver, LaterBlockThatFailsAtItsStartInletEndsWithMinus100AtOnce)
+{
+    // Block 1 balances; every later block fails at any inlet. Retrying the
+    // same start inlet through each widening of the tolerance cost a
+    // thousand solves per coil before ending the same way.
+    TModel m = StubModel();
+    TEingabeDaten e = SplitCoil();
+    m.ZLARR[1] = e;
+    const double drop = 1.0;
+    long calls = 0;
+    THeaterBlockSolver linear = LinearBlock(drop, &calls);
+    THeaterBlockSolver firstOnly = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
+        linear(mm, p, w, cur, r);
+        if (cur > w.NUMROWS)
+            r.FEHLER = 45;
+    };
+    TCoilData r;
+    BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, firstOnly);
+    EXPECT_EQ(r.FEHLER, -100);
+    EXPECT_LT(calls, 30);
 }
 
 TEST(HeaterDriver, TooManyBlocksEndWithMinus100)
