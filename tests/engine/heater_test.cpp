@@ -349,6 +349,14 @@ TEST(HeaterSolver, StopAtAnyPollWritesOnlyThePartialRecord)
     }
 }
 
+// Long enough for any finite run of these inputs, also in the sanitizer build
+// (about ten times slower), short enough to show a routine that keeps looping.
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto kLoopGuard = std::chrono::seconds(60);
+#else
+constexpr auto kLoopGuard = std::chrono::seconds(10);
+#endif
+
 TEST(HeaterSolver, NoInputKeepsAnyRoutineLooping)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -396,8 +404,7 @@ TEST(HeaterSolver, NoInputKeepsAnyRoutineLooping)
                 BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r);
             else
                 BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 7, false, r);
-            EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(10))
-                << c.what << ", routine " << routine;
+            EXPECT_LT(std::chrono::steady_clock::now() - t0, kLoopGuard) << c.what << ", routine " << routine;
         }
     }
 }
