@@ -126,6 +126,9 @@ bool WARMSTARTLOOP(TModel &M, double LO, double HI)
 void REMEMBERLOOP(TModel &M, double LO, double HI)
 {
     const double span = HI - LO;
+    M.LASTLOOPVALID = false;
+    if (!(span > 0.0))
+        return;
     M.LASTLOOPHIGH = (M.MEDIHIGH - LO) / span;
     M.LASTLOOPLOW = (M.MEDILOW - LO) / span;
     M.LASTLOOPVALID = std::isfinite(M.LASTLOOPHIGH) && std::isfinite(M.LASTLOOPLOW);

@@ -113,7 +113,9 @@ TEST(BalanceWarmStart, CarriesThePlacesWithinTheAirSpan)
     EXPECT_FALSE(WARMSTARTLOOP(m, 5.0, 25.0));
     EXPECT_EQ(m.MEDILOW, -99.0);
 
-    m.LASTLOOPVALID = false;
+    m.MEDILOW = 12.0;  // a case without air span leaves nothing to carry
+    REMEMBERLOOP(m, 20.0, 20.0);
+    EXPECT_FALSE(m.LASTLOOPVALID);
     EXPECT_FALSE(WARMSTARTLOOP(m, 5.0, 25.0));
 }
 
