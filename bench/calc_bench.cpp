@@ -197,6 +197,29 @@ BENCHMARK(BM_HeatFeedSupplyOnly)->Unit(benchmark::kSecond)->Iterations(3);
 void BM_FullRunThirtyTwoByThirtyTwo(benchmark::State &state) { FullRun(state, "REF_32X32.KVS"); }
 BENCHMARK(BM_FullRunThirtyTwoByThirtyTwo)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The same runs with each case started from the previous case's balanced
+// loop temperatures (the warm-start switch of the model).
+void BM_FullRunWarmStart(benchmark::State &state, const std::string &file, bool sized)
+{
+    FullRun(state, file, [sized](TModel &M) {
+        M.WARMSTART = true;
+        if (sized) {
+            M.FStartUp.CheckBox1 = true;
+            M.FStartUp.RadioButton5 = false;
+            M.FStartUp.RadioButton6 = true;
+        }
+    });
+}
+BENCHMARK_CAPTURE(BM_FullRunWarmStart, TwoByTwo, std::string("REF_2X2_FEED.KVS"), false)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FullRunWarmStart, TwoByTwoSized, std::string("REF_2X2_FEED.KVS"), true)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_FullRunWarmStart, ThirtyTwoByThirtyTwo, std::string("REF_32X32.KVS"), false)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+
 }  // namespace
 }  // namespace tw::reference
 

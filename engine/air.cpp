@@ -86,8 +86,11 @@ double GETRELHUMID(double STTEMP, double STFEUCHT, double TRGTTEMP, double MEERE
     return std::trunc(100.0 * x1 / x2 + 0.5);
 }
 
-AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF, double AIRFOFF,
-                      double PWRFAK, double RICHTUNG, int32_t /*ZLAL*/)
+namespace {
+
+// The outlet walk of HXTEMPKUHLER; INSTEP lands inside the last step.
+AIRPDATA COOLEROUTLETWALK(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF,
+                          double AIRFOFF, double PWRFAK, double RICHTUNG, bool INSTEP)
 {
     AIRPDATA unchanged;
     unchanged.AIRTEMP = AIRTOFF;
@@ -107,27 +110,54 @@ AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRT
     if (AIRTON == AIRTOFF || !std::isfinite(ENTZIEL) || !std::isfinite(RICHTUNG))
         return unchanged;
 
+    // Water content on the straight line from the outlet towards (and
+    // beyond) the inlet state at temperature T, never above the inlet's nor
+    // above saturation at T.
+    const auto water = [&](double T) {
+        double X = XISTEIN - (AIRTON - T) * (XISTEIN - XISTAUS) / (AIRTON - AIRTOFF);
+        X = std::min(X, XISTEIN);
+        return std::min(X, XLUFT(p, GETSATTDRUCK(T), 100.0));
+    };
     double TRGTTEMP = AIRTOFF;
+    double LASTTEMP = AIRTOFF, LASTX = XISTAUS, LASTENT = ENTAUS;
     for (int step = 0; step < HXTEMPKUHLER_MAXSTEPS; ++step) {
         TRGTTEMP += 0.03 * RICHTUNG;
-        // Water content on the straight line from the outlet towards (and
-        // beyond) the inlet state, never above the inlet's nor above
-        // saturation at the new temperature; AIRHUMID is the relative
-        // humidity of that state, which is how the callers read it.
-        double TRGTX = XISTEIN - (AIRTON - TRGTTEMP) * (XISTEIN - XISTAUS) / (AIRTON - AIRTOFF);
-        const double TRGTSATT = GETSATTDRUCK(TRGTTEMP);
-        TRGTX = std::min(TRGTX, XISTEIN);
-        TRGTX = std::min(TRGTX, XLUFT(p, TRGTSATT, 100.0));
+        const double TRGTX = water(TRGTTEMP);
         const double TRGTENT = GETENTHALPIE(cp, TRGTTEMP, TRGTX);
         const bool reached = RICHTUNG == 1.0 ? TRGTENT >= ENTZIEL : TRGTENT <= ENTZIEL;
         if (reached) {
+            // AIRHUMID is the relative humidity of that state, which is how
+            // the callers read it.
+            double T = TRGTTEMP, X = TRGTX;
+            if (INSTEP && TRGTENT != LASTENT) {
+                const double f = std::clamp((ENTZIEL - LASTENT) / (TRGTENT - LASTENT), 0.0, 1.0);
+                T = LASTTEMP + f * (TRGTTEMP - LASTTEMP);
+                X = LASTX + f * (TRGTX - LASTX);
+            }
             AIRPDATA r;
-            r.AIRTEMP = TRGTTEMP;
-            r.AIRHUMID = std::trunc(RELFEUCHTE(p, TRGTSATT, TRGTX) * 1000.0) / 1000.0;
+            r.AIRTEMP = T;
+            r.AIRHUMID = std::trunc(RELFEUCHTE(p, GETSATTDRUCK(T), X) * 1000.0) / 1000.0;
             return r;
         }
+        LASTTEMP = TRGTTEMP;
+        LASTX = TRGTX;
+        LASTENT = TRGTENT;
     }
     return unchanged;
+}
+
+}  // namespace
+
+AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF, double AIRFOFF,
+                      double PWRFAK, double RICHTUNG, int32_t /*ZLAL*/)
+{
+    return COOLEROUTLETWALK(m, AIRTON, AIRFON, AIRTOFF, AIRFOFF, PWRFAK, RICHTUNG, false);
+}
+
+AIRPDATA HXTEMPKUHLERFINE(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF,
+                          double AIRFOFF, double PWRFAK, double RICHTUNG)
+{
+    return COOLEROUTLETWALK(m, AIRTON, AIRFON, AIRTOFF, AIRFOFF, PWRFAK, RICHTUNG, true);
 }
 
 }  // namespace tw

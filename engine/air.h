@@ -47,6 +47,16 @@ double GETRELHUMID(double STTEMP, double STFEUCHT, double TRGTTEMP, double MEERE
 AIRPDATA HXTEMPKUHLER(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF, double AIRFOFF,
                       double PWRFAK, double RICHTUNG, int32_t ZLAL);
 
+// The same walk, but the outlet lands inside the last 0.03 K step where the
+// enthalpy meets the target (linear between the step's ends), so the shift
+// follows PWRFAK smoothly and a vanishing PWRFAK moves nothing. The power
+// reconciliation after a balance uses it: the whole-step walk moves a coil's
+// outlet by at least 0.03 K whatever the power mismatch, in the direction
+// of its sign, which made the efficiency of a case depend on where its
+// balance started.
+AIRPDATA HXTEMPKUHLERFINE(const TModel &m, double AIRTON, double AIRFON, double AIRTOFF,
+                          double AIRFOFF, double PWRFAK, double RICHTUNG);
+
 // The step bound of HXTEMPKUHLER (300 K of travel).
 constexpr int HXTEMPKUHLER_MAXSTEPS = 10000;
 

@@ -158,6 +158,14 @@ struct TModel {
     // blocks together and march block by block only where that fails; off,
     // they march at once (tests of the march's own rules).
     bool ROWBLOCKCHAIN = true;
+    // Warm start: each balancing case of a run (and each sizing pass) starts
+    // from the loop temperatures of the last case of that run that balanced,
+    // carried over as their places within that case's air span (0 at the
+    // cold air inlet, 1 at the warm one), instead of the start values of its
+    // own air temperatures. Off: every case starts cold.
+    bool WARMSTART = false;
+    bool LASTLOOPVALID = false;
+    double LASTLOOPHIGH = 0.0, LASTLOOPLOW = 0.0;  // places in the air span
     TRangeArray<double, 1, 11> CARTER{};   // casing length (mm) by header size index
     TRangeArray<double, 1, 5> LAMAB{};     // fin spacing steps, mm
     TRangeArray<std::array<double, 4>, 1, MAXCOILS> INITIALLAMABZL{}, INITIALLAMABAL{};

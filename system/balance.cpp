@@ -111,6 +111,29 @@ double TLoopStep::Next(double X, double G, double LO, double HI)
     return next;
 }
 
+bool WARMSTARTLOOP(TModel &M, double LO, double HI)
+{
+    if (!M.WARMSTART || !M.LASTLOOPVALID || !(HI > LO))
+        return false;
+    const double low = M.LASTLOOPLOW, high = M.LASTLOOPHIGH;
+    if (!(0.0 < low && low < high && high < 1.0))
+        return false;
+    M.MEDIHIGH = LO + high * (HI - LO);
+    M.MEDILOW = LO + low * (HI - LO);
+    return true;
+}
+
+void REMEMBERLOOP(TModel &M, double LO, double HI)
+{
+    const double span = HI - LO;
+    M.LASTLOOPVALID = false;
+    if (!(span > 0.0))
+        return;
+    M.LASTLOOPHIGH = (M.MEDIHIGH - LO) / span;
+    M.LASTLOOPLOW = (M.MEDILOW - LO) / span;
+    M.LASTLOOPVALID = std::isfinite(M.LASTLOOPHIGH) && std::isfinite(M.LASTLOOPLOW);
+}
+
 void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK)
 {
     if (COUNTER == 30)
@@ -124,6 +147,13 @@ void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK)
 double BALANCETOLERANCE(const TModel &M, double BALTOLFAK)
 {
     return M.FStartUp.SlRechTol / 10.0 * BALTOLFAK;
+}
+
+double SPANTOLERANCE(const TModel &M, double BALTOLFAK, double SPAN)
+{
+    const double share = SPAN / SPANTOLERANCEREF;
+    return BALANCETOLERANCE(M, BALTOLFAK) *
+           (std::isfinite(share) ? std::clamp(share, 1.0 / 30.0, 1.0) : 1.0);
 }
 
 std::string TOLERANCEWARNING(const TModel &M, LangKey KEY)
@@ -212,16 +242,16 @@ void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA)
 }
 
 void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
-                      double SIGN, int32_t ZLAL)
+                      double SIGN, int32_t /*ZLAL*/)
 {
     // Section s moves by PWRDIFF / PWR1, with PWR1 as it stands at that point
     // (section 1 before the change, the later sections after it).
     const auto move = [&](int32_t s) {
         if (E.PWR1 == 0.0)
             return;
-        const AIRPDATA v = HXTEMPKUHLER(M, SECTIONAIRTON(E, s), SECTIONAIRFON(E, s),
-                                        SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s),
-                                        PWRDIFF / E.PWR1, RICHTUNG, ZLAL);
+        const AIRPDATA v = HXTEMPKUHLERFINE(M, SECTIONAIRTON(E, s), SECTIONAIRFON(E, s),
+                                            SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s),
+                                            PWRDIFF / E.PWR1, RICHTUNG);
         if (std::isfinite(v.AIRTEMP) && std::isfinite(v.AIRHUMID)) {
             SECTIONAIRTOFF(E, s) = v.AIRTEMP;
             SECTIONAIRFOFF(E, s) = v.AIRHUMID;

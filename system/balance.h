@@ -97,10 +97,30 @@ private:
     int steered_ = 0;
 };
 
+// Warm start (TModel::WARMSTART): MEDIHIGH/MEDILOW := the loop temperatures
+// of the last balanced case of this run, at the same places within this
+// case's air span LO..HI (the mean cold and warm air inlets) as they had
+// within that case's. False, and the loop temperatures untouched, when the
+// switch is off, nothing balanced yet, or the places do not lie strictly
+// inside the span in order: the case keeps its own start values.
+bool WARMSTARTLOOP(TModel &M, double LO, double HI);
+// A case balanced without a coil error within the air span LO..HI: its loop
+// temperatures for the next case.
+void REMEMBERLOOP(TModel &M, double LO, double HI);
+
 // Widening factor of the tolerance as the cycle counter reaches 30, 60, 90.
 void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK);
 // Tolerance in K: slider position / 10 times the widening factor.
 double BALANCETOLERANCE(const TModel &M, double BALTOLFAK);
+// The end test of the winter, summer and rating-point balances: that
+// tolerance, narrowed in proportion for an air span SPAN (K, between the mean
+// cold and warm air inlets) below SPANTOLERANCEREF, at most 30-fold. The
+// efficiency is the outlet air's place within the span, so a loop mismatch
+// moves it by its share of the span: with the slider's tolerance alone a
+// summer case with 6 K between its air inlets ended anywhere within a few
+// points, depending on where its balance started.
+constexpr double SPANTOLERANCEREF = 60.0;
+double SPANTOLERANCE(const TModel &M, double BALTOLFAK, double SPAN);
 
 // The cycle-limit warning: text of KEY, chr(10) chr(13), text of "Abweich"
 // with its first "@TOL@" replaced by "+" and the cut mismatch of the low leg

@@ -101,6 +101,7 @@ void STARTPASS(TRatingRun &R)
     M.AIRMAXTEMP = EXHAUSTAIR;
     M.MEDIHIGH = M.FStartUp.NoVarnik ? 16.0 : 18.0;
     M.MEDILOW = M.FStartUp.NoVarnik ? 8.0 : 10.0;
+    WARMSTARTLOOP(M, SUPPLYAIR, EXHAUSTAIR);
     M.BALANCED = false;
     M.ZYKLUSZAHLER = 0;
     R.BALTOLFAK = 1.0;
@@ -225,7 +226,7 @@ TRatingEnd BALANCE(TRatingRun &R)
         M.DIFFHIGH = M.EHON - M.KHOFF;
         M.ZYKLUSZAHLER += 1;
         UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
-        const double t = BALANCETOLERANCE(M, R.BALTOLFAK);
+        const double t = SPANTOLERANCE(M, R.BALTOLFAK, EXHAUSTAIR - SUPPLYAIR);
         M.BALANCED =
             std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.OUT.ERRLASTCALC;
         if (M.ZYKLUSZAHLER > 100) {
@@ -233,6 +234,8 @@ TRatingEnd BALANCE(TRatingRun &R)
             M.BALANCED = true;
         }
     }
+    if (!R.OUT.ERRLASTCALC)
+        REMEMBERLOOP(M, SUPPLYAIR, EXHAUSTAIR);
     return TRatingEnd::Done;
 }
 

@@ -102,6 +102,7 @@ private:
 void TRun::Execute()
 {
     m_.FStartUp.RadioButton7Enabled = false;
+    m_.LASTLOOPVALID = false;  // no warm start from an earlier run
     Setup();
     if (m_.FStartUp.CheckBox1)
         RatingPointsWithTarget();

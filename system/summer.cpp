@@ -159,13 +159,15 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
         M.DIFFHIGH = M.EHON - M.KHOFF;
         R.ZZAHLERS += 1;
         UPDATETOLFAK(R.ZZAHLERS, R.BALTOLFAK);
-        const double t = BALANCETOLERANCE(M, R.BALTOLFAK);
+        const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
         M.BALANCED = std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t;
         if (R.ZZAHLERS > 100) {
             RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
             M.BALANCED = true;
         }
     }
+    if (!R.ERRLASTCALC)
+        REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     return TSummerEnd::Done;
 }
 
@@ -259,6 +261,7 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
     SIDEAIR(M, M.SZLEGARR, M.SEPZLEGARR, M.NUMCOILSZL, v.Edit1, v.Edit2, M.AIRMAXTEMP, qzl);
     SIDEAIR(M, M.SALEGARR, M.SEPALEGARR, M.NUMCOILSAL, v.Edit3, v.Edit4, M.AIRMINTEMP, qal);
     STARTVALUES(M, qzl, qal);
+    WARMSTARTLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     M.BALANCED = false;
 
     switch (BALANCE(run, result)) {

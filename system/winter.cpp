@@ -77,6 +77,7 @@ void STARTPASS(TWinterRun &R)
     const double d = M.FStartUp.NoVarnik ? s / 9.0 : s / 6.0;
     M.MEDIHIGH = m + d;
     M.MEDILOW = m - d;
+    WARMSTARTLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     M.BALANCED = false;
     M.ZYKLUSZAHLER = 0;
     R.BALTOLFAK = 1.0;
@@ -205,7 +206,7 @@ TCycleEnd BALANCE(TWinterRun &R)
         M.DIFFHIGH = M.EHON - M.KHOFF;
         M.ZYKLUSZAHLER += 1;
         UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
-        const double t = BALANCETOLERANCE(M, R.BALTOLFAK);
+        const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
         M.BALANCED = std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.ERRLASTCALC;
         if (M.ZYKLUSZAHLER > 100) {
             R.RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
@@ -214,6 +215,8 @@ TCycleEnd BALANCE(TWinterRun &R)
         if (!M.BALANCED && !R.ERRLASTCALC)
             M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
     }
+    if (!R.ERRLASTCALC)
+        REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     return TCycleEnd::Done;
 }
 

@@ -11,14 +11,7 @@
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 #include "tests/e2e/reference_projects.h"
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TARNWELL_E2E_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARNWELL_E2E_SANITIZED 1
-#endif
-#endif
+#include "tests/e2e/sanitized.h"
 
 namespace tw::reference {
 namespace {

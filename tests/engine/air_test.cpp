@@ -154,6 +154,39 @@ TEST(Air, CoolerOutletCorrection)
               HXTEMPKUHLER(m, 22, 40, 5, 95, 0.05, -1, 1).AIRHUMID);
 }
 
+// The fine walk lands inside the last step where the enthalpy meets its
+// target: no move without a power change, a shift that follows the power, and
+// never beyond the whole-step walk's outlet.
+TEST(Air, CoolerOutletCorrectionInsideTheStep)
+{
+    TModel m;
+    const double p = GETLUFTDRUCK(0.0);
+    const double cp = GETLUFTDATEN(22.0, 0.0, true).CPL;
+    const double hin = GETENTHALPIE(cp, 22.0, XLUFT(p, GETSATTDRUCK(22.0), 40.0));
+    const double hout = GETENTHALPIE(cp, 5.0, XLUFT(p, GETSATTDRUCK(5.0), 95.0));
+    for (const double richtung : {-1.0, +1.0}) {
+        const AIRPDATA none = HXTEMPKUHLERFINE(m, 22, 40, 5, 95, 0.0, richtung);
+        EXPECT_NEAR(none.AIRTEMP, 5.0, 1e-12) << richtung;
+        double last = 5.0;
+        for (const double fak : {0.001, 0.004, 0.02, 0.05}) {
+            SCOPED_TRACE(std::to_string(richtung) + " " + std::to_string(fak));
+            const AIRPDATA fine = HXTEMPKUHLERFINE(m, 22, 40, 5, 95, fak, richtung);
+            const AIRPDATA whole = HXTEMPKUHLER(m, 22, 40, 5, 95, fak, richtung, 1);
+            EXPECT_GT((fine.AIRTEMP - last) * richtung, 0.0);
+            EXPECT_LE((fine.AIRTEMP - whole.AIRTEMP) * richtung, 1e-12);
+            EXPECT_LT(std::fabs(fine.AIRTEMP - whole.AIRTEMP), 0.03 + 1e-12);
+            // The enthalpy of the new state is the target within what the
+            // humidity's three decimals leave.
+            const double h = GETENTHALPIE(cp, fine.AIRTEMP,
+                                          XLUFT(p, GETSATTDRUCK(fine.AIRTEMP), fine.AIRHUMID));
+            EXPECT_NEAR(h, hout + std::fabs(hin - hout) * fak * richtung, 0.01);
+            last = fine.AIRTEMP;
+        }
+    }
+    // Without a span it changes nothing, as the whole-step walk.
+    EXPECT_EQ(HXTEMPKUHLERFINE(m, 20, 50, 20, 50, 0.1, +1).AIRTEMP, 20.0);
+}
+
 TEST(Air, CoolerOutletCorrectionNeverHangs)
 {
     TModel m;

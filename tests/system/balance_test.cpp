@@ -71,6 +71,54 @@ TEST(BalanceTolerance, WidensAsTheCounterReaches30_60_90)
     EXPECT_NEAR(seen[100], 0.48, 1e-12);
 }
 
+TEST(BalanceTolerance, NarrowsWithTheAirSpan)
+{
+    TModel m;
+    m.FStartUp.SlRechTol = 3;
+    struct Case {
+        double span, tol;
+    };
+    const Case cases[] = {
+        {60.0, 0.3}, {90.0, 0.3}, {30.0, 0.15}, {6.0, 0.03}, {1.0, 0.01}, {0.0, 0.01}, {-5.0, 0.01},
+        {std::nan(""), 0.3},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(SPANTOLERANCE(m, 1.0, c.span), c.tol, 1e-12) << c.span;
+    EXPECT_NEAR(SPANTOLERANCE(m, 1.2, 6.0), 0.036, 1e-12);
+}
+
+// The loop temperatures of a balanced case carried to the next case at the
+// same places within its air span; nothing carried while off, before any
+// balance, or when the places would not lie inside the span in order.
+TEST(BalanceWarmStart, CarriesThePlacesWithinTheAirSpan)
+{
+    TModel m;
+    m.MEDIHIGH = 17.0;
+    m.MEDILOW = 9.0;
+    REMEMBERLOOP(m, 5.0, 25.0);  // places 0.6 and 0.2
+    m.MEDIHIGH = m.MEDILOW = -99.0;
+    EXPECT_FALSE(WARMSTARTLOOP(m, -10.0, 22.0));
+    EXPECT_EQ(m.MEDIHIGH, -99.0);
+
+    m.WARMSTART = true;
+    ASSERT_TRUE(WARMSTARTLOOP(m, -10.0, 22.0));
+    EXPECT_NEAR(m.MEDIHIGH, 9.2, 1e-12);
+    EXPECT_NEAR(m.MEDILOW, -3.6, 1e-12);
+    EXPECT_FALSE(WARMSTARTLOOP(m, 22.0, 22.0));
+
+    m.MEDIHIGH = 26.0;  // beyond the warm air: no start taken from it
+    m.MEDILOW = 9.0;
+    REMEMBERLOOP(m, 5.0, 25.0);
+    m.MEDIHIGH = m.MEDILOW = -99.0;
+    EXPECT_FALSE(WARMSTARTLOOP(m, 5.0, 25.0));
+    EXPECT_EQ(m.MEDILOW, -99.0);
+
+    m.MEDILOW = 12.0;  // a case without air span leaves nothing to carry
+    REMEMBERLOOP(m, 20.0, 20.0);
+    EXPECT_FALSE(m.LASTLOOPVALID);
+    EXPECT_FALSE(WARMSTARTLOOP(m, 5.0, 25.0));
+}
+
 TEST(BalanceWarning, CutMismatchWithSignAndSeparator)
 {
     FLang().applySet(3);
