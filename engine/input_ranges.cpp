@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/media.h"
 #include "quendal.h"
 
 namespace tw {
 
 TInputRange GLYCOLCONCRANGE(int32_t MEDIUMINDEX)
 {
-    const char *id = MEDIUMINDEX == 0 ? "5" : "6";
+    const char *id = GlycolAt(MEDIUMINDEX).LibraryId;
     return {std::max(kGlycolSetUpRange.Min, KT_XMIN(id)), std::min(kGlycolSetUpRange.Max, KT_XMAX(id)), "%"};
 }
 

@@ -34,8 +34,8 @@ inline constexpr TInputRange kFinnedHeightRange{100.0, 6000.0, "mm"};
 // (it would silently move any other to the nearer end).
 inline constexpr TInputRange kGlycolSetUpRange{10.0, 80.0, "%"};
 
-// The concentration range of the main window's glycol (0 ethylene, anything
-// else propylene glycol): the set-up's range within the coolant data's.
+// The concentration range of the glycol at the main window's medium list
+// position (GlycolAt): the set-up's range within the coolant data's.
 TInputRange GLYCOLCONCRANGE(int32_t MEDIUMINDEX);
 // A concentration the run can use: in that range, or 0 (plain water).
 bool GLYCOLCONCOK(double CONC, int32_t MEDIUMINDEX);

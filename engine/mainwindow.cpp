@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/input_ranges.h"
+#include "engine/media.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 
@@ -93,7 +94,7 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
         bool zeroWhenBad;
         std::optional<TInputRange> range;
     };
-    const bool water = w.ComboBox1 == 2;
+    const bool water = WaterAt(w.ComboBox1);
     const TField fields[] = {
         {"Edit1", "supply air temperature", w.Edit1, v.Edit1, true, false, kAirTemperatureRange},
         {"Edit2", "supply air humidity", w.Edit2, v.Edit2, true, false, kHumidityRange},

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/coolant_table.h"
+#include "engine/media.h"
 #include "engine/numtext.h"
 #include "quendal.h"
 
@@ -38,30 +39,31 @@ double FirstSentinel(const TRawProps &r)
     return 0.0;
 }
 
-// Library id and concentration of a coil record's medium.
-std::pair<const char *, double> CoolantOf(const TEingabeDaten &EINGABE)
+// Library id and concentration of a coil record's medium, and whether the
+// library's freezing point applies (a glycol) or the fixed 0 degC of water.
+struct TCoolantChoice {
+    const char *Id;
+    double X;
+    bool Glycol;
+};
+TCoolantChoice CoolantOf(const TEingabeDaten &EINGABE)
 {
-    if (EINGABE.MEDITYPE == "W")
-        return {"1", 100.0};
-    if (EINGABE.MEDITYPE == "SE")
-        return {"5", EINGABE.GCONC};
-    if (EINGABE.MEDITYPE == "SP")
-        return {"6", EINGABE.GCONC};
-    return {"Antifrogen N", EINGABE.GCONC};
+    if (const TMedium *m = MediumOfCode(EINGABE.MEDITYPE))
+        return {m->LibraryId, m->Glycol ? EINGABE.GCONC : 100.0, m->Glycol};
+    return {"Antifrogen N", EINGABE.GCONC, true};
 }
 
 // The library query for one coil record; with a table of the same coolant the
 // look-ups come from the table.
 TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, TCoolantTable *TABLE)
 {
-    const auto [id, x] = CoolantOf(EINGABE);
+    const auto [id, x, glycol] = CoolantOf(EINGABE);
     if (TABLE && !TABLE->Is(id, x))
         TABLE = nullptr;
     auto query = [&](double T) { return TABLE ? TABLE->At(T) : COOLANTQUERY(id, T, x); };
 
     double T = ((EINGABE.MEDON + KELVIN) + (EINGABE.MEDOFF + KELVIN)) / 2.0;
-    const double limit =
-        std::string(id) == "1" ? KELVIN : (TABLE ? TABLE->FreezeLimit() : KT_TFREEZ(id, 20.0, x));
+    const double limit = !glycol ? KELVIN : (TABLE ? TABLE->FreezeLimit() : KT_TFREEZ(id, 20.0, x));
     if (T <= limit)
         T = limit + 1.0;
     const double tmax = TABLE ? TABLE->TMax() : KT_TMAX(id);
@@ -99,7 +101,7 @@ TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE) { return Stoffwer
 
 TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE)
 {
-    const auto [id, x] = CoolantOf(EINGABE);
+    const auto [id, x, glycol] = CoolantOf(EINGABE);
     if (!m.COOLANT || !m.COOLANT->Is(id, x))
         m.COOLANT = std::make_shared<TCoolantTable>(id, x);
     return *m.COOLANT;
@@ -151,7 +153,7 @@ TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool 
         d.NUEM = std::exp(398.27 / (107.131 + t) - 3.133);
         d.LAMM = 0.554 + 0.00257 * t - 1.79e-5 * t * t + 5.5e-8 * t * t * t - 8.11e-11 * t * t * t * t;
         d.PRM = d.CPM * d.NUEM * d.RHOM / d.LAMM / 1000.0;
-    } else if (E.MEDITYPE == "W" || E.MEDITYPE == "SE" || E.MEDITYPE == "SP") {
+    } else if (MediumOfCode(E.MEDITYPE)) {
         // Glycols outside 10..80 % (the set-up never leaves one) are asked
         // all the same; the library answers or flags them.
         d = Stoffwerte(E, &COOLANTTABLE(m, E));
@@ -163,7 +165,7 @@ TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool 
 
 double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX)
 {
-    return KT_TFREEZ(MEDIUMINDEX == 0 ? "5" : "6", TBEZUG, CONC);
+    return KT_TFREEZ(GlycolAt(MEDIUMINDEX).LibraryId, TBEZUG, CONC);
 }
 
 double MEDIUMFREEZINGTEMP(double CONC, int32_t MEDIUMINDEX)
@@ -177,7 +179,7 @@ double MEDIUMFREEZINGTEMP(double CONC, int32_t MEDIUMINDEX)
 
 std::string FREEZINGHINTTEXT(double CONC, int32_t MEDIUMINDEX, const std::string &DEZITRENN)
 {
-    if (MEDIUMINDEX == 2)
+    if (WaterAt(MEDIUMINDEX))
         return "0";
     const double t = MEDIUMFREEZINGTEMP(CONC, MEDIUMINDEX);
     if (std::isnan(t))

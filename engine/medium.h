@@ -11,13 +11,13 @@ namespace tw {
 
 // Properties of the loop medium of coil record EINGABE. "xW" uses built-in
 // water formulas at a reference temperature (with USEMIDTEMPPOOL the mean
-// inlet air temperature of both sides' master lists); "W", "SE" and "SP" ask
+// inlet air temperature of both sides' master lists); the media of kMedia ask
 // the library at the mean of MEDON and MEDOFF, through the model's coolant
 // table (within 1e-4 of the library's own answers). TME/TMA take MEDON/MEDOFF.
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL);
 
-// The library query for one coil record, asked of the library itself: ids "1" (water, 100 %), "5" (SE),
-// "6" (SP), else "Antifrogen N"; the temperature is kept above the freezing
+// The library query for one coil record, asked of the library itself: the
+// library id of its medium in kMedia (water at 100 %), else "Antifrogen N"; the temperature is kept above the freezing
 // point and below the coolant's maximum. A property the library still
 // refuses leaves its error value in FEHLER.
 TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE);
@@ -27,13 +27,12 @@ TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE);
 // its place. GETMEDIUMDATEN reads the library media through it.
 TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE);
 
-// Freezing temperature in K of the medium list's item (0 ethylene glycol,
-// anything else propylene glycol) at CONC %; library error values pass
-// through unchanged.
+// Freezing temperature in K of the glycol at the medium list's position
+// MEDIUMINDEX (GlycolAt) at CONC %; library error values pass through unchanged.
 double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX);
 
-// Freezing temperature in degC of the medium list's item (0 ethylene glycol,
-// anything else propylene glycol) at CONC %; NaN when the library has none.
+// Freezing temperature in degC of the glycol at the medium list's position
+// MEDIUMINDEX (GlycolAt) at CONC %; NaN when the library has none.
 double MEDIUMFREEZINGTEMP(double CONC, int32_t MEDIUMINDEX);
 
 // The freezing temperature shown in the main window's hint, in degC with one

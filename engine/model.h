@@ -81,7 +81,7 @@ struct TMainWindow {
     std::string Edit5;   // glycol concentration, %
     std::string Edit6;   // altitude, m
     std::string Edit9 = "68";  // efficiency target, % (read only with CheckBox1)
-    int32_t ComboBox1 = 0;     // medium: 0 ethylene glycol, 1 propylene glycol, 2 water
+    int32_t ComboBox1 = 0;     // medium: its position in kMedia (engine/media.h)
     bool CheckBox1 = false;    // efficiency target on
     bool RadioButton5 = true;  // target rating point ErP
     bool RadioButton6 = false; // target rating point EN 308

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/air.h"
+#include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/setup_detail.h"
 #include "engine/sizing.h"
@@ -45,10 +46,10 @@ void ResetRunState(TModel &M)
 void ChooseMedium(TModel &M)
 {
     const TMainWindow &W = M.FStartUp;
-    M.MEDIKIND = W.ComboBox1 == 0 ? "SE" : W.ComboBox1 == 1 ? "SP" : "W";
+    M.MEDIKIND = MediumAt(W.ComboBox1).Code;
     M.GLYCOLCONC = W.Value.Edit5;
     if (M.GLYCOLCONC == 0)
-        M.MEDIKIND = "W";
+        M.MEDIKIND = PlainWater().Code;
     else if (M.GLYCOLCONC < 10)
         M.GLYCOLCONC = 10;
     else if (M.GLYCOLCONC > 80)

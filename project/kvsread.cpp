@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/media.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "project/kvsfields.h"
@@ -142,7 +143,7 @@ void ReadHeader2(std::string_view line, TModel &P)
 {
     TMainWindow &W = P.FStartUp;
     TFields f(line);
-    W.ComboBox1 = HeaderInteger(f.Next(), "ComboBox1", 0, 2);
+    W.ComboBox1 = HeaderInteger(f.Next(), "ComboBox1", 0, static_cast<int32_t>(kMedia.size()) - 1);
     W.Edit5 = std::string(f.Next());
     W.WWinter = LabelFromFile(f.Next(), P.DEZITRENN);
     W.WSommer = LabelFromFile(f.Next(), P.DEZITRENN);

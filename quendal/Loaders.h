@@ -1,4 +1,4 @@
-// Loaders of the seven built-in coolant data sets. Each fills its module's
+// Loaders of the built-in coolant data sets (listed in Registry.cpp). Each fills its module's
 // one record and, on success, the slot; Err is 0 or the code (1..6) of the
 // first table that refused its data, in which case the slot is untouched.
 #pragma once

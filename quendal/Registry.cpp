@@ -1,6 +1,5 @@
 #include "quendal/Registry.h"
 
-#include <array>
 #include <cstdint>
 
 #include "quendal/Loaders.h"
@@ -9,7 +8,9 @@ namespace quendal {
 
 namespace {
 
-constexpr std::array<TLoaderEntry, 7> kBuiltIn{{
+// The built-in coolant data sets in registry order: a coolant's number is its
+// place here, from 1. A new data set is one more line (and its loader).
+constexpr TLoaderEntry kBuiltIn[] = {
     {LoadWater, "Wasser \\ Water (Code:"},
     {LoadTyfocor, "Tyfocor (Code:"},
     {LoadTyfocorL, "Tyfocor L (Code:"},
@@ -17,7 +18,7 @@ constexpr std::array<TLoaderEntry, 7> kBuiltIn{{
     {LoadAntifrogenN, "Antifrogen N (Code:"},
     {LoadAntifrogenL, "Antifrogen L (Code:"},
     {LoadAntifrogenKF, "Antifrogen KF (Code:"},
-}};
+};
 
 char NameChar(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 

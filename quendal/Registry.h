@@ -1,4 +1,4 @@
-// The coolant registry: seven slots filled once by the data-set loaders,
+// The coolant registry: one slot per built-in data set, filled once by the loaders,
 // lookup of a coolant id (number or name) and the load-error text. Built
 // once and only read afterwards, so lookups need no lock.
 #pragma once
@@ -20,7 +20,7 @@ struct TLoaderEntry {
     const char *Label; // used in the load-error text, e.g. "Tyfocor (Code:"
 };
 
-// The seven built-in loaders in registry order (numbers 1 to 7).
+// The built-in loaders in registry order (numbers 1 to their count).
 std::span<const TLoaderEntry> BuiltInLoaders();
 
 // Name form used for comparisons: code-32 blanks removed, a-z upper-cased.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
 #include "text/lang.h"
@@ -32,11 +33,12 @@ void LowestOf(const TCoilList &L, int32_t count, double &lowest)
 // concentration.
 std::string MediumName(const TModel &M)
 {
-    if (M.MEDIKIND != "SE" && M.MEDIKIND != "SP")
-        return FLang().text(LangKey::Wasser);
-    const std::string glycol =
-        FLang().text(M.MEDIKIND == "SE" ? LangKey::Ethylenglycol : LangKey::Propylenglycol);
-    return glycol + " " + PLAINNUMBERTEXT(M.GLYCOLCONC, M.DEZITRENN) + " %";
+    const TMedium *medium = MediumOfCode(M.MEDIKIND);
+    const int language = FLang().language();
+    if (!medium || !medium->Glycol)
+        return MediumNameIn(PlainWater().Name, language);
+    return std::string(MediumNameIn(medium->Name, language)) + " " + PLAINNUMBERTEXT(M.GLYCOLCONC, M.DEZITRENN) +
+           " %";
 }
 
 }  // namespace
@@ -52,9 +54,10 @@ double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *A
 
 double LOOPFREEZINGTEMP(const TModel &M)
 {
-    if (M.MEDIKIND != "SE" && M.MEDIKIND != "SP")
+    const TMedium *medium = MediumOfCode(M.MEDIKIND);
+    if (!medium || !medium->Glycol)
         return 0.0;
-    return MEDIUMFREEZINGTEMP(M.GLYCOLCONC, M.MEDIKIND == "SE" ? 0 : 1);
+    return MEDIUMFREEZINGTEMP(M.GLYCOLCONC, MediumPosition(*medium));
 }
 
 std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/media.h"
 #include "system/http_get.h"
 
 namespace tw {
@@ -56,7 +57,7 @@ std::string FinItem(const std::string &finmat)
 std::string TypeItem(const std::string &meditype)
 {
     const std::string m = Upper(meditype);
-    if (m == "W" || m == "SE" || m == "SP")
+    if (MediumOfCode(m))
         return "AC";
     if (m == "ED")
         return "ED";
@@ -68,7 +69,7 @@ std::string TypeItem(const std::string &meditype)
 std::string ConnectionItem(const std::string &meditype)
 {
     const std::string m = Upper(meditype);
-    if (m == "W" || m == "SE" || m == "SP")
+    if (MediumOfCode(m))
         return "ME";
     if (m == "ED" || m == "CD")
         return "CU";

@@ -4,6 +4,8 @@
 
 #include "text/drlang.h"
 
+#include "engine/media.h"
+
 #include <array>
 
 namespace tw {
@@ -47,9 +49,13 @@ constexpr std::array<TextRow<K>, kDrLangKeyCount> kRows{{
     {K::PaFeucht, "Pa (feucht)", "Pa (umido)", "Pa (wet)"},
     {K::Kondensatmenge, "Kondensatmenge", "quantità condensa", "quantity of condensate"},
     {K::MediumDaten, "Mediumdaten", "dati fluido", "medium data"},
-    {K::EthGlycol, "Ethylenglycol", "glicole etilenico", "ethylene glycol"},
-    {K::PropGlycol, "Propylenglycol", "glicole propilenico", "propylene glycol"},
-    {K::Wasser, "Wasser", "acqua", "water"},
+    // The medium names are the media table's.
+    {K::EthGlycol, MediumOfCode("SE")->SheetName.German, MediumOfCode("SE")->SheetName.Italian,
+     MediumOfCode("SE")->SheetName.English},
+    {K::PropGlycol, MediumOfCode("SP")->SheetName.German, MediumOfCode("SP")->SheetName.Italian,
+     MediumOfCode("SP")->SheetName.English},
+    {K::Wasser, MediumOfCode("W")->SheetName.German, MediumOfCode("W")->SheetName.Italian,
+     MediumOfCode("W")->SheetName.English},
     {K::Medium, "Mediumart", "tipo di fluido", "medium type"},
     {K::Med_Vorlauf, "Vorlauf", "ingresso", "entering"},
     {K::Med_Rucklauf, "Rücklauf", "uscita", "leaving"},

@@ -4,6 +4,8 @@
 
 #include "text/lang.h"
 
+#include "engine/media.h"
+
 #include <array>
 
 namespace tw {
@@ -25,8 +27,9 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::MMessing, "Messing", "ottone", "brass"},
     {K::MKupfer, "CU", "CU", "CU"},
     {K::MAlu, "Al", "Al", "Al"},
-    {K::Ethylenglycol, "Ethylenglycol", "glicole etilenico", "ethylene glycol"},
-    {K::Propylenglycol, "Propylenglycol", "glicole propilenico", "propylene glycol"},
+    // The medium names are the media table's.
+    {K::Ethylenglycol, MediumOfCode("SE")->Name.German, MediumOfCode("SE")->Name.Italian, MediumOfCode("SE")->Name.English},
+    {K::Propylenglycol, MediumOfCode("SP")->Name.German, MediumOfCode("SP")->Name.Italian, MediumOfCode("SP")->Name.English},
     {K::Medium, "Medium", "fluido", "medium"},
     {K::BezugsT, "Bezugstemperatur", "temperatura di riferimento", "reference temperature"},
     {K::BezugsF, "Bezugsfeuchte", "umidità di riferimento", "reference humidity"},
@@ -402,7 +405,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Sommerbetrieb mit Zuluft-Wärmetauscher als Nacherhitzer nach dem Kühler",
      "condizioni estive con batteria in mandata come post-riscaldamento dopo il raffreddamento",
      "summer conditions if supply coil used for re-heating after cooler"},
-    {K::Wasser, "Wasser", "acqua", "Water"},
+    {K::Wasser, MediumOfCode("W")->Name.German, MediumOfCode("W")->Name.Italian, MediumOfCode("W")->Name.English},
     {K::NoFreezeCalc,
      "Einfriergrenze kann nicht berechnet werden, da nicht bei allen Wärmetauschern Zuluft die "
      "selbe Außenlufttemperatur eingegeben wurde!",

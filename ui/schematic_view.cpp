@@ -58,7 +58,7 @@ QPolygon Polygon(const std::vector<TDrawPoint> &points)
 
 }  // namespace
 
-QColor SchematicColour(uint32_t BGR) { return QColor(BGR & 0xFF, (BGR >> 8) & 0xFF, (BGR >> 16) & 0xFF); }
+QColor SchematicColour(TColor C) { return QColor(C.R, C.G, C.B); }
 
 QFont SchematicFont()
 {

@@ -15,8 +15,8 @@ class QScrollBar;
 
 namespace tw {
 
-// $BBGGRR to a QColor.
-QColor SchematicColour(uint32_t BGR);
+// A drawing colour as a QColor.
+QColor SchematicColour(TColor C);
 // The schematic's font: Arial, 8 points.
 QFont SchematicFont();
 // Metrics of FM (copied) for the geometry.

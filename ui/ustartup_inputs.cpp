@@ -21,6 +21,7 @@
 
 #include "engine/input_ranges.h"
 #include "engine/mainwindow.h"
+#include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
 #include "ui/addcoilimages.h"
@@ -191,7 +192,7 @@ bool TFStartUp::SuVerify(QLineEdit *EDIT)
 
 void TFStartUp::ComboBox1Click()
 {
-    const bool water = ComboBox1->currentIndex() == 2;
+    const bool water = WaterAt(ComboBox1->currentIndex());
     Label12->setVisible(!water);
     Edit5->setVisible(!water);
     Label13->setVisible(!water);
@@ -372,14 +373,15 @@ void TFStartUp::SpracheSetzen()
         button->setText(text(key));
     CalcModeSel->adjustSize();
 
-    // The medium list: item index = medium code of the calculation and file.
+    // The medium list: one item per medium of kMedia, in its order.
     // Refilled without its change reactions; a switch keeps the medium.
     {
         const int medium = first ? 0 : ComboBox1->currentIndex();
         const QSignalBlocker quiet(ComboBox1);
         ComboBox1->clear();
-        ComboBox1->addItems({text(LangKey::Ethylenglycol), text(LangKey::Propylenglycol), text(LangKey::Wasser)});
-        ComboBox1->setCurrentIndex(std::clamp(medium, 0, 2));
+        for (const TMedium &m : kMedia)
+            ComboBox1->addItem(QString::fromUtf8(MediumNameIn(m.Name, t.language())));
+        ComboBox1->setCurrentIndex(std::clamp(medium, 0, static_cast<int>(kMedia.size()) - 1));
         m_.FStartUp.ComboBox1 = ComboBox1->currentIndex();
     }
     ComboBox1Click();

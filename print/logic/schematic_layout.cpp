@@ -30,11 +30,10 @@ LangKey SchematicTitleKey(TPrintCase c)
     case TPrintCase::S: return LangKey::Sommerdaten;
     case TPrintCase::SEP: return LangKey::SommerdatenMitEnergie;
     case TPrintCase::DRY: return LangKey::SommerdatenNacherhitzer;
+    case TPrintCase::EFG: return LangKey::WinterDatenEFG;
     }
     return LangKey::Winterdaten;
 }
-
-bool SchematicWinterColours(TPrintCase c) { return c == TPrintCase::W || c == TPrintCase::WEP; }
 
 bool SchematicFeedCase(TPrintCase c) { return c == TPrintCase::WEP || c == TPrintCase::SEP; }
 

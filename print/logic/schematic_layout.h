@@ -7,18 +7,18 @@
 #include <optional>
 #include <string_view>
 
+#include "drawing/schematic_style.h"
 #include "text/lang_keys.h"
 
 namespace tw {
 
-enum class TPrintCase { W, WEP, S, SEP, DRY };
+// The printed cases: W, WEP, S, SEP and DRY of the schematic's cases.
+using TPrintCase = TSchematicMode;
 
 // "W", "WEP", "S", "SEP" or "DRY"; nothing for any other code.
 std::optional<TPrintCase> SchematicCaseFromCode(std::string_view CURSCE);
 // The title key of the case.
 LangKey SchematicTitleKey(TPrintCase c);
-// Winter colours ("W", "WEP") or summer colours (the others).
-bool SchematicWinterColours(TPrintCase c);
 // The two cases with a heat or cold feed into the loop.
 bool SchematicFeedCase(TPrintCase c);
 

@@ -44,6 +44,34 @@ inline Tr T_(double v) { return SchematicTrunc(v); }
 void SetPen(TCanvas &c, TColor colour, int32_t width = 1) { c.Pen = TPen{colour, width}; }
 void SetBrush(TCanvas &c, TColor colour, TBrushStyle style = TBrushStyle::Solid) { c.Brush = TBrush{colour, style}; }
 
+// The page's pixels of a line weight.
+int32_t PenWidth(TLineWeight w)
+{
+    switch (w) {
+    case TLineWeight::Thin: break;
+    case TLineWeight::Pump: return 2;
+    case TLineWeight::Pipe: return SCHEMATIC_PIPE;
+    }
+    return 1;
+}
+
+// Pen and brush of a part of the schematic in case C.
+void UsePen(TCanvas &c, TSchematicMode C, TSchematicPart part)
+{
+    const TSchematicStyle st = SchematicStyle(C, part);
+    SetPen(c, st.Pen, PenWidth(st.Weight));
+}
+void UseBrush(TCanvas &c, TSchematicMode C, TSchematicPart part)
+{
+    const TSchematicStyle st = SchematicStyle(C, part);
+    SetBrush(c, st.Fill, st.Brush);
+}
+void Use(TCanvas &c, TSchematicMode C, TSchematicPart part)
+{
+    UsePen(c, C, part);
+    UseBrush(c, C, part);
+}
+
 // A text at its top-left corner; an empty text draws nothing.
 void Put(TCanvas &c, int32_t x, int32_t y, const std::string &text)
 {
@@ -54,23 +82,21 @@ void Put(TCanvas &c, int32_t x, int32_t y, const std::string &text)
 // The case's lists and colours.
 struct TCaseView {
     TPrintCase Case;
-    bool Winter;
     const TCoilList *SupplyR;
     const TCoilList *ExhaustR;
     const TCoilList *InletZL;  // where the inlet air is read
     const TCoilList *InletAL;
     bool SummerInlet;          // SAIRTON/SAIRFON rather than AIRTON/AIRFON
 
-    TColor Upper() const { return Winter ? kRed : kBlue; }     // upper circle and its pipes
-    TColor Lower() const { return Winter ? kBlue : kRed; }     // lower circle and its pipes
-    TColor Connect() const { return Upper(); }                 // supply box connections
+    TColor Colour(TSchematicPart part) const { return SchematicStyle(Case, part).Pen; }
 };
 
 TCaseView ViewOf(const TModel &M, TPrintCase c)
 {
-    TCaseView v{c, SchematicWinterColours(c), &M.ZLEGARR, &M.ALEGARR, &M.ZLEGARR, &M.ALEGARR, false};
+    TCaseView v{c, &M.ZLEGARR, &M.ALEGARR, &M.ZLEGARR, &M.ALEGARR, false};
     switch (c) {
     case TPrintCase::W: break;
+    case TPrintCase::EFG: v.SupplyR = &M.EFGZLEGARR; v.ExhaustR = &M.EFGALEGARR; break;
     case TPrintCase::WEP: v.SupplyR = &M.EPZLEGARR; v.ExhaustR = &M.EPALEGARR; break;
     case TPrintCase::S: v.SupplyR = &M.SZLEGARR; v.ExhaustR = &M.SALEGARR; v.SummerInlet = true; break;
     case TPrintCase::SEP: v.SupplyR = &M.SEPZLEGARR; v.ExhaustR = &M.SEPALEGARR; v.SummerInlet = true; break;
@@ -108,38 +134,34 @@ void Head(TCanvas &c, const TSchematicTexts &tx)
 void Centre(TCanvas &c, const TSchematicFrame &f, const TCaseView &v)
 {
     const double T = f.T;
-    SetPen(c, kBlack, 1);
-    SetBrush(c, v.Upper());
+    Use(c, v.Case, TSchematicPart::UpperCircle);
     c.Ellipse(T_(f.cx - 0.5 * T), T_(f.cy - 0.5 * T - T), T_(f.cx + 0.5 * T), T_(f.cy - 0.5 * T));
-    SetBrush(c, v.Lower());
+    Use(c, v.Case, TSchematicPart::LowerCircle);
     c.Ellipse(T_(f.cx - 0.5 * T), T_(f.cy + 0.5 * T), T_(f.cx + 0.5 * T), T_(f.cy + 0.5 * T + T));
-    SetPen(c, kBlack, 2);
+    UsePen(c, v.Case, TSchematicPart::Pump);
     c.Polyline({{T_(f.cx), T_(f.cy - T - 0.5 * T)}, {T_(f.cx - 0.5 * T), T_(f.cy - T)}, {T_(f.cx), T_(f.cy - 0.5 * T)}});
 }
 
 // One box of a supply stack with its top-left corner at (X, Y).
-void SupplyBox(TCanvas &c, int32_t X, int32_t Y, const TSchematicBox &b, bool drying)
+void SupplyBox(TCanvas &c, TSchematicMode C, int32_t X, int32_t Y, const TSchematicBox &b, bool drying)
 {
+    using enum TSchematicPart;
     const int32_t s = b.s, W = b.W, H = b.H;
-    SetPen(c, kBlack);
-    SetBrush(c, kWhite);
+    Use(c, C, FinGround);
     c.Rectangle(X + s, Y + s, X + W - 5 * s, Y + H - s);
-    SetBrush(c, drying ? kBlue : kRed, TBrushStyle::VerticalHatch);
+    Use(c, C, drying ? DryingFins : SupplyFins);
     c.Rectangle(X + s, Y + s, X + W - 5 * s, Y + H - s);
 
-    SetPen(c, drying ? kGray : kBlack);
-    SetBrush(c, drying ? kSilver : kGray);
+    Use(c, C, drying ? DryingFrame : Frame);
     c.Rectangle(X, Y, X + s, Y + H);
     c.Rectangle(X + W - 5 * s, Y, X + W - 4 * s, Y + H);
     c.Rectangle(X + s, Y, X + W - 5 * s, Y + s);
     c.Rectangle(X + s, Y + H - s, X + W - 5 * s, Y + H);
 
-    const TColor header = drying ? kSilver : kOlive;
-    SetPen(c, header);
-    SetBrush(c, header);
+    Use(c, C, drying ? DryingHeader : Header);
     c.Rectangle(X + W - 3 * s, Y + s, X + W - 2 * s, Y + H - s);
     c.Rectangle(X + W - 2 * s, Y + H - 2 * s, X + W, Y + H - s);
-    SetPen(c, drying ? kGray : kBlack);
+    UsePen(c, C, drying ? DryingHeaderOutline : HeaderOutline);
     c.Rectangle(X + W - 2 * s, Y + s, X + W, Y + 2 * s);
     c.Polyline({{X + W - 2 * s, Y + s},
                 {X + W - 3 * s, Y + s},
@@ -279,16 +301,16 @@ private:
             for (int32_t k = st.Boxes - 1; k >= 0; --k) {
                 const int32_t X = st.POSX + 2 * k * s, Y = st.POSY - 2 * k * s;
                 const bool drying = st.Hidden == k;
-                SupplyBox(c_, X, Y, b, drying);
+                SupplyBox(c_, v_.Case, X, Y, b, drying);
                 const TPoint lower{X + b.W, T_(Y + b.H - 1.5 * s)};
                 const TPoint upper{X + b.W, T_(Y + 1.5 * s)};
                 if (k == st.Boxes - 1) {
                     start = lower;
                     outlet = upper;
                 } else if (!drying) {
-                    SetPen(c_, v_.Connect(), SCHEMATIC_PIPE);
+                    UsePen(c_, v_.Case, TSchematicPart::SupplyLink);
                     c_.Polyline({start, {start.X + s, start.Y}, {start.X + s, upper.Y}, upper});
-                    SetPen(c_, v_.Connect(), 1);
+                    c_.Pen.Width = 1;
                     start = lower;
                 }
             }
@@ -311,8 +333,7 @@ private:
             if (vals.TOUTTX) {
                 const std::string &out = *vals.TOUTTX;
                 if (v_.Case == TPrintCase::SEP && SchematicOutletHighlight(R, vals.TCOILOUT)) {
-                    SetPen(c_, kYellow);
-                    SetBrush(c_, kYellow);
+                    Use(c_, v_.Case, TSchematicPart::OutletHighlight);
                     c_.Rectangle(st.SR2POSX, st.SR2POSY, st.SR2POSX + c_.TextWidth(out), st.SR2POSY + Th(out));
                     Put(c_, st.SR2POSX, st.SR2POSY, out);
                     SetBrush(c_, kWhite);
@@ -325,16 +346,15 @@ private:
             const int32_t yW = T_(st.POSY + b.H - 1.5 * s);
             const int32_t gapLeft = T_(SW - 0.3 * s - 2 * s);
             const int32_t gapRight = T_(SW - 0.3 * s);
-            SetPen(c_, v_.Upper(), SCHEMATIC_PIPE);
+            UsePen(c_, v_.Case, TSchematicPart::UpperPipe);
             c_.Line(st.POSX + b.W, yW, gapLeft, yW);
             c_.Polyline({{gapRight, yW}, {SW, yW}, {SW, T_(f_.cy - f_.T)}, {T_(f_.cx - 0.5 * f_.T), T_(f_.cy - f_.T)}});
             const bool feed = DrawsFeed(v_, master);
             if (feed) {
                 const int32_t F = T_(SW - 0.3 * s - s);
-                SetPen(c_, kBlack, 1);
-                SetBrush(c_, v_.Case == TPrintCase::WEP ? kRed : kBlue);
+                Use(c_, v_.Case, TSchematicPart::FeedSymbol);
                 c_.Polygon({{gapRight, yW}, {F, T_(yW - s)}, {gapLeft, yW}, {F, T_(yW + s)}});
-                SetPen(c_, kRed, SCHEMATIC_PIPE);
+                UsePen(c_, v_.Case, TSchematicPart::FeedStub);
                 c_.Line(F, T_(yW - s), F, T_(yW - 3.0 * s));
                 c_.Line(F, T_(yW + s), F, T_(yW + 3.0 * s));
                 SetBrush(c_, kWhite, TBrushStyle::Clear);
@@ -352,18 +372,18 @@ private:
             Ground(feed);
             if (vals.WATERIN) {
                 const int32_t x = std::max(T_(st.POSX + b.W + 0.2 * Th(*vals.WATERIN)), underEnd);
-                Coloured(v_.Upper(), x, T_(yW + 0.2 * Th(*vals.WATERIN)), *vals.WATERIN);
+                Coloured(v_.Colour(TSchematicPart::UpperPipe), x, T_(yW + 0.2 * Th(*vals.WATERIN)), *vals.WATERIN);
                 const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
                 Put(c_, std::max(T_(st.POSX + b.W + 0.2 * Th(flow)), underEnd), T_(yW + 1.2 * Th(flow)), flow);
             }
 
             // Return pipe from the rear box to the lower circle.
-            SetPen(c_, v_.Lower(), SCHEMATIC_PIPE);
+            UsePen(c_, v_.Case, TSchematicPart::LowerPipe);
             c_.Polyline({outlet, {SK, outlet.Y}, {SK, T_(f_.cy + f_.T)}, {T_(f_.cx - 0.5 * f_.T), T_(f_.cy + f_.T)}});
             SetPen(c_, kBlack, 1);
             if (vals.WATEROUT) {
                 const int32_t th = Th(*vals.WATEROUT);
-                Coloured(v_.Lower(), std::max(T_(outlet.X + 0.2 * th), overEnd), T_(outlet.Y - 1.2 * th),
+                Coloured(v_.Colour(TSchematicPart::LowerPipe), std::max(T_(outlet.X + 0.2 * th), overEnd), T_(outlet.Y - 1.2 * th),
                          *vals.WATEROUT);
             }
         }
@@ -378,12 +398,10 @@ private:
     void ExhaustRearStrips(int32_t X, int32_t Y, const TSchematicBox &b)
     {
         const int32_t s = b.s, W = b.W, H = b.H;
-        SetPen(c_, kWhite);
-        SetBrush(c_, kBlue, TBrushStyle::VerticalHatch);
+        Use(c_, v_.Case, TSchematicPart::ExhaustRearFins);
         c_.Rectangle(X + 5 * s, Y + s, X + W - s, Y + 2 * s);
         c_.Rectangle(X + W - 2 * s, Y + 2 * s, X + W - s, Y + H - s);
-        SetPen(c_, kBlack);
-        SetBrush(c_, kGray);
+        Use(c_, v_.Case, TSchematicPart::Frame);
         c_.Rectangle(X + 4 * s, Y, X + 5 * s, Y + 2 * s);
         c_.Rectangle(X + W - s, Y, X + W, Y + H);
         c_.Rectangle(X + 5 * s, Y, X + W - s, Y + s);
@@ -394,7 +412,7 @@ private:
     TPoint ExhaustOutlet(int32_t X, int32_t Y, const TSchematicBox &b, int32_t SW)
     {
         const TPoint start{X, T_(Y + 1.5 * b.s)};
-        SetPen(c_, v_.Upper(), SCHEMATIC_PIPE);
+        UsePen(c_, v_.Case, TSchematicPart::UpperPipe);
         c_.Polyline({start, {SW, start.Y}, {SW, T_(f_.cy - f_.T)}, {T_(f_.cx + 0.5 * f_.T), T_(f_.cy - f_.T)}});
         return start;
     }
@@ -417,10 +435,9 @@ private:
             const int32_t X = st.POSX, Y = st.POSY;
 
             // Front box: the mirror of a supply box, header on the left.
-            SetPen(c_, kBlack);
-            SetBrush(c_, kBlue, TBrushStyle::VerticalHatch);
+            Use(c_, v_.Case, TSchematicPart::ExhaustFins);
             c_.Rectangle(X + 5 * s, Y + s, X + W - s, Y + H - s);
-            SetBrush(c_, kGray);
+            Use(c_, v_.Case, TSchematicPart::Frame);
             c_.Rectangle(X + 4 * s, Y, X + 5 * s, Y + H);
             c_.Rectangle(X + W - s, Y, X + W, Y + H);
             c_.Rectangle(X + 5 * s, Y, X + W - s, Y + s);
@@ -447,12 +464,12 @@ private:
 
             // Inlet pipe from the lower circle.
             const int32_t yI = T_(Y + H - 1.5 * s);
-            SetPen(c_, v_.Lower(), SCHEMATIC_PIPE);
+            UsePen(c_, v_.Case, TSchematicPart::LowerPipe);
             c_.Polyline({{X, yI}, {SK, yI}, {SK, T_(f_.cy + f_.T)}, {T_(f_.cx + 0.5 * f_.T), T_(f_.cy + f_.T)}});
             SetPen(c_, kBlack, 1);
             if (vals.WATERIN) {
                 const std::string &in = *vals.WATERIN;
-                Coloured(v_.Lower(), std::min(X - I, underStart) - c_.TextWidth(in), T_(yI + 0.2 * Th(in)), in);
+                Coloured(v_.Colour(TSchematicPart::LowerPipe), std::min(X - I, underStart) - c_.TextWidth(in), T_(yI + 0.2 * Th(in)), in);
                 const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
                 Put(c_, std::min(X - I, underStart) - c_.TextWidth(flow), T_(yI + 1.2 * Th(flow)), flow);
             }
@@ -464,37 +481,33 @@ private:
 
             // Headers, outlet pipe and connections from the rear box forward.
             TPoint ret{};
-            const TColor connect = v_.Lower();
             if (st.Boxes == 3) {
                 const int32_t XR = X + 4 * s, YR = Y - 4 * s;
-                SetPen(c_, kBlack);
-                SetBrush(c_, kOlive);
+                Use(c_, v_.Case, TSchematicPart::HeaderOutline);
                 c_.Rectangle(XR, YR + s, XR + 2 * s, YR + 2 * s);
                 c_.Rectangle(XR + 2 * s, YR + s, XR + 3 * s, YR + 2 * s);
                 ret = ExhaustOutlet(XR, YR, b, SW);
                 const int32_t yL = T_(YR + H - 1.5 * s), yU = T_(YR + 3.5 * s);
-                SetPen(c_, connect, SCHEMATIC_PIPE);
+                UsePen(c_, v_.Case, TSchematicPart::ExhaustLink);
                 c_.Line(XR, yL, XR - s, yL);
                 c_.Polyline({{XR - 2 * s, yL}, {XR - 3 * s, yL}, {XR - 3 * s, yU}, {XR - 2 * s, yU}});
             }
             if (st.Boxes >= 2) {
                 const int32_t XM = X + 2 * s, YM = Y - 2 * s;
-                SetPen(c_, kBlack);
-                SetBrush(c_, kOlive);
+                Use(c_, v_.Case, TSchematicPart::HeaderOutline);
                 c_.Rectangle(XM, YM + s, XM + 2 * s, YM + 2 * s);
                 c_.Rectangle(XM + 2 * s, YM + s, XM + 3 * s, YM + 2 * s);
                 c_.Rectangle(XM + s, YM + H - 2 * s, XM + 2 * s, YM + H - s);
                 if (st.Boxes == 2)
                     ret = ExhaustOutlet(XM, YM, b, SW);
                 const int32_t yL = T_(YM + H - 1.5 * s), yU = T_(YM + 3.5 * s);
-                SetPen(c_, connect, SCHEMATIC_PIPE);
+                UsePen(c_, v_.Case, TSchematicPart::ExhaustLink);
                 c_.Polyline({{XM, yL}, {XM - 3 * s, yL}, {XM - 3 * s, yU}, {XM - 2 * s, yU}});
             }
-            SetPen(c_, kOlive);
-            SetBrush(c_, kOlive);
+            Use(c_, v_.Case, TSchematicPart::Header);
             c_.Rectangle(X, Y + H - 2 * s, X + 3 * s, Y + H - s);
             c_.Rectangle(X + 2 * s, Y + s, X + 3 * s, Y + H - s);
-            SetPen(c_, kBlack);
+            UsePen(c_, v_.Case, TSchematicPart::HeaderOutline);
             c_.Polyline({{X + 2 * s, Y + s},
                          {X + 3 * s, Y + s},
                          {X + 3 * s, Y + H - s},
@@ -511,7 +524,7 @@ private:
             if (vals.WATEROUT) {
                 Ground(false);
                 const std::string &out = *vals.WATEROUT;
-                Coloured(v_.Upper(), std::min(ret.X - I, overStart) - c_.TextWidth(out), T_(ret.Y - 1.2 * Th(out)),
+                Coloured(v_.Colour(TSchematicPart::UpperPipe), std::min(ret.X - I, overStart) - c_.TextWidth(out), T_(ret.Y - 1.2 * Th(out)),
                          out);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "engine/geometry.h"
 #include "engine/mainwindow.h"
+#include "engine/media.h"
 #include "engine/numtext.h"
 #include "text/placeholders.h"
 
@@ -115,22 +116,14 @@ double FaceVelocity(const TEingabeDaten &rec, double volume)
     return volume / (rec.FHEIGHT / 1000.0) / (rec.FLENGTH / 1000.0) / 3600.0;
 }
 
-std::string MediumName(int comboIndex, const std::string &concentration, const std::string &ethText,
-                       const std::string &propText, const std::string &waterText)
-{
-    double conc = 0.0;
-    const bool isNumber = READINPUTNUMBER(concentration, conc);
-    if (comboIndex != 0 && comboIndex != 1)
-        return waterText;
-    if (isNumber && conc == 0.0)
-        return waterText;
-    return (comboIndex == 0 ? ethText : propText) + " " + concentration + " % vol.";
-}
-
 std::string MediumName(const TMainWindow &fields, const TFDrLang &texts)
 {
-    return MediumName(fields.ComboBox1, fields.Edit5, texts.text(DrLangKey::EthGlycol),
-                      texts.text(DrLangKey::PropGlycol), texts.text(DrLangKey::Wasser));
+    const TMedium &medium = MediumAt(fields.ComboBox1);
+    double conc = 0.0;
+    const bool isNumber = READINPUTNUMBER(fields.Edit5, conc);
+    if (!medium.Glycol || (isNumber && conc == 0.0))
+        return MediumNameIn(PlainWater().SheetName, texts.language());
+    return std::string(MediumNameIn(medium.SheetName, texts.language())) + " " + fields.Edit5 + " % vol.";
 }
 
 std::string DryingLine(const std::string &templ, const TEingabeDaten &rec)

@@ -108,13 +108,10 @@ void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec
 
 // --- Texts shared by the sheets ------------------------------------------------
 
-// The medium as printed: "EthGlycol"/"PropGlycol" + " " + the concentration
-// as typed + " % vol.", or the water text for the water index or a
-// concentration that reads as 0 ("." or ","). A text that is no number
-// counts as non-zero.
-std::string MediumName(int32_t comboIndex, const std::string &concentration, const std::string &ethText,
-                       const std::string &propText, const std::string &waterText);
-// The same from the main-window snapshot and the print texts.
+// The medium of the main-window snapshot as printed in the language of TEXTS:
+// the glycol's sheet name + " " + the concentration as typed + " % vol.", or
+// water for a list position without glycol or a concentration that reads as 0
+// ("." or ","). A text that is no number counts as non-zero.
 std::string MediumName(const TMainWindow &fields, const TFDrLang &texts);
 // The drying line: the template with "@KVNUM@" = DRYCOOLPOS + 1 and the air
 // state after the drying cooler with 2 decimals and a point.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,14 @@ std::string text(int32_t (*fn)(char *, uint32_t)) {
 TEST(BrineExports, EveryDataSetLoaded) {
     EXPECT_EQ(text(KT_LOADERROR), "");
     EXPECT_EQ(KT_LOADERROR(nullptr, 0), 1);
-    EXPECT_EQ(KT_COUNT(), 7);
     // A slot whose loader failed answers -997; each set answers inside its limits.
     const struct {
         const char *id;
         double tC, x;
     } inside[] = {{"1", 20, 100}, {"2", 20, 40}, {"3", 20, 40}, {"4", 20, 60},
                   {"5", 20, 40},  {"6", 20, 40}, {"7", 20, 51}};
+    // One row per data set.
+    EXPECT_EQ(KT_COUNT(), static_cast<int32_t>(std::size(inside)));
     for (const auto &c : inside) {
         const double t = c.tC + kKelvin;
         for (char p : {'r', 'c', 'l', 'n'}) {

@@ -10,10 +10,6 @@
 namespace tw {
 namespace {
 
-#define REQUIRE_COOLANT_LIBRARY() \
-    if (KT_COUNT() != 7)          \
-    GTEST_SKIP() << "coolant library not built"
-
 // Every property of the table against the library's own answer: refused
 // exactly where the library refuses (with its error value), else within
 // 1e-4 relative.
@@ -39,7 +35,6 @@ void ExpectLikeLibrary(TCoolantTable &table, double T, const std::string &what)
 
 TEST(CoolantTable, MatchesTheLibraryAcrossAndBeyondItsLimits)
 {
-    REQUIRE_COOLANT_LIBRARY();
     struct Case {
         const char *id;
         double x;
@@ -60,7 +55,6 @@ TEST(CoolantTable, MatchesTheLibraryAcrossAndBeyondItsLimits)
 
 TEST(CoolantTable, NodeTemperaturesGiveTheLibraryValuesExactly)
 {
-    REQUIRE_COOLANT_LIBRARY();
     TCoolantTable table("5", 30);
     for (double T : {258.45, 274.15, 293.15, 313.2}) {
         const TCoolantProps exact = COOLANTQUERY("5", T, 30);
@@ -77,7 +71,6 @@ TEST(CoolantTable, NodeTemperaturesGiveTheLibraryValuesExactly)
 
 TEST(CoolantTable, CoilMediumThroughTheRunTableEqualsTheDirectQuery)
 {
-    REQUIRE_COOLANT_LIBRARY();
     struct Case {
         const char *what;
         const char *meditype;
@@ -124,7 +117,6 @@ TEST(CoolantTable, CoilMediumThroughTheRunTableEqualsTheDirectQuery)
 
 TEST(CoolantTable, ModelKeepsOneTableForTheMediumInUse)
 {
-    REQUIRE_COOLANT_LIBRARY();
     TModel m;
     TEingabeDaten e;
     e.MEDITYPE = "SE";

@@ -311,20 +311,14 @@ TEST(HeaterSolver, ImpossibleBlocksEndWith44AndThePartialRecord)
     }
 }
 
-TEST(HeaterSolver, CoolantLibraryErrorEndsTheBlock)
+TEST(HeaterSolver, WaterThroughTheLibraryKeepsTheBlockInvariants)
 {
     TModel m = RunningModel();
     TEingabeDaten e = ReferenceCoil(4, 3.5);
     e.MEDITYPE = "W";
     TCoilData r = SentinelRecord();
     BERECHNENERHITZERWASSER(m, true, e, 4, r);
-    if (KT_COUNT() == 7) {
-        ExpectHeatingBlockInvariants(e, r);
-    } else {
-        // Without coolant data the library answers with error values.
-        EXPECT_EQ(r.FEHLER, 44);
-        EXPECT_EQ(r, EarlyReturnShape(r));
-    }
+    ExpectHeatingBlockInvariants(e, r);
 }
 
 TEST(HeaterSolver, StopAtAnyPollWritesOnlyThePartialRecord)

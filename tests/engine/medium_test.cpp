@@ -8,10 +8,6 @@
 namespace tw {
 namespace {
 
-#define REQUIRE_COOLANT_LIBRARY() \
-    if (KT_COUNT() != 7)          \
-    GTEST_SKIP() << "coolant library not built"
-
 TEingabeDaten Coil(const std::string &meditype, double gconc, double medon, double medoff)
 {
     TEingabeDaten e;
@@ -73,7 +69,6 @@ TEST(Medium, BuiltInWaterReferenceTemperature)
 
 TEST(Medium, LibraryValues)
 {
-    REQUIRE_COOLANT_LIBRARY();
     TModel m;
     struct Case {
         const char *what;
@@ -110,7 +105,6 @@ TEST(Medium, LibraryValues)
 // either end.
 TEST(Medium, LibraryIsAskedAtTheMeanMediumTemperature)
 {
-    REQUIRE_COOLANT_LIBRARY();
     TModel m;
     const struct {
         const char *type, *id;
@@ -140,7 +134,6 @@ TEST(Medium, LibraryIsAskedAtTheMeanMediumTemperature)
 
 TEST(Medium, LibraryTemperatureGuards)
 {
-    REQUIRE_COOLANT_LIBRARY();
     TModel m;
     // Below the freezing point: queried 1 K above it.
     const TMEDIUMDATEN se = GETMEDIUMDATEN(m, Coil("SE", 30, -20, -20), false);
@@ -175,15 +168,12 @@ TEST(Medium, ErrorValuesMarkTheRecordFailed)
     const TMEDIUMDATEN d = GETMEDIUMDATEN(m, Coil("SE", 400, 20, 20), false);
     EXPECT_LE(d.FEHLER, -996);
     EXPECT_GE(d.FEHLER, -998);
-    if (KT_COUNT() == 7) {
-        EXPECT_FALSE(MEDIUMFEHLERTEXT(d).empty());
-    }
+    EXPECT_FALSE(MEDIUMFEHLERTEXT(d).empty());
     EXPECT_EQ(MEDIUMFEHLERTEXT(TMEDIUMDATEN{}), "");
 }
 
 TEST(Medium, FreezingTemperatureOfTheMainWindowMedium)
 {
-    REQUIRE_COOLANT_LIBRARY();
     ExpectRel(MEDIUMERSTARRTEMP(20, 30, 0), 257.45, 1e-9, "ethylene");
     ExpectRel(MEDIUMERSTARRTEMP(20, 30, 1), 260.15, 1e-9, "propylene");
     ExpectRel(MEDIUMERSTARRTEMP(20, 30, 2), 260.15, 1e-9, "water asks propylene");

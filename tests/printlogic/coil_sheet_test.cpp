@@ -309,10 +309,10 @@ TEST(CoilSheetRows, MediumNameFollowsTheCalculationsRule)
             std::string want = c.name;
             const K key = want[0] == 'E' ? K::EthGlycol : want[0] == 'P' ? K::PropGlycol : K::Wasser;
             want.replace(0, 1, texts.text(key));
-            EXPECT_EQ(MediumName(c.index, c.conc, texts.text(K::EthGlycol), texts.text(K::PropGlycol),
-                                 texts.text(K::Wasser)),
-                      want)
-                << lang << " " << c.index << " " << c.conc;
+            TMainWindow fields;
+            fields.ComboBox1 = c.index;
+            fields.Edit5 = c.conc;
+            EXPECT_EQ(MediumName(fields, texts), want) << lang << " " << c.index << " " << c.conc;
         }
     }
 }

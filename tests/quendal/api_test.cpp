@@ -36,7 +36,8 @@ TEST(Api, WaterDensityThroughKelvin)
 
 TEST(Api, UnknownIdsGiveNotFound)
 {
-    for (const char *id : {"Antifrogen", "8", "0", "", static_cast<const char *>(nullptr)}) {
+    const std::string beyond = std::to_string(Reg().BrineCount() + 1);  // the number after the last data set
+    for (const char *id : {"Antifrogen", beyond.c_str(), "0", "", static_cast<const char *>(nullptr)}) {
         EXPECT_EQ(Rho(id, 293.15, 50), kNotFound);
         EXPECT_EQ(api::CurveKelvin(Reg(), id, 0, 50, &TBrine::TFreez), kNotFound);
         EXPECT_EQ(api::Konz(Reg(), id, 250), kNotFound);
@@ -90,7 +91,7 @@ TEST(Api, TextCopyMeasuresTruncatesAndTerminates)
     EXPECT_EQ(buf[0], '\0');
     EXPECT_EQ(buf[1], '#');
 
-    EXPECT_EQ(api::Name(Reg(), "9", buf, 7), 5);
+    EXPECT_EQ(api::Name(Reg(), std::to_string(Reg().BrineCount() + 2).c_str(), buf, 7), 5);
     EXPECT_STREQ(buf, "n.a.");
     EXPECT_EQ(api::CopyText(api::ErrorText(0), buf, 7), 1);
     EXPECT_STREQ(buf, "");

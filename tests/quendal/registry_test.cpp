@@ -17,7 +17,7 @@ TEST(Registry, FindBrineByNumberAndName)
     };
     const Case cases[] = {
         {"5", 5}, {"+5", 5}, {" 5", 5}, {"$5", 5}, {"0x5", 5}, {"X5", 5}, {"  -0", 0}, {"$7", 7},
-        {"5 ", 0}, {"0", 0}, {"8", 0}, {"-1", 0}, {"", 0}, {"   ", 0}, {"4294967301", 0}, {"$100000005", 0},
+        {"5 ", 0}, {"0", 0}, {"-1", 0}, {"", 0}, {"   ", 0}, {"4294967301", 0}, {"$100000005", 0},
         {"Antifrogen", 0}, {"Tyfo", 0}, {"$", 0}, {"0x", 0}, {"5x", 0}, {"+", 0},
         {"Antifrogen N", 5}, {"ANTIFROGEN N", 5}, {"antifrogenn", 5},
         {"Tyfocor", 2}, {"TyfocorL", 3}, {"Tyfocor L", 3}, {"fox", 4}, {"x", 4}, {"KF", 7},
@@ -25,13 +25,15 @@ TEST(Registry, FindBrineByNumberAndName)
     };
     for (const auto &c : cases)
         EXPECT_EQ(reg.FindBrine(c.id), c.number) << '"' << c.id << '"';
+    // The number after the last data set names none.
+    EXPECT_EQ(reg.FindBrine(std::to_string(reg.BrineCount() + 1).c_str()), 0);
     EXPECT_EQ(reg.FindBrine(nullptr), 0);
 }
 
 TEST(Registry, BuiltInDataLoadsWithoutErrors)
 {
     const TRegistry &reg = Registry();
-    EXPECT_EQ(reg.BrineCount(), 7);
+    EXPECT_EQ(reg.BrineCount(), static_cast<int32_t>(BuiltInLoaders().size()));
     EXPECT_EQ(reg.LoadErrorText(), "");
     const char *names[] = {"Wasser", "Tyfocor", "TyfocorL", "Tyfoxit", "Antifrogen N", "Antifrogen L", "Antifrogen KF"};
     for (int32_t i = 1; i <= 7; ++i) {
@@ -40,7 +42,7 @@ TEST(Registry, BuiltInDataLoadsWithoutErrors)
         EXPECT_EQ(reg.Brine(i)->Loaded, 1);
     }
     EXPECT_EQ(reg.BrineName(0), "");
-    EXPECT_EQ(reg.BrineName(8), "");
+    EXPECT_EQ(reg.BrineName(reg.BrineCount() + 1), "");
     EXPECT_EQ(&Registry(), &reg); // built once
 }
 
@@ -71,7 +73,7 @@ TEST(Registry, FailedLoaderCostsOnlyItsOwnSlot)
     const auto loaders = WithFailures({{2, FailWith3}});
     const TRegistry reg(loaders);
     EXPECT_EQ(reg.LoadErrorText(), "Tyfocor (Code:3); ");
-    EXPECT_EQ(reg.BrineCount(), 7);
+    EXPECT_EQ(reg.BrineCount(), static_cast<int32_t>(loaders.size()));
     EXPECT_EQ(reg.Brine(2), nullptr);
     EXPECT_EQ(reg.BrineName(2), "");
     EXPECT_EQ(reg.FindBrine("2"), 2); // the number still selects its slot

@@ -10,7 +10,6 @@
 namespace tw {
 namespace {
 
-using namespace schematic_colour;
 
 // Six pixels a byte; the height is the test's own.
 TTextMetrics Metrics(int height = 12)
@@ -166,15 +165,15 @@ TEST(SchematicGeometry, OneCoilEachSideAtTheDesignSize)
                 continue;
             const std::vector<TDrawPoint> &p = op.Points;
             if (p.size() == 4 && p[1] == TDrawPoint{366, yf})
-                flow = p[2] == TDrawPoint{366, 306} && p[3] == TDrawPoint{420, 306} && op.Pen.Colour == Red;
+                flow = p[2] == TDrawPoint{366, 306} && p[3] == TDrawPoint{420, 306} && op.Pen.Colour == kRed;
             if (p.size() == 4 && p[1].X == 391)
-                back = p[2] == TDrawPoint{391, 386} && p[3] == TDrawPoint{420, 386} && op.Pen.Colour == Blue;
+                back = p[2] == TDrawPoint{391, 386} && p[3] == TDrawPoint{420, 386} && op.Pen.Colour == kBlue;
             // Exhaust lines end inside the circles, at 418 + 20.
             if (p.size() == 4 && p[1].X == 488)
-                exhaustFlow = p[3] == TDrawPoint{438, 306} && op.Pen.Colour == Red;
+                exhaustFlow = p[3] == TDrawPoint{438, 306} && op.Pen.Colour == kRed;
             if (p.size() == 4 && p[1].X == 513)
                 exhaustBack = p[0] == TDrawPoint{586, yf} && p[3] == TDrawPoint{438, 386} &&
-                              op.Pen.Colour == Blue;
+                              op.Pen.Colour == kBlue;
         }
         EXPECT_TRUE(flow);
         EXPECT_TRUE(back);
@@ -191,8 +190,8 @@ TEST(SchematicGeometry, LoopColoursFollowTheMode)
         const bool winter = mode == 1 || mode == 2 || mode == 5;
         const auto circles = Ellipses(s);
         ASSERT_EQ(circles.size(), 2u);
-        EXPECT_EQ(circles[0]->Brush.Colour, winter ? Red : Blue) << mode;
-        EXPECT_EQ(circles[1]->Brush.Colour, winter ? Blue : Red) << mode;
+        EXPECT_EQ(circles[0]->Brush.Colour, winter ? kRed : kBlue) << mode;
+        EXPECT_EQ(circles[1]->Brush.Colour, winter ? kBlue : kRed) << mode;
         // No coils: the circles and the pump chevron only.
         EXPECT_EQ(s.Ops.size(), 3u);
         EXPECT_TRUE(s.SupplyRects.empty());
@@ -219,7 +218,7 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
         for (int i = 0; i < r.drawn; ++i) {
             const int j = k - i;
             EXPECT_EQ(blocks[i]->Points[0].X, x0 + 2 * j * 8 + 8);
-            EXPECT_EQ(blocks[i]->Brush.Colour, j == r.hidden ? Blue : Red) << "section " << j;
+            EXPECT_EQ(blocks[i]->Brush.Colour, j == r.hidden ? kBlue : kRed) << "section " << j;
         }
         // The click area holds every section drawn, the drying one too.
         const TClickRect &rect = s.SupplyRects.at(0);
@@ -300,7 +299,7 @@ TEST(SchematicGeometry, CoilTextsPlaceAndContent)
         EXPECT_EQ(inlet->Points[0], (TDrawPoint{146, 311 - 13}));
         EXPECT_EQ(FindText(s, "coil 1")->Points[0].Y, 311 - 37);
         EXPECT_EQ(FindText(s, "5000 m³/h")->Points[0].Y, 311 - 25);
-        EXPECT_EQ(inlet->Brush, (TDrawBrush{TBrushStyle::Solid, White}));
+        EXPECT_EQ(inlet->Brush, (TDrawBrush{TBrushStyle::Solid, kWhite}));
     }
     // Exhaust texts end at the anchor's x + B; a blank name is not written.
     const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
@@ -345,7 +344,7 @@ TEST(SchematicGeometry, ResultsAreGatedByTheMasterDesignation)
     EXPECT_NE(FindText(two, "5 °C"), nullptr);  // medium inlet, section 2
     const TDrawOp *out = FindText(two, "6 °C");  // medium outlet, section 1
     ASSERT_NE(out, nullptr);
-    EXPECT_EQ(out->TextColour, Blue);
+    EXPECT_EQ(out->TextColour, kBlue);
     m->ZLEGARR[1].TAUSCHER2 = "  ";
     EXPECT_NE(FindText(LayoutSchematic(*m, Input(3), Metrics()), "air out 13 °C"), nullptr);
 }
@@ -373,11 +372,11 @@ TEST(SchematicGeometry, SupplyTotalAndMediumTextColours)
         for (const TDrawOp *t : Texts(s)) {
             const bool supply = t->Points[0].X < 440;
             if (t->Text == in) {
-                EXPECT_EQ(t->TextColour, supply == winter ? Red : Blue);
+                EXPECT_EQ(t->TextColour, supply == winter ? kRed : kBlue);
                 ++checked;
             }
             if (t->Text == outText) {
-                EXPECT_EQ(t->TextColour, supply ? Blue : (winter ? Red : Blue));
+                EXPECT_EQ(t->TextColour, supply ? kBlue : (winter ? kRed : kBlue));
                 ++checked;
             }
         }
@@ -448,7 +447,7 @@ TEST(SchematicGeometry, ColdFeedHighlight)
             const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
             int yellow = 0;
             for (const TDrawOp &op : s.Ops)
-                if (op.Brush.Colour == Yellow && op.Brush.Style == TBrushStyle::Solid)
+                if (op.Brush.Colour == kYellow && op.Brush.Style == TBrushStyle::Solid)
                     ++yellow;
             // Filled box plus the text on it; the exhaust side never.
             EXPECT_EQ(yellow, mode == 4 && r.highlighted ? 2 : 0);

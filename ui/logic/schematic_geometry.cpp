@@ -16,8 +16,6 @@ namespace tw {
 
 namespace {
 
-using namespace schematic_colour;
-
 constexpr int kTank = 40;  // diameter of the two loop circles
 
 // Truncation toward zero into a pixel coordinate; NaN and absurd values end
@@ -31,8 +29,6 @@ int Tr(double v)
 
 // Row sections are 1..3 whatever a file or a default left in the record.
 int Sections(int32_t NUMSPLITROW) { return std::clamp<int32_t>(NUMSPLITROW, 1, 3); }
-
-bool WinterMode(int DRWMODE) { return DRWMODE != 3 && DRWMODE != 4; }
 
 // Where a text may move when it would cover another text: each direction
 // in turn, up to a bound. Fixed texts stay.
@@ -65,13 +61,13 @@ public:
     }
     void Line(TDrawPen pen, std::vector<TDrawPoint> points)
     {
-        Shape(TDrawOp::Kind::Polyline, pen, {TBrushStyle::Clear, White}, std::move(points));
+        Shape(TDrawOp::Kind::Polyline, pen, {TBrushStyle::Clear, kWhite}, std::move(points));
     }
     void Polygon(TDrawPen pen, TDrawBrush brush, std::vector<TDrawPoint> points)
     {
         Shape(TDrawOp::Kind::Polygon, pen, brush, std::move(points));
     }
-    void Text(int x, int y, const std::string &text, uint32_t colour, TDrawBrush background,
+    void Text(int x, int y, const std::string &text, TColor colour, TDrawBrush background,
               TNudge nudge = kFixed)
     {
         nudges_.push_back({ops_.size(), nudge});
@@ -156,12 +152,32 @@ TClickRect Union(const TClickRect &a, const TClickRect &b)
     return {std::min(a.X1, b.X1), std::max(a.X2, b.X2), std::min(a.Y1, b.Y1), std::max(a.Y2, b.Y2)};
 }
 
-constexpr TDrawBrush kWhite{TBrushStyle::Solid, White};
-constexpr TDrawBrush kClear{TBrushStyle::Clear, White};
-constexpr TDrawPen kBlack{Black, 1};
+constexpr TDrawBrush kWhiteGround{TBrushStyle::Solid, kWhite};
+constexpr TDrawBrush kClear{TBrushStyle::Clear, kWhite};
 
-TDrawBrush SolidBrush(uint32_t c) { return {TBrushStyle::Solid, c}; }
-TDrawBrush Hatch(uint32_t c) { return {TBrushStyle::VerticalHatch, c}; }
+// The window's pixels of a line weight.
+int PenWidth(TLineWeight w)
+{
+    switch (w) {
+    case TLineWeight::Thin: break;
+    case TLineWeight::Pump: return 2;
+    case TLineWeight::Pipe: return 3;
+    }
+    return 1;
+}
+
+// Pen and brush of a part of the schematic in case C.
+TDrawPen PenOf(TSchematicMode c, TSchematicPart part)
+{
+    const TSchematicStyle st = SchematicStyle(c, part);
+    return {st.Pen, PenWidth(st.Weight)};
+}
+TDrawBrush BrushOf(TSchematicMode c, TSchematicPart part)
+{
+    const TSchematicStyle st = SchematicStyle(c, part);
+    return {st.Brush, st.Fill};
+}
+TColor ColourOf(TSchematicMode c, TSchematicPart part) { return SchematicStyle(c, part).Pen; }
 
 // What a coil shows of the mode's results.
 struct TCoilTexts {
@@ -220,8 +236,12 @@ struct TSide {
     const TSchematicInput &In;
     TOpWriter &C;
     TSchematicSizes Z;
-    uint32_t WinterColour, SummerColour;
+    TSchematicMode Case;
     const TCoilList &Master, &Mode, &Frost;
+
+    TDrawPen Pen(TSchematicPart part) const { return PenOf(Case, part); }
+    TDrawBrush Brush(TSchematicPart part) const { return BrushOf(Case, part); }
+    TColor Colour(TSchematicPart part) const { return ColourOf(Case, part); }
 };
 
 // The name, air-volume and inlet-air texts above the coil and the outlet-air
@@ -234,7 +254,7 @@ TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t,
     auto put = [&](int y, const std::string &text) {
         const int w = s.C.Width(text);
         const int x = supply ? anchor.X : anchor.X + s.Z.WTBREIT - w;
-        s.C.Text(x, y, text, Black, kWhite);
+        s.C.Text(x, y, text, kBlack, kWhiteGround);
         block = Union(block, {x, x + std::max(w, 1) - 1, y, y + h - 1});
     };
     const std::string name = SETREADABLEFORHUMAN(master.COILNAME, s.In.VyrCALL);
@@ -297,21 +317,26 @@ struct TCoilArea {
 // ---- Supply side --------------------------------------------------------------
 
 // One supply row section's body; DRY marks the drying section.
-void SupplySection(TOpWriter &c, int x, int y, int B, int Hs, int S, bool dry)
+void SupplySection(const TSide &s, int x, int y, int B, int Hs, int S, bool dry)
 {
-    c.Rect(kBlack, kWhite, x + S, y + S, x + B - 5 * S, y + Hs - S);
-    c.Rect(kBlack, Hatch(dry ? Blue : Red), x + S, y + S, x + B - 5 * S, y + Hs - S);
-    const TDrawPen framePen{dry ? Grey : Black, 1};
-    const TDrawBrush frameBrush = SolidBrush(dry ? Silver : Grey);
+    using enum TSchematicPart;
+    TOpWriter &c = s.C;
+    c.Rect(s.Pen(FinGround), s.Brush(FinGround), x + S, y + S, x + B - 5 * S, y + Hs - S);
+    const TSchematicPart fins = dry ? DryingFins : SupplyFins;
+    c.Rect(s.Pen(fins), s.Brush(fins), x + S, y + S, x + B - 5 * S, y + Hs - S);
+    const TSchematicPart frame = dry ? DryingFrame : Frame;
+    const TDrawPen framePen = s.Pen(frame);
+    const TDrawBrush frameBrush = s.Brush(frame);
     c.Rect(framePen, frameBrush, x, y, x + S, y + Hs);
     c.Rect(framePen, frameBrush, x + B - 5 * S, y, x + B - 4 * S, y + Hs);
     c.Rect(framePen, frameBrush, x + S, y, x + B - 5 * S, y + S);
     c.Rect(framePen, frameBrush, x + S, y + Hs - S, x + B - 5 * S, y + Hs);
-    const uint32_t header = dry ? Silver : Olive;
-    c.Rect({header, 1}, SolidBrush(header), x + B - 3 * S, y + S, x + B - 2 * S, y + Hs - S);
-    c.Rect({header, 1}, SolidBrush(header), x + B - 2 * S, y + Hs - S, x + B, y + Hs - 2 * S);
-    const TDrawPen outline{dry ? Grey : Black, 1};
-    c.Rect(outline, SolidBrush(header), x + B - 2 * S, y + S, x + B, y + 2 * S);
+    const TSchematicPart header = dry ? DryingHeader : Header;
+    c.Rect(s.Pen(header), s.Brush(header), x + B - 3 * S, y + S, x + B - 2 * S, y + Hs - S);
+    c.Rect(s.Pen(header), s.Brush(header), x + B - 2 * S, y + Hs - S, x + B, y + Hs - 2 * S);
+    const TSchematicPart outlinePart = dry ? DryingHeaderOutline : HeaderOutline;
+    const TDrawPen outline = s.Pen(outlinePart);
+    c.Rect(outline, s.Brush(outlinePart), x + B - 2 * S, y + S, x + B, y + 2 * S);
     c.Line(outline, {{x + B - 2 * S, y + S},
                      {x + B - 3 * S, y + S},
                      {x + B - 3 * S, y + Hs - S},
@@ -351,13 +376,13 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     for (int j = k; j >= 0; --j) {
         const int x = X0 + 2 * j * S, y = Y0 - 2 * j * S;
         const bool dry = j == hidden;
-        SupplySection(c, x, y, B, Hs, S, dry);
+        SupplySection(s, x, y, B, Hs, S, dry);
         if (j == k) {
             lower = {x + B, Tr(y + Hs - 1.5 * S)};
             upper = {x + B, Tr(y + 1.5 * S)};
         } else if (!dry) {
             const int yu = Tr(y + 1.5 * S);
-            c.Line({s.WinterColour, 3}, {lower, {lower.X + S, lower.Y}, {lower.X + S, yu}, {x + B, yu}});
+            c.Line(s.Pen(TSchematicPart::SupplyLink), {lower, {lower.X + S, lower.Y}, {lower.X + S, yu}, {x + B, yu}});
             lower = {x + B, Tr(y + Hs - 1.5 * S)};
         }
     }
@@ -401,47 +426,51 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
             highlight = !(m4.SADDPWR > 0) && m4.STRGTTEMP + 0.3 <= m4.*SECTIONS[Sections(m4.NUMSPLITROW) - 1].AIRTOFF;
         }
         if (highlight) {
-            c.Rect({Yellow, 1}, SolidBrush(Yellow), outletAnchor.X, outletAnchor.Y, outletAnchor.X + w,
-                   outletAnchor.Y + T);
-            c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, Black, SolidBrush(Yellow));
+            const TDrawBrush ground = s.Brush(TSchematicPart::OutletHighlight);
+            c.Rect(s.Pen(TSchematicPart::OutletHighlight), ground, outletAnchor.X, outletAnchor.Y,
+                   outletAnchor.X + w, outletAnchor.Y + T);
+            c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, kBlack, ground);
         } else {
-            c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, Black, kWhite);
+            c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, kBlack, kWhiteGround);
         }
     }
 
     // Flow line into the upper circle, with the feed symbol or a plain piece
     // in its gap.
-    const TDrawPen flowPen{s.WinterColour, 3};
+    const TDrawPen flowPen = s.Pen(TSchematicPart::UpperPipe);
     c.Line(flowPen, {{X0 + B, yf}, {gapLeft, yf}});
     c.Line(flowPen, {{gapRight, yf}, {SW, yf}, {SW, Tr(H / 2.0 - 40)}, {Tr(W / 2.0 - 20), Tr(H / 2.0 - 40)}});
-    TDrawBrush textBrush = kWhite;
+    TDrawBrush textBrush = kWhiteGround;
     if (feed) {
         const int xr = gapRight, xl = xr - 2 * S;
-        c.Polygon(kBlack, SolidBrush(s.WinterColour), {{xr, yf}, {xc, yf - S}, {xl, yf}, {xc, yf + S}, {xr, yf}});
-        c.Line({Red, 3}, {{xc, yf - S}, {xc, yf - 3 * S}});
-        c.Line({Red, 3}, {{xc, yf + S}, {xc, yf + 3 * S}});
+        c.Polygon(s.Pen(TSchematicPart::FeedSymbol), s.Brush(TSchematicPart::FeedSymbol),
+                  {{xr, yf}, {xc, yf - S}, {xl, yf}, {xc, yf + S}, {xr, yf}});
+        const TDrawPen stub = s.Pen(TSchematicPart::FeedStub);
+        c.Line(stub, {{xc, yf - S}, {xc, yf - 3 * S}});
+        c.Line(stub, {{xc, yf + S}, {xc, yf + 3 * S}});
         textBrush = kClear;
         if (!on.empty())
-            c.Text(xc - c.Width(on + " "), yf - lift, on, Black, textBrush, kUpLeft);
+            c.Text(xc - c.Width(on + " "), yf - lift, on, kBlack, textBrush, kUpLeft);
         if (!off.empty())
-            c.Text(xc - c.Width(off + " "), yf + lift - T, off, Black, textBrush, kDownLeft);
+            c.Text(xc - c.Width(off + " "), yf + lift - T, off, kBlack, textBrush, kDownLeft);
     } else {
         c.Line(flowPen, {{gapLeft, yf}, {gapRight, yf}});
     }
 
     double flow = 0.0;
     if (!t.MedIn.empty()) {
-        c.Text(tx, medTop, t.MedIn, s.WinterColour, textBrush, kAwayRight);
-        c.Text(tx, medTop + T, t.Flow, Black, textBrush, kAwayRight);
+        c.Text(tx, medTop, t.MedIn, s.Colour(TSchematicPart::UpperPipe), textBrush, kAwayRight);
+        c.Text(tx, medTop + T, t.Flow, kBlack, textBrush, kAwayRight);
         flow = t.QMEDIUM;
     }
 
     // Return line from the back section into the lower circle.
     const int SK = z.SAMMELLEITUNGK;
-    c.Line({s.SummerColour, 3},
+    c.Line(s.Pen(TSchematicPart::LowerPipe),
            {upper, {SK, upper.Y}, {SK, Tr(H / 2.0 + 40)}, {Tr(W / 2.0 - 20), Tr(H / 2.0 + 40)}});
     if (!t.MedOut.empty())
-        c.Text(Tr(upper.X + 0.2 * T), Tr(upper.Y - 1.2 * T), t.MedOut, Blue, textBrush, kDownRight);
+        c.Text(Tr(upper.X + 0.2 * T), Tr(upper.Y - 1.2 * T), t.MedOut, s.Colour(TSchematicPart::WindowSupplyReturnText),
+               textBrush, kDownRight);
     return flow;
 }
 
@@ -467,14 +496,16 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
     area.Rect = Union(ClickRect(s, X0, Y0, rows), area.Body);
 
     // Front section: fin block on the right, the headers' room on the left.
+    const TDrawPen framePen = s.Pen(TSchematicPart::Frame);
+    const TDrawBrush frame = s.Brush(TSchematicPart::Frame);
     {
         const int x = X0, y = Y0;
-        c.Rect(kBlack, Hatch(Blue), x + 5 * S, y + S, x + B - S, y + Hs - S);
-        const TDrawBrush grey = SolidBrush(Grey);
-        c.Rect(kBlack, grey, x + 4 * S, y, x + 5 * S, y + Hs);
-        c.Rect(kBlack, grey, x + B - S, y, x + B, y + Hs);
-        c.Rect(kBlack, grey, x + 5 * S, y, x + B - S, y + S);
-        c.Rect(kBlack, grey, x + 5 * S, y + Hs - S, x + B - S, y + Hs);
+        c.Rect(s.Pen(TSchematicPart::ExhaustFins), s.Brush(TSchematicPart::ExhaustFins), x + 5 * S, y + S, x + B - S,
+               y + Hs - S);
+        c.Rect(framePen, frame, x + 4 * S, y, x + 5 * S, y + Hs);
+        c.Rect(framePen, frame, x + B - S, y, x + B, y + Hs);
+        c.Rect(framePen, frame, x + 5 * S, y, x + B - S, y + S);
+        c.Rect(framePen, frame, x + 5 * S, y + Hs - S, x + B - S, y + Hs);
     }
 
     const TCoilTexts t = CoilTexts(master, mode, s.Frost[N], s.In);
@@ -483,7 +514,7 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
         const int w = c.Width(t.OutletAir);
         if (w > B + c.Width("I"))
             outletAnchor.Y = std::max(outletAnchor.Y, Tr(Y0 + Hs - 1.5 * S + 2.2 * T));
-        c.Text(outletAnchor.X + B - w, outletAnchor.Y, t.OutletAir, Black, kWhite);
+        c.Text(outletAnchor.X + B - w, outletAnchor.Y, t.OutletAir, kBlack, kWhiteGround);
         area.Rect = Union(area.Rect, {outletAnchor.X + B - w, outletAnchor.X + B - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
     }
 
@@ -491,44 +522,47 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
     const double yr = Y0 + Hs - 1.5 * S;
     const int yf = Tr(yr);
     const int lineEnd = Tr(20 + z.MAXBREIT);
-    c.Line({s.SummerColour, 3}, {{X0, yf},
-                                 {z.SAMMELLEITUNGK, yf},
-                                 {z.SAMMELLEITUNGK, Tr(H / 2.0 + 40)},
-                                 {lineEnd, Tr(H / 2.0 + 40)}});
+    c.Line(s.Pen(TSchematicPart::LowerPipe), {{X0, yf},
+                                              {z.SAMMELLEITUNGK, yf},
+                                              {z.SAMMELLEITUNGK, Tr(H / 2.0 + 40)},
+                                              {lineEnd, Tr(H / 2.0 + 40)}});
     const int wI = c.Width("I");
     if (!t.MedIn.empty()) {
-        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.SummerColour, kWhite, kAwayLeft);
-        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, Black, kWhite, kAwayLeft);
+        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.Colour(TSchematicPart::LowerPipe), kWhiteGround,
+               kAwayLeft);
+        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, kBlack, kWhiteGround, kAwayLeft);
     }
 
     // The back sections' visible parts.
     for (int j = 1; j < rows; ++j) {
         const auto [x, y] = corner(j);
-        c.Rect({White, 1}, Hatch(Blue), x + 5 * S, y + S, x + B - S, y + 2 * S);
-        c.Rect({White, 1}, Hatch(Blue), x + B - 2 * S, y + 2 * S, x + B - S, y + Hs - S);
-        const TDrawBrush grey = SolidBrush(Grey);
-        c.Rect(kBlack, grey, x + 4 * S, y, x + 5 * S, y + 2 * S);
-        c.Rect(kBlack, grey, x + B - S, y, x + B, y + Hs);
-        c.Rect(kBlack, grey, x + 5 * S, y, x + B - S, y + S);
-        c.Rect(kBlack, grey, x + B - 2 * S, y + Hs - S, x + B - S, y + Hs);
+        const TDrawPen finPen = s.Pen(TSchematicPart::ExhaustRearFins);
+        const TDrawBrush fins = s.Brush(TSchematicPart::ExhaustRearFins);
+        c.Rect(finPen, fins, x + 5 * S, y + S, x + B - S, y + 2 * S);
+        c.Rect(finPen, fins, x + B - 2 * S, y + 2 * S, x + B - S, y + Hs - S);
+        c.Rect(framePen, frame, x + 4 * S, y, x + 5 * S, y + 2 * S);
+        c.Rect(framePen, frame, x + B - S, y, x + B, y + Hs);
+        c.Rect(framePen, frame, x + 5 * S, y, x + B - S, y + S);
+        c.Rect(framePen, frame, x + B - 2 * S, y + Hs - S, x + B - S, y + Hs);
     }
 
     // Headers, series connections and the flow line from the back section.
-    const TDrawBrush olive = SolidBrush(Olive);
-    const TDrawPen link{s.SummerColour, 3};
+    const TDrawPen outline = s.Pen(TSchematicPart::HeaderOutline);
+    const TDrawBrush olive = s.Brush(TSchematicPart::HeaderOutline);
+    const TDrawPen link = s.Pen(TSchematicPart::ExhaustLink);
     const TDrawPoint back = corner(k);
     const int yfl = Tr(back.Y + 1.5 * S);
     auto flowLine = [&] {
-        c.Line({s.WinterColour, 3}, {{back.X, yfl},
-                                     {z.SAMMELLEITUNGW, yfl},
-                                     {z.SAMMELLEITUNGW, Tr(H / 2.0 - 40)},
-                                     {lineEnd, Tr(H / 2.0 - 40)}});
+        c.Line(s.Pen(TSchematicPart::UpperPipe), {{back.X, yfl},
+                                                  {z.SAMMELLEITUNGW, yfl},
+                                                  {z.SAMMELLEITUNGW, Tr(H / 2.0 - 40)},
+                                                  {lineEnd, Tr(H / 2.0 - 40)}});
     };
     if (rows == 3) {
         const auto [x, y] = corner(2);
         const int yb = Tr(y + Hs - 1.5 * S);
-        c.Rect(kBlack, olive, x, y + S, x + 2 * S, y + 2 * S);
-        c.Rect(kBlack, olive, x + 2 * S, y + S, x + 3 * S, y + 2 * S);
+        c.Rect(outline, olive, x, y + S, x + 2 * S, y + 2 * S);
+        c.Rect(outline, olive, x + 2 * S, y + S, x + 3 * S, y + 2 * S);
         flowLine();
         c.Line(link, {{x, yb}, {x - S, yb}});
         c.Line(link, {{x - 2 * S, yb},
@@ -540,9 +574,9 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
     if (rows >= 2) {
         const auto [x, y] = corner(1);
         const int yb = Tr(y + Hs - 1.5 * S);
-        c.Rect(kBlack, olive, x, y + S, x + 2 * S, y + 2 * S);
-        c.Rect(kBlack, olive, x + 2 * S, y + S, x + 3 * S, y + 2 * S);
-        c.Rect(kBlack, olive, x + S, y + Hs - 2 * S, x + 2 * S, y + Hs - S);
+        c.Rect(outline, olive, x, y + S, x + 2 * S, y + 2 * S);
+        c.Rect(outline, olive, x + 2 * S, y + S, x + 3 * S, y + 2 * S);
+        c.Rect(outline, olive, x + S, y + Hs - 2 * S, x + 2 * S, y + Hs - S);
         if (rows == 2)
             flowLine();
         c.Line(link, {{x, yb}, {x - 3 * S, yb}, {x - 3 * S, Tr(y + 3.5 * S)}, {x - 2 * S, Tr(y + 3.5 * S)}});
@@ -555,17 +589,18 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
                                              {x + 2 * S, y + S}};
         // Too narrow a header is left unfilled, as its outline closes it.
         if (S > 2)
-            c.Polygon(kBlack, olive, header);
+            c.Polygon(outline, olive, header);
         else
-            c.Line(kBlack, header);
-        c.Line(kBlack, {{x + 2 * S, y + Hs - 2 * S}, {x + 3 * S, y + Hs - S}});
-        c.Rect(kBlack, olive, x, y + S, x + 2 * S, y + 2 * S);
+            c.Line(outline, header);
+        c.Line(outline, {{x + 2 * S, y + Hs - 2 * S}, {x + 3 * S, y + Hs - S}});
+        c.Rect(outline, olive, x, y + S, x + 2 * S, y + 2 * S);
         if (rows == 1)
             flowLine();
     }
 
     if (!t.MedOut.empty())
-        c.Text(back.X - c.Width(t.MedOut) - wI, Tr(yfl - 1.2 * T), t.MedOut, s.WinterColour, kWhite, kDownLeft);
+        c.Text(back.X - c.Width(t.MedOut) - wI, Tr(yfl - 1.2 * T), t.MedOut, s.Colour(TSchematicPart::UpperPipe),
+               kWhiteGround, kDownLeft);
 }
 
 int Count(int32_t n) { return std::clamp<int32_t>(n, 0, MAXCOILS); }
@@ -722,9 +757,7 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
 {
     TSchematic out;
     TOpWriter c(out.Ops, METRICS);
-    const bool winter = WinterMode(IN.DRWMODE);
-    const uint32_t winterColour = winter ? Red : Blue;
-    const uint32_t summerColour = winter ? Blue : Red;
+    const TSchematicMode view = SchematicModeOf(IN.DRWMODE);
     const int T = METRICS.Height;
     const int zl = Count(M.NUMCOILSZL);
     const int al = Count(M.NUMCOILSAL);
@@ -747,11 +780,12 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
     const double W = in.W, H = in.H;
 
     // The loop: upper and lower circle and the pump chevron.
-    c.Ellipse(kBlack, SolidBrush(winterColour), Tr(W * 0.5 - 0.5 * kTank), Tr(H * 0.5 - 60),
+    using enum TSchematicPart;
+    c.Ellipse(PenOf(view, UpperCircle), BrushOf(view, UpperCircle), Tr(W * 0.5 - 0.5 * kTank), Tr(H * 0.5 - 60),
               Tr(W * 0.5 + 0.5 * kTank), Tr(H * 0.5 - 20));
-    c.Ellipse(kBlack, SolidBrush(summerColour), Tr(W * 0.5 - 0.5 * kTank), Tr(H * 0.5 + 20),
+    c.Ellipse(PenOf(view, LowerCircle), BrushOf(view, LowerCircle), Tr(W * 0.5 - 0.5 * kTank), Tr(H * 0.5 + 20),
               Tr(W * 0.5 + 0.5 * kTank), Tr(H * 0.5 + 60));
-    c.Line({Black, 2}, {{Tr(W * 0.5), Tr(H * 0.5 - 60)}, {Tr(W * 0.5 - 20), Tr(H * 0.5 - 40)}, {Tr(W * 0.5), Tr(H * 0.5 - 20)}});
+    c.Line(PenOf(view, Pump), {{Tr(W * 0.5), Tr(H * 0.5 - 60)}, {Tr(W * 0.5 - 20), Tr(H * 0.5 - 40)}, {Tr(W * 0.5), Tr(H * 0.5 - 20)}});
 
     auto collect = [](const std::vector<TCoilArea> &areas, std::vector<TClickRect> &rects,
                       std::vector<TClickRect> &bodies) {
@@ -761,7 +795,7 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
         }
     };
     if (zl > 0) {
-        TSide s{M, in, c, SideSizes(in.W, in.H, zlDepth, T, true, IN.TopReserve, needed), winterColour, summerColour,
+        TSide s{M, in, c, SideSizes(in.W, in.H, zlDepth, T, true, IN.TopReserve, needed), view,
                 M.ZLEGARR, SchematicSupplyList(M, IN.DRWMODE), M.EFGZLEGARR};
         out.SupplySizes = s.Z;
         std::vector<TCoilArea> areas(zl);
@@ -770,14 +804,14 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
             total += SupplyCoil(s, n, areas[n - 1]);
         if (total > 0) {
             const std::string text = ONEDECIMALTEXT(total * 1000.0, IN.DEZITRENN) + " l/h";
-            c.Text(Tr(W / 2 - c.Width(text) / 2.0), Tr(H / 2 + T / 2.0), text, Black, kWhite, kDownUp);
+            c.Text(Tr(W / 2 - c.Width(text) / 2.0), Tr(H / 2 + T / 2.0), text, kBlack, kWhiteGround, kDownUp);
         }
         SeparateAreas(areas, in.W, true);
         collect(areas, out.SupplyRects, out.SupplyBodies);
     }
     if (al > 0) {
-        TSide s{M, in, c, SideSizes(in.W, in.H, alDepth, T, false, IN.TopReserve, needed), winterColour,
-                summerColour, M.ALEGARR, SchematicExhaustList(M, IN.DRWMODE), M.EFGALEGARR};
+        TSide s{M, in, c, SideSizes(in.W, in.H, alDepth, T, false, IN.TopReserve, needed), view,
+                M.ALEGARR, SchematicExhaustList(M, IN.DRWMODE), M.EFGALEGARR};
         out.ExhaustSizes = s.Z;
         std::vector<TCoilArea> areas(al);
         for (int n = 1; n <= al; ++n)

@@ -15,20 +15,10 @@
 #include "engine/model.h"
 #include "engine/numtext.h"  // the schematic's number texts
 #include "drawing/brushstyle.h"
+#include "drawing/colour.h"
+#include "drawing/schematic_style.h"
 
 namespace tw {
-
-// Colours with red in the low byte ($BBGGRR).
-namespace schematic_colour {
-constexpr uint32_t Red = 0x0000FF;
-constexpr uint32_t Blue = 0xFF0000;
-constexpr uint32_t Black = 0x000000;
-constexpr uint32_t White = 0xFFFFFF;
-constexpr uint32_t Grey = 0x808080;
-constexpr uint32_t Silver = 0xC0C0C0;
-constexpr uint32_t Olive = 0x008080;
-constexpr uint32_t Yellow = 0x00FFFF;
-}  // namespace schematic_colour
 
 // Pixel metrics of the schematic font. Height is the text cell's height,
 // the same for every string; Width the advance of a UTF-8 string.
@@ -38,14 +28,14 @@ struct TTextMetrics {
 };
 
 struct TDrawPen {
-    uint32_t Colour = schematic_colour::Black;
+    TColor Colour = kBlack;
     int Width = 1;
     bool operator==(const TDrawPen &) const = default;
 };
 
 struct TDrawBrush {
     TBrushStyle Style = TBrushStyle::Solid;
-    uint32_t Colour = schematic_colour::White;
+    TColor Colour = kWhite;
     bool operator==(const TDrawBrush &) const = default;
 };
 
@@ -71,7 +61,7 @@ struct TDrawOp {
     TDrawBrush Brush;
     std::vector<TDrawPoint> Points;
     std::string Text;
-    uint32_t TextColour = schematic_colour::Black;
+    TColor TextColour = kBlack;
     int TextWidth = 0;
     int TextHeight = 0;
 };
