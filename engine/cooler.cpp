@@ -8,6 +8,7 @@
 #include "engine/air_side.h"
 #include "engine/areas.h"
 #include "engine/bracket_step.h"
+#include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
@@ -131,7 +132,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     int32_t KREISLAUF = 0;
     if (!(ROHREPROKREIS >= 1.0) || !std::isfinite(ROHREPROKREIS) || !(E.NUMCIRC > 0.0) ||
         !Trunc32(E.NUMROWS, ROHRREIHEN) || !Trunc32(E.NUMCIRC, KREISLAUF) || KREISLAUF < 1) {
-        RESULT.FEHLER = COOLER_TOOFEWTUBES;
+        RESULT.FEHLER = COIL_TOOFEWTUBES;
         return;
     }
     double VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
@@ -141,7 +142,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     // medium (else the cuts below never end), an open outlet needs a span.
     if (!(E.MEDON < E.AIRTON) || !GEOMETRY || !UsableMedium(MED) ||
         (!FLOWFIXED && E.MEDOFF == E.MEDON)) {
-        RESULT.FEHLER = COOLER_IMPOSSIBLE;
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
         RESULT.LUFTTEMPAUS = E.AIRTON;
         RESULT.LUFTFEUCHTEAUS = E.AIRFON;
         RESULT.XAUS = XEIN;
@@ -229,7 +230,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
 
         MED = GETMEDIUMDATEN(M, E, false);
         if (!UsableMedium(MED)) {
-            RESULT.FEHLER = COOLER_IMPOSSIBLE;
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
 
@@ -245,7 +246,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                 if (E.MEDOFF < E.AIRTON)
                     break;
                 if (n >= MAXREDUCTIONS) {
-                    RESULT.FEHLER = COOLER_NOBALANCE;
+                    RESULT.FEHLER = COIL_NOBALANCE;
                     return;
                 }
                 QTRECH = 0.99 * QTRECH;
@@ -255,7 +256,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
 
         MED = GETMEDIUMDATEN(M, E, false);
         if (!UsableMedium(MED)) {
-            RESULT.FEHLER = COOLER_IMPOSSIBLE;
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
         W = VM / KREISLAUF / ROHRQUERSCHNITT;
@@ -331,7 +332,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
             ALFAAUSDRY = ALFA.ALFAAUSSEN;
             const double THETAM = GETTEMPDIFF(E, ROHRREIHEN, ROHREPROKREIS, TLAR);
             if (THETAM == IMPOSSIBLETEMPDIFF) {
-                RESULT.FEHLER = COOLER_IMPOSSIBLE;
+                RESULT.FEHLER = COIL_IMPOSSIBLE;
                 return;
             }
             QGES = AO * GETKWERT(ALFA, E, GEO) * THETAM * E.FAKTPWRRES;
@@ -343,7 +344,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         }
 
         if (WIDENTOLERANCE(QTOL, VAR_L, MAXQTOL)) {
-            RESULT.FEHLER = COOLER_NOBALANCE;
+            RESULT.FEHLER = COIL_NOBALANCE;
             return;
         }
 
@@ -372,7 +373,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                 if (TLAR > E.MEDON)
                     break;
                 if (n >= MAXREDUCTIONS) {
-                    RESULT.FEHLER = COOLER_NOBALANCE;
+                    RESULT.FEHLER = COIL_NOBALANCE;
                     return;
                 }
             }
@@ -402,7 +403,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     RESULT.LUFTPA = LUFTPA;
     const double THETAM = GETTEMPDIFF(E, ROHRREIHEN, ROHREPROKREIS, TLAR);
     if (THETAM == IMPOSSIBLETEMPDIFF || THETAM == 0.0 || !std::isfinite(THETAM)) {
-        RESULT.FEHLER = COOLER_IMPOSSIBLE;
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
         return;
     }
     const double KWERT = QGES / E.FAKTPWRRES / AO / THETAM;

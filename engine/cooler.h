@@ -10,11 +10,6 @@
 
 namespace tw {
 
-// Error codes of the cooling solver.
-constexpr int32_t COOLER_IMPOSSIBLE = 44;     // temperatures or medium unusable
-constexpr int32_t COOLER_NOBALANCE = 45;      // power balance not found in the widest band
-constexpr int32_t COOLER_TOOFEWTUBES = 163;   // fewer than one tube per circuit
-
 // Computes the cooling coil EINGABE (received by value; its MEDOFF and
 // QMEDIUM change only in the solver's copy) and writes the result into
 // RESULT. A field the solver does not reach keeps what RESULT held: after

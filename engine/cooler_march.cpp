@@ -4,6 +4,7 @@
 
 #include "engine/chain_march.h"
 #include "engine/cooler.h"
+#include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
 #include "engine/secant_step.h"
@@ -99,7 +100,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     RESULT.FEHLER = 0;
     const int NB = static_cast<int>(SUBCOILROWS.size());
     if (NB < 1 || NB > MAXSUBCOILS) {
-        RESULT.FEHLER = -100;
+        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
         return;
     }
     auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
@@ -171,9 +172,9 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     }
 
     auto noBalance = [&] {
-        RULES.FAILENTRY->FEHLER = 151;
+        RULES.FAILENTRY->FEHLER = COOLER_NOBALANCEDMEDIA;
         RULES.FAILENTRY->FEHLERTEXT = COOLERNOBALANCETEXT;
-        RESULT.FEHLER = 151;
+        RESULT.FEHLER = COOLER_NOBALANCEDMEDIA;
     };
 
     TBlockResults TEMPRESULT{};
@@ -263,7 +264,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     continue;
                 }
                 if (!Finite(BLK, WDIFF)) {
-                    RESULT.FEHLER = -100;
+                    RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
                     return;
                 }
                 Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, DZ), true);
@@ -279,7 +280,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     while (std::fabs(WDIFF) > RTOL && RTOL <= 1.0)
                         RTOL = RTOL + 0.02;
                     if (RTOL > 1.0) {
-                        RESULT.FEHLER = -100;
+                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
                         return;
                     }
                     break;
@@ -301,7 +302,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     RTOL = RTOL + 0.02;
                     VERSUCH = 0;
                     if (RTOL > 1.0) {
-                        RESULT.FEHLER = -100;
+                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
                         return;
                     }
                 }
@@ -465,7 +466,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 if (ZMANPASS > 15 && RTOLFAK == 1.0)
                     RTOLFAK = 1.2;
                 if (ZMANPASS > 30) {
-                    RESULT.FEHLER = -10;
+                    RESULT.FEHLER = MARCH_TOOMANYPASSES;
                     return;
                 }
             }

@@ -7,6 +7,7 @@
 #include "engine/air.h"
 #include "engine/air_side.h"
 #include "engine/areas.h"
+#include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
@@ -26,9 +27,6 @@ constexpr double TUBEFLOWFACTOR = 11309.733552923255;
 // above the air inlet, and the pull-back needs far fewer.
 constexpr int MAXCUTS = 2000;
 constexpr int MAXPULLBACKS = 2000;
-
-constexpr int32_t FEHLER_IMPOSSIBLE = 44;
-constexpr int32_t FEHLER_NOCONVERGENCE = 45;
 
 // Truncation toward zero into int32, saturating where the value does not fit.
 int32_t Trunc32(double v)
@@ -133,7 +131,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
     // open outlet needs a temperature drop, the flow needs a circuit.
     if (!GEOMETRY || !(E.MEDON > E.AIRTON) || (!FLOWFIXED && E.MEDOFF == E.MEDON) ||
         !(E.NUMCIRC >= 1.0) || !UsableMedium(MED)) {
-        RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
         return;
     }
 
@@ -167,7 +165,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
                 if (!(E.AIRTON > E.MEDOFF))
                     break;
                 if (++cuts > MAXCUTS) {
-                    RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+                    RESULT.FEHLER = COIL_IMPOSSIBLE;
                     return;
                 }
                 QSRECH = QSRECH * 0.95;
@@ -181,7 +179,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
 
         MED = GETMEDIUMDATEN(M, E, false);
         if (!UsableMedium(MED)) {
-            RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
         const double MEDIUMSPEED = VM / E.NUMCIRC / ROHRQUERSCHNITT;
@@ -194,7 +192,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS),
                                           E.NUMTUBES * E.NUMROWS / E.NUMCIRC, TLAR);
         if (THETAM == -99999.0) {
-            RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
 
@@ -204,7 +202,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
 
         // Slow convergence widens the band, up to about 0.06.
         if (WIDENTOLERANCE(QTOL, VAR_L, 0.06)) {
-            RESULT.FEHLER = FEHLER_NOCONVERGENCE;
+            RESULT.FEHLER = COIL_NOBALANCE;
             return;
         }
 
@@ -217,7 +215,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         int pulls = 0;
         while (TLAR >= E.MEDON) {
             if (++pulls > MAXPULLBACKS) {
-                RESULT.FEHLER = FEHLER_IMPOSSIBLE;
+                RESULT.FEHLER = COIL_IMPOSSIBLE;
                 return;
             }
             QSRECH = QSRECH * 0.9000001;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/chain_march.h"
+#include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
 #include "engine/secant_step.h"
@@ -111,7 +112,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
 
     const int NB = static_cast<int>(SUBCOILROWS.size());
     if (NB > MAXSUBCOILS) {
-        RESULT.FEHLER = -100;
+        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
         return;
     }
     auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
@@ -145,9 +146,9 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     }
 
     auto noBalance = [&] {
-        RULES.FAILENTRY->FEHLER = 101;
+        RULES.FAILENTRY->FEHLER = HEATER_NOBALANCE;
         RULES.FAILENTRY->FEHLERTEXT = NOBALANCETEXT;
-        RESULT.FEHLER = 101;
+        RESULT.FEHLER = HEATER_NOBALANCE;
     };
 
     // The lower limit of a sweep's start value of the assumed outlet.
@@ -276,14 +277,14 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                         // same solve and fails the same way through each
                         // widening of the tolerance, so give up at once, as
                         // those retries would.
-                        RESULT.FEHLER = -100;
+                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
                         return;
                     }
                     if (VERSUCH > 20) {
                         RTOL = RTOL + 0.02;
                         VERSUCH = 0;
                         if (RTOL > 1.0) {
-                            RESULT.FEHLER = -100;
+                            RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
                             return;
                         }
                     }

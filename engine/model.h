@@ -16,6 +16,7 @@
 
 #include "engine/host.h"
 #include "engine/records.h"
+#include "engine/sizing_actions.h"
 
 namespace tw {
 
@@ -174,7 +175,7 @@ struct TModel {
     double WRGBEZUGHOCH = 0.0;
 
     // Sizing protocol.
-    std::string NEXTACTION = "EXIT";
+    std::string NEXTACTION = ACTION_EXIT;
     std::string LASTAUTOACTION;
     std::string LASTPAMOD;
 
@@ -197,12 +198,10 @@ struct TModel {
     bool ZUSATZENERGIEW = false, ZUSATZENERGIES = false;
     TRangeArray<double, 1, 99> QMEDZL{}, QMEDAL{}, DELTATZL{};
     // Set-up's own working values: automatic and preset flow sums per side,
-    // the circuit count being tried, the medium speeds while sizing, and the
-    // candidate circuit counts of the coil in work.
+    // the circuit count being tried and the medium speeds while sizing.
     double MEDZLAUTO = 0.0, MEDZLFIX = 0.0, MEDALAUTO = 0.0, MEDALFIX = 0.0;
     int32_t NCZL = 0, NCAL = 0;
     double MEDIUMSPEEDZL = 0.0, MEDIUMSPEEDAL = 0.0;
-    std::vector<std::string> PCIRCUITS;
 
     // Loop-balance state of the operating case in work.
     double MEDIHIGH = 0.0, MEDILOW = 0.0, MEDIUMSPEED = 0.0;
@@ -212,8 +211,6 @@ struct TModel {
     double MEDHIGHZL = 0.0, MEDHIGHAL = 0.0, MEDLOWZL = 0.0, MEDLOWAL = 0.0;
     bool BALANCED = false;
     int32_t ZYKLUSZAHLER = 0;
-    int32_t I = 0;
-    double AIRVOLPOOL = 0.0, TEMPAIRVOLPOOL = 0.0;
     TFLUIDDP DPMEDIUM;
     TMEDIUMDATEN MEDIUMDATEN, HLPMEDIUM;
     TGeomDaten GEODATENZL, GEODATENAL;

@@ -8,6 +8,7 @@
 #include "engine/medium.h"
 #include "engine/setup_detail.h"
 #include "engine/sizing.h"
+#include "engine/sizing_actions.h"
 
 namespace tw {
 
@@ -32,7 +33,6 @@ void ResetRunState(TModel &M)
     M.MEDHIGHZL = M.MEDHIGHAL = M.MEDLOWZL = M.MEDLOWAL = 0;
     M.MEDIUMSPEEDZL = M.MEDIUMSPEEDAL = M.MEDIUMSPEED = 0;
     M.NCZL = M.NCAL = 0;
-    M.I = 0;
     M.ZYKLUSZAHLER = 0;
     M.BALANCED = false;
     M.ZUSATZENERGIEW = M.ZUSATZENERGIES = false;
@@ -264,12 +264,12 @@ TSetupResult CALCKVBASICS(TModel &M)
     AirVolumeBalance(M);
 
     if (W.CheckBox2) {
-        M.NEXTACTION = "EXIT";
+        M.NEXTACTION = ACTION_EXIT;
         SplitForVdi(M, zl);
         SplitForVdi(M, al);
     }
-    if (M.NEXTACTION == "NOVDI") {
-        M.NEXTACTION = "TOTEXIT";
+    if (M.NEXTACTION == ACTION_NOVDI) {
+        M.NEXTACTION = ACTION_TOTEXIT;
         return TSetupResult{TSetupMessage::ImpVDI, "", true};
     }
 

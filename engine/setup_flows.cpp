@@ -114,13 +114,13 @@ int32_t CircuitCount(const std::string &text)
 // limit / 1.3. With no passing count the most circuits stay, without raise.
 void ChooseCircuits(TModel &M, TSide &S, TEingabeDaten &E, int n)
 {
-    M.PCIRCUITS = GETPOSSIBLECIRCUITS2(E.NUMTUBES);
-    if (M.PCIRCUITS.empty())
+    const std::vector<std::string> candidates = GETPOSSIBLECIRCUITS2(E.NUMTUBES);
+    if (candidates.empty())
         return;  // no tube count to choose from: the circuits stay as entered
     const double limit = DpLimit(E);
     double flow = S.qmed[n];
     bool found = false;
-    for (auto it = M.PCIRCUITS.rbegin(); it != M.PCIRCUITS.rend(); ++it) {
+    for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
         S.nc = CircuitCount(*it);
         E.CONNDIA = -1;
         if (1.2 * PressureDrop(M, S, E, S.nc, flow) <= 1.15 * limit) {
@@ -255,10 +255,8 @@ void CircuitsAndHeaders(TModel &M, TSide &S)
         M.MEDIUMDATEN = GETMEDIUMDATEN(M, E, true);
         S.geo = CoilGeometry(E, 0);
         if (E.NUMCIRC == 0 || E.NUMCIRCAUTO) {
-            if (GETPOSSIBLECIRCUITS2(E.NUMTUBES).empty()) {
-                M.PCIRCUITS.clear();
+            if (GETPOSSIBLECIRCUITS2(E.NUMTUBES).empty())
                 continue;
-            }
             ChooseCircuits(M, S, E, n);
         } else {
             PressureDrop(M, S, E, E.NUMCIRC, S.qmed[n]);

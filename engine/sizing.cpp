@@ -6,6 +6,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/geometry.h"
+#include "engine/sizing_actions.h"
 
 namespace tw {
 
@@ -193,7 +194,7 @@ TEingabeDaten CHECKVDI(TModel &M, const TEingabeDaten &EINGABE)
         return CHECKCOILDEPTHREAL(R.COILGEOMETRY, rows, spacing).VDIOK;
     };
     auto impossible = [&]() {
-        M.NEXTACTION = "NOVDI";
+        M.NEXTACTION = ACTION_NOVDI;
         return EINGABE;
     };
 
@@ -225,8 +226,8 @@ TEingabeDaten CHECKVDI(TModel &M, const TEingabeDaten &EINGABE)
     while (!passes(R.ROWNUM2, R.FINSPACE2)) {
         if (R.ROWNUM2 <= 0)
             return impossible();
-        if (M.NEXTACTION == "EXIT")
-            M.NEXTACTION = "MODROWS";
+        if (M.NEXTACTION == ACTION_EXIT)
+            M.NEXTACTION = ACTION_MODROWS;
         R.ROWNUM2 -= 2;
         taken += 2;
     }

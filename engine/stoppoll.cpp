@@ -1,11 +1,13 @@
 #include "engine/stoppoll.h"
 
+#include "engine/sizing_actions.h"
+
 namespace tw {
 
 bool ZEITWACHE(TModel &M)
 {
     M.Host->PumpEvents();
-    M.NEXTACTION = "EXIT";
+    M.NEXTACTION = ACTION_EXIT;
     return M.BERECHNUNGSTOP;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/sizing.h"
+#include "engine/sizing_actions.h"
 #include "system/rating_balance.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
@@ -154,18 +155,18 @@ TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizin
         const std::string code = M.NEXTACTION;
         const double eff = efficiency();
         // Only a pass that left a code went without copy-back and class.
-        rerate = code == "EFFLOW" || code.compare(0, 6, "EFFHIG") == 0;
+        rerate = code == ACTION_EFFLOW || code.compare(0, 6, ACTION_EFFHIGH) == 0;
         if (eff > 0.0 && eff >= target && (!met || eff < met->EFF)) {
             met = design;
             met->EFF = eff;
         }
-        if (code == "EFFLOW" && (M.LASTAUTOACTION == "NONE" || M.LASTAUTOACTION == "MOREROWS")) {
+        if (code == ACTION_EFFLOW && (M.LASTAUTOACTION == STEP_NONE || M.LASTAUTOACTION == STEP_MOREROWS)) {
             // The next step would add rows.
             if (DEEPESTCOIL(M) + 2 > MAXSIZINGROWS) {
                 R.END = TSizingEnd::MaxDepth;
                 break;
             }
-            if (M.LASTAUTOACTION == "MOREROWS" && std::isfinite(lastExact) &&
+            if (M.LASTAUTOACTION == STEP_MOREROWS && std::isfinite(lastExact) &&
                 exact() - lastExact < MINROWGAIN) {
                 R.END = TSizingEnd::NoGain;
                 break;
@@ -178,19 +179,19 @@ TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizin
         if (r.BLOCKING) {
             R.END = TSizingEnd::Blocked;
             R.SETUP = r;
-            M.NEXTACTION = "EXIT";
+            M.NEXTACTION = ACTION_EXIT;
             return R;
         }
         const bool changed = SHAPES(M) != before;
         // A decision that changed nothing would repeat the same pass for ever.
         if (!changed || passes >= PASSLIMIT)
-            M.NEXTACTION = "EXIT";
-        if (M.NEXTACTION == "EXIT") {
+            M.NEXTACTION = ACTION_EXIT;
+        if (M.NEXTACTION == ACTION_EXIT) {
             rerate = rerate || changed;
             break;
         }
     }
-    M.NEXTACTION = "EXIT";
+    M.NEXTACTION = ACTION_EXIT;
 
     // The design kept is rated as a calculation without a target rates it.
     const auto rate = [&] {
@@ -200,7 +201,7 @@ TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizin
         ++R.PASSES;
         M.MINENEFF = minen;
         M.MINERPEFF = minerp;
-        M.NEXTACTION = "EXIT";
+        M.NEXTACTION = ACTION_EXIT;
     };
     if (rerate) {
         rate();
@@ -252,60 +253,60 @@ TSizingDecision APPLYSIZINGSTEP(TModel &M, TSizingForm FORM, const TSizingSteps 
     TSizingDecision d;
     bool setUp = false;
 
-    if (M.NEXTACTION == "NOVDI") {
+    if (M.NEXTACTION == ACTION_NOVDI) {
         CLEARCALCS(M, true, true, true, true, true, true);
-        M.NEXTACTION = "EXIT";
+        M.NEXTACTION = ACTION_EXIT;
     }
-    if (M.LASTAUTOACTION == "LSTFIX")
-        M.NEXTACTION = "EXIT";
+    if (M.LASTAUTOACTION == STEP_LSTFIX)
+        M.NEXTACTION = ACTION_EXIT;
 
-    if (M.NEXTACTION == "EFFLOW") {
-        if (M.LASTAUTOACTION == "NONE" || M.LASTAUTOACTION == "MOREROWS") {
-            M.LASTAUTOACTION = "MOREROWS";
+    if (M.NEXTACTION == ACTION_EFFLOW) {
+        if (M.LASTAUTOACTION == STEP_NONE || M.LASTAUTOACTION == STEP_MOREROWS) {
+            M.LASTAUTOACTION = STEP_MOREROWS;
             SHOWSTEP(M, LangKey::MehrRohr);
             ROWSTEP(M, STEPS.AddRows);
-        } else if (M.LASTAUTOACTION == "ENCPA" || M.LASTAUTOACTION == "DECPA") {
-            if (M.LASTPAMOD == "AL") {
+        } else if (M.LASTAUTOACTION == STEP_ENCPA || M.LASTAUTOACTION == STEP_DECPA) {
+            if (M.LASTPAMOD == SIDE_EXHAUST) {
                 SHOWSTEP(M, LangKey::WenigerLamZl);
                 FINSTEP(M, STEPS, TSide::Supply, "DN");
-                M.LASTPAMOD = "ZL";
+                M.LASTPAMOD = SIDE_SUPPLY;
             } else {
                 SHOWSTEP(M, LangKey::WenigerLamAl);
                 FINSTEP(M, STEPS, TSide::Exhaust, "DN");
-                M.LASTPAMOD = "AL";
+                M.LASTPAMOD = SIDE_EXHAUST;
             }
-            M.LASTAUTOACTION = "DECPA";
+            M.LASTAUTOACTION = STEP_DECPA;
         }
         setUp = ratingForm;
     }
 
-    if (M.NEXTACTION.compare(0, 6, "EFFHIG") == 0) {
+    if (M.NEXTACTION.compare(0, 6, ACTION_EFFHIGH) == 0) {
         if (ratingForm) {
             // Within 5 % above the target the efficiency is accepted.
             double v = 0.0;
             if (EFFHIGHVALUE(M.NEXTACTION, M.DEZITRENN, v) && M.MINENEFF * 1.05 > v) {
-                M.LASTAUTOACTION = "EXIT";
-                M.NEXTACTION = "EXIT";
+                M.LASTAUTOACTION = ACTION_EXIT;
+                M.NEXTACTION = ACTION_EXIT;
             }
         }
-        if (M.LASTAUTOACTION == "NONE") {
+        if (M.LASTAUTOACTION == STEP_NONE) {
             SHOWSTEP(M, LangKey::WenigerRohr);
             ROWSTEP(M, STEPS.LessRows);
-        } else if (M.LASTAUTOACTION == "MOREROWS" || M.LASTAUTOACTION == "ENCPA" ||
-                   M.LASTAUTOACTION == "DECPA") {
+        } else if (M.LASTAUTOACTION == STEP_MOREROWS || M.LASTAUTOACTION == STEP_ENCPA ||
+                   M.LASTAUTOACTION == STEP_DECPA) {
             // The first spacing step goes to the supply coils.
-            if (M.LASTPAMOD == "NONE")
-                M.LASTPAMOD = "AL";
-            if (M.LASTPAMOD == "AL") {
+            if (M.LASTPAMOD == STEP_NONE)
+                M.LASTPAMOD = SIDE_EXHAUST;
+            if (M.LASTPAMOD == SIDE_EXHAUST) {
                 SHOWSTEP(M, LangKey::MehrLamZl);
                 FINSTEP(M, STEPS, TSide::Supply, "UP");
-                M.LASTPAMOD = "ZL";
+                M.LASTPAMOD = SIDE_SUPPLY;
             } else {
                 SHOWSTEP(M, LangKey::MehrLamAl);
                 FINSTEP(M, STEPS, TSide::Exhaust, "UP");
-                M.LASTPAMOD = "AL";
+                M.LASTPAMOD = SIDE_EXHAUST;
             }
-            M.LASTAUTOACTION = M.LASTAUTOACTION == "DECPA" ? "LSTFIX" : "ENCPA";
+            M.LASTAUTOACTION = M.LASTAUTOACTION == STEP_DECPA ? STEP_LSTFIX : STEP_ENCPA;
         }
         setUp = ratingForm;
     }
@@ -314,12 +315,12 @@ TSizingDecision APPLYSIZINGSTEP(TModel &M, TSizingForm FORM, const TSizingSteps 
         // Its message is not shown, unless it blocks the calculation.
         d.SETUP = STEPS.SetUp(M);
         if (d.SETUP.BLOCKING)
-            M.NEXTACTION = "EXIT";
+            M.NEXTACTION = ACTION_EXIT;
     }
 
     d.Changed = SHAPES(M) != before;
     if (!d.Changed)
-        M.NEXTACTION = "EXIT";
+        M.NEXTACTION = ACTION_EXIT;
     return d;
 }
 

@@ -303,7 +303,6 @@ bool COILCONSTRUCTION(TModel &M, TEingabeDaten &E, const TEingabeDaten &CONSTRUC
     const int32_t circuits =
         (E.NUMCIRC > -1e9 && E.NUMCIRC < 1e9) ? static_cast<int32_t>(E.NUMCIRC) : 0;
     for (int32_t i = 1; i <= VALIDSECTIONS(E); ++i) {
-        M.I = i;
         const int32_t rows = SECTIONROWS(E, i);
         M.MEDIUMDATEN = SECTIONMEDIUMDATEN(M, E, i);
         M.DPMEDIUM = GETDRUCKABFALLFLUID(E, GEODATEN, rows, circuits, M.MEDIUMSPEED,

@@ -4,6 +4,7 @@
 
 #include "engine/mainwindow.h"
 #include "engine/reset.h"
+#include "engine/sizing_actions.h"
 #include "engine/stoppoll.h"
 #include "system/run.h"
 #include "text/lang.h"
@@ -82,9 +83,9 @@ bool TCalcController::RequestClose()
 void TCalcController::DOCALCKVS()
 {
     m_.FStartUp.RadioButton7Enabled = false;
-    m_.NEXTACTION = "EXIT";
-    m_.LASTPAMOD = "NONE";
-    m_.LASTAUTOACTION = "NONE";
+    m_.NEXTACTION = ACTION_EXIT;
+    m_.LASTPAMOD = STEP_NONE;
+    m_.LASTAUTOACTION = STEP_NONE;
     for (int n = 1; n <= MAXCOILS; ++n) {
         m_.INITIALLAMABZL[n] = {};
         m_.INITIALLAMABAL[n] = {};
@@ -113,7 +114,7 @@ void TCalcController::StartRun()
         m_.Host->ProgressChanged();
         m_.Host->SetBusy(true);
         CLEARCALCS(m_, true, true, true, true, true, true);
-        m_.LASTAUTOACTION = "NONE";
+        m_.LASTAUTOACTION = STEP_NONE;
         ValidateAndRun();
     } catch (...) {
         state_ = TCalcState::Idle;
@@ -134,7 +135,7 @@ void TCalcController::StartRun()
 void TCalcController::ValidateAndRun()
 {
     for (int passes = 1;; ++passes) {
-        m_.NEXTACTION = "EXIT";
+        m_.NEXTACTION = ACTION_EXIT;
         CLEARCALCS(m_, true, true, true, true, true, false);
         m_.Host->Redraw();
         CompleteCoilHeights(m_, cases_);
@@ -151,15 +152,15 @@ void TCalcController::ValidateAndRun()
             BERECHNENKVSYSTEM(m_, cases_);
 
         if (m_.BERECHNUNGSTOP) {
-            m_.NEXTACTION = "EXIT";
+            m_.NEXTACTION = ACTION_EXIT;
         } else {
             const std::vector<double> before = SizingFingerprint(m_);
             cases_.CalcSizingStep(m_);
             // A decision that changed no coil would repeat the same run.
             if (SizingFingerprint(m_) == before || passes >= MAXSIZINGPASSES)
-                m_.NEXTACTION = "EXIT";
+                m_.NEXTACTION = ACTION_EXIT;
         }
-        if (m_.NEXTACTION == "EXIT")
+        if (m_.NEXTACTION == ACTION_EXIT)
             break;
     }
     state_ = TCalcState::Idle;
@@ -192,7 +193,7 @@ void TCalcController::StopRun()
     m_.FStartUp.PrMessVisible = false;
     m_.Host->ProgressChanged();
     CLEARCALCS(m_, true, true, true, true, true, true);
-    m_.NEXTACTION = "EXIT";
+    m_.NEXTACTION = ACTION_EXIT;
     CommonEnd();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/medium.h"
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
+#include "engine/sizing_actions.h"
 #include "system/hclass.h"
 #include "text/lang.h"
 
@@ -61,7 +62,7 @@ std::optional<std::string> EN308ACTION(double EFF525, double MINENEFF,
                                        const std::string &DEZITRENN)
 {
     if (EFF525 < MINENEFF)
-        return std::string("EFFLOW");
+        return std::string(ACTION_EFFLOW);
     if (MINENEFF > 0.0 && EFF525 >= MINENEFF + 1.0)
         return "EFFHIGH[" +
                TRIMTEXT(NUMBERTEXT(std::trunc(EFF525 * 100.0 + 0.5) / 100.0, DEZITRENN)) + "]";

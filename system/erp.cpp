@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/numtext.h"
+#include "engine/sizing_actions.h"
 #include "system/en308.h"
 #include "text/lang.h"
 
@@ -11,10 +12,10 @@ namespace tw {
 std::string ERPACTION(double EFFERP, double MINERPEFF, const std::string &DEZITRENN)
 {
     if (EFFERP < MINERPEFF)
-        return "EFFLOW";
+        return ACTION_EFFLOW;
     if (MINERPEFF > 0.0 && EFFERP > MINERPEFF + 1.0)
         return "EFFHIGH[" + SRUNDEN(EFFERP, 2, 1, DEZITRENN) + "]";
-    return "EXIT";
+    return ACTION_EXIT;
 }
 
 std::string BERECHNENKVSYSTEMERP(TModel &M, const TBalanceCoils &COILS)
@@ -55,7 +56,7 @@ std::string BERECHNENKVSYSTEMERP(TModel &M, const TBalanceCoils &COILS)
             M.FStartUp.WErP = TRIMTEXT(NUMBERTEXT(M.EFFERP, M.DEZITRENN)) + " %";
             M.Host->ProgressChanged();
             M.NEXTACTION = ERPACTION(M.EFFERP, M.MINERPEFF, M.DEZITRENN);
-            if (M.NEXTACTION != "EXIT")
+            if (M.NEXTACTION != ACTION_EXIT)
                 return bal.RESULT;
         }
     }

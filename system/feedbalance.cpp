@@ -49,8 +49,7 @@ double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t 
                       bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN)
 {
     M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
-    M.AIRVOLPOOL = 0.0;
-    M.TEMPAIRVOLPOOL = 0.0;
+    double volume = 0.0, weighted = 0.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = INLET[n];
         const double t = SUMMER ? e.SAIRTON : e.AIRTON;
@@ -58,13 +57,13 @@ double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t 
         M.RHOL = GETLUFTDICHTE(t, f, M.LUFTDRUCK, true);
         e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
         CASELIST[n].AIRVOLUME = e.AIRVOLUME;
-        M.AIRVOLPOOL += e.AIRVOLUME20;
-        M.TEMPAIRVOLPOOL += (t + KELVIN) * e.AIRVOLUME20;
+        volume += e.AIRVOLUME20;
+        weighted += (t + KELVIN) * e.AIRVOLUME20;
     }
-    const double mean = M.TEMPAIRVOLPOOL / M.AIRVOLPOOL - KELVIN;
+    const double mean = weighted / volume - KELVIN;
     if (std::isfinite(mean))
         MEAN = mean;
-    return M.AIRVOLPOOL;
+    return volume;
 }
 
 bool FEEDDELTAT(const TModel &M, double P, double Q, double &DT)

@@ -4,6 +4,7 @@
 
 #include "engine/air.h"
 #include "engine/cooler_driver.h"
+#include "engine/error_codes.h"
 #include "engine/heater_driver.h"
 #include "engine/stoppoll.h"
 #include "text/lang.h"
@@ -130,7 +131,7 @@ TRatingEnd HEATINGSIDE(TRatingRun &R)
             R.COILS.Heater(M, eingabe, n, infotx, DELTAAIR(M), R.COILOUT[n]);
             REMEMBER(R, eingabe, before, M.ZLARR[n]);
         }
-        if (R.COILOUT[n].FEHLER == 2)
+        if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
             return TRatingEnd::Frost;
         // The heater reports "no balance" (101) in its list entry.
         if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)

@@ -7,6 +7,7 @@
 #include "engine/air.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
+#include "engine/sizing_actions.h"
 #include "engine/stoppoll.h"
 #include "system/autosize.h"
 #include "system/freezecheck.h"
@@ -157,7 +158,7 @@ void TRun::RatingPointsWithTarget()
 
     TRatingSizing sizing;
     sizing.Pass = [&] {
-        m_.NEXTACTION = "EXIT";
+        m_.NEXTACTION = ACTION_EXIT;
         CLEARCALCS(m_, true, true, true, true, true, false);
         m_.Host->Redraw();
         CompleteCoilHeights(m_, c_);

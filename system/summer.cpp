@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/air.h"
+#include "engine/error_codes.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
@@ -92,7 +93,7 @@ TSummerEnd HEATINGSIDE(TSummerRun &R)
         M.SALEGARR[n].FEHLER = 0;
         M.FStartUp.PrMess = COILPROGRESS(LangKey::HSommer, n, R.ZZAHLERS);
         R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
-        if (R.COILOUT[n].FEHLER == 2)
+        if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
             return TSummerEnd::Frost;
         if (R.COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0)
             R.ERRLASTCALC = true;
@@ -127,7 +128,7 @@ void COOLINGSIDE(TSummerRun &R)
         M.SZLEGARR[n].FEHLER = 0;
         M.FStartUp.PrMess = COILPROGRESS(LangKey::KSommer, n, R.ZZAHLERS);
         R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, R.COILOUT[n]);
-        if (n == 4 && R.COILOUT[n].FEHLER == 151) {
+        if (n == 4 && R.COILOUT[n].FEHLER == COOLER_NOBALANCEDMEDIA) {
             R.COILOUT[n].MEDAUS = M.MEDIHIGH - 1.0;
             R.COILOUT[n].MEDEIN = M.MEDILOW + 1.0;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/air.h"
+#include "engine/error_codes.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
@@ -185,7 +186,7 @@ bool TDry::whole(int32_t N)
         return false;
     if (M.TMARR.FEHLER == 0)
         M.ZLARR[N] = M.TMARR;
-    if (out.FEHLER == 151 || M.TMARR.FEHLER == 151) {
+    if (out.FEHLER == COOLER_NOBALANCEDMEDIA || M.TMARR.FEHLER == COOLER_NOBALANCEDMEDIA) {
         out.MEDAUS = M.MEDIHIGH - 1.0;
         out.MEDEIN = M.MEDILOW + 1.0;
     } else if (out.FEHLER != 0) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/air.h"
+#include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
@@ -85,13 +86,13 @@ bool TSummerEP::exhaust(int32_t N)
     const int32_t before = M.SALEGARR[N].FEHLER;
     M.SALEGARR[N].FEHLER = 0;
     COILS.Heater(M, E, N, M.FStartUp.PrMess, deltaAir(), false, out);
-    const bool silent101 = M.SALEGARR[N].FEHLER == 101;
+    const bool silent101 = M.SALEGARR[N].FEHLER == HEATER_NOBALANCE;
     if (!silent101)
         M.SALEGARR[N].FEHLER = before;
     if (M.BERECHNUNGSTOP)
         return false;
     if (silent101 && out.FEHLER == 0)
-        out.FEHLER = 101;
+        out.FEHLER = HEATER_NOBALANCE;
     if (out.FEHLER != 0) {
         ERRLASTCALC = true;
         out.MEDEIN = E.MEDON;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/air.h"
+#include "engine/error_codes.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
@@ -50,17 +51,16 @@ void SIDEAIR(TModel &M, TCoilList &LIST, int32_t COUNT, double REFTEMP, double R
              double &MEAN)
 {
     M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
-    M.AIRVOLPOOL = 0.0;
-    M.TEMPAIRVOLPOOL = 0.0;
+    double volume = 0.0, weighted = 0.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = LIST[n];
         M.RHOL = GETLUFTDICHTE(e.AIRTON, e.AIRFON, M.LUFTDRUCK, true);
         e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
-        M.AIRVOLPOOL += e.AIRVOLUME20;
-        M.TEMPAIRVOLPOOL += (e.AIRTON + KELVIN) * e.AIRVOLUME20;
+        volume += e.AIRVOLUME20;
+        weighted += (e.AIRTON + KELVIN) * e.AIRVOLUME20;
     }
-    if (M.AIRVOLPOOL != 0.0)
-        MEAN = M.TEMPAIRVOLPOOL / M.AIRVOLPOOL - KELVIN;
+    if (volume != 0.0)
+        MEAN = weighted / volume - KELVIN;
 }
 
 // Pressure, air volumes, mean inlet temperatures, start values.
@@ -96,7 +96,7 @@ TCycleEnd HEATINGSIDE(TWinterRun &R)
         M.FStartUp.PrMess = COILPROGRESS(LangKey::WinHeat, n, M.ZYKLUSZAHLER);
         M.ZLARR[n].FEHLER = 0;
         R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
-        if (R.COILOUT[n].FEHLER == 2)
+        if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
             return TCycleEnd::Frost;
         // The heater reports "no balance" (101) in its list entry.
         if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)
@@ -150,7 +150,7 @@ void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
             R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), maxalfaa, R.COILOUT[n]);
             // The driver never clears the 151 in the list entry: once set, every
             // lower limit down to 30 is tried.
-            if (M.ALARR[n].FEHLER != 151)
+            if (M.ALARR[n].FEHLER != COOLER_NOBALANCEDMEDIA)
                 break;
             maxalfaa -= 10.0;
             if (maxalfaa < 30.0)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/air.h"
+#include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
@@ -51,8 +52,8 @@ struct TWinterEP {
         COILS.Heater(M, E, N, INFOTX, DELTAAIR, false, out);
         if (M.BERECHNUNGSTOP)
             return false;
-        if (M.ZLARR[N].FEHLER == 101 && out.FEHLER == 0)
-            out.FEHLER = 101;
+        if (M.ZLARR[N].FEHLER == HEATER_NOBALANCE && out.FEHLER == 0)
+            out.FEHLER = HEATER_NOBALANCE;
         if (out.FEHLER != 0) {
             ERRLASTCALC = true;
             out.MEDEIN = E.MEDON;
@@ -201,7 +202,7 @@ bool TWinterEP::exhaust(int32_t N)
     COILS.Cooler(M, E, N, M.FStartUp.PrMess, deltaAir(), false, false, 150.0, out);
     if (M.BERECHNUNGSTOP)
         return false;
-    if (out.FEHLER == 151) {
+    if (out.FEHLER == COOLER_NOBALANCEDMEDIA) {
         out.MEDAUS = M.MEDIHIGH - 1.0;
         out.MEDEIN = M.MEDILOW + 1.0;
     } else if (out.FEHLER != 0) {

@@ -108,6 +108,9 @@ enum class DrLangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kDrLangKeyCount = 94;
+// One per key of the list above.
+#define TARNWELL_KEY_ONE(name) +1
+inline constexpr std::size_t kDrLangKeyCount = 0 TARNWELL_DRLANG_KEYS(TARNWELL_KEY_ONE);
+#undef TARNWELL_KEY_ONE
 
 } // namespace tw

@@ -219,6 +219,9 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 205;
+// One per key of the list above.
+#define TARNWELL_KEY_ONE(name) +1
+inline constexpr std::size_t kLangKeyCount = 0 TARNWELL_LANG_KEYS(TARNWELL_KEY_ONE);
+#undef TARNWELL_KEY_ONE
 
 } // namespace tw

@@ -9,6 +9,7 @@
 #include "engine/cooler.h"
 #include "engine/cooler_driver.h"
 #include "engine/cooler_march.h"
+#include "engine/error_codes.h"
 
 namespace tw {
 namespace {
@@ -232,12 +233,12 @@ TEST_F(CoolerDriver, NoBlockIsRefused)
     TEingabeDaten e = Coil();
     e.NUMSPLITROW = 0;
     const TSnapshot before = Snapshot(*m);
-    EXPECT_EQ(Run(e, PhysicsBlock, 7).FEHLER, -100);
+    EXPECT_EQ(Run(e, PhysicsBlock, 7).FEHLER, MARCH_BLOCKUNSETTLED);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Snapshot(*m), before);
     e = Coil();
     e.NUMROWS = 400;
-    EXPECT_EQ(Run(e, PhysicsBlock, 12).FEHLER, -100);
+    EXPECT_EQ(Run(e, PhysicsBlock, 12).FEHLER, MARCH_BLOCKUNSETTLED);
     EXPECT_TRUE(calls.empty());
 }
 
@@ -286,7 +287,7 @@ TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
         R = TCoilData{};
         R.MEDAUS = 1000.0;  // whatever the inlet
     };
-    EXPECT_EQ(Run(Coil(), never, 3).FEHLER, -100);
+    EXPECT_EQ(Run(Coil(), never, 3).FEHLER, MARCH_BLOCKUNSETTLED);
     // One sweep of the joint solution finds no physical block; the
     // block-by-block march then sees the same mismatch three tries running and
     // does not try the widenings, which could not change it, one by one.
@@ -301,7 +302,7 @@ TEST_F(CoolerDriver, NonFiniteBlockResultFails)
         PhysicsBlock(M, p, W, rows, a, R);
         R.LEISTUNG = std::nan("");
     };
-    EXPECT_EQ(Run(Coil(), nan).FEHLER, -100);
+    EXPECT_EQ(Run(Coil(), nan).FEHLER, MARCH_BLOCKUNSETTLED);
     EXPECT_EQ(calls.size(), 2u);  // the joint solution's first block, then the march's
     EXPECT_EQ(Snapshot(*m), before);
 }
@@ -343,9 +344,9 @@ TEST_F(CoolerDriver, SummerCoilLowersTheWetLimitBeforeGivingUp)
     e.MEDON = 10;
     e.MEDOFF = 20;
     const TCoilData r = Run(e, Alternating());
-    EXPECT_EQ(r.FEHLER, 151);
+    EXPECT_EQ(r.FEHLER, COOLER_NOBALANCEDMEDIA);
     EXPECT_EQ(DistinctLimits(calls), (std::vector<double>{80, 70, 60, 50, 40}));
-    EXPECT_EQ(m->SZLEGARR[3].FEHLER, 151);
+    EXPECT_EQ(m->SZLEGARR[3].FEHLER, COOLER_NOBALANCEDMEDIA);
     EXPECT_EQ(m->SZLEGARR[3].FEHLERTEXT, "Impossible to find balanced media data");
     EXPECT_EQ(m->ALARR[3].FEHLER, 0);
 }
@@ -360,9 +361,9 @@ TEST_F(CoolerDriver, WinterCoilGivesUpAtOnce)
     e.MEDON = 10;
     e.MEDOFF = 20;
     const TCoilData r = Run(e, Alternating());
-    EXPECT_EQ(r.FEHLER, 151);
+    EXPECT_EQ(r.FEHLER, COOLER_NOBALANCEDMEDIA);
     EXPECT_EQ(DistinctLimits(calls), (std::vector<double>{80}));
-    EXPECT_EQ(m->ALARR[3].FEHLER, 151);
+    EXPECT_EQ(m->ALARR[3].FEHLER, COOLER_NOBALANCEDMEDIA);
     EXPECT_EQ(m->ALARR[3].FEHLERTEXT, "Impossible to find balanced media data");
     EXPECT_EQ(m->SZLEGARR[3].FEHLER, 0);
 }
@@ -377,8 +378,8 @@ TEST_F(CoolerDriver, FeedCaseWithoutBalanceEnds)
     e.MEDOFF = 20;
     const TSnapshot before = Snapshot(*m);
     const TCoilData r = Run(e, Alternating(), 12, true);
-    EXPECT_TRUE(r.FEHLER == -10 || r.FEHLER == 151) << r.FEHLER;
-    if (r.FEHLER == -10) {
+    EXPECT_TRUE(r.FEHLER == MARCH_TOOMANYPASSES || r.FEHLER == COOLER_NOBALANCEDMEDIA) << r.FEHLER;
+    if (r.FEHLER == MARCH_TOOMANYPASSES) {
         EXPECT_EQ(Snapshot(*m), before);
     }
 }

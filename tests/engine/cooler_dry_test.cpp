@@ -7,6 +7,7 @@
 
 #include "engine/cooler.h"
 #include "engine/cooler_driver.h"
+#include "engine/error_codes.h"
 
 namespace tw {
 namespace {
@@ -178,8 +179,8 @@ TEST_F(CoolerDry, PartThatNeverBalancesEndsWith151)
     e.MEDOFF = 20;
     const auto before = std::make_unique<TModel>(*m);
     const TCoilData r = Run(e, Alternating());
-    EXPECT_EQ(r.FEHLER, 151);
-    EXPECT_EQ(m->TMARR.FEHLER, 151);
+    EXPECT_EQ(r.FEHLER, COOLER_NOBALANCEDMEDIA);
+    EXPECT_EQ(m->TMARR.FEHLER, COOLER_NOBALANCEDMEDIA);
     EXPECT_EQ(m->TMARR.FEHLERTEXT, "Impossible to find balanced media data");
     ExpectOnlyTmarrChanged(*before);
     // Each growing mismatch lowers the wet limit by a tenth, without floor.
@@ -227,12 +228,12 @@ TEST_F(CoolerDry, FailuresLeaveThePartRecord)
     const auto before = std::make_unique<TModel>(*m);
     TEingabeDaten e = Part();
     e.NUMSPLITROW = 0;
-    EXPECT_EQ(Run(e, PhysicsBlock, -1).FEHLER, -100);
+    EXPECT_EQ(Run(e, PhysicsBlock, -1).FEHLER, MARCH_BLOCKUNSETTLED);
     auto nan = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
         PhysicsBlock(M, p, W, rows, a, R);
         R.MEDAUS = std::nan("");
     };
-    EXPECT_EQ(Run(Part(), nan).FEHLER, -100);
+    EXPECT_EQ(Run(Part(), nan).FEHLER, MARCH_BLOCKUNSETTLED);
     auto stop = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
         PhysicsBlock(M, p, W, rows, a, R);
         M.BERECHNUNGSTOP = true;

@@ -6,6 +6,7 @@
 
 #include "engine/air.h"
 #include "engine/cooler.h"
+#include "engine/error_codes.h"
 #include "engine/medium.h"
 
 namespace tw {
@@ -146,7 +147,7 @@ TEST_F(CoolerSolver, FewerThanOneTubePerCircuitStopsBeforeTheIteration)
     d.NUMCIRC = std::nan("");
     for (const TEingabeDaten &e : {a, b, c, d}) {
         const TCoilData r = Run(e);
-        EXPECT_EQ(r.FEHLER, COOLER_TOOFEWTUBES);
+        EXPECT_EQ(r.FEHLER, COIL_TOOFEWTUBES);
         ExpectOnlySetupFields(r);
     }
 }
@@ -163,7 +164,7 @@ TEST_F(CoolerSolver, MediumNotColderThanTheAirGivesZeroDuty)
 {
     for (double medon : {26.0, 30.0, std::nan("")}) {
         const TCoilData r = Run(Block(26, 60, medon));
-        EXPECT_EQ(r.FEHLER, COOLER_IMPOSSIBLE);
+        EXPECT_EQ(r.FEHLER, COIL_IMPOSSIBLE);
         EXPECT_EQ(r.LEISTUNG, 0.0);
         EXPECT_EQ(r.KONDENSAT, 0.0);
         EXPECT_EQ(r.LUFTTEMPAUS, 26.0);
@@ -186,7 +187,7 @@ TEST_F(CoolerSolver, UnknownGeometryOrMediumIsRefused)
     c.QMEDIUM = 0;
     c.MEDOFF = 6;  // open outlet without a span
     for (const TEingabeDaten &e : {a, b, c})
-        EXPECT_EQ(Run(e).FEHLER, COOLER_IMPOSSIBLE);
+        EXPECT_EQ(Run(e).FEHLER, COIL_IMPOSSIBLE);
 }
 
 TEST_F(CoolerSolver, DryCoilKeepsItsWater)

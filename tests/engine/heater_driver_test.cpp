@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/heater_driver.h"
 #include "engine/numtext.h"
@@ -316,8 +317,8 @@ TEST(HeaterDriver, CoilThatCannotBeBalancedEndsWith101)
     };
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 7, false, false, r, flip);
-    EXPECT_EQ(r.FEHLER, 101);
-    EXPECT_EQ(m.ZLARR[1].FEHLER, 101);
+    EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE);
+    EXPECT_EQ(m.ZLARR[1].FEHLER, HEATER_NOBALANCE);
     EXPECT_EQ(m.ZLARR[1].FEHLERTEXT, NOBALANCE);
     m.ZLARR[1].FEHLER = 0;
     m.ZLARR[1].FEHLERTEXT.clear();
@@ -340,7 +341,7 @@ TEST(HeaterDriver, NoStartMarginBelowTheWarmAirEndsWith101)
         r.LEISTUNG = -7.0;
         BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r,
                                   LinearBlock(drop));
-        EXPECT_EQ(r.FEHLER, 101) << mode;
+        EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE) << mode;
         EXPECT_EQ(r.LEISTUNG, -7.0) << mode;
         TEingabeDaten &entry = mode == "HRS" ? m.ZLARR[1] : m.SALEGARR[1];
         EXPECT_EQ(entry.FEHLERTEXT, NOBALANCE) << mode;
@@ -369,11 +370,11 @@ TEST(HeaterDriver, AbandonedSweepsNeverAimBelowTheAir)
         linear(mm, p, w, cur, r);
         r.MEDAUS = std::max(r.MEDAUS, w.AIRTON);
         if (w.MEDON < w.AIRTON + 1e-3)
-            r.FEHLER = 45;  // the solver gives up on a medium as cold as the air
+            r.FEHLER = COIL_NOBALANCE;  // the solver gives up on a medium as cold as the air
     };
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, floored);
-    EXPECT_EQ(r.FEHLER, 101);
+    EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE);
     EXPECT_EQ(m.ZLARR[1].FEHLERTEXT, NOBALANCE);
 }
 
@@ -386,13 +387,13 @@ TEST(HeaterDriver, FailedBlocksAreNeverAcceptedAndEndWithMinus100)
     long calls = 0;
     THeaterBlockSolver fail = [&](TModel &, bool, TEingabeDaten w, int32_t, TCoilData &r) {
         ++calls;
-        r.FEHLER = 44;
+        r.FEHLER = COIL_IMPOSSIBLE;
         r.MEDAUS = w.MEDOFF;  // stale values that would look balanced
         r.LEISTUNG = 1.0;
     };
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, fail);
-    EXPECT_EQ(r.FEHLER, -100);
+    EXPECT_EQ(r.FEHLER, MARCH_BLOCKUNSETTLED);
     // The joint solution stops at its first failed block; the march gives up
     // at its first: a retry of the same inlet can only fail again.
     EXPECT_EQ(calls, 2);
@@ -413,11 +414,11 @@ TEST(HeaterDriver, LaterBlockThatFailsAtItsStartInletEndsWithMinus100AtOnce)
     THeaterBlockSolver firstOnly = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
         linear(mm, p, w, cur, r);
         if (cur > w.NUMROWS)
-            r.FEHLER = 45;
+            r.FEHLER = COIL_NOBALANCE;
     };
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, firstOnly);
-    EXPECT_EQ(r.FEHLER, -100);
+    EXPECT_EQ(r.FEHLER, MARCH_BLOCKUNSETTLED);
     EXPECT_LT(calls, 30);
 }
 
@@ -431,7 +432,7 @@ TEST(HeaterDriver, TooManyBlocksEndWithMinus100)
     TCoilData r;
     BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r,
                               LinearBlock(drop, &calls));
-    EXPECT_EQ(r.FEHLER, -100);
+    EXPECT_EQ(r.FEHLER, MARCH_BLOCKUNSETTLED);
     EXPECT_EQ(calls, 0);
 }
 

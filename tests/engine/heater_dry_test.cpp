@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/error_codes.h"
 #include "engine/heater_driver.h"
 #include "engine/numtext.h"
 #include "heater_test_coils.h"
@@ -171,8 +172,8 @@ TEST(DryHeater, NoBalanceGoesIntoThePartRecord)
     m.AIRMAXTEMP = 60.0;
     TCoilData r;
     BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 12, false, r, flip);
-    EXPECT_EQ(r.FEHLER, 101);
-    EXPECT_EQ(m.TMARR.FEHLER, 101);
+    EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE);
+    EXPECT_EQ(m.TMARR.FEHLER, HEATER_NOBALANCE);
     EXPECT_EQ(m.TMARR.FEHLERTEXT, "Impossible to find balanced media data");
     m.TMARR.FEHLER = 0;
     m.TMARR.FEHLERTEXT.clear();

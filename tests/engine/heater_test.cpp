@@ -7,6 +7,7 @@
 
 #include "engine/air.h"
 #include "engine/areas.h"
+#include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/heater.h"
 #include "engine/heater_driver.h"
@@ -157,7 +158,7 @@ TEST(HeaterSolver, StarvedDeepBlockEndsEitherWay)
     if (r.FEHLER == 0) {
         ExpectHeatingBlockInvariants(e, r);
     } else {
-        EXPECT_EQ(r.FEHLER, 45);
+        EXPECT_EQ(r.FEHLER, COIL_NOBALANCE);
         EXPECT_EQ(r, EarlyReturnShape(r));
     }
 }
@@ -305,7 +306,7 @@ TEST(HeaterSolver, ImpossibleBlocksEndWith44AndThePartialRecord)
         const auto t0 = std::chrono::steady_clock::now();
         BERECHNENERHITZERWASSER(m, true, e, 4, r);
         EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << c.what;
-        EXPECT_EQ(r.FEHLER, 44) << c.what;
+        EXPECT_EQ(r.FEHLER, COIL_IMPOSSIBLE) << c.what;
         EXPECT_EQ(r, EarlyReturnShape(r)) << c.what;
         EXPECT_EQ(r.POWERRES, 0.0);
     }

@@ -2,6 +2,8 @@
 
 #include "engine/reset.h"
 
+#include "engine/error_codes.h"
+
 namespace tw {
 namespace {
 
@@ -27,7 +29,7 @@ TEingabeDaten CalculatedCoil(const std::string &name)
     e.MEDKPA2 = 12;
     e.KONDENSAT = 1.5;
     e.KONDENSAT1 = 0.5;
-    e.FEHLER = 151;
+    e.FEHLER = COOLER_NOBALANCEDMEDIA;
     e.MSTARR = -15;
     e.FLACHE3 = 7;
     e.TOBFLAECH = 5;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/error_codes.h"
 #include "engine/model.h"
 #include "system/balance.h"
 #include "text/lang.h"
@@ -80,10 +81,10 @@ struct FakeLoop {
         TEingabeDaten &L = winter ? M.ZLARR[n] : M.SALEGARR[n];
         const int code = heaterCode ? heaterCode(heaterCalls, n, 0.0) : 0;
         if (code == 101) {
-            L.FEHLER = 101;
+            L.FEHLER = HEATER_NOBALANCE;
             L.FEHLERTEXT = "Impossible to find balanced media data";
             if (!heaterSilent101)
-                R.FEHLER = 101;
+                R.FEHLER = HEATER_NOBALANCE;
             return;
         }
         R.FEHLER = code;
@@ -108,8 +109,8 @@ struct FakeLoop {
         TEingabeDaten &L = winter ? M.ALARR[n] : M.SZLEGARR[n];
         const int code = coolerCode ? coolerCode(coolerCalls, n, maxalfaa) : 0;
         if (code == 151) {
-            L.FEHLER = 151;
-            R.FEHLER = 151;
+            L.FEHLER = COOLER_NOBALANCEDMEDIA;
+            R.FEHLER = COOLER_NOBALANCEDMEDIA;
             return;
         }
         R.FEHLER = code;

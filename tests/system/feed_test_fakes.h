@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/error_codes.h"
 #include "tests/engine/heater_test_coils.h"
 #include "engine/model.h"
 #include "system/balance.h"
@@ -95,8 +96,8 @@ struct FakeFeed {
             const bool winter = E.CALCMODE == "HRS";
             TEingabeDaten *L = wor ? &M.EPZLEGARRZLONLY[n] : winter ? &M.EPZLEGARR[n] : &M.SEPALEGARR[n];
             compute(M, E, 'H', n, L, !winter, R);
-            if (R.FEHLER == 101) {  // the driver reports it only in a list entry
-                (winter ? M.ZLARR[n] : M.SALEGARR[n]).FEHLER = 101;
+            if (R.FEHLER == HEATER_NOBALANCE) {  // the driver reports it only in a list entry
+                (winter ? M.ZLARR[n] : M.SALEGARR[n]).FEHLER = HEATER_NOBALANCE;
                 L->FEHLER = 0;
                 R.FEHLER = 0;
             }

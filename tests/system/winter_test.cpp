@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "balance_test_fakes.h"
+#include "engine/error_codes.h"
 #include "system/winter.h"
 
 namespace tw {
@@ -163,7 +164,7 @@ TEST(WinterBalance, HeaterNoBalanceInItsListEntryIsACoilError)
     // No results, but the working lists go back.
     EXPECT_TRUE(r.Stored);
     EXPECT_TRUE(M.ZLEGARR[1].TAUSCHER1.empty());
-    EXPECT_EQ(M.ZLEGARR[1].FEHLER, 101);
+    EXPECT_EQ(M.ZLEGARR[1].FEHLER, HEATER_NOBALANCE);
     EXPECT_TRUE(M.FStartUp.WWinter.empty());
 }
 

@@ -115,13 +115,13 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 205u);
+    EXPECT_EQ(LangTraits::names().size(), TFLang::kKeyCount);
     expectCompleteSets<TFLang>({});
 }
 
 TEST(Completeness, DrLangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFDrLang::kKeyCount, 94u);
+    EXPECT_EQ(DrLangTraits::names().size(), TFDrLang::kKeyCount);
     expectCompleteSets<TFDrLang>({});
 }
 
