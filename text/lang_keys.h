@@ -151,6 +151,7 @@
     X(PriceWait) \
     X(DoPriceShow) \
     X(SommerEPNotOK) \
+    X(WinterEPNotOK) \
     X(ErrAddEnegry) \
     X(ErrAirSpeed) \
     X(ClModeSel) \
@@ -219,6 +220,6 @@ enum class LangKey : int {
 #undef TARNWELL_KEY_ENUMERATOR
 };
 
-inline constexpr std::size_t kLangKeyCount = 205;
+inline constexpr std::size_t kLangKeyCount = 206;
 
 } // namespace tw

@@ -115,7 +115,7 @@ void expectCompleteSets(std::set<std::string_view> keysWithoutSets)
 
 TEST(Completeness, LangKeysAllHaveTextsInEverySet)
 {
-    EXPECT_EQ(TFLang::kKeyCount, 205u);
+    EXPECT_EQ(TFLang::kKeyCount, 206u);
     expectCompleteSets<TFLang>({});
 }
 
