@@ -400,11 +400,18 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
         // The medium the exhaust coils get back is warmer than the air of
         // one of them, beyond the tolerance: that coil would warm its air
         // with the feed's heat, which no cooling coil of the loop can be
-        // computed as. A balance that says otherwise is none.
+        // computed as. A balance that says otherwise is none; a loop whose
+        // high end has settled so stays so (the start values alone may lie
+        // above the exhaust air for a few cycles).
         bool warmerThanExhaust = false;
         for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
             warmerThanExhaust = warmerThanExhaust || !(M.EPALEGARR[n].AIRTON + tol > M.EHOFF);
-        tooWarm = !warmerThanExhaust ? 0 : balanced ? FEEDSTALLCYCLES : tooWarm + 1;
+        if (!warmerThanExhaust)
+            tooWarm = 0;
+        else if (balanced)
+            tooWarm = FEEDSTALLCYCLES;
+        else
+            tooWarm = std::fabs(M.DIFFHIGH) < tol ? tooWarm + 1 : 0;
         settledWithError = settled && run.ERRLASTCALC ? settledWithError + 1 : 0;
         if (tooWarm >= FEEDSTALLCYCLES) {
             DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);

@@ -83,6 +83,9 @@ TEST(GeneratedProjects, FeedCasesThatOnceFailed)
         // The feed leaves the loop warmer than the exhaust air.
         {33, TCaseBox::CbClWinterEP, LangKey::WinterEPNotOK, 100000, "loop warmer than the exhaust air"},
         {113, TCaseBox::CbClWinterEP, LangKey::WinterEPNotOK, 20000, "balanced past an exhaust coil's air"},
+        // Its start values lie above the exhaust air for the first cycles,
+        // then the loop settles below it and balances.
+        {99, TCaseBox::CbClWinterEP, std::nullopt, 20000, "warm start values only"},
         // A supply coil that finds no balance in every cycle of a settled
         // loop: given up after three cycles, not after 36.
         {59, TCaseBox::CbClWinterEP, LangKey::UngenauWinterEP, 5000, "settled with a failing coil"},
