@@ -277,7 +277,13 @@ void TRun::SummerEP(bool summerAllowed)
         return;
     const bool coldFeedFailed = TRIMTEXT(text) == TRIMTEXT(Text(LangKey::ErrAddEnegry));
     const bool summerResults = m_.NUMCOILSZL >= 1 && !IsEmptyText(m_.SZLEGARR[1].TAUSCHER1);
-    if (!coldFeedFailed || !summerResults)
+    // The supply-only case calculates only coils with a cold feed and a
+    // target temperature: without one it would calculate nothing, so the
+    // question is not asked.
+    bool anyTarget = false;
+    for (int n = 1; n <= m_.NUMCOILSZL; ++n)
+        anyTarget = anyTarget || (m_.ZLEGARR[n].SUSEADDPWR > 0 && m_.ZLEGARR[n].STRGTTEMP != 0.0);
+    if (!coldFeedFailed || !summerResults || !anyTarget)
         return;
     if (!m_.Host->AskYesNo(Text(LangKey::ClSommerEPwoAL), Text(LangKey::Frage)))
         return;

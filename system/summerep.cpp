@@ -9,6 +9,7 @@
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "engine/secant_step.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
 #include "text/lang.h"
@@ -113,6 +114,10 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
     const double given = rec.SADDPWR;
     const double trgt = rec.STRGTTEMP;
     bool done = false;
+    // The air outlet falls with the cooling power almost in proportion: once
+    // two passes toward the target are known, the secant through them takes
+    // the next step in place of a quarter of the miss.
+    TSecantStep secant;
     for (int pass = 1; pass <= SUMMERFEEDPASSES && !done; ++pass) {
         M.HLPMEDIUM = GETMEDIUMDATEN(M, WORK, false);
         const double q = M.SEPZLEGARR[N].QMEDIUM;
@@ -146,16 +151,22 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
             } else {
                 const double span = WORK.SAIRTON - out.LUFTTEMPAUS;
                 const double perkw = out.LEISTUNG / span * 0.25;
+                const double miss = out.LUFTTEMPAUS - trgt;
+                const bool tooWarm = out.LUFTTEMPAUS > trgt + TEMPTOLERANCE;
+                const bool tooCold = out.LUFTTEMPAUS < trgt - TEMPTOLERANCE;
+                secant.Add(P, miss);
+                double next = 0.0;
                 if (span == 0.0 || !std::isfinite(perkw)) {
                     POWERFAIL = true;
                     done = true;
-                } else if (out.LUFTTEMPAUS > trgt + TEMPTOLERANCE) {
-                    if (cuts >= 3)
-                        done = true;
-                    else
-                        P += std::fabs(out.LUFTTEMPAUS - trgt) * perkw;
-                } else if (out.LUFTTEMPAUS < trgt - TEMPTOLERANCE) {
-                    P -= std::fabs(out.LUFTTEMPAUS - trgt) * perkw;
+                } else if (tooWarm && cuts >= 3) {
+                    done = true;
+                } else if ((tooWarm || tooCold) && secant.Next(next) && next > 0.0) {
+                    P = next;
+                } else if (tooWarm) {
+                    P += std::fabs(miss) * perkw;
+                } else if (tooCold) {
+                    P -= std::fabs(miss) * perkw;
                 } else {
                     done = true;
                 }

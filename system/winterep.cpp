@@ -8,6 +8,7 @@
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "engine/secant_step.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
 #include "text/lang.h"
@@ -34,6 +35,9 @@ struct TWinterEP {
     // was held at 0 because the loop alone is too warm for the feed.
     bool BOUNDHIT = false;
     std::vector<bool> POWERTOLOW = std::vector<bool>(100, false);
+    // Feed power each coil's target iteration settled on in the last cycle
+    // (below 0: none yet).
+    std::vector<double> LASTFEED = std::vector<double>(100, -1.0);
 
     double deltaAir() const
     {
@@ -87,7 +91,11 @@ TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
     double low = rec.AIRTON1;
     double high = LASTAIROUT(rec);
     if (high != low) {
+        // The air power still missing at the last cycle's coil, on top of
+        // the feed that coil already had.
         power = (rec.TRGTTEMP - low) * power / (high - low) - p0;
+        if (LASTFEED[N] >= 0.0)
+            power += LASTFEED[N];
         if (!(power >= 0.0))
             power = 0.0;
     }
@@ -95,10 +103,38 @@ TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
     const double ton = rec.ADDPWRON;
     const double band = M.FStartUp.SlRechTol / 20.0;
     bool heldAtZero = false;
+    // The last pass ran with the power cut to the feed's limit.
+    bool atLimit = false;
+    double rise = 0.0;
+    // The loop medium never gets closer than 2 K to the feed's supply
+    // temperature: the power is cut by 1 % steps until it stays below, or
+    // held at 0 when the loop alone is already too warm.
+    const auto limitPower = [&] {
+        riseOf(power, N, rise);
+        atLimit = false;
+        if (ton - 2.0 < M.MEDIHIGH) {
+            power = 0.0;
+            rise = 0.0;
+            heldAtZero = true;
+            return;
+        }
+        for (int k = 0; k < 1000 && ton - 2.0 < M.MEDIHIGH + rise; ++k) {
+            power *= 0.99;
+            riseOf(power, N, rise);
+            atLimit = true;
+        }
+    };
+    // The start power, scaled from the last cycle's coil, is held to the
+    // limit as every later step is: a medium inlet above it is no coil the
+    // heater can balance.
+    if (power > 0.0)
+        limitPower();
+    // The air outlet grows with the feed power almost in proportion: once
+    // two passes are known the secant through them takes the next step.
+    TSecantStep secant;
     for (int pass = 1;; ++pass) {
         if (ZEITWACHE(M))
             return TStep::Stop;
-        double rise = 0.0;
         riseOf(power, N, rise);
         M.DELTATZL[N] = rise;
         E.MEDON = M.MEDIHIGH + rise;
@@ -114,8 +150,10 @@ TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
         // Without feed the air is already too warm: no feed is needed.
         if (power == 0.0 && dT <= 0.0)
             break;
-        // The loop alone is too warm for the feed, the air still too cold.
-        if (heldAtZero && dT > 0.0) {
+        // The loop alone is too warm for the feed, or the feed already lifts
+        // the medium to its limit, and the air is still too cold: more power
+        // cannot reach the target, and raising it again only repeats the cut.
+        if ((heldAtZero || atLimit) && dT > 0.0) {
             POWERTOLOW[N] = true;
             break;
         }
@@ -124,27 +162,23 @@ TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
             break;
         }
         const double w = dT * M.HLPMEDIUM.RHOM * M.HLPMEDIUM.CPM * 1000.0 / 1000.0 / 3600.0;
-        if (power == 0.0) {
+        double next = 0.0;
+        if (COILOUT[N].FEHLER == 0)
+            secant.Add(power, dT);
+        if (secant.Next(next) && std::isfinite(next)) {
+            power = next > 0.0 ? next : 0.0;
+        } else if (power == 0.0) {
             power += (std::fabs(dT) / 5.0 + 2.0) * w;
         } else {
             const double fak = dT < 0.0 ? std::fabs(1.0 / (dT / 15.0 - 1.0)) : dT / 15.0 + 1.0;
             power *= fak;
         }
         power = FINITEOR0(power);
-        riseOf(power, N, rise);
-        if (ton - 2.0 < M.MEDIHIGH) {
-            power = 0.0;
-            rise = 0.0;
-            heldAtZero = true;
-        } else {
-            for (int k = 0; k < 1000 && ton - 2.0 < M.MEDIHIGH + rise; ++k) {
-                power *= 0.99;
-                riseOf(power, N, rise);
-            }
-        }
+        limitPower();
         M.DELTATZL[N] = rise;
     }
     M.EPZLEGARR[N].CADDPWR = FINITEOR0(power);
+    LASTFEED[N] = M.EPZLEGARR[N].CADDPWR;
     return TStep::Go;
 }
 
@@ -296,6 +330,10 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     M.MEDILOW = mid - s;
 
     TLoopStep step;
+    // Consecutive cycles that cannot lead to a balance: the feed leaves the
+    // loop warmer than an exhaust coil's air, or the loop has settled while
+    // a coil still fails.
+    int tooWarm = 0, settledWithError = 0;
     for (;;) {
         ++M.COUNTERS.BALANCECYCLES;
         const double handed = M.MEDIHIGH;
@@ -359,11 +397,35 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
             HIDEPROGRESS(M);
             return "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
         }
-        if (!balanced) {
+        const bool settled = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        // The medium the exhaust coils get back is warmer than the air of
+        // one of them, beyond the tolerance: that coil would warm its air
+        // with the feed's heat, which no cooling coil of the loop can be
+        // computed as. A balance that says otherwise is none; a loop whose
+        // high end has settled so stays so (the start values alone may lie
+        // above the exhaust air for a few cycles).
+        bool warmerThanExhaust = false;
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+            warmerThanExhaust = warmerThanExhaust || !(M.EPALEGARR[n].AIRTON + tol > M.EHOFF);
+        if (!warmerThanExhaust)
+            tooWarm = 0;
+        else if (balanced)
+            tooWarm = FEEDSTALLCYCLES;
+        else
+            tooWarm = std::fabs(M.DIFFHIGH) < tol ? tooWarm + 1 : 0;
+        settledWithError = settled && run.ERRLASTCALC ? settledWithError + 1 : 0;
+        if (tooWarm >= FEEDSTALLCYCLES) {
+            DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
+            HIDEPROGRESS(M);
+            return FLang().text(LangKey::WinterEPNotOK);
+        }
+        if (!balanced && settledWithError < FEEDSTALLCYCLES) {
             if (!run.ERRLASTCALC)
                 M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
             continue;
         }
+        // Balanced, or settled for good with a coil that finds no balance:
+        // further cycles would repeat the same failing coil.
         if (run.ERRLASTCALC) {
             DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
             HIDEPROGRESS(M);

@@ -9,11 +9,16 @@
 
 namespace tw {
 
-// Returns "", "WARNING" + the inaccuracy warning, or a feed message naming
-// the coil. A stop returns at once with the text as it stood.
+// Returns "", "WARNING" + the inaccuracy warning, WinterEPNotOK (the feed
+// leaves the loop warmer than an exhaust coil's air), or a feed message
+// naming the coil. A stop returns at once with the text as it stood.
 std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS = RealFeedCoils());
 
 // The cycle limit of the case: the warning comes with cycle 36.
 constexpr int WINTEREPCYCLES = 35;
+
+// Consecutive cycles after which a balance that cannot come is given up:
+// the loop warmer than an exhaust coil's air, or settled while a coil fails.
+constexpr int FEEDSTALLCYCLES = 3;
 
 }  // namespace tw

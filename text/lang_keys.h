@@ -151,6 +151,7 @@
     X(PriceWait) \
     X(DoPriceShow) \
     X(SommerEPNotOK) \
+    X(WinterEPNotOK) \
     X(ErrAddEnegry) \
     X(ErrAirSpeed) \
     X(ClModeSel) \

@@ -311,6 +311,11 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia "
      "supplementare oltre limite",
      "it is not possible to calculate the summer conditions with the requested additional energy"},
+    {K::WinterEPNotOK,
+     "Winterfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "impossibile calcolare funzionamento invernale con energia supplementare, richiesta energia "
+     "supplementare oltre limite",
+     "it is not possible to calculate the winter conditions with the requested additional energy"},
     {K::ErrAddEnegry,
      "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die "
      "erforderliche Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen "

@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <functional>
 
+#include "project/kvsfile.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 
@@ -127,7 +129,7 @@ std::vector<std::string> CaseFindings(const TModel &M, const std::string *ONLY)
     return out;
 }
 
-TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT)
+TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool ALONE)
 {
     TCaseProbe p;
     p.Case = CaseBoxName(BOX);
@@ -139,7 +141,7 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT)
     }
     for (TCaseBox b : AllCaseBoxes())
         SetCaseFlag(run.M, b, b == BOX);
-    if (BOX == TCaseBox::CbClSommerEP)
+    if (BOX == TCaseBox::CbClSommerEP && !ALONE)
         SetCaseFlag(run.M, TCaseBox::CbClSommer, true);
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
@@ -176,6 +178,12 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT)
                                      side == 0 ? "supply" : "exhaust", n, (*l)[n].FEHLER,
                                      (*l)[n].FEHLERTEXT.c_str());
             }
+    // TARNWELL_PROBE_SAVE=PREFIX: the calculated project goes to
+    // PREFIX.CASE.KVS, to compare results between builds.
+    if (const char *save = std::getenv("TARNWELL_PROBE_SAVE")) {
+        std::ofstream out(std::string(save) + "." + p.Case + ".KVS", std::ios::binary);
+        out << BuildProjectText(run.M, 0.0);
+    }
     p.Cycles = run.M.COUNTERS.BALANCECYCLES;
     p.Solves = run.M.COUNTERS.COILSOLVES;
     p.Messages = run.Host.Messages;
@@ -188,6 +196,14 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT)
         if (c.Name == list)
             p.Calculated = CaseCalculated(run.M, c);
     p.Findings = CaseFindings(run.M, &list);
+    // The cold feed that fails asks for its supply-only variant, which the
+    // host answers with Yes: its results are checked with it.
+    if (BOX == TCaseBox::CbClSommerEP) {
+        const std::string only = "summer cold feed supply only";
+        for (const std::string &f : CaseFindings(run.M, &only))
+            if (std::find(p.Findings.begin(), p.Findings.end(), f) == p.Findings.end())
+                p.Findings.push_back(f);
+    }
     return p;
 }
 

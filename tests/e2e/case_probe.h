@@ -29,9 +29,10 @@ std::string CaseBoxName(TCaseBox BOX);
 // Every case box in the order of the calculation run.
 std::vector<TCaseBox> AllCaseBoxes();
 
-// The project given as the text of a project file, only BOX ticked (the summer case too for the cold feed, whose supply-only
-// question needs it), calculated; a run over LIMIT seconds is stopped.
-TCaseProbe ProbeCase(const std::string &PROJECTTEXT, TCaseBox BOX, double LIMIT);
+// The project given as the text of a project file, only BOX ticked (the
+// summer case too for the cold feed, whose supply-only question needs it,
+// unless ALONE), calculated; a run over LIMIT seconds is stopped.
+TCaseProbe ProbeCase(const std::string &PROJECTTEXT, TCaseBox BOX, double LIMIT, bool ALONE = false);
 
 // A ticked case that should have given results or a message but gave
 // neither.

@@ -35,6 +35,8 @@ TEST(FaultProjects, CasesBalanceOrSayWhy)
         {"coldfeed-silent.KVS", TCaseBox::CbClSommerEP},
         // Results kept with the loop open by 12-15 %.
         {"heatfeed-open-balance.KVS", TCaseBox::CbClSommerEP},
+        // Its heat feed left the loop warmer than the exhaust air.
+        {"heatfeed-open-balance.KVS", TCaseBox::CbClWinterEP},
         {"drying-open-balance.KVS", TCaseBox::CbClSommerDrying},
         // A summer coil error kept the drivers' writes without designations.
         {"drying-open-balance.KVS", TCaseBox::CbClSommer},

@@ -8,12 +8,15 @@
 // seconds a case may take before it counts as running away.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/case_probe.h"
 #include "tests/e2e/project_generator.h"
+#include "text/lang.h"
 
 namespace tw::reference {
 namespace {
@@ -54,6 +57,62 @@ TEST(GeneratedProjects, EveryCaseBalancesOrSaysWhy)
     }
     for (const auto &[kind, n] : byKind)
         std::printf("%s: %d cases\n", kind.c_str(), n);
+}
+
+// Feed cases of generated projects that once failed, each on its own cause:
+// it keeps results that pass every check, or none and says why, within a
+// bound on the single-coil solves (the same count on every build, unlike the
+// time).
+TEST(GeneratedProjects, FeedCasesThatOnceFailed)
+{
+    struct TRow {
+        uint32_t Seed;
+        TCaseBox Box;
+        std::optional<LangKey> Message;  // none and part of this message shown; else results
+        int64_t MaxSolves;
+        const char *Cause;
+    };
+    const TRow rows[] = {
+        // Coil 1 has no feed: the supply-only case calculates coils 3 and 5,
+        // as its sheets and file section show it.
+        {5, TCaseBox::CbClWinterEPZlOnly, std::nullopt, 2000, "supply-only without feed on coil 1"},
+        // The start power of a cycle lifted the medium 60 K past the feed's
+        // limit; with the air short of its target at that limit, the power
+        // was raised and cut again in every pass.
+        {13, TCaseBox::CbClWinterEP, LangKey::AddPwrOnZuTief, 2000, "target beyond the feed's limit"},
+        // The feed leaves the loop warmer than the exhaust air.
+        {33, TCaseBox::CbClWinterEP, LangKey::WinterEPNotOK, 100000, "loop warmer than the exhaust air"},
+        {113, TCaseBox::CbClWinterEP, LangKey::WinterEPNotOK, 20000, "balanced past an exhaust coil's air"},
+        // Its start values lie above the exhaust air for the first cycles,
+        // then the loop settles below it and balances.
+        {99, TCaseBox::CbClWinterEP, std::nullopt, 20000, "warm start values only"},
+        // A supply coil that finds no balance in every cycle of a settled
+        // loop: given up after three cycles, not after 36.
+        {59, TCaseBox::CbClWinterEP, LangKey::UngenauWinterEP, 5000, "settled with a failing coil"},
+    };
+    for (const TRow &r : rows) {
+        const TGeneratedProject g = GenerateProject(r.Seed);
+        const TCaseProbe p = ProbeCase(g.Text, r.Box, 120.0);
+        SCOPED_TRACE(g.Summary + ", case " + p.Case + ": " + r.Cause);
+        EXPECT_TRUE(FailureKinds(p).empty());
+        EXPECT_LE(p.Solves, r.MaxSolves);
+        EXPECT_EQ(p.Calculated, !r.Message);
+        if (!r.Message)
+            continue;
+        const std::string text = FLang().text(*r.Message);
+        EXPECT_TRUE(std::any_of(p.Messages.begin(), p.Messages.end(),
+                                [&](const std::string &m) { return m.find(text) != std::string::npos; }))
+            << text;
+    }
+}
+
+// The cold feed's target iteration steps by the secant of its passes: a
+// target the coil cannot reach costs a few passes of each cycle, not twenty.
+TEST(GeneratedProjects, ColdFeedTargetTakesFewPasses)
+{
+    const TCaseProbe p = ProbeCase(GenerateProject(42).Text, TCaseBox::CbClSommerEP, 120.0, true);
+    EXPECT_TRUE(FailureKinds(p).empty());
+    EXPECT_LE(p.Solves, 60000);
 }
 
 // The generator's projects pass the coil validation and read back as written.

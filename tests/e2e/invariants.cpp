@@ -169,7 +169,15 @@ std::vector<TCaseLists> AllCaseLists(const TModel &M)
 
 bool CaseCalculated(const TModel &M, const TCaseLists &C)
 {
-    // As the program decides it: from the case's own first supply record.
+    // As the program decides it: from the case's own first supply record;
+    // a supply-only case calculates only the coils with a feed and a target,
+    // and its sheets and file section show it when any coil has results.
+    if (!C.AL) {
+        for (int n = 1; n <= M.NUMCOILSZL; ++n)
+            if (Calculated((*C.ZL)[n]))
+                return true;
+        return false;
+    }
     return M.NUMCOILSZL >= 1 && Calculated((*C.ZL)[1]);
 }
 

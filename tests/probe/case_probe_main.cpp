@@ -2,13 +2,16 @@
 // prints per case: time, balance cycles, coil solves, whether results were
 // kept, the messages and the broken invariants.
 //
-//   tarnwell_caseprobe [-t SECONDS] FILE.KVS [CASE ...]
-//   tarnwell_caseprobe [-t SECONDS] --seeds FIRST COUNT
+//   tarnwell_caseprobe [-t SECONDS] [--alone] FILE.KVS [CASE ...]
+//   tarnwell_caseprobe [-t SECONDS] [--alone] --seeds FIRST COUNT [CASE ...]
+//   tarnwell_caseprobe --dump SEED          (the generated project file)
 //
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
 // projects FIRST .. FIRST + COUNT - 1 run with the cases they tick, and the
-// failures are counted by kind.
+// failures are counted by kind. --alone: the cold feed without the summer
+// case the run otherwise ticks with it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,7 +31,8 @@ namespace {
 void Print(const TCaseProbe &p, bool all)
 {
     const std::vector<std::string> kinds = FailureKinds(p);
-    if (!all && kinds.empty())
+    // Seeds: failures, and cases slower than the second a case may take.
+    if (!all && kinds.empty() && p.Seconds <= 1.0)
         return;
     std::string k;
     for (const std::string &s : kinds)
@@ -53,8 +57,15 @@ int main(int argc, char **argv)
         limit = std::atof(argv[i + 1]);
         i += 2;
     }
+    bool alone = false;
+    if (i < argc && std::string(argv[i]) == "--alone") {
+        alone = true;
+        ++i;
+    }
     if (i + 2 < argc && std::string(argv[i]) == "--seeds") {
         const long first = std::atol(argv[i + 1]), count = std::atol(argv[i + 2]);
+        // Case names after the seeds keep only those cases of each project.
+        std::vector<std::string> only(argv + i + 3, argv + argc);
         std::map<std::string, int> byKind;
         int failedProjects = 0;
         double slowest = 0.0;
@@ -63,7 +74,9 @@ int main(int argc, char **argv)
             std::printf("%s\n", g.Summary.c_str());
             bool failed = false;
             for (TCaseBox b : g.Cases) {
-                const TCaseProbe p = ProbeCase(g.Text, b, limit);
+                if (!only.empty() && std::find(only.begin(), only.end(), CaseBoxName(b)) == only.end())
+                    continue;
+                const TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
                 slowest = std::max(slowest, p.Seconds);
                 for (const std::string &k : FailureKinds(p)) {
                     ++byKind[k];
@@ -78,8 +91,12 @@ int main(int argc, char **argv)
             std::printf("  %-14s %d cases\n", k.c_str(), n);
         return failedProjects == 0 ? 0 : 1;
     }
+    if (i + 1 < argc && std::string(argv[i]) == "--dump") {
+        std::fputs(GenerateProject(static_cast<uint32_t>(std::atol(argv[i + 1]))).Text.c_str(), stdout);
+        return 0;
+    }
     if (i >= argc) {
-        std::fprintf(stderr, "usage: %s [-t SECONDS] FILE.KVS [CASE ...] | --seeds FIRST COUNT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [-t SECONDS] [--alone] FILE.KVS [CASE ...] | --seeds FIRST COUNT [CASE ...] | --dump SEED\n", argv[0]);
         return 2;
     }
     std::ifstream in(argv[i], std::ios::binary);
@@ -93,6 +110,6 @@ int main(int argc, char **argv)
     if (boxes.empty())
         boxes = AllCaseBoxes();
     for (TCaseBox b : boxes)
-        Print(ProbeCase(text.str(), b, limit), true);
+        Print(ProbeCase(text.str(), b, limit, alone), true);
     return 0;
 }

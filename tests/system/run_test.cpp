@@ -247,6 +247,7 @@ TEST_F(RunTest, ColdFeedFailureAsksForTheSupplyOnlyCase)
         bool answer;
         bool asked;
         bool supplyOnly;
+        double target = 20.0;  // of supply coil 1's cold feed; 0: none
     };
     const std::string fail = FLang().text(LangKey::ErrAddEnegry);
     const Row rows[] = {
@@ -255,10 +256,14 @@ TEST_F(RunTest, ColdFeedFailureAsksForTheSupplyOnlyCase)
         {"padded failure text, yes", "  " + fail + "\r\n", true, true, true, true},
         {"no summer results", fail, false, true, false, false},
         {"another text", "Error 2", true, true, false, false},
+        // The supply-only case would calculate no coil.
+        {"no feed with a target", fail, true, true, false, false, 0.0},
     };
     for (const Row &row : rows) {
         SCOPED_TRACE(row.what);
         SetUp();
+        m.ZLEGARR[1].SUSEADDPWR = 1;
+        m.ZLEGARR[1].STRGTTEMP = row.target;
         summerEPText = row.text;
         m.DOCALCSUMMER = row.summer;
         host.answer = row.answer;

@@ -87,13 +87,16 @@ TEST(WinterEPBalance, CycleLimitWarningAndWidening)
 
 TEST(WinterEPBalance, ErrorInEveryCycleLeavesNoDesignations)
 {
+    // The loop settles at once; a coil that still fails is given up after
+    // three settled cycles, not at the cycle limit.
     for (const int code : {-100, 101}) {
         TModel M;
         FillLoop(M);
         FakeFeed fake;
         fake.code = [code](char kind, int, int) { return kind == (code == 101 ? 'H' : 'C') ? code : 0; };
         const std::string r = BERECHNENKVSYSTEMWINTEREP(M, fake.coils());
-        EXPECT_EQ(M.ZYKLUSZAHLER, 36) << code;
+        EXPECT_GE(M.ZYKLUSZAHLER, FEEDSTALLCYCLES) << code;
+        EXPECT_LE(M.ZYKLUSZAHLER, FEEDSTALLCYCLES + 1) << code;
         EXPECT_EQ(r.rfind("WARNING", 0), 0u);
         EXPECT_TRUE(M.EPZLEGARR[1].TAUSCHER1.empty()) << code;
         for (const auto &c : fake.calls)
@@ -233,16 +236,71 @@ TEST(WinterEPTarget, MendedEndsOfTheIteration)
         EXPECT_EQ(run.M.EPZLEGARR[1].CADDPWR, 0.0);
         EXPECT_LE(run.heaterMedon.size(), 2u * run.M.ZYKLUSZAHLER);
     }
-    {  // target never met: the pass bound ends each cycle's iteration
+    {  // air deaf to the feed: the power climbs to the feed's limit, where a
+       // pass still short of the target ends the iteration; said after the balance
         TargetRun run(20.0, [](int) { return 15.0; });
         run.M.EPZLEGARR[1].ADDPWRQTY = 0.0;  // derived from the power, passes the checks
         EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(run.M, run.fake.coils()),
-                  "WARNING" + FLang().text(LangKey::UngenauWinterEP));
-        EXPECT_EQ(run.heaterMedon.size(),
-                  static_cast<size_t>(WINTERFEEDPASSES * run.M.ZYKLUSZAHLER));
+                  FLang().text(LangKey::AddPwrOnZuTief) + " [Coil A]");
+        EXPECT_LT(run.heaterMedon.size(), static_cast<size_t>(WINTERFEEDPASSES));
+        EXPECT_LE(run.heaterMedon.back(), 80.0 - 2.0);
+        EXPECT_GT(run.heaterMedon.back(), 80.0 - 2.0 - 1.0);
         EXPECT_TRUE(std::isfinite(run.M.EPZLEGARR[1].CADDPWR));
         EXPECT_GT(run.M.EPZLEGARR[1].CADDPWR, 0.0);
     }
+}
+
+TEST(WinterEPTarget, StartPowerHeldToTheFeedLimit)
+{
+    // The last cycle's coil heated its air from 0 to 10 degC with 100 kW; for
+    // 20 degC the start step asks 100 kW more, a rise far past the limit of
+    // a feed at 30 degC. The first pass already runs at that limit.
+    TargetRun run(20.0, [](int) { return 15.0; }, 30.0);
+    TEingabeDaten &e = run.M.EPZLEGARR[1];
+    e.PWR1 = 100.0;
+    e.AIRTON1 = 0.0;
+    e.AIRTOFF1 = 10.0;
+    run.fake.stopAtCall = 2;  // the second pass
+    BERECHNENKVSYSTEMWINTEREP(run.M, run.fake.coils());
+    ASSERT_EQ(run.heaterMedon.size(), 1u);
+    EXPECT_LE(run.heaterMedon[0], 30.0 - 2.0);
+    EXPECT_GT(run.heaterMedon[0], 0.99 * (30.0 - 2.0));
+}
+
+TEST(WinterEPTarget, SecantReachesALinearTargetInFewPasses)
+{
+    // Air halfway between its inlet and the medium inlet: each cycle's
+    // iteration needs the start step and at most two secant steps.
+    TargetRun run(20.0, [](int) { return 0.0; });
+    run.M.EPZLEGARR[1].ADDPWRQTY = 0.0;  // derived from the power, passes the checks
+    run.fake.airOut = [&run](const TModel &, const TEingabeDaten &E, char kind, int) {
+        if (kind != 'H')
+            return E.AIRTON - 3.0;
+        run.heaterMedon.push_back(E.MEDON);
+        return E.AIRTON + 0.5 * (E.MEDON - E.AIRTON);
+    };
+    EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(run.M, run.fake.coils()), "");
+    EXPECT_LE(run.heaterMedon.size(), 4u * run.M.ZYKLUSZAHLER);
+    EXPECT_NEAR(run.M.EPZLEGARR[1].AIRTOFF1, 20.0, 0.15);
+}
+
+TEST(WinterEPBalance, LoopWarmerThanTheExhaustAirEndsWithItsMessage)
+{
+    // The fed supply coil hands 30 degC back to an exhaust coil whose air
+    // enters at 22 degC: no cooling coil can take that. The case says so
+    // after three such cycles, or at once when such a loop balances, and
+    // keeps nothing.
+    TModel M;
+    FillLoop(M);
+    FakeFeed fake;
+    fake.after = [](TModel &, const TEingabeDaten &, char kind, int, TCoilData &R) {
+        if (kind == 'H')
+            R.MEDAUS = 30.0;
+    };
+    EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(M, fake.coils()), FLang().text(LangKey::WinterEPNotOK));
+    EXPECT_LE(M.ZYKLUSZAHLER, FEEDSTALLCYCLES);
+    EXPECT_TRUE(M.EPZLEGARR[1].TAUSCHER1.empty());
+    EXPECT_TRUE(M.EPALEGARR[1].TAUSCHER1.empty());
 }
 
 TEST(WinterEPBalance, OneCoilPerSideAveragesTheLowEnd)

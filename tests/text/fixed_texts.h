@@ -282,6 +282,11 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia "
      "supplementare oltre limite",
      "it is not possible to calculate the summer conditions with the requested additional energy"},
+    {"WinterEPNotOK",
+     "Winterfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "impossibile calcolare funzionamento invernale con energia supplementare, richiesta energia "
+     "supplementare oltre limite",
+     "it is not possible to calculate the winter conditions with the requested additional energy"},
     {"ErrAddEnegry",
      "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die "
      "erforderliche Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen "

@@ -38,7 +38,7 @@ void expectFixedTexts(const FixedText (&fixed)[N])
 
 TEST(FixedTexts, LangTableHoldsEveryFixedText)
 {
-    EXPECT_EQ(std::size(kFixedLangTexts), 190u);
+    EXPECT_EQ(std::size(kFixedLangTexts), 191u);
     expectFixedTexts<TFLang>(kFixedLangTexts);
 }
 
