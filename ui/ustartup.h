@@ -236,7 +236,7 @@ private:
     void BuildComponents();
     void BuildSchematic();
     bool SchematicEvent(QObject *watched, QEvent *event);
-    void ChooseCase(QRadioButton *BUTTON, int MODE);
+    void ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE);
     void LayoutCaseSelector();
     // Widens the medium list to its texts; returns the target block's width.
     int FitRightColumn();
@@ -277,7 +277,7 @@ private:
     QElapsedTimer outputsSynced_;    // since a progress change was last shown
     std::string kvsFilePath_ = "NIL";
     std::string missingPath_;  // a project file named at start that does not exist
-    int drwMode_ = 1;
+    int drwMode_ = static_cast<int>(TSchematicMode::W);  // the case the schematic shows
     int panPos_ = 0;  // corner of the case selector: 1..4, 0 none
 
     bool textsApplied_ = false;   // the first show has put the texts in place

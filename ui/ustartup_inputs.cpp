@@ -393,7 +393,7 @@ void TFStartUp::SpracheSetzen()
         forms->FWorkMode->WriteTexts();
 
     // The schematic shows the winter case.
-    drwMode_ = 1;
+    drwMode_ = static_cast<int>(TSchematicMode::W);
     RadioButton1->setChecked(true);
     DrwIndikator->setText(text(LangKey::Winterdaten));
     DrwIndikator->adjustSize();

@@ -210,19 +210,19 @@ void TFStartUp::ShowDRWSwitch()
     Panel1->raise();
 }
 
-void TFStartUp::RadioButton1MouseDown() { ChooseCase(RadioButton1, 1); }
-void TFStartUp::RadioButton2MouseDown() { ChooseCase(RadioButton2, 2); }
-void TFStartUp::RadioButton3MouseDown() { ChooseCase(RadioButton3, 3); }
-void TFStartUp::RadioButton4MouseDown() { ChooseCase(RadioButton4, 4); }
-void TFStartUp::RadioButton7MouseDown() { ChooseCase(RadioButton7, 5); }
+void TFStartUp::RadioButton1MouseDown() { ChooseCase(RadioButton1, TSchematicMode::W); }
+void TFStartUp::RadioButton2MouseDown() { ChooseCase(RadioButton2, TSchematicMode::WEP); }
+void TFStartUp::RadioButton3MouseDown() { ChooseCase(RadioButton3, TSchematicMode::S); }
+void TFStartUp::RadioButton4MouseDown() { ChooseCase(RadioButton4, TSchematicMode::SEP); }
+void TFStartUp::RadioButton7MouseDown() { ChooseCase(RadioButton7, TSchematicMode::EFG); }
 
-void TFStartUp::ChooseCase(QRadioButton *BUTTON, int MODE)
+void TFStartUp::ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE)
 {
     if (!BUTTON->isEnabled())
         return;
-    drwMode_ = MODE;
+    drwMode_ = static_cast<int>(MODE);
     BUTTON->setChecked(true);
-    DrwIndikator->setText(Q(FLang().text(CaseLabelKey(MODE))));
+    DrwIndikator->setText(Q(FLang().text(CaseLabelKey(drwMode_))));
     DrwIndikator->adjustSize();
     Panel1->hide();
     Redraw();

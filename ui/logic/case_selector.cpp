@@ -50,11 +50,11 @@ TCaseButtons CaseButtonsEnabled(const TModel &M)
 
 LangKey CaseLabelKey(int32_t DRWMODE)
 {
-    switch (DRWMODE) {
-    case 2: return LangKey::WinterdatenMitEnergie;
-    case 3: return LangKey::Sommerdaten;
-    case 4: return LangKey::SommerdatenMitEnergie;
-    case 5: return LangKey::WinterDatenEFG;
+    switch (SchematicModeOf(DRWMODE)) {
+    case TSchematicMode::WEP: return LangKey::WinterdatenMitEnergie;
+    case TSchematicMode::S: return LangKey::Sommerdaten;
+    case TSchematicMode::SEP: return LangKey::SommerdatenMitEnergie;
+    case TSchematicMode::EFG: return LangKey::WinterDatenEFG;
     default: return LangKey::Winterdaten;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "drawing/schematic_style.h"
 #include "engine/model.h"
 #include "text/lang_keys.h"
 

@@ -202,10 +202,11 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
     const std::string &dz = in.DEZITRENN;
     TCoilTexts t;
     std::string temp, hum;
-    if (in.DRWMODE == 3 || in.DRWMODE == 4) {
+    if (const TSchematicMode shown = SchematicModeOf(in.DRWMODE);
+        shown == TSchematicMode::S || shown == TSchematicMode::SEP) {
         temp = PLAINNUMBERTEXT(master.SAIRTON, dz);
         hum = PLAINNUMBERTEXT(master.SAIRFON, dz);
-    } else if (in.DRWMODE == 5) {
+    } else if (SchematicModeOf(in.DRWMODE) == TSchematicMode::EFG) {
         temp = ONEDECIMALTEXT(frost.AIRTON, dz);
         hum = WHOLENUMBERTEXT(frost.AIRFON, dz);
     } else {
@@ -401,10 +402,10 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     const int xc = gapRight - S;
     const int lift = FeedTextLift(S, T);
     std::string on, off;
-    if (feed && s.In.DRWMODE == 2) {
+    if (feed && SchematicModeOf(s.In.DRWMODE) == TSchematicMode::WEP) {
         on = ONEDECIMALTEXT(mode.ADDPWRON, s.In.DEZITRENN) + "°C";
         off = ONEDECIMALTEXT(mode.ADDPWROFF, s.In.DEZITRENN) + "°C";
-    } else if (feed && s.In.DRWMODE == 4) {
+    } else if (feed && SchematicModeOf(s.In.DRWMODE) == TSchematicMode::SEP) {
         on = ONEDECIMALTEXT(mode.SADDPWRON, s.In.DEZITRENN) + "°C";
         off = ONEDECIMALTEXT(mode.SADDPWROFF, s.In.DEZITRENN) + "°C";
     }
@@ -420,7 +421,7 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
             outletAnchor.Y = std::max(outletAnchor.Y, medTop + 2 * T);
         area.Rect = Union(area.Rect, {outletAnchor.X, outletAnchor.X + w - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
         bool highlight = false;
-        if (s.In.DRWMODE == 4) {
+        if (SchematicModeOf(s.In.DRWMODE) == TSchematicMode::SEP) {
             // The cold feed could not bring the air down to its target.
             const TEingabeDaten &m4 = s.M.SEPZLEGARR[N];
             highlight = !(m4.SADDPWR > 0) && m4.STRGTTEMP + 0.3 <= m4.*SECTIONS[Sections(m4.NUMSPLITROW) - 1].AIRTOFF;
@@ -611,22 +612,22 @@ int Count(int32_t n) { return std::clamp<int32_t>(n, 0, MAXCOILS); }
 
 const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE)
 {
-    switch (DRWMODE) {
-    case 2: return M.EPZLEGARR;
-    case 3: return M.SZLEGARR;
-    case 4: return M.SEPZLEGARR;
-    case 5: return M.EFGZLEGARR;
+    switch (SchematicModeOf(DRWMODE)) {
+    case TSchematicMode::WEP: return M.EPZLEGARR;
+    case TSchematicMode::S: return M.SZLEGARR;
+    case TSchematicMode::SEP: return M.SEPZLEGARR;
+    case TSchematicMode::EFG: return M.EFGZLEGARR;
     default: return M.ZLEGARR;
     }
 }
 
 const TCoilList &SchematicExhaustList(const TModel &M, int DRWMODE)
 {
-    switch (DRWMODE) {
-    case 2: return M.EPALEGARR;
-    case 3: return M.SALEGARR;
-    case 4: return M.SEPALEGARR;
-    case 5: return M.EFGALEGARR;
+    switch (SchematicModeOf(DRWMODE)) {
+    case TSchematicMode::WEP: return M.EPALEGARR;
+    case TSchematicMode::S: return M.SALEGARR;
+    case TSchematicMode::SEP: return M.SEPALEGARR;
+    case TSchematicMode::EFG: return M.EFGALEGARR;
     default: return M.ALEGARR;
     }
 }
