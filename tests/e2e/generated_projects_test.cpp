@@ -56,6 +56,32 @@ TEST(GeneratedProjects, EveryCaseBalancesOrSaysWhy)
         std::printf("%s: %d cases\n", kind.c_str(), n);
 }
 
+// Generated designs that once failed, each for its own cause: the summer and
+// winter loops ended with the sides' powers far apart and the reconciliation
+// spread the gap equally over large and small coils (and over the later
+// sections of a cooling coil by section 1's power), pushing air outlets past
+// their inlets (17, 24, 25, 28, 32); a supply coil handed a medium inlet below
+// the exhaust side's highest air inlet marched its blocks to and fro a
+// thousand passes a cycle (19: 600,000 coil solves in 5 s).
+TEST(GeneratedProjects, MendedSeeds)
+{
+    struct Case {
+        uint32_t Seed;
+        TCaseBox Box;
+    };
+    const Case cases[] = {
+        {17, TCaseBox::CbClSommer}, {24, TCaseBox::CbClSommer}, {25, TCaseBox::CbClWinter},
+        {28, TCaseBox::CbClSommer}, {32, TCaseBox::CbClSommer}, {19, TCaseBox::CbClSommer},
+    };
+    for (const Case &c : cases) {
+        const TGeneratedProject g = GenerateProject(c.Seed);
+        const TCaseProbe p = ProbeCase(g.Text, c.Box, 60.0);
+        EXPECT_TRUE(FailureKinds(p).empty()) << g.Summary << ": " << p.Case << " "
+                                             << (p.Findings.empty() ? "" : p.Findings.front());
+        EXPECT_LT(p.Solves, 50000) << g.Summary << ": " << p.Case;
+    }
+}
+
 // The generator's projects pass the coil validation and read back as written.
 TEST(GeneratedProjects, AreValidAndStable)
 {

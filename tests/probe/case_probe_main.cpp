@@ -4,6 +4,7 @@
 //
 //   tarnwell_caseprobe [-t SECONDS] FILE.KVS [CASE ...]
 //   tarnwell_caseprobe [-t SECONDS] --seeds FIRST COUNT
+//   tarnwell_caseprobe --write SEED FILE.KVS
 //
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
@@ -77,6 +78,12 @@ int main(int argc, char **argv)
         for (const auto &[k, n] : byKind)
             std::printf("  %-14s %d cases\n", k.c_str(), n);
         return failedProjects == 0 ? 0 : 1;
+    }
+    if (i + 2 < argc && std::string(argv[i]) == "--write") {
+        // The generated project SEED as a project file, to probe it case by case.
+        std::ofstream out(argv[i + 2], std::ios::binary);
+        out << GenerateProject(static_cast<uint32_t>(std::atol(argv[i + 1]))).Text;
+        return out ? 0 : 1;
     }
     if (i >= argc) {
         std::fprintf(stderr, "usage: %s [-t SECONDS] FILE.KVS [CASE ...] | --seeds FIRST COUNT\n", argv[0]);
