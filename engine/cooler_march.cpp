@@ -112,6 +112,29 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     // its blocks must then reach down to that inlet.
     const double COLDLIMIT = std::min(M.AIRMINTEMP, W.MEDON);
 
+    // A coil handed a medium no colder than its air (its air enters below the
+    // loop's low leg: unequal inlets on one side) cannot cool that air. It
+    // passes air and medium through unchanged, rather than marching its
+    // blocks to an inlet they can never meet, and lowering that inlet.
+    if (!RULES.ADDENERGY && !RULES.DRY && !(W.MEDON < RULES.AIRTON)) {
+        TCoilData IDLE;
+        IDLE.LUFTTEMPAUS = RULES.AIRTON;
+        IDLE.LUFTFEUCHTEAUS = RULES.AIRFON;
+        IDLE.AIRVOLOUT = W.AIRVOLUME;
+        IDLE.MEDAUS = W.MEDON;
+        IDLE.LEISTUNG = 0.0;
+        TEingabeDaten B = W;
+        B.AIRTON = RULES.AIRTON;
+        B.AIRFON = RULES.AIRFON;
+        TBlockResults IDLEBLOCKS{};
+        for (int k = 1; k <= NB; ++k)
+            IDLEBLOCKS[static_cast<std::size_t>(k)] = BLOCKVALUES(B, IDLE);
+        ACCEPTCOIL(RESULT, RULES.AIRTON, RULES.AIRFON, 0.0, W.MEDON, W.MEDON, W.QMEDIUM);
+        WriteSections(RULES, SUBCOILROWS, IDLEBLOCKS, 0.0,
+                      {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, W.MEDON});
+        return;
+    }
+
     if (M.ROWBLOCKCHAIN) {
         // The assumed outlet lies between the medium inlet and the air inlet.
         const double OUTLET = W.MEDOFF > W.MEDON && W.MEDOFF < RULES.AIRTON

@@ -62,7 +62,10 @@ TEST(GeneratedProjects, EveryCaseBalancesOrSaysWhy)
 // sections of a cooling coil by section 1's power), pushing air outlets past
 // their inlets (17, 24, 25, 28, 32); a supply coil handed a medium inlet below
 // the exhaust side's highest air inlet marched its blocks to and fro a
-// thousand passes a cycle (19: 600,000 coil solves in 5 s).
+// thousand passes a cycle (19: 600,000 coil solves in 5 s); a cooling coil
+// whose air enters below the loop's low leg lowered its own medium inlet by
+// kelvins to march at all and cooled its air below that inlet (66, 127 summer
+// supply coils, 124 winter exhaust coil).
 TEST(GeneratedProjects, MendedSeeds)
 {
     struct Case {
@@ -72,6 +75,7 @@ TEST(GeneratedProjects, MendedSeeds)
     const Case cases[] = {
         {17, TCaseBox::CbClSommer}, {24, TCaseBox::CbClSommer}, {25, TCaseBox::CbClWinter},
         {28, TCaseBox::CbClSommer}, {32, TCaseBox::CbClSommer}, {19, TCaseBox::CbClSommer},
+        {66, TCaseBox::CbClSommer}, {127, TCaseBox::CbClSommer}, {124, TCaseBox::CbClWinter},
     };
     for (const Case &c : cases) {
         const TGeneratedProject g = GenerateProject(c.Seed);
