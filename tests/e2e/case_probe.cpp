@@ -198,6 +198,9 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT)
                 }
             }
         }
+    if (trace)
+        std::fprintf(stderr, "efficiencies: winter %g summer %g EN308 %g ErP %g\n", run.M.EFFWINTER,
+                     run.M.EFFSOMMER, run.M.EFF525, run.M.EFFERP);
     p.Cycles = run.M.COUNTERS.BALANCECYCLES;
     p.Solves = run.M.COUNTERS.COILSOLVES;
     p.Messages = run.Host.Messages;
