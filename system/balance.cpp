@@ -270,9 +270,11 @@ void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double 
 
 double POWERSHARE(const TEingabeDaten &E, double SIDEPOWER, int32_t COUNT, double HALF)
 {
-    const double share = HALF * COILPOWER(E) / SIDEPOWER;
-    if (std::isfinite(share) && SIDEPOWER != 0.0)
-        return share;
+    if (SIDEPOWER != 0.0) {
+        const double share = HALF * COILPOWER(E) / SIDEPOWER;
+        if (std::isfinite(share))
+            return share;
+    }
     return COUNT > 0 ? HALF / COUNT : 0.0;
 }
 
