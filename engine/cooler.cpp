@@ -243,8 +243,16 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
                 if (ZEITWACHE(M))
                     return;
                 E.MEDOFF = E.MEDON + QTRECH * 3600.0 / (VM * MED.RHOM * MED.CPM * 1000.0);
-                if (E.MEDOFF < E.AIRTON)
+                if (E.MEDOFF < E.AIRTON) {
+                    // A power within the last 1 % cut of the medium's limit
+                    // counts as cut, however it got there: a bracket whose
+                    // steps creep up to the limit from below never cuts.
+                    const double LIMIT =
+                        (E.AIRTON - E.MEDON) * VM * MED.RHOM * MED.CPM * 1000.0 / 3600.0;
+                    if (n == 0 && QTRECH >= 0.99 * LIMIT)
+                        CAPPED = true;
                     break;
+                }
                 if (n >= MAXREDUCTIONS) {
                     RESULT.FEHLER = COIL_NOBALANCE;
                     return;

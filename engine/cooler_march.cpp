@@ -1,5 +1,6 @@
 #include "engine/cooler_march.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/chain_march.h"
@@ -106,19 +107,47 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
     const TCoolerBlockSolver SOLVE = SOLVER ? SOLVER : TCoolerBlockSolver(BERECHNENKUEHLERWASSER);
     const std::string &DZ = M.DEZITRENN;
+    // No block needs its medium colder than the cold side's air, nor colder
+    // than the coil's own medium inlet: during the balance the loop may hand
+    // a coil an inlet below the cold side's mean (or highest) air inlet, and
+    // its blocks must then reach down to that inlet.
+    const double COLDLIMIT = std::min(M.AIRMINTEMP, W.MEDON);
+
+    // A coil handed a medium no colder than its air (its air enters below the
+    // loop's low leg: unequal inlets on one side) cannot cool that air. It
+    // passes air and medium through unchanged, rather than marching its
+    // blocks to an inlet they can never meet, and lowering that inlet.
+    if (!RULES.ADDENERGY && !RULES.DRY && !(W.MEDON < RULES.AIRTON)) {
+        TCoilData IDLE;
+        IDLE.LUFTTEMPAUS = RULES.AIRTON;
+        IDLE.LUFTFEUCHTEAUS = RULES.AIRFON;
+        IDLE.AIRVOLOUT = W.AIRVOLUME;
+        IDLE.MEDAUS = W.MEDON;
+        IDLE.LEISTUNG = 0.0;
+        TEingabeDaten B = W;
+        B.AIRTON = RULES.AIRTON;
+        B.AIRFON = RULES.AIRFON;
+        TBlockResults IDLEBLOCKS{};
+        for (int k = 1; k <= NB; ++k)
+            IDLEBLOCKS[static_cast<std::size_t>(k)] = BLOCKVALUES(B, IDLE);
+        ACCEPTCOIL(RESULT, RULES.AIRTON, RULES.AIRFON, 0.0, W.MEDON, W.MEDON, W.QMEDIUM);
+        WriteSections(RULES, SUBCOILROWS, IDLEBLOCKS, 0.0,
+                      {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, W.MEDON});
+        return;
+    }
 
     if (M.ROWBLOCKCHAIN) {
         // The assumed outlet lies between the medium inlet and the air inlet.
         const double OUTLET = W.MEDOFF > W.MEDON && W.MEDOFF < RULES.AIRTON
                                   ? W.MEDOFF
                                   : W.MEDON + 0.5 * (RULES.AIRTON - W.MEDON);
-        // A block colder than the cold side's air (outside the feed and
-        // drying cases) is never a settled block of the march either.
+        // A block colder than that limit (outside the feed and drying cases)
+        // is never a settled block of the march either.
         const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
             B.MEDOFF = 0.0;
             SOLVE(M, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
             return OUT.FEHLER == 0 && Finite(OUT, OUT.MEDAUS) &&
-                   (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < M.AIRMINTEMP));
+                   (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < COLDLIMIT));
         };
         TChainCoil C;
         switch (CHAINCOIL(M, W, SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, INFOTX, BLOCK, C)) {
@@ -319,8 +348,9 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                     ABANDONED = true;
                     break;
                 }
-            } else if (TMEDON < M.AIRMINTEMP && !RULES.ADDENERGY) {
-                // Colder than the cold side's air: raise the outlet estimate.
+            } else if (TMEDON < COLDLIMIT && !RULES.ADDENERGY) {
+                // Colder than the cold side's air and the coil's inlet: raise
+                // the outlet estimate.
                 MKORREKTUR = TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - TMEDOFF) / 4.0;
                 ABANDONED = true;
                 break;

@@ -134,6 +134,25 @@ void REMEMBERLOOP(TModel &M, double LO, double HI)
     M.LASTLOOPVALID = std::isfinite(M.LASTLOOPHIGH) && std::isfinite(M.LASTLOOPLOW);
 }
 
+bool SIDEPOWERSAGREE(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL)
+{
+    double zl = 0.0, al = 0.0;
+    for (int32_t n = 1; n <= NZL; ++n)
+        zl += COILPOWER(ZL[n]);
+    for (int32_t n = 1; n <= NAL; ++n)
+        al += COILPOWER(AL[n]);
+    return std::fabs(zl - al) <= POWERBALANCE * std::max(std::fabs(zl), std::fabs(al));
+}
+
+bool POWERSSETTLED(bool CLOSED, bool POWERS, int32_t &CYCLES)
+{
+    if (!CLOSED)
+        return false;
+    if (POWERS)
+        return true;
+    return ++CYCLES > MAXPOWERCYCLES;
+}
+
 void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK)
 {
     if (COUNTER == 30)
@@ -244,26 +263,49 @@ void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA)
 void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
                       double SIGN, int32_t /*ZLAL*/)
 {
-    // Section s moves by PWRDIFF / PWR1, with PWR1 as it stands at that point
-    // (section 1 before the change, the later sections after it).
-    const auto move = [&](int32_t s) {
-        if (E.PWR1 == 0.0)
-            return;
+    if (E.PWR1 == 0.0) {
+        E.PWR1 += SIGN * PWRDIFF * RICHTUNG;
+        return;
+    }
+    const auto moveTo = [&](int32_t s, double fraction, double direction) {
         const AIRPDATA v = HXTEMPKUHLERFINE(M, SECTIONAIRTON(E, s), SECTIONAIRFON(E, s),
-                                            SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s),
-                                            PWRDIFF / E.PWR1, RICHTUNG);
+                                            SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s), fraction,
+                                            direction);
         if (std::isfinite(v.AIRTEMP) && std::isfinite(v.AIRHUMID)) {
             SECTIONAIRTOFF(E, s) = v.AIRTEMP;
             SECTIONAIRFOFF(E, s) = v.AIRHUMID;
         }
     };
-    move(1);
+    // Section 1 carries the power: its outlet moves by PWRDIFF / PWR1 of its
+    // enthalpy change.
+    moveTo(1, PWRDIFF / E.PWR1, RICHTUNG);
     E.PWR1 += SIGN * PWRDIFF * RICHTUNG;
+    // The later sections keep their powers: each outlet follows its inlet by
+    // the same enthalpy. (Moving them by PWRDIFF / PWR1 of their own change
+    // instead pushes the air past its inlet when section 1 is the smaller.)
+    const double p = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
+    const double cp = GETLUFTDATEN(E.AIRTON1, M.FStartUp.Value.Edit6, true).CPL;
+    const auto enthalpy = [&](double t, double phi) { return GETENTHALPIE(cp, t, XLUFT(p, GETSATTDRUCK(t), phi)); };
     for (int32_t s = 2; s <= 3 && E.NUMSPLITROW >= s; ++s) {
+        const double before = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s));
         SECTIONAIRTON(E, s) = SECTIONAIRTOFF(E, s - 1);
         SECTIONAIRFON(E, s) = SECTIONAIRFOFF(E, s - 1);
-        move(s);
+        const double moved = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s)) - before;
+        const double span = std::fabs(enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s)) -
+                                      enthalpy(SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s)));
+        if (moved != 0.0 && span > 0.0)
+            moveTo(s, std::fabs(moved) / span, moved > 0.0 ? 1.0 : -1.0);
     }
+}
+
+double POWERSHARE(const TEingabeDaten &E, double SIDEPOWER, int32_t COUNT, double HALF)
+{
+    if (SIDEPOWER != 0.0) {
+        const double share = HALF * COILPOWER(E) / SIDEPOWER;
+        if (std::isfinite(share))
+            return share;
+    }
+    return COUNT > 0 ? HALF / COUNT : 0.0;
 }
 
 int32_t LASTSECTIONBYROWS(const TEingabeDaten &E)

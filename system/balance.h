@@ -108,6 +108,27 @@ bool WARMSTARTLOOP(TModel &M, double LO, double HI);
 // temperatures for the next case.
 void REMEMBERLOOP(TModel &M, double LO, double HI);
 
+// Share of the larger side's power by which the two sides' coil powers may
+// differ at the end of a balance. The temperature tolerance alone admits,
+// on a loop whose medium changes by little more than the tolerance, sides
+// that differ by a third of their power; the reconciliation would then push
+// coils past their inlets.
+constexpr double POWERBALANCE = 0.01;
+
+// The coil powers of the supply coils ZL[1..NZL] and the exhaust coils
+// AL[1..NAL] agree within POWERBALANCE.
+bool SIDEPOWERSAGREE(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL);
+
+// Cycles a balance goes on after its temperatures agree, for its powers to
+// agree too; a design whose coils cannot settle finer (a coil solver that had
+// to widen its own band) then ends as the temperature tolerance allows.
+constexpr int32_t MAXPOWERCYCLES = 20;
+
+// The end test of a cycle whose temperatures agree (CLOSED): true when the
+// powers agree (POWERS) or the balance has already gone on MAXPOWERCYCLES
+// cycles for them, counted in CYCLES.
+bool POWERSSETTLED(bool CLOSED, bool POWERS, int32_t &CYCLES);
+
 // Widening factor of the tolerance as the cycle counter reaches 30, 60, 90.
 void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK);
 // Tolerance in K: slider position / 10 times the widening factor.
@@ -150,11 +171,19 @@ void SETCOILINLETS(TCoilList &L, int32_t COUNT, double T);
 // Sum of the three section powers.
 double COILPOWER(const TEingabeDaten &E);
 
+// The share of HALF (the power one side moves in the reconciliation) that
+// coil E carries: in proportion to its power among the side's SIDEPOWER, so
+// that every coil moves by the same fraction of its own power and a small coil
+// is not pushed past its inlets by a large coil's share; equal shares among
+// the COUNT coils when the side has no power.
+double POWERSHARE(const TEingabeDaten &E, double SIDEPOWER, int32_t COUNT, double HALF);
+
 // Power reconciliation of one side after the balance: each coil's section 1
 // takes DELTA more power (negative: less). The heating side shifts its air
-// temperatures by the coil's own air rise per kW; the cooling side moves its
-// outlet air along its process line (HXTEMPKUHLER) section by section. A coil
-// without power moves its power but keeps its air state.
+// temperatures by the coil's own air rise per kW; the cooling side moves
+// section 1's outlet air along its process line (HXTEMPKUHLER) and the later
+// sections' air by as much enthalpy as their inlet moved, so they keep their
+// own powers. A coil without power moves its power but keeps its air state.
 void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA);
 void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
                       double SIGN, int32_t ZLAL);

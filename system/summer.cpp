@@ -53,6 +53,7 @@ struct TSummerRun {
     double MEDALMISCH = 0.0;
     double BALTOLFAK = 1.0;
     int32_t ZZAHLERS = 0;
+    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
 };
 
 double DELTAAIR(const TModel &M)
@@ -141,8 +142,10 @@ void COOLINGSIDE(TSummerRun &R)
 TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
 {
     TModel &M = R.M;
+    TLoopStep step;
     while (!M.BALANCED) {
         ++M.COUNTERS.BALANCECYCLES;
+        const double handed = M.MEDIHIGH;
         if (const TSummerEnd heating = HEATINGSIDE(R); heating != TSummerEnd::Done)
             return heating;
         if (SIDEMEANS(R, M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH))
@@ -161,11 +164,17 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
         R.ZZAHLERS += 1;
         UPDATETOLFAK(R.ZZAHLERS, R.BALTOLFAK);
         const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
-        M.BALANCED = std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t;
+        // A cycle with a coil error keeps no results, whatever its powers.
+        M.BALANCED = POWERSSETTLED(
+            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t,
+            R.ERRLASTCALC || SIDEPOWERSAGREE(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL),
+            R.POWERCYCLES);
         if (R.ZZAHLERS > 100) {
             RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
             M.BALANCED = true;
         }
+        if (!M.BALANCED && !R.ERRLASTCALC)
+            M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
     }
     if (!R.ERRLASTCALC)
         REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
@@ -186,15 +195,17 @@ void RECONCILE(TModel &M)
         return;
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
     const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
-    M.PWRDIFF = half / M.NUMCOILSZL;
     // The supply coils cool: their power rises by PWRDIFF x r, so their outlet
     // enthalpy moves down by that share (direction -r), as the exhaust coils'
-    // outlet follows their power below.
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+    // outlet follows their power below. Each coil carries its power's share.
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        M.PWRDIFF = POWERSHARE(M.SZLEGARR[n], M.PWRZL, M.NUMCOILSZL, half);
         SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], M.PWRDIFF, -r, -1.0, 0);
-    M.PWRDIFF = half / M.NUMCOILSAL;
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        M.PWRDIFF = POWERSHARE(M.SALEGARR[n], M.PWRAL, M.NUMCOILSAL, half);
         SHIFTHEATINGCOIL(M.SALEGARR[n], -M.PWRDIFF * r);
+    }
 }
 
 // The loop temperatures written into the coil records.

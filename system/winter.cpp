@@ -189,6 +189,7 @@ TCycleEnd BALANCE(TWinterRun &R)
 {
     TModel &M = R.M;
     TLoopStep step;
+    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
     while (!M.BALANCED) {
         ++M.COUNTERS.BALANCECYCLES;
         const double handed = M.MEDIHIGH;
@@ -207,7 +208,9 @@ TCycleEnd BALANCE(TWinterRun &R)
         M.ZYKLUSZAHLER += 1;
         UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
         const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
-        M.BALANCED = std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.ERRLASTCALC;
+        M.BALANCED = POWERSSETTLED(
+            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.ERRLASTCALC,
+            SIDEPOWERSAGREE(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL), powerCycles);
         if (M.ZYKLUSZAHLER > 100) {
             R.RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
             M.BALANCED = true;
@@ -221,7 +224,7 @@ TCycleEnd BALANCE(TWinterRun &R)
 }
 
 // Designations cleared, power sums, and each side's total moved half
-// the difference towards the other.
+// the difference towards the other, shared by the coils' powers.
 void RECONCILE(TModel &M)
 {
     M.PWRZL = 0.0;
@@ -244,12 +247,14 @@ void RECONCILE(TModel &M)
         return;
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
     const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
-    M.PWRDIFF = half / M.NUMCOILSZL;
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        M.PWRDIFF = POWERSHARE(M.ZLARR[n], M.PWRZL, M.NUMCOILSZL, half);
         SHIFTHEATINGCOIL(M.ZLARR[n], M.PWRDIFF * r);
-    M.PWRDIFF = half / M.NUMCOILSAL;
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        M.PWRDIFF = POWERSHARE(M.ALARR[n], M.PWRAL, M.NUMCOILSAL, half);
         SHIFTCOOLINGCOIL(M, M.ALARR[n], M.PWRDIFF, r, -1.0, 1);
+    }
 }
 
 // The loop temperatures written into the coil records.

@@ -184,6 +184,31 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool A
         std::ofstream out(std::string(save) + "." + p.Case + ".KVS", std::ios::binary);
         out << BuildProjectText(run.M, 0.0);
     }
+    if (trace)
+        for (const TCaseLists &c : AllCaseLists(run.M)) {
+            if (!CaseCalculated(run.M, c))
+                continue;
+            for (int side = 0; side < 2; ++side) {
+                const TCoilList *l = side == 0 ? c.ZL : c.AL;
+                for (int n = 1; l && n <= (side == 0 ? run.M.NUMCOILSZL : run.M.NUMCOILSAL); ++n) {
+                    const TEingabeDaten &e = (*l)[n];
+                    std::fprintf(stderr, "%s %s %d: %g m3/h, medium %g m3/h, rows %g split %d\n", c.Name.c_str(),
+                                 side == 0 ? "supply" : "exhaust", n, e.AIRVOLUME, e.QMEDIUM, e.NUMROWS,
+                                 e.NUMSPLITROW);
+                    const double *air[3][2] = {{&e.AIRTON1, &e.AIRTOFF1}, {&e.AIRTON2, &e.AIRTOFF2},
+                                               {&e.AIRTON3, &e.AIRTOFF3}};
+                    const double *med[3][2] = {{&e.MEDON1, &e.MEDOFF1}, {&e.MEDON2, &e.MEDOFF2},
+                                               {&e.MEDON3, &e.MEDOFF3}};
+                    const double pwr[3] = {e.PWR1, e.PWR2, e.PWR3};
+                    for (int s = 0; s < std::clamp(e.NUMSPLITROW, 1, 3); ++s)
+                        std::fprintf(stderr, "    section %d: air %.3f -> %.3f, medium %.3f -> %.3f, %.3f kW\n",
+                                     s + 1, *air[s][0], *air[s][1], *med[s][0], *med[s][1], pwr[s]);
+                }
+            }
+        }
+    if (trace)
+        std::fprintf(stderr, "efficiencies: winter %g summer %g EN308 %g ErP %g\n", run.M.EFFWINTER,
+                     run.M.EFFSOMMER, run.M.EFF525, run.M.EFFERP);
     p.Cycles = run.M.COUNTERS.BALANCECYCLES;
     p.Solves = run.M.COUNTERS.COILSOLVES;
     p.Messages = run.Host.Messages;

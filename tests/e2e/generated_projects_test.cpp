@@ -115,6 +115,36 @@ TEST(GeneratedProjects, ColdFeedTargetTakesFewPasses)
     EXPECT_LE(p.Solves, 60000);
 }
 
+// Generated designs that once failed, each for its own cause: the summer and
+// winter loops ended with the sides' powers far apart and the reconciliation
+// spread the gap equally over large and small coils (and over the later
+// sections of a cooling coil by section 1's power), pushing air outlets past
+// their inlets (17, 24, 25, 28, 32); a supply coil handed a medium inlet below
+// the exhaust side's highest air inlet marched its blocks to and fro a
+// thousand passes a cycle (19: 600,000 coil solves in 5 s); a cooling coil
+// whose air enters below the loop's low leg lowered its own medium inlet by
+// kelvins to march at all and cooled its air below that inlet (66, 127 summer
+// supply coils, 124 winter exhaust coil).
+TEST(GeneratedProjects, MendedSeeds)
+{
+    struct Case {
+        uint32_t Seed;
+        TCaseBox Box;
+    };
+    const Case cases[] = {
+        {17, TCaseBox::CbClSommer}, {24, TCaseBox::CbClSommer}, {25, TCaseBox::CbClWinter},
+        {28, TCaseBox::CbClSommer}, {32, TCaseBox::CbClSommer}, {19, TCaseBox::CbClSommer},
+        {66, TCaseBox::CbClSommer}, {127, TCaseBox::CbClSommer}, {124, TCaseBox::CbClWinter},
+    };
+    for (const Case &c : cases) {
+        const TGeneratedProject g = GenerateProject(c.Seed);
+        const TCaseProbe p = ProbeCase(g.Text, c.Box, 60.0);
+        EXPECT_TRUE(FailureKinds(p).empty()) << g.Summary << ": " << p.Case << " "
+                                             << (p.Findings.empty() ? "" : p.Findings.front());
+        EXPECT_LT(p.Solves, 50000) << g.Summary << ": " << p.Case;
+    }
+}
+
 // The generator's projects pass the coil validation and read back as written.
 TEST(GeneratedProjects, AreValidAndStable)
 {

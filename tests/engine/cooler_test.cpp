@@ -215,6 +215,37 @@ TEST_F(CoolerSolver, DryCoilKeepsItsWater)
     }
 }
 
+TEST_F(CoolerSolver, MediumLimitedDryBlockSettles)
+{
+    // Much air over a trickle of medium, a few kelvin apart: the medium warms
+    // up to the air before the air has given what the surface could take.
+    // The bracket's steps crept up to the medium's limit from below, never
+    // cut, so the coil never counted as limited by its medium, until the band
+    // gave up with 45.
+    for (double volume : {20000.0, 44100.0}) {
+        for (double flow : {0.3, 0.85}) {
+            SCOPED_TRACE(std::to_string(volume) + " m3/h, " + std::to_string(flow) + " m3/h");
+            // The first block of a 1680 x 2290 mm coil with 56 tubes on 3 circuits.
+            TEingabeDaten e = Block(31.0, 52.0, 27.9);
+            e.NUMTUBES = 56;
+            e.FHEIGHT = 1680;
+            e.FLENGTH = 2290;
+            e.NUMCIRC = 3;
+            e.FINSPACE = e.FINSPACE1 = 2.1;
+            e.MEERESHOHE = 1300;
+            e.AIRVOLUME = volume;
+            e.QMEDIUM = flow;
+            const TCoilData r = Run(e, 150.0);
+            ASSERT_EQ(r.FEHLER, 0);
+            EXPECT_GT(r.LEISTUNG, 0.0);
+            EXPECT_GT(r.MEDAUS, e.MEDON);
+            EXPECT_LT(r.MEDAUS, e.AIRTON);
+            EXPECT_LT(r.LUFTTEMPAUS, e.AIRTON);
+            EXPECT_GT(r.LUFTTEMPAUS, e.MEDON);
+        }
+    }
+}
+
 TEST_F(CoolerSolver, WetCoilCondensesAndBalancesItsEnergy)
 {
     const TEingabeDaten e = Block(26, 60, 6);

@@ -190,6 +190,61 @@ TEST(BalanceReconciliation, CoolingCoilWithoutPowerKeepsItsAir)
     EXPECT_EQ(e.AIRFOFF1, 80.0);
 }
 
+// Seed 17's supply coil: three dry sections, section 1 the smallest. Moved by
+// a share of the imbalance larger than half section 1's power, the later
+// sections used to move by that share of their own change against section 1's
+// lowered power and warmed the air past its inlet; now each keeps its power
+// and its air change.
+TEST(BalanceReconciliation, CoolingCoilLaterSectionsKeepTheirChange)
+{
+    TModel M;
+    TEingabeDaten e;
+    e.NUMSPLITROW = 3;
+    e.AIRTON1 = 34.5;
+    e.AIRTOFF1 = e.AIRTON2 = 34.315;
+    e.AIRTOFF2 = e.AIRTON3 = 34.061;
+    e.AIRTOFF3 = 33.713;
+    e.AIRFON1 = 52.0;
+    e.AIRFOFF1 = e.AIRFON2 = 52.6;
+    e.AIRFOFF2 = e.AIRFON3 = 53.4;
+    e.AIRFOFF3 = 54.5;
+    e.PWR1 = 0.401;
+    e.PWR2 = 0.550;
+    e.PWR3 = 0.755;
+    const double rise2 = e.AIRTON2 - e.AIRTOFF2, rise3 = e.AIRTON3 - e.AIRTOFF3;
+    SHIFTCOOLINGCOIL(M, e, 0.2485, 1.0, -1.0, 0);  // less power: outlets rise
+    EXPECT_NEAR(e.PWR1, 0.401 - 0.2485, 1e-12);
+    EXPECT_GT(e.AIRTOFF1, 34.315);
+    EXPECT_LT(e.AIRTOFF1, 34.5);
+    EXPECT_EQ(e.AIRTON2, e.AIRTOFF1);
+    EXPECT_EQ(e.AIRTON3, e.AIRTOFF2);
+    // The air still cools through every section, each by about its own
+    // change (HXTEMPKUHLER moves in steps of 0.03 K along the humidity line).
+    EXPECT_LT(e.AIRTOFF2, e.AIRTON2);
+    EXPECT_LT(e.AIRTOFF3, e.AIRTON3);
+    EXPECT_NEAR(e.AIRTON2 - e.AIRTOFF2, rise2, 0.07);
+    EXPECT_NEAR(e.AIRTON3 - e.AIRTOFF3, rise3, 0.07);
+}
+
+TEST(BalanceReconciliation, SharesFollowTheCoilsPowersAndSidesMustAgree)
+{
+    TEingabeDaten small, large;
+    small.PWR1 = 1.0;
+    large.PWR1 = 6.0;
+    large.PWR2 = 3.0;
+    EXPECT_NEAR(POWERSHARE(small, 10.0, 2, 0.5), 0.05, 1e-12);
+    EXPECT_NEAR(POWERSHARE(large, 10.0, 2, 0.5), 0.45, 1e-12);
+    EXPECT_NEAR(POWERSHARE(small, 0.0, 2, 0.5), 0.25, 1e-12);  // no power: equal shares
+
+    TCoilList zl, al;
+    zl[1].PWR1 = 50.0;
+    zl[2].PWR1 = 50.0;
+    al[1].PWR1 = 99.5;
+    EXPECT_TRUE(SIDEPOWERSAGREE(zl, 2, al, 1));
+    al[1].PWR1 = 98.0;  // 2 % apart: within the temperature tolerance, not balanced
+    EXPECT_FALSE(SIDEPOWERSAGREE(zl, 2, al, 1));
+}
+
 TEST(BalanceResults, KValueZeroWithoutAreaOrTemperatureDifference)
 {
     TEingabeDaten e;
