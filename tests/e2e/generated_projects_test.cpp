@@ -3,9 +3,9 @@
 // the loop's energy balance within what the balance admits, outlets between
 // their inlets, finite values) or keeps none and the user is told why.
 //
-// TARNWELL_GENERATED_FIRST and TARNWELL_GENERATED_COUNT choose the seeds
-// (by hand: a longer run, e.g. COUNT=2000); TARNWELL_GENERATED_LIMIT the
-// seconds a case may take before it counts as running away.
+// By hand, a longer run: TARNWELL_GENERATED_FIRST and TARNWELL_GENERATED_COUNT
+// choose the seeds (e.g. COUNT=2000), TARNWELL_GENERATED_LIMIT the seconds a
+// case may take before it counts as running away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 
 #include "tests/e2e/case_probe.h"
 #include "tests/e2e/project_generator.h"
+#include "tests/e2e/sanitized.h"
 #include "text/lang.h"
 
 namespace tw::reference {
@@ -27,21 +28,16 @@ long FromEnvironment(const char *name, long fallback)
     return v && *v ? std::atol(v) : fallback;
 }
 
-// The sweep runs by hand (TARNWELL_GENERATED_COUNT=200 is the list meant for
-// every build) until each generated design settles within the time a case
-// may take; without the variable it calculates nothing.
-constexpr long DEFAULT_COUNT = 0;
-
-TEST(GeneratedProjects, EveryCaseBalancesOrSaysWhy)
+// Every ticked case of seeds FIRST .. FIRST + COUNT - 1; a case running
+// longer than LIMIT seconds is stopped and counts as running away (a guard
+// against a hang, far above what any case takes).
+void SweepSeeds(long FIRST, long COUNT, double LIMIT)
 {
-    const long first = FromEnvironment("TARNWELL_GENERATED_FIRST", 1);
-    const long count = FromEnvironment("TARNWELL_GENERATED_COUNT", DEFAULT_COUNT);
-    const double limit = static_cast<double>(FromEnvironment("TARNWELL_GENERATED_LIMIT", 20));
     std::map<std::string, int> byKind;
-    for (long s = first; s < first + count; ++s) {
+    for (long s = FIRST; s < FIRST + COUNT; ++s) {
         const TGeneratedProject g = GenerateProject(static_cast<uint32_t>(s));
         for (TCaseBox b : g.Cases) {
-            const TCaseProbe p = ProbeCase(g.Text, b, limit);
+            const TCaseProbe p = ProbeCase(g.Text, b, LIMIT);
             const std::vector<std::string> kinds = FailureKinds(p);
             for (const std::string &k : kinds)
                 ++byKind[k];
@@ -57,6 +53,35 @@ TEST(GeneratedProjects, EveryCaseBalancesOrSaysWhy)
     }
     for (const auto &[kind, n] : byKind)
         std::printf("%s: %d cases\n", kind.c_str(), n);
+}
+
+// The fixed list every build runs: seeds 1-200 in shards of 20, so the
+// shards spread over the cores. The sanitizer build takes the first two
+// seeds of each shard (its code runs tens of times slower).
+constexpr long SHARDS = 10;
+constexpr long SHARD_SEEDS = 20;
+#ifdef TARNWELL_E2E_SANITIZED
+constexpr long SHARD_RUN = 2;
+#else
+constexpr long SHARD_RUN = SHARD_SEEDS;
+#endif
+
+class GeneratedShard : public ::testing::TestWithParam<long> {};
+
+TEST_P(GeneratedShard, EveryCaseBalancesOrSaysWhy)
+{
+    SweepSeeds(1 + GetParam() * SHARD_SEEDS, SHARD_RUN, 60.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedShard, ::testing::Range(0L, SHARDS));
+
+// A longer run by hand: without TARNWELL_GENERATED_COUNT it calculates
+// nothing.
+TEST(GeneratedProjects, EveryCaseBalancesOrSaysWhy)
+{
+    SweepSeeds(FromEnvironment("TARNWELL_GENERATED_FIRST", 1),
+               FromEnvironment("TARNWELL_GENERATED_COUNT", 0),
+               static_cast<double>(FromEnvironment("TARNWELL_GENERATED_LIMIT", 20)));
 }
 
 // Feed cases of generated projects that once failed, each on its own cause:
