@@ -189,8 +189,6 @@ struct TModel {
     std::string MEDIKIND;
     double GLYCOLCONC = 0.0;
     double LUFTDRUCK = 0.0;   // hPa
-    double RHOL20 = 0.0;
-    double RHOL = 0.0;
     double AIRMAXTEMP = 0.0, AIRMINTEMP = 0.0, AIRMAXSTEMP = 0.0, AIRMINSTEMP = 0.0;
     double TOTVOLZL = 0.0, TOTVOLAL = 0.0, AVRVOL = 0.0;
     double ERPFAKZL = 1.0, ERPFAKAL = 1.0, AIRVOLRATIO = 1.0;
@@ -207,7 +205,7 @@ struct TModel {
     double MEDIHIGH = 0.0, MEDILOW = 0.0, MEDIUMSPEED = 0.0;
     double EHON = 0.0, EHOFF = 0.0, KHON = 0.0, KHOFF = 0.0;
     double DIFFLOW = 0.0, DIFFHIGH = 0.0;
-    double PWRZL = 0.0, PWRAL = 0.0, PWRDIFF = 0.0;
+    double PWRZL = 0.0, PWRAL = 0.0;
     double MEDHIGHZL = 0.0, MEDHIGHAL = 0.0, MEDLOWZL = 0.0, MEDLOWAL = 0.0;
     bool BALANCED = false;
     int32_t ZYKLUSZAHLER = 0;

@@ -29,7 +29,7 @@ void ResetRunState(TModel &M)
     M.AIRMINTEMP = 999;
     M.EHON = M.EHOFF = M.KHON = M.KHOFF = 0;
     M.DIFFLOW = M.DIFFHIGH = 0;
-    M.PWRZL = M.PWRAL = M.PWRDIFF = 0;
+    M.PWRZL = M.PWRAL = 0;
     M.MEDHIGHZL = M.MEDHIGHAL = M.MEDLOWZL = M.MEDLOWAL = 0;
     M.MEDIUMSPEEDZL = M.MEDIUMSPEEDAL = M.MEDIUMSPEED = 0;
     M.NCZL = M.NCAL = 0;
@@ -64,13 +64,13 @@ void ChooseMedium(TModel &M)
 // the overall length (provisionally with the smallest casing).
 void AirVolumes(TModel &M, TSide &S, double refTemp, double refHumid)
 {
-    M.RHOL20 = GETLUFTDICHTE(refTemp, refHumid, M.LUFTDRUCK, true);
+    const double RHOL20 = GETLUFTDICHTE(refTemp, refHumid, M.LUFTDRUCK, true);
     for (int n = 1; n <= S.count; ++n) {
         TEingabeDaten &E = S.master[n];
         E.GCONC = M.GLYCOLCONC;
         E.MEDON = E.MEDOFF = 0;
-        M.RHOL = GETLUFTDICHTE(E.AIRTON, E.AIRFON, M.LUFTDRUCK, true);
-        const double volume = E.AIRVOLUME20 * M.RHOL20 / M.RHOL;
+        const double RHOL = GETLUFTDICHTE(E.AIRTON, E.AIRFON, M.LUFTDRUCK, true);
+        const double volume = E.AIRVOLUME20 * RHOL20 / RHOL;
         E.AIRVOLUME = std::isfinite(volume) ? volume : E.AIRVOLUME20;
         E.MEDITYPE = M.MEDIKIND;
         if (E.USEADDPWR == 1)

@@ -48,14 +48,14 @@ void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(i
 double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t COUNT,
                       bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN)
 {
-    M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
+    const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
     double volume = 0.0, weighted = 0.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = INLET[n];
         const double t = SUMMER ? e.SAIRTON : e.AIRTON;
         const double f = SUMMER ? e.SAIRFON : e.AIRFON;
-        M.RHOL = GETLUFTDICHTE(t, f, M.LUFTDRUCK, true);
-        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+        const double RHOL = GETLUFTDICHTE(t, f, M.LUFTDRUCK, true);
+        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
         CASELIST[n].AIRVOLUME = e.AIRVOLUME;
         volume += e.AIRVOLUME20;
         weighted += (t + KELVIN) * e.AIRVOLUME20;

@@ -91,13 +91,10 @@ void STARTPASS(TRatingRun &R)
     TModel &M = R.M;
     const TMainWindowValues &v = M.FStartUp.Value;
     M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    M.RHOL20 = GETLUFTDICHTE(v.Edit1, v.Edit2, M.LUFTDRUCK, true);
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
         M.ZLARR[n].AIRVOLUME = M.ZLARR[n].AIRVOLUME20;
-    M.RHOL20 = GETLUFTDICHTE(v.Edit3, v.Edit4, M.LUFTDRUCK, true);
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         M.ALARR[n].AIRVOLUME = M.ALARR[n].AIRVOLUME20;
-    M.RHOL = 1.2;
     M.AIRMINTEMP = SUPPLYAIR;
     M.AIRMAXTEMP = EXHAUSTAIR;
     M.MEDIHIGH = M.FStartUp.NoVarnik ? 16.0 : 18.0;

@@ -24,14 +24,14 @@ constexpr double KELVIN = 273.15;
 void SIDEAIR(TModel &M, TCoilList &LIST, TCoilList &FEEDLIST, int32_t COUNT, double REFTEMP,
              double REFHUMID, double &MEAN, double &QSUM)
 {
-    M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
+    const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
     double volume = 0.0;
     QSUM = 0.0;
     double highest = -9999.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = LIST[n];
-        M.RHOL = GETLUFTDICHTE(e.SAIRTON, e.SAIRFON, M.LUFTDRUCK, true);
-        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+        const double RHOL = GETLUFTDICHTE(e.SAIRTON, e.SAIRFON, M.LUFTDRUCK, true);
+        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
         FEEDLIST[n].AIRVOLUME = e.AIRVOLUME;
         volume += e.AIRVOLUME20;
         QSUM += (e.SAIRTON + KELVIN) * e.AIRVOLUME20;
@@ -195,16 +195,16 @@ void RECONCILE(TModel &M)
         return;
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
     const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
-    // The supply coils cool: their power rises by PWRDIFF x r, so their outlet
+    // The supply coils cool: their power rises by their share x r, so their outlet
     // enthalpy moves down by that share (direction -r), as the exhaust coils'
     // outlet follows their power below. Each coil carries its power's share.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        M.PWRDIFF = POWERSHARE(M.SZLEGARR[n], M.PWRZL, M.NUMCOILSZL, half);
-        SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], M.PWRDIFF, -r, -1.0, 0);
+        const double share = POWERSHARE(M.SZLEGARR[n], M.PWRZL, M.NUMCOILSZL, half);
+        SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], share, -r, -1.0, 0);
     }
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        M.PWRDIFF = POWERSHARE(M.SALEGARR[n], M.PWRAL, M.NUMCOILSAL, half);
-        SHIFTHEATINGCOIL(M.SALEGARR[n], -M.PWRDIFF * r);
+        const double share = POWERSHARE(M.SALEGARR[n], M.PWRAL, M.NUMCOILSAL, half);
+        SHIFTHEATINGCOIL(M.SALEGARR[n], -share * r);
     }
 }
 

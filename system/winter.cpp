@@ -50,12 +50,12 @@ double DELTAAIR(const TModel &M)
 void SIDEAIR(TModel &M, TCoilList &LIST, int32_t COUNT, double REFTEMP, double REFHUMID,
              double &MEAN)
 {
-    M.RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
+    const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
     double volume = 0.0, weighted = 0.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = LIST[n];
-        M.RHOL = GETLUFTDICHTE(e.AIRTON, e.AIRFON, M.LUFTDRUCK, true);
-        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * M.RHOL20 / M.RHOL);
+        const double RHOL = GETLUFTDICHTE(e.AIRTON, e.AIRFON, M.LUFTDRUCK, true);
+        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
         volume += e.AIRVOLUME20;
         weighted += (e.AIRTON + KELVIN) * e.AIRVOLUME20;
     }
@@ -248,12 +248,12 @@ void RECONCILE(TModel &M)
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
     const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        M.PWRDIFF = POWERSHARE(M.ZLARR[n], M.PWRZL, M.NUMCOILSZL, half);
-        SHIFTHEATINGCOIL(M.ZLARR[n], M.PWRDIFF * r);
+        const double share = POWERSHARE(M.ZLARR[n], M.PWRZL, M.NUMCOILSZL, half);
+        SHIFTHEATINGCOIL(M.ZLARR[n], share * r);
     }
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        M.PWRDIFF = POWERSHARE(M.ALARR[n], M.PWRAL, M.NUMCOILSAL, half);
-        SHIFTCOOLINGCOIL(M, M.ALARR[n], M.PWRDIFF, r, -1.0, 1);
+        const double share = POWERSHARE(M.ALARR[n], M.PWRAL, M.NUMCOILSAL, half);
+        SHIFTCOOLINGCOIL(M, M.ALARR[n], share, r, -1.0, 1);
     }
 }
 
