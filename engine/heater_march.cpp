@@ -183,6 +183,9 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     // the assumed coil outlet against the coil's inlet mismatch.
     TSecantStep BLOCKSTEP;
     TSecantStep SHOT;
+    // The last sweep that ended in an overheat correction: its assumed
+    // outlet, start inlet, row step and the inlet that overheated.
+    std::array<double, 4> OVERHEATSWEEP{NAN, NAN, NAN, NAN};
 
     while (!TCOILOK) {
         RTOL = M.SUBCOILTOLERANCE;
@@ -197,6 +200,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         W.AIRVOLUME = STAIRVOLUME;
         TOTPWR = 0.0;
         const double SWEEPOUTLET = TMEDOFF;  // the assumed outlet this sweep works to
+        const double SWEEPSTART = TMEDON, SWEEPROWSTEP = TEMPROWSTEP;
 
         int32_t CURRENTROWS = 0;
         for (int k = 1; k <= NB; ++k) {
@@ -334,6 +338,16 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
 
         // Evaluate the sweep.
         if (MKORREKTUR != 0.0) {
+            // A sweep that repeats the last overheated one from the same
+            // start is followed by the same sweep again and again: the
+            // correction below is undone by the limit of the start value
+            // (an outlet held at its lower limit), so no sweep can balance.
+            const std::array<double, 4> SWEEP{SWEEPOUTLET, SWEEPSTART, SWEEPROWSTEP, TMEDON};
+            if (SWEEP == OVERHEATSWEEP) {
+                noBalance();
+                return;
+            }
+            OVERHEATSWEEP = SWEEP;
             TOTMEDOFF = TOTMEDOFF - MKORREKTUR;
             TMEDOFF = TOTMEDOFF;
             // Lowered below the air, the outlet could never be met by block

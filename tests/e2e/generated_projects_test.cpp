@@ -149,7 +149,10 @@ TEST(GeneratedProjects, ColdFeedTargetTakesFewPasses)
 // thousand passes a cycle (19: 600,000 coil solves in 5 s); a cooling coil
 // whose air enters below the loop's low leg lowered its own medium inlet by
 // kelvins to march at all and cooled its air below that inlet (66, 127 summer
-// supply coils, 124 winter exhaust coil).
+// supply coils, 124 winter exhaust coil); a heating coil whose assumed medium
+// outlet was held at its lower limit repeated the same overheating sweep to
+// the sweep bound in every cycle (273 summer exhaust coil, 320 rating-point
+// supply coil: about 8,000 coil solves a cycle).
 TEST(GeneratedProjects, MendedSeeds)
 {
     struct Case {
@@ -160,6 +163,7 @@ TEST(GeneratedProjects, MendedSeeds)
         {17, TCaseBox::CbClSommer}, {24, TCaseBox::CbClSommer}, {25, TCaseBox::CbClWinter},
         {28, TCaseBox::CbClSommer}, {32, TCaseBox::CbClSommer}, {19, TCaseBox::CbClSommer},
         {66, TCaseBox::CbClSommer}, {127, TCaseBox::CbClSommer}, {124, TCaseBox::CbClWinter},
+        {273, TCaseBox::CbClSommer}, {273, TCaseBox::CbClSommerEP}, {320, TCaseBox::CbCl308},
     };
     for (const Case &c : cases) {
         const TGeneratedProject g = GenerateProject(c.Seed);
