@@ -442,6 +442,14 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
         HIDEPROGRESS(M);
         return run.RESULT;
     }
+    // An exhaust coil's air above the loop's high temperature makes the
+    // exhaust side no heater: the case says it cannot be calculated and
+    // keeps nothing.
+    if (run.RESULT == FLang().text(LangKey::SommerEPNotOK)) {
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        HIDEPROGRESS(M);
+        return run.RESULT;
+    }
     KVALUESANDNAMES(M, M.SEPZLEGARR, M.ZLEGARR, M.NUMCOILSZL);
     KVALUESANDNAMES(M, M.SEPALEGARR, M.ALEGARR, M.NUMCOILSAL);
     HIDEPROGRESS(M);

@@ -114,6 +114,14 @@ TEST(GeneratedProjects, FeedCasesThatOnceFailed)
         // A supply coil that finds no balance in every cycle of a settled
         // loop: given up after three cycles, not after 36.
         {59, TCaseBox::CbClWinterEP, LangKey::UngenauWinterEP, 5000, "settled with a failing coil"},
+        // Balanced with an exhaust coil's air above the loop's warm end: the
+        // case said it cannot be calculated yet kept results whose exhaust
+        // air left warmer than it entered.
+        {290, TCaseBox::CbClSommerEP, LangKey::SommerEPNotOK, 2000, "cold feed: loop below the exhaust air"},
+        {490, TCaseBox::CbClSommerEP, LangKey::SommerEPNotOK, 5000, "cold feed: loop below the exhaust air"},
+        // Drying balanced within its tolerance one cycle short of the one
+        // that finds the exhaust air warmer than the loop.
+        {420, TCaseBox::CbClSommerDrying, LangKey::DryNoBalance, 2000, "drying: loop below the exhaust air"},
     };
     for (const TRow &r : rows) {
         const TGeneratedProject g = GenerateProject(r.Seed);
