@@ -136,17 +136,21 @@ void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, boo
         }
     }
 
-    if (DELEFF) {
-        m.FStartUp.WWinter.clear();
-        m.FStartUp.WSommer.clear();
-        m.FStartUp.WEN308.clear();
-        m.FStartUp.WErP.clear();
-        m.FStartUp.LbHClass.clear();
-        m.HCLASS_2012.clear();
-        m.HCLASS_2020.clear();
-    }
+    if (DELEFF)
+        CLEAREFFICIENCIES(m);
     m.ISANDERS = true;
     m.FStartUp.BtBack2Vyr = TBackColor::Yellow;
+}
+
+void CLEAREFFICIENCIES(TModel &m)
+{
+    m.FStartUp.WWinter.clear();
+    m.FStartUp.WSommer.clear();
+    m.FStartUp.WEN308.clear();
+    m.FStartUp.WErP.clear();
+    m.FStartUp.LbHClass.clear();
+    m.HCLASS_2012.clear();
+    m.HCLASS_2020.clear();
 }
 
 std::optional<TEingabeDaten> CLEARNEWENTRY(TModel &m, const std::string &ZLAL, int32_t N)

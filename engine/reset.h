@@ -17,6 +17,10 @@ namespace tw {
 void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP,
                 bool RESULTSONLY, bool DELEFF);
 
+// Empties the efficiency texts of every case and the heat-recovery class
+// (what CLEARCALCS does with DELEFF), leaving the project unmarked.
+void CLEAREFFICIENCIES(TModel &m);
+
 // Empties the inputs of master entry N of the side ZLAL ("ZL" in any case is
 // supply, anything else exhaust) and copies it into the heat-feed, summer and
 // cold-feed lists of that side. Returns the emptied entry; refused (nothing

@@ -290,9 +290,9 @@ void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double 
         const double before = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s));
         SECTIONAIRTON(E, s) = SECTIONAIRTOFF(E, s - 1);
         SECTIONAIRFON(E, s) = SECTIONAIRFOFF(E, s - 1);
-        const double moved = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s)) - before;
-        const double span = std::fabs(enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s)) -
-                                      enthalpy(SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s)));
+        const double now = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s));
+        const double moved = now - before;
+        const double span = std::fabs(now - enthalpy(SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s)));
         if (moved != 0.0 && span > 0.0)
             moveTo(s, std::fabs(moved) / span, moved > 0.0 ? 1.0 : -1.0);
     }

@@ -29,6 +29,7 @@ const TFeedCoils &RealFeedCoils()
             BERECHNENKVSDRYKUEHLEN(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, false,
                                    MAXALFAA, RESULT);
         },
+        true,
     };
     return coils;
 }

@@ -40,6 +40,11 @@ struct TFeedCoils {
                        const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
                        double MAXALFAA, TCoilData &RESULT)>
         DryCooler;
+    // The coils compute the air's own states and heat, so a balanced case can
+    // be checked against them (the loop's energy balance, medium entering a
+    // coil on the wrong side of its air). Stand-in coils of the tests model
+    // the medium alone.
+    bool AIRSIDE = false;
 };
 
 const TFeedCoils &RealFeedCoils();

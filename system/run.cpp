@@ -169,14 +169,7 @@ void TRun::RatingPointsWithTarget()
     const TRatingSizingResult end = RATINGSIZINGLOOP(m_, onEN308, sizing, MAXSIZINGPASSES);
     if (end.END == TSizingEnd::Blocked) {
         // The sized coils cannot be calculated: no label may describe them.
-        TMainWindow &w = m_.FStartUp;
-        w.WWinter.clear();
-        w.WSommer.clear();
-        w.WEN308.clear();
-        w.WErP.clear();
-        w.LbHClass.clear();
-        m_.HCLASS_2012.clear();
-        m_.HCLASS_2020.clear();
+        CLEAREFFICIENCIES(m_);
         Block(SetupText(end.SETUP));
         return;
     }

@@ -364,9 +364,7 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     // The balance may end, within its tolerance, one cycle short of the one
     // that finds an exhaust coil's air warmer than the loop: the loop's
     // medium then enters that coil below its air, which it cannot warm.
-    // (Checked on the real coils; the unit tests' stand-in coils carry no
-    // air-side heat.)
-    for (int32_t n = 1; n <= M.NUMCOILSAL && &COILS == &RealFeedCoils(); ++n) {
+    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRSIDE; ++n) {
         TEingabeDaten &a = M.ALARR[n];
         if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last))
             return noBalance();
@@ -384,7 +382,7 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     HIDEPROGRESS(M);
     // Kept results must close the loop's energy balance (checked on the
     // real coils; the unit tests' stand-in coils carry no air-side heat).
-    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.ZLARR, M.ALARR, 0); gap > 0.0 && &COILS == &RealFeedCoils()) {
+    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.ZLARR, M.ALARR, 0); gap > 0.0 && COILS.AIRSIDE) {
         DROPCASERESULTS(M, M.ZLARR, M.ALARR);
         return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauSommer, gap);
     }

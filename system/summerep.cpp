@@ -455,7 +455,7 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     HIDEPROGRESS(M);
     // Kept results must close the loop's energy balance (checked on the
     // real coils; the unit tests' stand-in coils carry no air-side heat).
-    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.SEPZLEGARR, M.SEPALEGARR, -1); gap > 0.0 && &COILS == &RealFeedCoils()) {
+    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.SEPZLEGARR, M.SEPALEGARR, -1); gap > 0.0 && COILS.AIRSIDE) {
         DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
         return MISSEDBALANCE(M, LangKey::UngenauSommerEP, gap);
     }

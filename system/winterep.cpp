@@ -452,7 +452,7 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     HIDEPROGRESS(M);
     // Kept results must close the loop's energy balance (checked on the
     // real coils; the unit tests' stand-in coils carry no air-side heat).
-    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.EPZLEGARR, M.EPALEGARR, 1); gap > 0.0 && &COILS == &RealFeedCoils()) {
+    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.EPZLEGARR, M.EPALEGARR, 1); gap > 0.0 && COILS.AIRSIDE) {
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauWinterEP, gap);
     }
