@@ -2,12 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tw {
 
 double GETLUFTDRUCK(double MEERESHOHE)
 {
-    return 101.325 * 10.0 * std::pow(1.0 - 2.25577e-5 * MEERESHOHE, 5.2559);
+    // A project has one altitude, asked in every coil solve: the last answer
+    // is kept.
+    thread_local double lastHeight = std::numeric_limits<double>::quiet_NaN();
+    thread_local double lastPressure = 0.0;
+    if (MEERESHOHE != lastHeight) {
+        lastPressure = 101.325 * 10.0 * std::pow(1.0 - 2.25577e-5 * MEERESHOHE, 5.2559);
+        lastHeight = MEERESHOHE;
+    }
+    return lastPressure;
 }
 
 double GETSATTDRUCK(double TEMPERATUR)

@@ -14,6 +14,7 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
     const double AIRVOLUME = W.AIRVOLUME;
     double MISMATCH = 0.0;
     TCoilData BLK;
+    C.R.assign(ROWS.size() + 1, TEMPCALCDATA{});
     const TChainSweep SWEEP = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
         double AT = AIRTON;
         double AF = AIRFON;

@@ -15,7 +15,7 @@ namespace tw {
 
 // The blocks of a solved chain and their sums.
 struct TChainCoil {
-    TBlockResults R{};
+    TBlockResults R;  // sized to the blocks + 1 by CHAINCOIL
     double AIRTOFF = 0.0, AIRFOFF = 0.0, TOTPWR = 0.0, LOWESTTOBFLAECH = 9999.0;
 };
 

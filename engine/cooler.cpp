@@ -12,6 +12,7 @@
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
+#include "engine/secant_step.h"
 #include "engine/stoppoll.h"
 #include "engine/temp_diff.h"
 
@@ -184,6 +185,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     double XOBFLAECH = XEIN;
     TALFAZAHLEN ALFA;
     TBracketStep BRACKET;  // assumed powers Q against their balances QGES - Q
+    TSecantStep SECANT;    // the same, the last two
 
     // The wet-coil outlet from the process line of condensation factor FAKT.
     double DELX = 0.0;  // humidity drop per kelvin of the last process line
@@ -223,13 +225,24 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         ENTAUS = H(TLAR, XAUS);
     };
 
+    // The medium's properties follow its mean temperature: asked again only
+    // when an outlet has moved since they were last asked.
+    double MEDFORON = E.MEDON, MEDFOROFF = E.MEDOFF;
+    auto MEDIUMNOW = [&] {
+        if (E.MEDON != MEDFORON || E.MEDOFF != MEDFOROFF) {
+            MED = GETMEDIUMDATEN(M, E, false);
+            MEDFORON = E.MEDON;
+            MEDFOROFF = E.MEDOFF;
+        }
+        return UsableMedium(MED);
+    };
+
     for (;;) {
         if (ZEITWACHE(M))
             return;
         bool CAPPED = false;  // the medium outlet limit cut the assumed power
 
-        MED = GETMEDIUMDATEN(M, E, false);
-        if (!UsableMedium(MED)) {
+        if (!MEDIUMNOW()) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
@@ -262,8 +275,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
             }
         }
 
-        MED = GETMEDIUMDATEN(M, E, false);
-        if (!UsableMedium(MED)) {
+        if (!MEDIUMNOW()) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
@@ -362,11 +374,18 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
             break;
 
         // Once two assumed powers bracket the balance, the next one stays
-        // inside the bracket; until then the relaxation step.
-        if (USABLE)
+        // inside the bracket; until then the secant through the last two
+        // where it is safe, else the relaxation step (it closes in from one
+        // side, slowly).
+        if (USABLE) {
             BRACKET.Add(QTRECH, QGES - QTRECH);
+            SECANT.Add(QTRECH, QGES - QTRECH);
+        }
+        double NEXT = 0.0;
         if (BRACKET.Holds())
             QTRECH = BRACKET.Next();
+        else if (USABLE && SECANT.Next(NEXT) && NEXT > 0.0)
+            QTRECH = NEXT;
         else if (std::isfinite(QGES))
             QTRECH = (VAR_L * QTRECH + QGES) / (VAR_L + 1.0);
         const double MA = E.AIRVOLUME * RHOA * (S5 > 1.0 ? CPL * S5 : CPX) * 1000.0;

@@ -127,7 +127,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         TEingabeDaten B = W;
         B.AIRTON = RULES.AIRTON;
         B.AIRFON = RULES.AIRFON;
-        TBlockResults IDLEBLOCKS{};
+        TBlockResults IDLEBLOCKS(static_cast<std::size_t>(NB) + 1);
         for (int k = 1; k <= NB; ++k)
             IDLEBLOCKS[static_cast<std::size_t>(k)] = BLOCKVALUES(B, IDLE);
         ACCEPTCOIL(RESULT, RULES.AIRTON, RULES.AIRFON, 0.0, W.MEDON, W.MEDON, W.QMEDIUM);
@@ -206,7 +206,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         RESULT.FEHLER = COOLER_NOBALANCEDMEDIA;
     };
 
-    TBlockResults TEMPRESULT{};
+    TBlockResults TEMPRESULT(static_cast<std::size_t>(NB) + 1);
     TCoilData BLK;  // one record for all tries and blocks
     double GESMEDOFF = 0.0;
     double WDIFF = 0.0;

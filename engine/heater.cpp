@@ -7,10 +7,12 @@
 #include "engine/air.h"
 #include "engine/air_side.h"
 #include "engine/areas.h"
+#include "engine/bracket_step.h"
 #include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
+#include "engine/secant_step.h"
 #include "engine/stoppoll.h"
 #include "engine/temp_diff.h"
 
@@ -121,9 +123,20 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         TLAR = E.AIRTON + 5.0;
 
     const bool FLOWFIXED = E.QMEDIUM != 0.0;
+    // The medium's properties follow its mean temperature: asked again only
+    // when the outlet has moved since they were last asked.
+    double MEDFORON = E.MEDON, MEDFOROFF = E.MEDOFF;
+    auto MEDIUMNOW = [&] {
+        if (E.MEDON != MEDFORON || E.MEDOFF != MEDFOROFF) {
+            MED = GETMEDIUMDATEN(M, E, false);
+            MEDFORON = E.MEDON;
+            MEDFOROFF = E.MEDOFF;
+        }
+        return UsableMedium(MED);
+    };
     if (FLOWFIXED)
         E.MEDOFF = E.MEDON - 0.1;
-    MED = GETMEDIUMDATEN(M, E, false);
+    MEDIUMNOW();
 
     // States the iteration cannot handle: an unknown tube geometry; the
     // medium must be warmer than the
@@ -143,6 +156,8 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
 
     double QSRECH = (TLAR - E.AIRTON) * MA;
     double VAR_L = 1.0;
+    TBracketStep BRACKET;  // assumed powers against their balances QGES - QSRECH
+    TSecantStep SECANT;    // the same, the last two
     double VM = 0.0;
     double KWERT = 0.0;
     TALFAZAHLEN ALFA;
@@ -177,8 +192,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
             VM = E.QMEDIUM;
         }
 
-        MED = GETMEDIUMDATEN(M, E, false);
-        if (!UsableMedium(MED)) {
+        if (!MEDIUMNOW()) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
@@ -209,7 +223,18 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         if (std::fabs(QSRECH - QGES) / QSRECH < QTOL)
             break;
 
-        QSRECH = (VAR_L * QSRECH + QGES) / (VAR_L + 1.0);
+        // Once two passes bracket the balance, the next one stays inside the
+        // bracket; until then the secant through the last two where it is
+        // safe, else the damped mean (it closes in from one side, slowly).
+        BRACKET.Add(QSRECH, QGES - QSRECH);
+        SECANT.Add(QSRECH, QGES - QSRECH);
+        double NEXT = 0.0;
+        if (BRACKET.Holds())
+            QSRECH = BRACKET.Next();
+        else if (SECANT.Next(NEXT) && NEXT > 0.0)
+            QSRECH = NEXT;
+        else
+            QSRECH = (VAR_L * QSRECH + QGES) / (VAR_L + 1.0);
         VAR_L = VAR_L + 0.1;
         TLAR = QSRECH / MA + E.AIRTON;
         int pulls = 0;

@@ -174,7 +174,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     };
 
 
-    TBlockResults TEMPRESULT{};
+    TBlockResults TEMPRESULT(SUBCOILROWS.size() + 1);
     TCoilData BLK;  // kept across attempts: a failed attempt leaves old values
     double TOTPWR = 0.0;
     double GESMEDOFF = 0.0;

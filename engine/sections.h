@@ -38,8 +38,10 @@ inline const TSectionFields SECTIONS[3] = {
      &TEingabeDaten::KWERT3, &TEingabeDaten::KONDENSAT3},
 };
 
-// Block results of one driver call, indexed 1..MAXSUBCOILS (element 0 unused).
-using TBlockResults = std::array<TEMPCALCDATA, MAXSUBCOILS + 1>;
+// Block results of one driver call, indexed 1..blocks (element 0 unused);
+// sized to the coil's blocks, since a full table of MAXSUBCOILS cost more to
+// clear than a block solve.
+using TBlockResults = std::vector<TEMPCALCDATA>;
 
 // A block's values as the row-block drivers keep them: the air inlet and
 // medium inlet of its working record W, the rest from its solve BLK.

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/air.h"
 #include "engine/media.h"
 #include "engine/medium.h"
+#include "engine/order_free_sum.h"
 #include "engine/setup_detail.h"
 #include "engine/sizing.h"
 #include "engine/sizing_actions.h"
@@ -120,10 +123,13 @@ void MeanTemperatures(TModel &M, TSide &zl, TSide &al)
 
 void RebuildSums(TModel &M)
 {
-    M.MEDZLAUTO = M.MEDZLFIX = M.MEDALAUTO = M.MEDALFIX = 0;
-    for (TSide S : {SupplySide(M), ExhaustSide(M)})
+    for (TSide S : {SupplySide(M), ExhaustSide(M)}) {
+        std::vector<double> autoFlows, fixFlows;
         for (int n = 1; n <= S.count; ++n)
-            (S.master[n].MEDIAUTO ? S.autoSum : S.fixSum) += S.qmed[n];
+            (S.master[n].MEDIAUTO ? autoFlows : fixFlows).push_back(S.qmed[n]);
+        S.autoSum = ORDERFREESUM(std::move(autoFlows));
+        S.fixSum = ORDERFREESUM(std::move(fixFlows));
+    }
 }
 
 void ClearDesignations(TEingabeDaten &E)

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "engine/geometry.h"
 #include "engine/medium.h"
 #include "engine/medium_side.h"
+#include "engine/order_free_sum.h"
 #include "engine/setup_detail.h"
 
 namespace tw::setup_detail {
@@ -154,6 +156,7 @@ void ChooseCircuits(TModel &M, TSide &S, TEingabeDaten &E, int n)
 
 void StartFlows(TModel &M, TSide &S)
 {
+    std::vector<double> autoFlows{S.autoSum}, fixFlows{S.fixSum};
     for (int n = 1; n <= S.count; ++n) {
         TEingabeDaten &E = S.master[n];
         if (E.MEDIAUTO || E.QMEDIUM == 0) {
@@ -165,12 +168,14 @@ void StartFlows(TModel &M, TSide &S)
             else
                 flow = FlowForPressureLimit(M, S, E);
             S.qmed[n] = flow;
-            S.autoSum += flow;
+            autoFlows.push_back(flow);
         } else {
             S.qmed[n] = E.QMEDIUM;
-            S.fixSum += E.QMEDIUM;
+            fixFlows.push_back(E.QMEDIUM);
         }
     }
+    S.autoSum = ORDERFREESUM(std::move(autoFlows));
+    S.fixSum = ORDERFREESUM(std::move(fixFlows));
 }
 
 bool BalanceFlows(TModel &M, double LIMIT, TSetupResult &R)
@@ -210,22 +215,23 @@ bool BalanceFlows(TModel &M, double LIMIT, TSetupResult &R)
     const double fZl = M.MEDZLAUTO == 0 ? 1.0 : d / M.MEDZLAUTO;
     const double fAl = M.MEDALAUTO == 0 ? 1.0 : d / M.MEDALAUTO;
     std::vector<double *> changed;
-    double sumZl = 0.0;
+    std::vector<double> flowsZl, flowsAl;
     for (int n = 1; n <= zl.count; ++n) {
         if (zl.master[n].MEDIAUTO) {
             qzl[n] *= 1 - fZl;
             changed.push_back(&qzl[n]);
         }
-        sumZl += qzl[n];
+        flowsZl.push_back(qzl[n]);
     }
-    double sumAl = 0.0;
+    double sumZl = ORDERFREESUM(std::move(flowsZl));
     for (int n = 1; n <= al.count; ++n) {
         if (al.master[n].MEDIAUTO) {
             qal[n] *= 1 + fAl;
             changed.push_back(&qal[n]);
         }
-        sumAl += qal[n];
+        flowsAl.push_back(qal[n]);
     }
+    const double sumAl = ORDERFREESUM(std::move(flowsAl));
     // The rest goes to the first supply coil with a preset flow, if any.
     const double rest = sumZl - sumAl;
     for (int n = 1; n <= zl.count; ++n) {

@@ -107,6 +107,11 @@ double NTUOFEFFECTIVENESS(double P, double R, double PASSES, int *EVALUATIONS)
                 if (h1 == h0)
                     break;
                 const double n2 = n1 - h1 * (n1 - n0) / (h1 - h0);
+                // The secant converges faster than linearly: a step this
+                // small leaves n2 far closer than the step itself, so it
+                // needs no further evaluation.
+                if (std::isfinite(n2) && n2 > 0 && std::fabs(n2 - n1) <= 1e-10 * n1)
+                    return n2;
                 n0 = n1;
                 h0 = h1;
                 n1 = n2;

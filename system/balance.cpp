@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/air.h"
 #include "engine/geometry.h"
@@ -23,14 +25,26 @@ constexpr double FLOWPERAREA = 11309.733552923255;
 
 }  // namespace
 
+double SIDEPOWER(const TCoilList &LIST, int32_t COUNT)
+{
+    std::vector<double> powers;
+    for (int32_t n = 1; n <= COUNT; ++n)
+        powers.push_back(COILPOWER(LIST[n]));
+    return ORDERFREESUM(std::move(powers));
+}
+
 bool KELVINMEAN(int32_t COUNT, const std::function<double(int32_t)> &VALUE,
                 const std::function<double(int32_t)> &WEIGHT, double &MEAN)
 {
+    std::vector<std::pair<double, double>> terms;
+    for (int32_t n = 1; n <= COUNT; ++n)
+        terms.emplace_back(VALUE(n), WEIGHT(n));
+    std::sort(terms.begin(), terms.end());
     double sum = 0.0;
     double weights = 0.0;
-    for (int32_t n = 1; n <= COUNT; ++n) {
-        sum += (VALUE(n) + KELVIN) * WEIGHT(n);
-        weights += WEIGHT(n);
+    for (const auto &[value, weight] : terms) {
+        sum += (value + KELVIN) * weight;
+        weights += weight;
     }
     if (weights == 0.0)
         return false;
@@ -136,11 +150,8 @@ void REMEMBERLOOP(TModel &M, double LO, double HI)
 
 bool SIDEPOWERSAGREE(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL)
 {
-    double zl = 0.0, al = 0.0;
-    for (int32_t n = 1; n <= NZL; ++n)
-        zl += COILPOWER(ZL[n]);
-    for (int32_t n = 1; n <= NAL; ++n)
-        al += COILPOWER(AL[n]);
+    const double zl = SIDEPOWER(ZL, NZL);
+    const double al = SIDEPOWER(AL, NAL);
     return std::fabs(zl - al) <= POWERBALANCE * std::max(std::fabs(zl), std::fabs(al));
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/bracket_step.h"
 #include "engine/model.h"
+#include "engine/order_free_sum.h"
 #include "engine/records.h"
 #include "text/lang_keys.h"
 
@@ -46,7 +47,12 @@ const TBalanceCoils &RealCoils();
 // Driver results of one side, entry n for coil n.
 using TCoilOut = std::array<TCoilData, 100>;
 
-// Flow-weighted mean of VALUE(n) over coils 1..COUNT, formed in kelvin.
+// Sum of the coil powers (COILPOWER) of coils 1..COUNT, kW, in any order of
+// the coils the same (ORDERFREESUM).
+double SIDEPOWER(const TCoilList &LIST, int32_t COUNT);
+
+// Flow-weighted mean of VALUE(n) over coils 1..COUNT, formed in kelvin and
+// summed in the order of the values.
 // False (and MEAN untouched) when the weights add up to zero or the mean is
 // not a finite number.
 bool KELVINMEAN(int32_t COUNT, const std::function<double(int32_t)> &VALUE,

@@ -1,6 +1,8 @@
 #include "system/feedbalance.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/air.h"
 #include "engine/geometry.h"
@@ -49,7 +51,7 @@ double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t 
                       bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN)
 {
     const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
-    double volume = 0.0, weighted = 0.0;
+    std::vector<double> volumes;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = INLET[n];
         const double t = SUMMER ? e.SAIRTON : e.AIRTON;
@@ -57,13 +59,12 @@ double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t 
         const double RHOL = GETLUFTDICHTE(t, f, M.LUFTDRUCK, true);
         e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
         CASELIST[n].AIRVOLUME = e.AIRVOLUME;
-        volume += e.AIRVOLUME20;
-        weighted += (t + KELVIN) * e.AIRVOLUME20;
+        volumes.push_back(e.AIRVOLUME20);
     }
-    const double mean = weighted / volume - KELVIN;
-    if (std::isfinite(mean))
-        MEAN = mean;
-    return volume;
+    KELVINMEAN(
+        COUNT, [&](int32_t n) { return SUMMER ? INLET[n].SAIRTON : INLET[n].AIRTON; },
+        [&](int32_t n) { return INLET[n].AIRVOLUME20; }, MEAN);
+    return ORDERFREESUM(std::move(volumes));
 }
 
 bool FEEDDELTAT(const TModel &M, double P, double Q, double &DT)

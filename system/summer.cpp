@@ -185,12 +185,8 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
 // The exhaust coils' outlet air follows their power change.
 void RECONCILE(TModel &M)
 {
-    M.PWRZL = 0.0;
-    M.PWRAL = 0.0;
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        M.PWRZL += COILPOWER(M.SZLEGARR[n]);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        M.PWRAL += COILPOWER(M.SALEGARR[n]);
+    M.PWRZL = SIDEPOWER(M.SZLEGARR, M.NUMCOILSZL);
+    M.PWRAL = SIDEPOWER(M.SALEGARR, M.NUMCOILSAL);
     if (M.PWRZL == M.PWRAL)
         return;
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;

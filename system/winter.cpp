@@ -51,16 +51,14 @@ void SIDEAIR(TModel &M, TCoilList &LIST, int32_t COUNT, double REFTEMP, double R
              double &MEAN)
 {
     const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
-    double volume = 0.0, weighted = 0.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = LIST[n];
         const double RHOL = GETLUFTDICHTE(e.AIRTON, e.AIRFON, M.LUFTDRUCK, true);
         e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
-        volume += e.AIRVOLUME20;
-        weighted += (e.AIRTON + KELVIN) * e.AIRVOLUME20;
     }
-    if (volume != 0.0)
-        MEAN = weighted / volume - KELVIN;
+    KELVINMEAN(
+        COUNT, [&](int32_t n) { return LIST[n].AIRTON; },
+        [&](int32_t n) { return LIST[n].AIRVOLUME20; }, MEAN);
 }
 
 // Pressure, air volumes, mean inlet temperatures, start values.
@@ -227,22 +225,17 @@ TCycleEnd BALANCE(TWinterRun &R)
 // the difference towards the other, shared by the coils' powers.
 void RECONCILE(TModel &M)
 {
-    M.PWRZL = 0.0;
-    M.PWRAL = 0.0;
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        TEingabeDaten &e = M.ZLARR[n];
-        e.TAUSCHER1.clear();
-        e.TAUSCHER2.clear();
-        e.TAUSCHER3.clear();
-        M.PWRZL += COILPOWER(e);
+    for (TCoilList *list : {&M.ZLARR, &M.ALARR}) {
+        const int32_t count = list == &M.ZLARR ? M.NUMCOILSZL : M.NUMCOILSAL;
+        for (int32_t n = 1; n <= count; ++n) {
+            TEingabeDaten &e = (*list)[n];
+            e.TAUSCHER1.clear();
+            e.TAUSCHER2.clear();
+            e.TAUSCHER3.clear();
+        }
     }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        TEingabeDaten &e = M.ALARR[n];
-        e.TAUSCHER1.clear();
-        e.TAUSCHER2.clear();
-        e.TAUSCHER3.clear();
-        M.PWRAL += COILPOWER(e);
-    }
+    M.PWRZL = SIDEPOWER(M.ZLARR, M.NUMCOILSZL);
+    M.PWRAL = SIDEPOWER(M.ALARR, M.NUMCOILSAL);
     if (M.PWRZL == M.PWRAL)
         return;
     const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;

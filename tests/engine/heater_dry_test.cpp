@@ -211,7 +211,19 @@ TEST(DryHeater, RealExhaustCoilChainsItsSections)
 
 TEST(DryHeater, StopAtAnEarlyPollLeavesThePartRecordUntouched)
 {
-    for (long k = 1; k <= 40; ++k) {
+    // Every poll of a whole run, one stop each.
+    long polls = 0;
+    {
+        TModel m = RunningModel();
+        StopAtPoll host(m, -1);
+        m.Host = &host;
+        TEingabeDaten e = SummerPart(4);
+        TCoilData r;
+        BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 12, false, r);
+        polls = host.calls;
+    }
+    ASSERT_GT(polls, 10);
+    for (long k = 1; k <= polls; ++k) {
         TModel m = RunningModel();
         StopAtPoll host(m, k);
         m.Host = &host;
