@@ -1,5 +1,7 @@
 #include "engine/chain_march.h"
 
+#include <cmath>
+
 #include "engine/heater.h"
 #include "engine/numtext.h"
 #include "engine/stoppoll.h"
@@ -8,14 +10,28 @@ namespace tw {
 
 TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &ROWS,
                         double AIRTON, double AIRFON, double OUTLET, const std::string &INFOTX,
-                        const TChainBlockSolve &SOLVEBLOCK, TChainCoil &C)
+                        const TChainBlockSolve &SOLVEBLOCK, TChainCoil &C,
+                        const TEingabeDaten *KEY)
 {
     const double MEDON = W.MEDON;
     const double AIRVOLUME = W.AIRVOLUME;
     double MISMATCH = 0.0;
     TCoilData BLK;
     C.R.assign(ROWS.size() + 1, TEMPCALCDATA{});
+    // A coil's temperatures move nearly in proportion to its inlet
+    // difference: the last chain's block inlets are kept as shares of it.
+    const double SPAN = MEDON - AIRTON;
+    const bool SCALES = KEY && std::fabs(SPAN) > 1e-6;
+    std::vector<double> START = CHAINSTART(ROWS, OUTLET, MEDON);
+    if (SCALES) {
+        const auto last = M.CHAINSTARTS.find(KEY);
+        if (last != M.CHAINSTARTS.end() && last->second.size() == START.size())
+            for (std::size_t b = 0; b + 1 < START.size(); ++b)
+                START[b] = MEDON + last->second[b] * SPAN;
+    }
+    std::vector<double> LASTX;  // the inlets of the last sweep made
     const TChainSweep SWEEP = [&](const std::vector<double> &X, std::vector<TBlockPoint> &P) {
+        LASTX = X;
         double AT = AIRTON;
         double AF = AIRFON;
         W.AIRVOLUME = AIRVOLUME;
@@ -56,7 +72,13 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
         M.Host->ProgressChanged();
         return TChainOutcome::Solved;
     };
-    const TChainOutcome out = SOLVEBLOCKCHAIN(CHAINSTART(ROWS, OUTLET, MEDON), CHAINTOLERANCE, SWEEP);
+    const TChainOutcome out = SOLVEBLOCKCHAIN(START, CHAINTOLERANCE, SWEEP);
+    if (out == TChainOutcome::Solved && SCALES) {
+        std::vector<double> &shares = M.CHAINSTARTS[KEY];
+        shares.resize(LASTX.size());
+        for (std::size_t b = 0; b < LASTX.size(); ++b)
+            shares[b] = (LASTX[b] - MEDON) / SPAN;
+    }
     if (out == TChainOutcome::Solved)
         M.FStartUp.PrMess = INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN) + " [" +
                             SRUNDEN(MEDON, 2, 2, M.DEZITRENN) + " -> " +

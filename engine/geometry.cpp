@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "engine/ascii_case.h"
 #include "engine/header_tables.h"
@@ -57,16 +58,18 @@ std::optional<TGeomDaten> GETGEOMETRYDATA(const std::string &COILGEOMETRY,
                                           const std::string &FINMAT, double FINTHIK,
                                           double TUBTHIK, double FINSPACE, double MEDIAIN)
 {
-    const std::string code = UpperAscii(COILGEOMETRY);
+    // Compared without copies: every coil solve asks.
+    const std::string_view code = COILGEOMETRY;
+    const bool prefixed = !code.empty() && (code[0] == 'P' || code[0] == 'p');
     const TGeometryRow *row = nullptr;
     for (const auto &g : kGeometries)
-        if (code == g.code || code == std::string("P") + g.code)
+        if (EqualUpperAscii(code, g.code) || (prefixed && EqualUpperAscii(code.substr(1), g.code)))
             row = &g;
     if (row == nullptr)
         return std::nullopt;
 
     TGeomDaten geo;
-    geo.LAMCP = UpperAscii(FINMAT) == "CU" ? 0.385 : 0.888;
+    geo.LAMCP = EqualUpperAscii(FINMAT, "CU") ? 0.385 : 0.888;
     geo.TUBCP = 0.385;
     geo.ROHRDURCHMESSER = row->nominal / 1000.0;
     geo.DAROHR = row->outer / 1000.0;

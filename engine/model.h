@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -166,6 +167,12 @@ struct TModel {
     // own air temperatures. Off: every case starts cold.
     bool WARMSTART = false;
     bool LASTLOOPVALID = false;
+    // The medium temperatures between the row blocks of each coil's last
+    // solved chain in the case in work, as shares of that chain's inlet
+    // difference (medium inlet - air inlet) below its medium inlet, by the
+    // coil's list entry: the coil's next chain starts from them. Every case
+    // starts without.
+    std::map<const TEingabeDaten *, std::vector<double>> CHAINSTARTS;
     double LASTLOOPHIGH = 0.0, LASTLOOPLOW = 0.0;  // places in the air span
     TRangeArray<double, 1, 11> CARTER{};   // casing length (mm) by header size index
     TRangeArray<double, 1, 5> LAMAB{};     // fin spacing steps, mm

@@ -76,6 +76,7 @@ double RATINGEFFICIENCY(double TOUT)
 
 std::string BERECHNENKVSYSTEMEN308(TModel &M, const TBalanceCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     const TRatingPoint point{LangKey::ENHeat, LangKey::ENCool, LangKey::Ungenau308, 1.0, 1.0};
     const TRatingBalance bal = RATINGBALANCE(M, point, COILS);
     if (bal.END == TRatingEnd::Stopped)

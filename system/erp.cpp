@@ -20,6 +20,7 @@ std::string ERPACTION(double EFFERP, double MINERPEFF, const std::string &DEZITR
 
 std::string BERECHNENKVSYSTEMERP(TModel &M, const TBalanceCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     const double fzl = M.ERPFAKZL;
     const double fal = M.ERPFAKAL;
     const auto usable = [](double f) { return std::isfinite(f) && f > 0.0; };

@@ -261,6 +261,7 @@ void RESULTS(TSummerRun &R)
 
 std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     TSummerRun run(M, COILS);
     std::string result;
     const TMainWindowValues &v = M.FStartUp.Value;

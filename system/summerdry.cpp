@@ -249,6 +249,7 @@ TEingabeDaten DRYMERGE(const TEingabeDaten &PRE, const TEingabeDaten &REHEAT,
 
 std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     // The working lists start from the coils' inputs alone: no result of
     // another case may stand in the drying lists.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {

@@ -329,6 +329,7 @@ void SUMMERFEEDSTART(TModel &M, double R)
 
 std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     TSummerEP run(M, COILS);
     M.ZYKLUSZAHLER = 0;
     M.BALANCED = false;

@@ -316,6 +316,7 @@ void COPYBACK(TModel &M, bool ISEFG)
 
 TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     TWinterRun run(M, COILS);
     const TCoilList &zlSource = ISEFG ? M.EFGZLEGARR : M.ZLEGARR;
     const TCoilList &alSource = ISEFG ? M.EFGALEGARR : M.ALEGARR;

@@ -309,6 +309,7 @@ void TWinterEP::sectionTemps()
 
 std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     TWinterEP run(M, COILS);
     M.ZYKLUSZAHLER = 0;
     double BALTOLFAK = 1.0;

@@ -240,6 +240,7 @@ double ZLONLYVOLFAK(const TModel &M, const TCoilList &SUPPLY, const TCoilList &E
 
 std::string BERECHNENKVSYSTEMSOMMEREPZLONLY(TModel &M, const TFeedCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     const TSeason s{true, &TModel::SZLEGARR, &TModel::SALEGARR, &TModel::SEPZLEGARR,
                     &TModel::SEPZLEGARRZLONLY, LangKey::MessCoolingSummer, 0.2};
     return ZLONLY(M, COILS, s);
@@ -247,6 +248,7 @@ std::string BERECHNENKVSYSTEMSOMMEREPZLONLY(TModel &M, const TFeedCoils &COILS)
 
 std::string BERECHNENKVSYSTEMWINTEREPZLONLY(TModel &M, const TFeedCoils &COILS)
 {
+    M.CHAINSTARTS.clear();  // no chain start from another case
     const TSeason s{false, &TModel::ZLEGARR, &TModel::ALEGARR, &TModel::EPZLEGARR,
                     &TModel::EPZLEGARRZLONLY, LangKey::MessHeizenWinter, 0.3};
     return ZLONLY(M, COILS, s);

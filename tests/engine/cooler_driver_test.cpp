@@ -504,11 +504,13 @@ TEST_F(CoolerDriver, StopAtAnyPollLeavesTheListsUntouched)
     TEingabeDaten e = Coil();
     StopAtPoll counter(*m, -1);
     m->Host = &counter;
+    m->CHAINSTARTS.clear();
     ASSERT_EQ(Run(e, PhysicsBlock).FEHLER, 0);
     const int polls = counter.calls;
     ASSERT_GT(polls, 3);
     // Every early poll, then a sample across the run.
     for (int k = 1; k <= polls; k += k < 40 ? 1 : 17) {
+        m->CHAINSTARTS.clear();  // each run as the first of its case
         for (auto l : LISTS)
             ((*m).*l)[3] = Coil();
         const TSnapshot before = Snapshot(*m);
