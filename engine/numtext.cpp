@@ -93,6 +93,12 @@ std::string NUMBERTEXT(double WERT, const std::string &DEZITRENN)
     if (std::isinf(WERT))
         return WERT > 0 ? "+Inf" : "-Inf";
     char buf[64];
+    if (std::fabs(WERT) < 1e15 && WERT == std::trunc(WERT)) {
+        // A whole number has the same 15 significant digits as an integer
+        // (designations print rows, tubes and lengths in every coil solve).
+        auto res = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(WERT));
+        return std::string(buf, res.ptr);
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, WERT, std::chars_format::general, 15);
     std::string s(buf, res.ptr);
     const std::size_t dot = s.find('.');

@@ -87,6 +87,20 @@ TEST_P(NumTextSep, RoundedTexts)
     EXPECT_EQ(FLOATTOPRNSTR(-0.01, 1, sep()), "0");
 }
 
+// Whole numbers print as integers up to 15 digits, then in exponent form,
+// like every other number.
+TEST_P(NumTextSep, NumberTexts)
+{
+    const struct {
+        double x;
+        const char *text;
+    } rows[] = {{40, "40"}, {-7, "-7"}, {1e14, "100000000000000"},
+                {999999999999999, "999999999999999"}, {1e15, "1e+15"}, {-1e16, "-1e+16"},
+                {2.1, "2.1"}, {-0.5, "-0.5"}, {123456.75, "123456.75"}};
+    for (const auto &r : rows)
+        EXPECT_EQ(NUMBERTEXT(r.x, sep()), loc(r.text)) << r.x;
+}
+
 TEST_P(NumTextSep, SignedFixedWidthTexts)
 {
     struct Case {
