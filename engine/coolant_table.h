@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tw {
@@ -38,7 +39,7 @@ public:
 
     TCoolantTable(std::string ID, double X);
 
-    bool Is(const std::string &ID, double X) const { return ID == id_ && X == x_; }
+    bool Is(std::string_view ID, double X) const { return ID == id_ && X == x_; }
     const std::string &Id() const { return id_; }
     double Concentration() const { return x_; }
     // KT_TFREEZ(id, 20, x) and KT_TMAX(id): the run's temperature limits.

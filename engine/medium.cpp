@@ -53,11 +53,12 @@ TCoolantChoice CoolantOf(const TEingabeDaten &EINGABE)
     return {"Antifrogen N", EINGABE.GCONC, true};
 }
 
-// The library query for one coil record; with a table of the same coolant the
-// look-ups come from the table.
-TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, TCoolantTable *TABLE)
+// The library query for one coil record of the coolant C; with a table of the
+// same coolant the look-ups come from the table.
+TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, const TCoolantChoice &C,
+                        TCoolantTable *TABLE)
 {
-    const auto [id, x, glycol] = CoolantOf(EINGABE);
+    const auto [id, x, glycol] = C;
     if (TABLE && !TABLE->Is(id, x))
         TABLE = nullptr;
     auto query = [&](double T) { return TABLE ? TABLE->At(T) : COOLANTQUERY(id, T, x); };
@@ -97,14 +98,25 @@ TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, TCoolantTable *TABLE)
 
 }  // namespace
 
-TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE) { return Stoffwerte(EINGABE, nullptr); }
+TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE)
+{
+    return Stoffwerte(EINGABE, CoolantOf(EINGABE), nullptr);
+}
+
+namespace {
+
+TCoolantTable &TableOf(const TModel &m, const TCoolantChoice &C)
+{
+    if (!m.COOLANT || !m.COOLANT->Is(C.Id, C.X))
+        m.COOLANT = std::make_shared<TCoolantTable>(C.Id, C.X);
+    return *m.COOLANT;
+}
+
+}  // namespace
 
 TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE)
 {
-    const auto [id, x, glycol] = CoolantOf(EINGABE);
-    if (!m.COOLANT || !m.COOLANT->Is(id, x))
-        m.COOLANT = std::make_shared<TCoolantTable>(id, x);
-    return *m.COOLANT;
+    return TableOf(m, CoolantOf(EINGABE));
 }
 
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL)
@@ -156,7 +168,8 @@ TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool 
     } else if (MediumOfCode(E.MEDITYPE)) {
         // Glycols outside 10..80 % (the set-up never leaves one) are asked
         // all the same; the library answers or flags them.
-        d = Stoffwerte(E, &COOLANTTABLE(m, E));
+        const TCoolantChoice coolant = CoolantOf(E);
+        d = Stoffwerte(E, coolant, &TableOf(m, coolant));
     }
     d.TME = E.MEDON;
     d.TMA = E.MEDOFF;

@@ -215,7 +215,25 @@ std::string FLOATTOPRNSTR(double WERT, double STELLEN, const std::string &DEZITR
 std::string SRUNDEN(double WERT, int32_t VORKOMMA, int32_t NACHKOMMA, const std::string &DEZITRENN)
 {
     const std::string sep = Sep(DEZITRENN);
-    std::string s = NUMBERTEXT(ROUNDHALFAWAY(WERT, NACHKOMMA), sep);
+    const double r = ROUNDHALFAWAY(WERT, NACHKOMMA);
+    if (NACHKOMMA >= 1 && NACHKOMMA <= 3 && std::fabs(r) < 1e8 && r != std::trunc(r)) {
+        // A value with a fraction and at most 11 digits: its general text
+        // (below) holds the same digits as the fixed one, short of trailing
+        // zeros. Written directly, as the progress lines ask in every sweep.
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(r), std::chars_format::fixed,
+                                       NACHKOMMA);
+        const std::string_view digits(buf, static_cast<std::size_t>(res.ptr - buf));
+        const std::size_t dot = digits.find('.');
+        std::string s(WERT < 0 ? "-" : "+");
+        if (static_cast<int64_t>(dot) < VORKOMMA)
+            s.append(static_cast<std::size_t>(VORKOMMA) - dot, ' ');
+        s.append(digits.substr(0, dot));
+        s += sep;
+        s.append(digits.substr(dot + 1));
+        return s;
+    }
+    std::string s = NUMBERTEXT(r, sep);
     const std::size_t minus = s.find('-');
     if (minus != std::string::npos)
         s.erase(minus, 1);
