@@ -64,6 +64,9 @@ double GETLUFTDICHTE(double TEMPERATUR, double FEUCHTE, double LUFTDRUCK, bool E
         phi = 0.0;
     }
     const double T = t + 273.15;
+    // Dry air has no vapour term (the air properties ask in every pass).
+    if (phi == 0.0 && T > 0.0)
+        return 0.3483 * LUFTDRUCK / T;
     const double ps = GETSATTDRUCK(t);
     return 0.3483 * LUFTDRUCK / T - (phi / 100.0) * 0.13167 * ps / T;
 }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
+#include <string_view>
 
+#include "engine/ascii_case.h"
 #include "engine/numtext.h"
 
 namespace tw {
@@ -12,12 +13,18 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double Conductivity(const std::string &MAT)
+// Thermal conductivity of a tube or fin material, W/(m K); aluminium for an
+// unknown code. Compared without copies: every pass of a coil solve asks.
+double Conductivity(std::string_view MAT)
 {
-    static const std::vector<std::string> codes = {"AL", "AP", "CU", "E2", "E4"};
-    static const double values[] = {200, 200, 350, 25, 25};
-    const int32_t i = STRINDEX(MAT, codes);
-    return i < 0 ? 200.0 : values[i];
+    static constexpr struct {
+        std::string_view code;
+        double value;
+    } kMaterials[] = {{"AL", 200}, {"AP", 200}, {"CU", 350}, {"E2", 25}, {"E4", 25}};
+    for (const auto &m : kMaterials)
+        if (EqualUpperAscii(MAT, m.code))
+            return m.value;
+    return 200.0;
 }
 
 double FinsPerMetre(double FINSPACE)
