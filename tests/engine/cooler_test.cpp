@@ -134,6 +134,27 @@ double AirHeat(double volume, double t, double phi, const TCoilData &r)
                                          (xin - r.XAUS) * CONDENSATECP * r.LUFTTEMPAUS);
 }
 
+// Dry blocks balance in a few passes: the assumed power steps by the secant
+// (or inside a bracket) after the first relaxation step; relaxation alone
+// took eight to eleven passes. Each pass polls the host twice (its own poll
+// and the outlet check's).
+TEST_F(CoolerSolver, DryBlocksBalanceInFewPasses)
+{
+    const struct {
+        double airton, airfon, medon;
+    } blocks[] = {{25, 20, 15}, {25, 40, 10}, {30, 10, 20}};
+    for (const auto &b : blocks) {
+        StopAtPoll host(*m, -1);
+        m->Host = &host;
+        const TCoilData r = Run(Block(b.airton, b.airfon, b.medon));
+        SCOPED_TRACE(std::to_string(b.airton) + " degC, " + std::to_string(b.airfon) + " %, medium " +
+                     std::to_string(b.medon));
+        ASSERT_EQ(r.FEHLER, 0);
+        EXPECT_LE(host.calls, 15);
+    }
+    m->Host = &NullHost();
+}
+
 TEST_F(CoolerSolver, FewerThanOneTubePerCircuitStopsBeforeTheIteration)
 {
     TEingabeDaten a = Block(26, 60, 6);

@@ -587,6 +587,40 @@ TEST(HeaterDriverReference, JointSolutionAgreesWithTheMarchInFewerSolves)
     }
 }
 
+// A coil's next chain in the same case starts from its last one, scaled to
+// its new inlet difference: fewer sweeps, the same solution within the
+// chain's tolerance; a cleared start (a new case) solves as the first time.
+TEST(HeaterDriverReference, NextChainOfACoilStartsFromItsLast)
+{
+    for (const double medon : {14.7, 15.3}) {
+        SCOPED_TRACE(medon);
+        RealRun fresh, again;
+        TEingabeDaten e = PrepareReference(fresh.m, 4, 4, 0, 2.0);
+        e.MEDON = medon;
+        BERECHNENKVERHITZERWASSER(fresh.m, e, 1, false, false, "ZL ", 32, false, false, fresh.r);
+        ASSERT_EQ(fresh.r.FEHLER, 0);
+
+        TEingabeDaten first = PrepareReference(again.m, 4, 4, 0, 2.0);
+        BERECHNENKVERHITZERWASSER(again.m, first, 1, false, false, "ZL ", 32, false, false, again.r);
+        ASSERT_EQ(again.r.FEHLER, 0);
+        ASSERT_EQ(again.m.CHAINSTARTS.size(), 1u);
+        again.m.COUNTERS = {};
+        BERECHNENKVERHITZERWASSER(again.m, e, 1, false, false, "ZL ", 32, false, false, again.r);
+        ASSERT_EQ(again.r.FEHLER, 0);
+
+        EXPECT_LT(again.m.COUNTERS.BLOCKSOLVES, fresh.m.COUNTERS.BLOCKSOLVES);
+        EXPECT_NEAR(again.r.MEDAUS, fresh.r.MEDAUS, 0.005);
+        EXPECT_NEAR(again.r.LUFTTEMPAUS, fresh.r.LUFTTEMPAUS, 0.005);
+        EXPECT_NEAR(again.r.LEISTUNG, fresh.r.LEISTUNG, 0.001 * fresh.r.LEISTUNG);
+
+        again.m.CHAINSTARTS.clear();
+        again.m.COUNTERS = {};
+        BERECHNENKVERHITZERWASSER(again.m, e, 1, false, false, "ZL ", 32, false, false, again.r);
+        EXPECT_EQ(again.m.COUNTERS.BLOCKSOLVES, fresh.m.COUNTERS.BLOCKSOLVES);
+        EXPECT_EQ(again.r.MEDAUS, fresh.r.MEDAUS);
+    }
+}
+
 TEST(HeaterDriverReference, PowerRisesWithRowsAndFlow)
 {
     for (double q : {2.0, 3.5}) {

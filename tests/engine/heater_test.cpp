@@ -147,6 +147,26 @@ TEST(HeaterSolver, ConvergedBlocksBalanceAirMediumAndSurface)
     }
 }
 
+// Heating blocks balance in a few passes: the assumed power steps by the
+// secant (or inside a bracket) after the first damped step; the damped mean
+// alone took up to ten. Each pass polls the host twice (its own poll and the
+// outlet check's).
+TEST(HeaterSolver, BlocksBalanceInFewPasses)
+{
+    for (int rows : {2, 4, 8}) {
+        for (double q : {2.0, 5.0}) {
+            TModel m = RunningModel();
+            StopAtPoll host(m, -1);
+            m.Host = &host;
+            TCoilData r;
+            BERECHNENERHITZERWASSER(m, true, ReferenceCoil(rows, q), rows, r);
+            SCOPED_TRACE("rows " + std::to_string(rows) + " flow " + std::to_string(q));
+            ASSERT_EQ(r.FEHLER, 0);
+            EXPECT_LE(host.calls, 12);
+        }
+    }
+}
+
 TEST(HeaterSolver, StarvedDeepBlockEndsEitherWay)
 {
     // An 8-row block on 0.2 m3/h: the cut and the relaxation may keep
