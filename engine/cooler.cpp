@@ -41,18 +41,6 @@ bool Trunc32(double v, int32_t &out)
     return true;
 }
 
-// Medium properties the iteration can divide by: finite, positive and free
-// of the coolant library's error values.
-bool UsableMedium(const TMEDIUMDATEN &m)
-{
-    if (m.FEHLER != 0)
-        return false;
-    for (double x : {m.RHOM, m.CPM, m.NUEM, m.LAMM, m.PRM})
-        if (!std::isfinite(x) || x <= 0.0)
-            return false;
-    return true;
-}
-
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
 
 }  // namespace
@@ -95,7 +83,8 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
     const double CPL = LUFT.CPL;
 
-    TMEDIUMDATEN MED = GETMEDIUMDATEN(M, E, false);
+    TSolverMedium MEDIUM(M, E);
+    const TMEDIUMDATEN &MED = MEDIUM.Data();
     RESULT.MEDDENSITY = MED.RHOM;
     RESULT.MEDSPEZCAP = MED.CPM;
     const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
@@ -141,7 +130,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
 
     // States the iteration cannot compute: the air must be warmer than the
     // medium (else the cuts below never end), an open outlet needs a span.
-    if (!(E.MEDON < E.AIRTON) || !GEOMETRY || !UsableMedium(MED) ||
+    if (!(E.MEDON < E.AIRTON) || !GEOMETRY || !MEDIUMUSABLE(MED) ||
         (!FLOWFIXED && E.MEDOFF == E.MEDON)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         RESULT.LUFTTEMPAUS = E.AIRTON;
@@ -225,24 +214,12 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         ENTAUS = H(TLAR, XAUS);
     };
 
-    // The medium's properties follow its mean temperature: asked again only
-    // when an outlet has moved since they were last asked.
-    double MEDFORON = E.MEDON, MEDFOROFF = E.MEDOFF;
-    auto MEDIUMNOW = [&] {
-        if (E.MEDON != MEDFORON || E.MEDOFF != MEDFOROFF) {
-            MED = GETMEDIUMDATEN(M, E, false);
-            MEDFORON = E.MEDON;
-            MEDFOROFF = E.MEDOFF;
-        }
-        return UsableMedium(MED);
-    };
-
     for (;;) {
         if (ZEITWACHE(M))
             return;
         bool CAPPED = false;  // the medium outlet limit cut the assumed power
 
-        if (!MEDIUMNOW()) {
+        if (!MEDIUM.Update()) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }
@@ -275,7 +252,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
             }
         }
 
-        if (!MEDIUMNOW()) {
+        if (!MEDIUM.Update()) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }

@@ -42,19 +42,6 @@ int32_t Trunc32(double v)
     return static_cast<int32_t>(v);
 }
 
-// The coolant library answers errors with negative sentinels; a record that
-// carries one cannot be computed with.
-bool UsableMedium(const TMEDIUMDATEN &m)
-{
-    if (m.FEHLER != 0)
-        return false;
-    const double v[] = {m.RHOM, m.CPM, m.NUEM, m.LAMM, m.PRM};
-    for (double x : v)
-        if (!std::isfinite(x) || x <= 0.0)
-            return false;
-    return true;
-}
-
 }  // namespace
 
 double ADAPTFLACHRES(const std::string &GEO, int32_t RR)
@@ -102,7 +89,8 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
     const double LUFTDRUCK = GETLUFTDRUCK(E.MEERESHOHE);
     const double RHOLEIN = GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT);
     const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
-    TMEDIUMDATEN MED = GETMEDIUMDATEN(M, E, false);
+    TSolverMedium MEDIUM(M, E);
+    const TMEDIUMDATEN &MED = MEDIUM.Data();
     RESULT.MEDDENSITY = MED.RHOM;
     RESULT.MEDSPEZCAP = MED.CPM;
     const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
@@ -123,27 +111,16 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         TLAR = E.AIRTON + 5.0;
 
     const bool FLOWFIXED = E.QMEDIUM != 0.0;
-    // The medium's properties follow its mean temperature: asked again only
-    // when the outlet has moved since they were last asked.
-    double MEDFORON = E.MEDON, MEDFOROFF = E.MEDOFF;
-    auto MEDIUMNOW = [&] {
-        if (E.MEDON != MEDFORON || E.MEDOFF != MEDFOROFF) {
-            MED = GETMEDIUMDATEN(M, E, false);
-            MEDFORON = E.MEDON;
-            MEDFOROFF = E.MEDOFF;
-        }
-        return UsableMedium(MED);
-    };
     if (FLOWFIXED)
         E.MEDOFF = E.MEDON - 0.1;
-    MEDIUMNOW();
+    MEDIUM.Update();
 
     // States the iteration cannot handle: an unknown tube geometry; the
     // medium must be warmer than the
     // air (else neither the 5 % cut nor the pull-back below can end), an
     // open outlet needs a temperature drop, the flow needs a circuit.
     if (!GEOMETRY || !(E.MEDON > E.AIRTON) || (!FLOWFIXED && E.MEDOFF == E.MEDON) ||
-        !(E.NUMCIRC >= 1.0) || !UsableMedium(MED)) {
+        !(E.NUMCIRC >= 1.0) || !MEDIUMUSABLE(MED)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return;
     }
@@ -192,7 +169,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
             VM = E.QMEDIUM;
         }
 
-        if (!MEDIUMNOW()) {
+        if (!MEDIUM.Update()) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return;
         }

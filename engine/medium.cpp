@@ -98,6 +98,16 @@ TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, const TCoolantChoice &C,
 
 }  // namespace
 
+bool MEDIUMUSABLE(const TMEDIUMDATEN &MEDIUM)
+{
+    if (MEDIUM.FEHLER != 0)
+        return false;
+    for (double x : {MEDIUM.RHOM, MEDIUM.CPM, MEDIUM.NUEM, MEDIUM.LAMM, MEDIUM.PRM})
+        if (!std::isfinite(x) || x <= 0.0)
+            return false;
+    return true;
+}
+
 TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE)
 {
     return Stoffwerte(EINGABE, CoolantOf(EINGABE), nullptr);

@@ -27,6 +27,38 @@ TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE);
 // its place. GETMEDIUMDATEN reads the library media through it.
 TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE);
 
+// Medium properties a coil solver can divide by: finite, positive and free
+// of the coolant library's error values.
+bool MEDIUMUSABLE(const TMEDIUMDATEN &MEDIUM);
+
+// A coil solver's medium properties (GETMEDIUMDATEN) of its working record
+// E, asked again only when E's medium inlet or outlet has moved since they
+// were last asked: the passes of a solve move the outlet only now and then.
+class TSolverMedium {
+public:
+    TSolverMedium(const TModel &M, const TEingabeDaten &E)
+        : m_(M), e_(E), on_(E.MEDON), off_(E.MEDOFF), data_(GETMEDIUMDATEN(M, E, false))
+    {
+    }
+    // The properties at E's current medium temperatures; true when usable.
+    bool Update()
+    {
+        if (e_.MEDON != on_ || e_.MEDOFF != off_) {
+            data_ = GETMEDIUMDATEN(m_, e_, false);
+            on_ = e_.MEDON;
+            off_ = e_.MEDOFF;
+        }
+        return MEDIUMUSABLE(data_);
+    }
+    const TMEDIUMDATEN &Data() const { return data_; }
+
+private:
+    const TModel &m_;
+    const TEingabeDaten &e_;
+    double on_, off_;
+    TMEDIUMDATEN data_;
+};
+
 // Freezing temperature in K of the glycol at the medium list's position
 // MEDIUMINDEX (GlycolAt) at CONC %; library error values pass through unchanged.
 double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX);
