@@ -21,7 +21,8 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
     // A coil's temperatures move nearly in proportion to its inlet
     // difference: the last chain's block inlets are kept as shares of it.
     const double SPAN = MEDON - AIRTON;
-    const bool SCALES = KEY && std::fabs(SPAN) > 1e-6;
+    // The dry drivers' shared part record is no coil of its own.
+    const bool SCALES = KEY && KEY != &M.TMARR && std::fabs(SPAN) > 1e-6;
     std::vector<double> START = CHAINSTART(ROWS, OUTLET, MEDON);
     if (SCALES) {
         const auto last = M.CHAINSTARTS.find(KEY);

@@ -27,9 +27,10 @@ using TChainBlockSolve =
 
 // Solves the blocks of ROWS rows of the coil W (air inlet AIRTON, AIRFON;
 // fixed medium inlet W.MEDON) from the assumed medium outlet OUTLET, or,
-// when KEY (the coil's list entry) has a chain of as many blocks solved
-// before in this case, from its block temperatures scaled to this chain's
-// inlet difference (TModel::CHAINSTARTS); the progress line shows each sweep's mismatch after INFOTX and, when
+// when KEY (the coil's list entry; not the dry drivers' shared TMARR) has a
+// chain of as many blocks solved before in this case, from its block
+// temperatures scaled to this chain's inlet difference (TModel::CHAINSTARTS).
+// The progress line shows each sweep's mismatch after INFOTX and, when
 // solved, the coil's medium inlet and outlet as the march shows them.
 TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &ROWS,
                         double AIRTON, double AIRFON, double OUTLET, const std::string &INFOTX,

@@ -7,7 +7,6 @@
 #include "engine/air.h"
 #include "engine/air_side.h"
 #include "engine/areas.h"
-#include "engine/bracket_step.h"
 #include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
@@ -173,8 +172,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     double W = 0.0;
     double XOBFLAECH = XEIN;
     TALFAZAHLEN ALFA;
-    TBracketStep BRACKET;  // assumed powers Q against their balances QGES - Q
-    TSecantStep SECANT;    // the same, the last two
+    TPowerStep STEP;  // assumed powers Q against their balances QGES - Q
 
     // The wet-coil outlet from the process line of condensation factor FAKT.
     double DELX = 0.0;  // humidity drop per kelvin of the last process line
@@ -354,14 +352,10 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         // inside the bracket; until then the secant through the last two
         // where it is safe, else the relaxation step (it closes in from one
         // side, slowly).
-        if (USABLE) {
-            BRACKET.Add(QTRECH, QGES - QTRECH);
-            SECANT.Add(QTRECH, QGES - QTRECH);
-        }
+        if (USABLE)
+            STEP.Add(QTRECH, QGES - QTRECH);
         double NEXT = 0.0;
-        if (BRACKET.Holds())
-            QTRECH = BRACKET.Next();
-        else if (USABLE && SECANT.Next(NEXT) && NEXT > 0.0)
+        if (STEP.Next(NEXT, USABLE))
             QTRECH = NEXT;
         else if (std::isfinite(QGES))
             QTRECH = (VAR_L * QTRECH + QGES) / (VAR_L + 1.0);

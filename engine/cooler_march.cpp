@@ -150,9 +150,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                    (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < COLDLIMIT));
         };
         TChainCoil C;
-        // The shared part record of the dry drivers is no coil of its own.
-        const TEingabeDaten *KEY = RULES.TARGET == &M.TMARR ? nullptr : RULES.TARGET;
-        switch (CHAINCOIL(M, W, SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, INFOTX, BLOCK, C, KEY)) {
+        switch (CHAINCOIL(M, W, SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, INFOTX, BLOCK, C, RULES.TARGET)) {
         case TChainOutcome::Solved:
             ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
             WriteSections(RULES, SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,

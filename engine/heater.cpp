@@ -7,7 +7,6 @@
 #include "engine/air.h"
 #include "engine/air_side.h"
 #include "engine/areas.h"
-#include "engine/bracket_step.h"
 #include "engine/error_codes.h"
 #include "engine/geometry.h"
 #include "engine/medium.h"
@@ -133,8 +132,7 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
 
     double QSRECH = (TLAR - E.AIRTON) * MA;
     double VAR_L = 1.0;
-    TBracketStep BRACKET;  // assumed powers against their balances QGES - QSRECH
-    TSecantStep SECANT;    // the same, the last two
+    TPowerStep STEP;  // assumed powers against their balances QGES - QSRECH
     double VM = 0.0;
     double KWERT = 0.0;
     TALFAZAHLEN ALFA;
@@ -203,12 +201,9 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
         // Once two passes bracket the balance, the next one stays inside the
         // bracket; until then the secant through the last two where it is
         // safe, else the damped mean (it closes in from one side, slowly).
-        BRACKET.Add(QSRECH, QGES - QSRECH);
-        SECANT.Add(QSRECH, QGES - QSRECH);
+        STEP.Add(QSRECH, QGES - QSRECH);
         double NEXT = 0.0;
-        if (BRACKET.Holds())
-            QSRECH = BRACKET.Next();
-        else if (SECANT.Next(NEXT) && NEXT > 0.0)
+        if (STEP.Next(NEXT))
             QSRECH = NEXT;
         else
             QSRECH = (VAR_L * QSRECH + QGES) / (VAR_L + 1.0);

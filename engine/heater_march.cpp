@@ -133,9 +133,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                    std::isfinite(OUT.LEISTUNG) && B.MEDON <= M.AIRMAXTEMP && OUT.MEDAUS <= 95.0;
         };
         TChainCoil C;
-        // The shared part record of the dry drivers is no coil of its own.
-        const TEingabeDaten *KEY = RULES.TARGET == &M.TMARR ? nullptr : RULES.TARGET;
-        switch (CHAINCOIL(M, W, SUBCOILROWS, TOTAIRTON, TOTAIRFON, OUTLET, INFOTX, BLOCK, C, KEY)) {
+        switch (CHAINCOIL(M, W, SUBCOILROWS, TOTAIRTON, TOTAIRFON, OUTLET, INFOTX, BLOCK, C, RULES.TARGET)) {
         case TChainOutcome::Solved:
             ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
             WriteSections(RULES, SUBCOILROWS, C.R);

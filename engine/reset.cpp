@@ -10,13 +10,6 @@ namespace {
 // Entries 1..n of a side, n kept inside 0..32 whatever the count says.
 int LiveEntries(int32_t count) { return std::clamp<int32_t>(count, 0, MAXCOILS); }
 
-void ClearDesignations(TEingabeDaten &E)
-{
-    E.TAUSCHER1.clear();
-    E.TAUSCHER2.clear();
-    E.TAUSCHER3.clear();
-}
-
 void FillAll(TCoilList &list, const TEingabeDaten &tpl)
 {
     for (int n = 1; n <= MAXCOILS; ++n)
@@ -49,9 +42,16 @@ TEingabeDaten RESETTEMPLATE(const TModel &m)
     return t;
 }
 
+void CLEARDESIGNATIONS(TEingabeDaten &E)
+{
+    E.TAUSCHER1.clear();
+    E.TAUSCHER2.clear();
+    E.TAUSCHER3.clear();
+}
+
 void CLEARRESULTFIELDS(TEingabeDaten &E)
 {
-    ClearDesignations(E);
+    CLEARDESIGNATIONS(E);
     E.VOLINT1 = E.VOLINT2 = E.VOLINT3 = 0.0;
     E.CONNIN1 = E.CONNIN2 = E.CONNIN3 = 0;
     E.CONNOUT1 = E.CONNOUT2 = E.CONNOUT3 = 0;
@@ -121,7 +121,7 @@ void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, boo
                 CLEARRESULTFIELDS(e);
                 if (g.master)
                     e.TOBFLAECH = 9999.0;
-                ClearDesignations((*g.supplyOnly)[n]);
+                CLEARDESIGNATIONS((*g.supplyOnly)[n]);
                 if (g.supplyCopy)
                     (*g.supplyCopy)[n] = e;
             }

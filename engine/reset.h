@@ -30,6 +30,9 @@ std::optional<TEingabeDaten> CLEARNEWENTRY(TModel &m, const std::string &ZLAL, i
 // The fresh record of a whole-entry reset (FAKTFLACHRES from FAKTORFLACHRES).
 TEingabeDaten RESETTEMPLATE(const TModel &m);
 
+// The designations of E's three row sections emptied.
+void CLEARDESIGNATIONS(TEingabeDaten &E);
+
 // The result fields of a results-only reset cleared in E (TOBFLAECH untouched).
 void CLEARRESULTFIELDS(TEingabeDaten &E);
 

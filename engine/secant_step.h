@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/bracket_step.h"
+
 namespace tw {
 
 class TSecantStep {
@@ -68,6 +70,38 @@ private:
     double x0_ = 0.0, g0_ = 0.0, x1_ = 0.0, g1_ = 0.0;
     bool havePos_ = false, haveNeg_ = false;
     double xPos_ = 0.0, xNeg_ = 0.0;
+};
+
+// The next assumed power of a block solver from the passes it has made (the
+// power against its balance, computed minus assumed): inside the bracket once
+// two passes enclose the balance, else the secant through the last two where
+// it is safe and stays positive. False when neither applies: the solver takes
+// its own damped step.
+class TPowerStep {
+public:
+    void Add(double Q, double G)
+    {
+        bracket_.Add(Q, G);
+        secant_.Add(Q, G);
+    }
+    // SECANTALLOWED false: only a bracket step.
+    bool Next(double &Q, bool SECANTALLOWED = true) const
+    {
+        if (bracket_.Holds()) {
+            Q = bracket_.Next();
+            return true;
+        }
+        double c = 0.0;
+        if (SECANTALLOWED && secant_.Next(c) && c > 0.0) {
+            Q = c;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    TBracketStep bracket_;
+    TSecantStep secant_;
 };
 
 }  // namespace tw

@@ -9,6 +9,7 @@
 #include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/order_free_sum.h"
+#include "engine/reset.h"
 #include "engine/setup_detail.h"
 #include "engine/sizing.h"
 #include "engine/sizing_actions.h"
@@ -132,13 +133,6 @@ void RebuildSums(TModel &M)
     }
 }
 
-void ClearDesignations(TEingabeDaten &E)
-{
-    E.TAUSCHER1.clear();
-    E.TAUSCHER2.clear();
-    E.TAUSCHER3.clear();
-}
-
 void CopyToCaseLists(TSide &S, int n)
 {
     S.ep[n] = S.master[n];
@@ -165,7 +159,7 @@ bool FaceVelocities(TModel &M, TSide &S, double &total, TSetupResult &R)
         if (E.VLUFT < 0.4)
             R = TSetupResult{TSetupMessage::ErrAirSpeed, note, false};
         E.QMEDIUM = S.qmed[n];
-        ClearDesignations(E);
+        CLEARDESIGNATIONS(E);
         CopyToCaseLists(S, n);
         total += E.AIRVOLUME20;
     }
@@ -193,7 +187,7 @@ void SplitForVdi(TModel &M, TSide &S)
 {
     for (int n = 1; n <= S.count; ++n) {
         S.master[n] = CHECKVDI(M, S.master[n]);
-        ClearDesignations(S.master[n]);
+        CLEARDESIGNATIONS(S.master[n]);
         CopyToCaseLists(S, n);
     }
 }

@@ -62,9 +62,7 @@ void STEPSIDE(TModel &M, TSide SIDE, STEP step)
     const int32_t count = supply ? M.NUMCOILSZL : M.NUMCOILSAL;
     for (int32_t n = 1; n <= count; ++n) {
         TEingabeDaten next = step(master[n], n);
-        next.TAUSCHER1.clear();
-        next.TAUSCHER2.clear();
-        next.TAUSCHER3.clear();
+        CLEARDESIGNATIONS(next);
         master[n] = next;
         ep[n] = next;
         s[n] = next;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/air.h"
@@ -25,18 +26,19 @@ void SIDEAIR(TModel &M, TCoilList &LIST, TCoilList &FEEDLIST, int32_t COUNT, dou
              double REFHUMID, double &MEAN, double &QSUM)
 {
     const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
-    double volume = 0.0;
-    QSUM = 0.0;
+    std::vector<double> volumes, weighted;
     double highest = -9999.0;
     for (int32_t n = 1; n <= COUNT; ++n) {
         TEingabeDaten &e = LIST[n];
         const double RHOL = GETLUFTDICHTE(e.SAIRTON, e.SAIRFON, M.LUFTDRUCK, true);
         e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
         FEEDLIST[n].AIRVOLUME = e.AIRVOLUME;
-        volume += e.AIRVOLUME20;
-        QSUM += (e.SAIRTON + KELVIN) * e.AIRVOLUME20;
+        volumes.push_back(e.AIRVOLUME20);
+        weighted.push_back((e.SAIRTON + KELVIN) * e.AIRVOLUME20);
         highest = std::max(highest, e.SAIRTON);
     }
+    const double volume = ORDERFREESUM(std::move(volumes));
+    QSUM = ORDERFREESUM(std::move(weighted));
     if (volume != 0.0)
         MEAN = QSUM / volume - KELVIN;
     if (COUNT > 0 && highest > MEAN)

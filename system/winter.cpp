@@ -8,6 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
+#include "system/feedbalance.h"
 #include "system/freezelimit.h"
 #include "text/lang.h"
 
@@ -33,32 +34,9 @@ struct TWinterRun {
     std::string RESULT;
 };
 
-void HIDEPROGRESS(TModel &M)
-{
-    M.FStartUp.PrMessVisible = false;
-    M.FStartUp.PrMess2Visible = false;
-    M.Host->ProgressChanged();
-}
-
 double DELTAAIR(const TModel &M)
 {
     return M.FStartUp.NoVarnik ? -1.0 : M.AIRMAXTEMP - M.AIRMINTEMP;
-}
-
-// Air volumes at inlet density and the volume-weighted mean inlet temperature
-// of one side (in kelvin); the mean stays when the side has no air volume.
-void SIDEAIR(TModel &M, TCoilList &LIST, int32_t COUNT, double REFTEMP, double REFHUMID,
-             double &MEAN)
-{
-    const double RHOL20 = GETLUFTDICHTE(REFTEMP, REFHUMID, M.LUFTDRUCK, true);
-    for (int32_t n = 1; n <= COUNT; ++n) {
-        TEingabeDaten &e = LIST[n];
-        const double RHOL = GETLUFTDICHTE(e.AIRTON, e.AIRFON, M.LUFTDRUCK, true);
-        e.AIRVOLUME = FINITEOR0(e.AIRVOLUME20 * RHOL20 / RHOL);
-    }
-    KELVINMEAN(
-        COUNT, [&](int32_t n) { return LIST[n].AIRTON; },
-        [&](int32_t n) { return LIST[n].AIRVOLUME20; }, MEAN);
 }
 
 // Pressure, air volumes, mean inlet temperatures, start values.
@@ -68,8 +46,8 @@ void STARTPASS(TWinterRun &R)
     const TMainWindowValues &v = M.FStartUp.Value;
     R.RESULT.clear();
     M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    SIDEAIR(M, M.ZLARR, M.NUMCOILSZL, v.Edit1, v.Edit2, M.AIRMINTEMP);
-    SIDEAIR(M, M.ALARR, M.NUMCOILSAL, v.Edit3, v.Edit4, M.AIRMAXTEMP);
+    SIDEAIRVOLUMES(M, M.ZLARR, M.ZLARR, M.NUMCOILSZL, false, v.Edit1, v.Edit2, M.AIRMINTEMP);
+    SIDEAIRVOLUMES(M, M.ALARR, M.ALARR, M.NUMCOILSAL, false, v.Edit3, v.Edit4, M.AIRMAXTEMP);
     const double s = M.AIRMAXTEMP - M.AIRMINTEMP;
     const double m = M.AIRMAXTEMP - s * 0.5;
     const double d = M.FStartUp.NoVarnik ? s / 9.0 : s / 6.0;
@@ -225,15 +203,10 @@ TCycleEnd BALANCE(TWinterRun &R)
 // the difference towards the other, shared by the coils' powers.
 void RECONCILE(TModel &M)
 {
-    for (TCoilList *list : {&M.ZLARR, &M.ALARR}) {
-        const int32_t count = list == &M.ZLARR ? M.NUMCOILSZL : M.NUMCOILSAL;
-        for (int32_t n = 1; n <= count; ++n) {
-            TEingabeDaten &e = (*list)[n];
-            e.TAUSCHER1.clear();
-            e.TAUSCHER2.clear();
-            e.TAUSCHER3.clear();
-        }
-    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        CLEARDESIGNATIONS(M.ZLARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        CLEARDESIGNATIONS(M.ALARR[n]);
     M.PWRZL = SIDEPOWER(M.ZLARR, M.NUMCOILSZL);
     M.PWRAL = SIDEPOWER(M.ALARR, M.NUMCOILSAL);
     if (M.PWRZL == M.PWRAL)

@@ -5,6 +5,7 @@
 
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "engine/reset.h"
 #include "system/balance.h"
 #include "text/lang.h"
 
@@ -204,9 +205,7 @@ std::string ZLONLY(TModel &M, const TFeedCoils &COILS, const TSeason &S)
         TEingabeDaten &rec = (M.*S.RESULT)[n];
         rec = (M.*S.BASE)[n];
         rec.QMEDIUM = std::sqrt(volfak) * (M.*S.BASE)[n].QMEDIUM;
-        rec.TAUSCHER1.clear();
-        rec.TAUSCHER2.clear();
-        rec.TAUSCHER3.clear();
+        CLEARDESIGNATIONS(rec);
     }
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         const TFeedFields f = FIELDS(S, (M.*S.RESULT)[n]);
