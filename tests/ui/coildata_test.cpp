@@ -203,10 +203,17 @@ void CoilDataTest::componentsFollowTheForm()
     bool checked = false;
     WhenShown(d, [&](TFCoilData &dlg) {
         checked = true;
-        // A field is normalised when it is left.
+        // A field left with a text that is no number keeps it, red, and
+        // says why; a number is written in the window's notation.
         TypeInto(dlg, "Edit7", "12a5b");
         Get<QLineEdit>(dlg, "Edit8")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->text(), QString("12a5b"));
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->toolTip(), QString("winter entering: this is not a number."));
+        TypeInto(dlg, "Edit7", "12.5");
+        Get<QLineEdit>(dlg, "Edit8")->setFocus(Qt::TabFocusReason);
         QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->text(), QString("12,5"));
+        QVERIFY(Get<QLineEdit>(dlg, "Edit7")->palette().color(QPalette::Base) != QColor(255, 0, 0));
         // Section 2 with rows shows marker 1; clicking it shows the drying inputs.
         TypeInto(dlg, "NuRR1", "6");
         TypeInto(dlg, "NuRR2", "6");
@@ -263,6 +270,10 @@ void CoilDataTest::schematicPressEditsAndDeletes()
         m.ZLEGARR[n].COILNAME = "Z" + std::to_string(n);
         m.ZLEGARR[n].TAUSCHER1 = "result";
         m.ZLEGARR[n].FHEIGHT = 900;
+        m.ZLEGARR[n].FLENGTH = 1200;
+        m.ZLEGARR[n].AIRVOLUME20 = 10000;
+        m.ZLEGARR[n].NUMROWS = m.ZLEGARR[n].ROWNUM1 = 4;
+        m.ZLEGARR[n].NUMSPLITROW = 1;
     }
     m.ALEGARR[1].TAUSCHER1 = "result";
     m.ISANDERS = false;
@@ -328,7 +339,7 @@ void CoilDataTest::refusedFieldsTurnRedWithTheirReason()
         };
         const TCase cases[] = {{"NuRRtot", "5", "even"},
                                {"Edit6", "-", "not a number"},
-                               {"Edit10", "abc", "not a number"},
+                               {"Edit10", "abc", "a number or \"auto\""},
                                {"Edit6", "-5000", "1 to 1000000"},
                                {"SEdit8", "150", "0 to 100 %"}};
         for (const TCase &c : cases) {
