@@ -24,6 +24,7 @@
 #include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "project/qt/screen_fit.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
 #include "ui/resizebitmap.h"
@@ -267,6 +268,7 @@ void TFStartUp::showEvent(QShowEvent *event)
 void TFStartUp::FirstShow()
 {
     SpracheSetzen();
+    FitOnScreen(*this, m_.VyrCALL);
     // The project named on the command line is read at the first show only.
     // A failed read shows the reader's own message, in the current language,
     // and nothing more.
