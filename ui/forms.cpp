@@ -102,7 +102,8 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     ConnectCoilData(*forms->FStartUp, *forms->FCoilData, forms->FAirVolume.get(), forms->FDiagram.get());
     TFWorkMode *menu = forms->FWorkMode.get();
     TFStartUp *main = forms->FStartUp.get();
-    main->CoilMenu = [menu, main](const QPoint &AT) {
+    main->CoilMenu = [menu, main, &M](const QPoint &AT) {
+        menu->Offer(CoilMenuChoices(M.VyrCALL));
         const QScreen *screen = QGuiApplication::screenAt(AT);
         const QRect free = (screen ? screen : main->screen())->availableGeometry();
         const TMenuPlace at = CoilMenuPlace(AT.x(), AT.y(), menu->width(), menu->height(), free.x(), free.y(),

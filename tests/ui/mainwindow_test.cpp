@@ -185,12 +185,17 @@ void MainWindowTest::entryCheckMarksAndKeepsFocus()
 
     w.Edit1->setFocus();
     QTRY_VERIFY(w.Edit1->hasFocus());
-    w.Edit1->setText("12a");
-    QTest::keyClick(w.Edit1, Qt::Key_Tab);
-    QTRY_VERIFY(w.Edit1->hasFocus());
-    QCOMPARE(w.Edit1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    // Whatever is no number in the user's notation is refused on leaving,
+    // and the tooltip says why.
+    for (const char *bad : {"12a", "1.2.3", "-", "", "1,5,3"}) {
+        w.Edit1->setText(bad);
+        QTest::keyClick(w.Edit1, Qt::Key_Tab);
+        QTRY_VERIFY(w.Edit1->hasFocus());
+        QCOMPARE(w.Edit1->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(w.Edit1->toolTip(), QString("reference temperature: this is not a number."));
+    }
 
-    for (const char *good : {"-3,5", "1.5"}) {
+    for (const char *good : {"-3,5", "1.5", " 12 "}) {
         w.Edit1->setText(good);
         QTest::keyClick(w.Edit1, Qt::Key_Tab);
         QTRY_VERIFY(!w.Edit1->hasFocus());
@@ -230,6 +235,19 @@ void MainWindowTest::entryCheckMarksAndKeepsFocus()
         QTRY_VERIFY(!edit->hasFocus());
         QCOMPARE(edit->palette().color(QPalette::Base), normal);
     }
+
+    // The efficiency target, too.
+    w.CheckBox1->setChecked(true);
+    w.Edit9->setFocus();
+    QTRY_VERIFY(w.Edit9->hasFocus());
+    w.Edit9->setText("6 8");
+    QTest::keyClick(w.Edit9, Qt::Key_Tab);
+    QTRY_VERIFY(w.Edit9->hasFocus());
+    QCOMPARE(w.Edit9->toolTip(), QString("efficiency: this is not a number."));
+    w.Edit9->setText("68");
+    QTest::keyClick(w.Edit9, Qt::Key_Tab);
+    QTRY_VERIFY(!w.Edit9->hasFocus());
+    QVERIFY(w.Edit9->toolTip().isEmpty());
 }
 
 void MainWindowTest::fieldsRefuseTheFileSeparator()
