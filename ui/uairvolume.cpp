@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "engine/mainwindow.h"
+#include "project/qt/screen_fit.h"
 #include "ui/logic/airvolume_calc.h"
 #include "text/lang.h"
 
@@ -173,6 +174,9 @@ void TFAirVolume::Judge(bool SHOWVOLUME)
     LbReason->setVisible(!c.VOLUME);
     Button1->setEnabled(c.VOLUME.has_value());
     adjustSize();
+    // Taller with a reason, it stays on the screen.
+    if (isVisible())
+        FitOnScreen(*this, false);
 }
 
 void TFAirVolume::StartClean()
