@@ -42,9 +42,9 @@ std::optional<TRangeFault> COILRANGEFAULT(const TEingabeDaten &E)
     };
     const bool drying = E.DRYCOOLPOS > 0;
     const TCheck checks[] = {
-        {"AIRVOLUME20", "air volume", "Edit6", E.AIRVOLUME20, true, kAirVolumeRange},
-        {"FHEIGHT", "finned height", "Edit1", E.FHEIGHT, true, kFinnedHeightRange},
-        {"FLENGTH", "finned length", "Edit2", E.FLENGTH, true, kFinnedLengthRange},
+        {"AIRVOLUME20", "air volume", "Edit6", E.AIRVOLUME20, false, kAirVolumeRange},
+        {"FHEIGHT", "finned height", "Edit1", E.FHEIGHT, E.NUMTUBES > 0, kFinnedHeightRange},
+        {"FLENGTH", "finned length", "Edit2", E.FLENGTH, E.MAXBCOIL != 0.0, kFinnedLengthRange},
         {"MAXBCOIL", "maximum finned length", "Edit3", E.MAXBCOIL, true, kFinnedLengthRange},
         {"AIRTON", "winter air temperature", "Edit7", E.AIRTON, true, kAirTemperatureRange},
         {"AIRFON", "winter air humidity", "Edit8", E.AIRFON, false, kHumidityRange},
@@ -60,6 +60,14 @@ std::optional<TRangeFault> COILRANGEFAULT(const TEingabeDaten &E)
         if (!InRange(c.value, c.range))
             return TRangeFault{c.field, c.what, c.control, c.range};
     }
+    const TCheck notNegative[] = {
+        {"NUMCIRC", "circuits", "Edit10", E.NUMCIRC, true, kCircuitsRange},
+        {"QMEDIUM", "medium flow", "Edit11", E.QMEDIUM, true, kMediumFlowRange},
+        {"DPMAXMEDVOR", "pressure drop limit", "Edit9", E.DPMAXMEDVOR, true, kPressureDropRange},
+    };
+    for (const TCheck &c : notNegative)
+        if (c.value < c.range.Min)
+            return TRangeFault{c.field, c.what, c.control, c.range};
     return std::nullopt;
 }
 

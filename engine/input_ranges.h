@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,13 @@ inline constexpr TInputRange kAirVolumeRange{1.0, 1000000.0, "m\xC2\xB3/h"};
 // Finned length and its maximum, and the finned height of one coil.
 inline constexpr TInputRange kFinnedLengthRange{100.0, 12000.0, "mm"};
 inline constexpr TInputRange kFinnedHeightRange{100.0, 6000.0, "mm"};
+// Inputs that only must not be negative (no upper bound: Max is infinite):
+// circuits, medium flow and pressure-drop limit of a coil (0 chooses them
+// automatically), a feed's flow and power.
+inline constexpr TInputRange kCircuitsRange{0.0, std::numeric_limits<double>::infinity(), ""};
+inline constexpr TInputRange kMediumFlowRange{0.0, std::numeric_limits<double>::infinity(), "l/h"};
+inline constexpr TInputRange kPressureDropRange{0.0, std::numeric_limits<double>::infinity(), "kPa"};
+inline constexpr TInputRange kFeedPowerRange{0.0, std::numeric_limits<double>::infinity(), "kW"};
 
 // The glycol concentrations that the set-up before a run calculates with
 // (it would silently move any other to the nearer end).
@@ -53,8 +61,14 @@ struct TRangeFault {
 };
 
 // The first of a coil's inputs that lies outside its range. A value of 0
-// that stands for "missing" or "none" (air volume, lengths, height, the
-// winter and summer inlet temperatures) is left to the missing-input checks.
+// that stands for "none" or "automatic" passes: the winter and summer inlet
+// temperatures (a missing winter one is left to its own check), the maximum
+// finned length, the finned length while a maximum is given, the finned
+// height while the tube count is known, the drying state without a drying
+// section. Air volume, finned length and height of 0 otherwise lie outside,
+// as the missing-input checks refuse them. Circuits, medium flow and
+// pressure-drop limit must not be negative (NaN passes those three, as it
+// passes their own checks).
 std::optional<TRangeFault> COILRANGEFAULT(const TEingabeDaten &E);
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/ascii_case.h"
 #include "engine/input_ranges.h"
 #include "engine/media.h"
 #include "engine/numtext.h"
@@ -79,6 +80,20 @@ bool READINPUTNUMBER(const std::string &TX, double &WERT)
         return false;
     WERT = v;
     return true;
+}
+
+bool ISAUTOTEXT(const std::string &TX) { return UpperAscii(TRIMTEXT(TX)) == "AUTO"; }
+
+std::string ENTRYTEXT(const std::string &TX, const std::string &DEZITRENN)
+{
+    std::string out;
+    for (char c : TRIMTEXT(TX)) {
+        if (c == '.' || c == ',')
+            out += DEZITRENN;
+        else
+            out += c;
+    }
+    return out;
 }
 
 std::string PARSECALCINPUTS(TModel &m, std::string *badField)

@@ -18,6 +18,14 @@ void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL);
 // are refused.
 bool READINPUTNUMBER(const std::string &TX, double &WERT);
 
+// "auto" in any letter case, blanks around allowed: the fields that offer an
+// automatic choice (circuits, medium flow, feed power) take it.
+bool ISAUTOTEXT(const std::string &TX);
+
+// A text that READINPUTNUMBER takes, in the window's notation: trimmed, its
+// decimal mark written as DEZITRENN; nothing else changes.
+std::string ENTRYTEXT(const std::string &TX, const std::string &DEZITRENN);
+
 // Parses the main window's numeric inputs once, at a Calculate click, into
 // m.FStartUp.Value. Edit9 counts only while CheckBox1 is ticked (else 0);
 // with water as medium the hidden Edit5 reads as 0 when it holds no number.

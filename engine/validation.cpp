@@ -34,9 +34,13 @@ std::string CHECKINPUTDATAHRS(const TEingabeDaten &F)
 
     // First, so that a missing input reports as before: an input that the
     // calculation cannot use, named with its allowed range.
-    if (const auto fault = COILRANGEFAULT(F))
-        fail(121, std::string(fault->What) + " outside " + RANGENUMBER(fault->Range.Min) + " to " +
-                      RANGENUMBER(fault->Range.Max) + " " + fault->Range.Unit);
+    if (const auto fault = COILRANGEFAULT(F)) {
+        const TInputRange &r = fault->Range;
+        const std::string unit = *r.Unit ? std::string(" ") + r.Unit : "";
+        fail(121, std::isinf(r.Max) ? std::string(fault->What) + " below " + RANGENUMBER(r.Min) + unit
+                                    : std::string(fault->What) + " outside " + RANGENUMBER(r.Min) + " to " +
+                                          RANGENUMBER(r.Max) + unit);
+    }
 
     if (F.NUMROWS == 0)
         fail(102, "number of rows is missing");

@@ -126,7 +126,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         R.ROWNUM2 = r2;
         R.ROWNUM3 = r3;
     }
-    if (UpperAscii(f.Text("Edit10")) == "AUTO") {
+    if (ISAUTOTEXT(f.Text("Edit10"))) {
         R.NUMCIRC = 0.0;
         R.NUMCIRCAUTO = true;
     } else {
@@ -150,7 +150,7 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     num("Edit9", R.DPMAXMEDVOR);
     if (R.DPMAXMEDVOR == 0.0)
         R.DPMAXMEDVOR = 150.0;
-    if (UpperAscii(f.Text("Edit11")) == "AUTO") {
+    if (ISAUTOTEXT(f.Text("Edit11"))) {
         R.QMEDIUM = 0.0;
         R.MEDIAUTO = true;
     } else {
@@ -218,6 +218,8 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
     f.DEZITRENN = m.DEZITRENN;
     f.VyrCALL = m.VyrCALL;
     f.FocusRequest.clear();
+    // Nothing refused in an earlier use stays red.
+    f.ClearRefusals();
     f.WrittenPower20.clear();
     f.WrittenPower21.clear();
     f.Locked.clear();
@@ -559,6 +561,8 @@ TCoilEditResult COILDATAEDIT(TModel &M, TCoilForm &f, const TCoilEditCall &c, co
     f.FormShow();
     if (SHOWMODAL)
         SHOWMODAL();
+    // A refusal ends with the dialog, however it was closed.
+    f.ClearRefusals();
 
     TCoilEditResult result;
     if (f.Text("RetVar") != "OK")

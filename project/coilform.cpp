@@ -1,6 +1,8 @@
 #include "project/coilform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
 
@@ -9,6 +11,7 @@
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "project/coiledit.h"
+#include "text/entry_reasons.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
 
@@ -52,26 +55,27 @@ bool Verified(const std::string &n)
     return false;
 }
 
+// Every field that holds a number, in the order the dialog shows them.
+const char *const kNumberFields[] = {"Edit1",  "Edit2",  "Edit3",      "Edit4",     "Edit5",  "NuRRtot",
+                                     "NuRR1",  "NuRR2",  "NuRR3",      "EdCoolTemp", "EdCoolHum", "Edit10",
+                                     "Edit11", "Edit9",  "Edit6",      "Edit7",     "Edit8",  "SEdit7",
+                                     "SEdit8", "Edit12", "Edit20",     "Edit13",    "Edit14", "Edit15",
+                                     "Edit16", "Edit21", "Edit17",     "Edit18",    "Edit19"};
+
+bool NumberField(const std::string &n)
+{
+    for (const char *f : kNumberFields)
+        if (n == f)
+            return true;
+    return false;
+}
+
+// Circuits, medium flow and the feed powers also take "auto".
+bool AutoAllowed(const std::string &n) { return n == "Edit10" || n == "Edit11" || n == "Edit20" || n == "Edit21"; }
+
 }  // namespace
 
 // --- Number helpers ----------------------------------------------------------
-
-std::optional<double> SSTRTOFLOAT(const std::string &TX, const std::string &DEZITRENN)
-{
-    std::string s;
-    for (char c : TX) {
-        if (IsDigit(c) || c == '-')
-            s += c;
-        else if (c == '.' || c == ',')
-            s += DEZITRENN;
-    }
-    if (TRIMTEXT(s).empty())
-        return 0.0;
-    double v = 0.0;
-    if (!TRYREADFLOAT(s, DEZITRENN, v) || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
 
 std::string GETVARTEMP(const std::string &TX)
 {
@@ -263,7 +267,57 @@ void TCoilForm::UserText(const std::string &name, const std::string &text)
     TCtl &c = Ctl(name);
     c.refused = false;
     c.reason.clear();
+    typing_ = name;
     SetText(name, text);
+    typing_.clear();
+}
+
+void TCoilForm::Refuse(const std::string &name, const std::string &reason)
+{
+    TCtl &c = Ctl(name);
+    c.refused = true;
+    c.reason = reason;
+}
+
+void TCoilForm::ClearRefusals()
+{
+    for (auto &[name, c] : ctls_) {
+        c.refused = false;
+        c.reason.clear();
+    }
+}
+
+std::optional<double> TCoilForm::Number(const std::string &name) const
+{
+    const std::string &t = Text(name);
+    if (AutoAllowed(name) && ISAUTOTEXT(t))
+        return 0.0;
+    double v = 0.0;
+    if (!READINPUTNUMBER(t, v))
+        return std::nullopt;
+    return v;
+}
+
+bool TCoilForm::EntryOk(const std::string &name) const
+{
+    // The drying inputs count only while they are shown.
+    if ((name == "EdCoolTemp" || name == "EdCoolHum") && !Ctl(name).visible)
+        return true;
+    return Number(name).has_value();
+}
+
+double TCoilForm::TubePitch() const
+{
+    const std::string geo = ListText("ComboBox1");
+    if (geo == "P3012" || geo == "P3016")
+        return 30.0;
+    if (geo == "P3512")
+        return 35.0;
+    if (geo == "P4016")
+        return 40.0;
+    if (geo == "P6016")
+        return 60.0;
+    return 0.0;
 }
 
 std::string TCoilForm::FieldCaption(const std::string &name) const
@@ -277,7 +331,7 @@ std::string TCoilForm::FieldCaption(const std::string &name) const
         {"Edit16", {"Label51", "Label52"}}, {"Edit20", {"Label1", "Label60"}}, {"Edit21", {"Label51", "Label62"}},
         {"Edit13", {"Label1", "Label7"}}, {"Edit17", {"Label51", "Label7"}}, {"Edit14", {"Label1", "Label48"}},
         {"Edit18", {"Label51", "Label55"}}, {"Edit15", {"Label1", "Label8"}}, {"Edit19", {"Label51", "Label56"}},
-        {"EdCoolTemp", {"LbCoolCapt"}}, {"EdCoolHum", {"LbCoolCapt"}}};
+        {"EdCoolTemp", {"LbCoolCapt", "LbCoolTemp"}}, {"EdCoolHum", {"LbCoolCapt", "LbCoolHum"}}};
     if (name == "Edit1")
         return L(LangKey::FeldHoehe);
     if (name == "Edit2")
@@ -315,7 +369,7 @@ void TCoilForm::UserClick(const std::string &name)
 
 void TCoilForm::Leave(const std::string &name)
 {
-    if (Verified(name))
+    if (NumberField(name))
         VerifyInput(name);
 }
 
@@ -335,39 +389,30 @@ void TCoilForm::ClearCalcData()
 
 void TCoilForm::VerifyInput(const std::string &name)
 {
+    // An empty normalised field reads 0, as the field then shows.
     std::string in = TRIMTEXT(Text(name));
-    if (in.empty())
+    if (in.empty() && Verified(name))
         in = "0";
-    std::string out;
-    bool separated = false;
-    for (char c : in) {
-        if (IsDigit(c) || c == '-') {
-            out += c;
-        } else if (!separated) {
-            out += DEZITRENN;
-            separated = true;
-        }
-        // Later foreign characters are dropped; the rest of a multi-byte
-        // character goes with its first byte.
+    const bool automatic = AutoAllowed(name) && ISAUTOTEXT(in);
+    double v = 0.0;
+    if (!automatic && !READINPUTNUMBER(in, v)) {
+        if (EntryOk(name))  // a hidden drying input
+            return;
+        Refuse(name, NOTANUMBERREASON(FieldCaption(name), AutoAllowed(name)));
+        return;
     }
-    if (out == DEZITRENN)
-        out = "0";
-    if (name == "Edit1") {
-        const std::string geo = ListText("ComboBox1");
-        double pitch = 0.0;
-        if (geo == "P3012" || geo == "P3016")
-            pitch = 30.0;
-        else if (geo == "P3512")
-            pitch = 35.0;
-        else if (geo == "P4016")
-            pitch = 40.0;
-        else if (geo == "P6016")
-            pitch = 60.0;
-        double h = 0.0;
-        if (pitch > 0.0 && TRYREADFLOAT(out, DEZITRENN, h) && std::isfinite(h)) {
-            const double r = std::trunc(std::trunc(h / pitch) * pitch * 10.0 + 0.5) / 10.0;
-            out = NUMBERTEXT(r, DEZITRENN);
-        }
+    if (!Verified(name) || automatic)
+        return;
+    std::string out = ENTRYTEXT(in, DEZITRENN);
+    // The finned height is cut to whole tube pitches, but not below the
+    // least height: there it rises to the first pitch within the range.
+    const double pitch = TubePitch();
+    double h = 0.0;
+    if (name == "Edit1" && pitch > 0.0 && READINPUTNUMBER(out, h) && InRange(h, kFinnedHeightRange)) {
+        double r = std::trunc(std::trunc(h / pitch) * pitch * 10.0 + 0.5) / 10.0;
+        if (r < kFinnedHeightRange.Min)
+            r = std::ceil(kFinnedHeightRange.Min / pitch) * pitch;
+        out = NUMBERTEXT(r, DEZITRENN);
     }
     SetText(name, out);
 }
@@ -414,7 +459,7 @@ bool TCoilForm::PowerIsAutomatic(int FIELD) const
     const std::string &written = FIELD == 20 ? WrittenPower20 : WrittenPower21;
     if (written.empty() || text != written)
         return false;
-    const auto target = SSTRTOFLOAT(Text(FIELD == 20 ? "Edit12" : "Edit16"), DEZITRENN);
+    const auto target = Number(FIELD == 20 ? "Edit12" : "Edit16");
     return target && *target != 0.0;
 }
 
@@ -425,21 +470,27 @@ TOkResult TCoilForm::OkClick(const std::string &FOCUSED)
     if (!FOCUSED.empty() && ctls_.count(FOCUSED))
         Leave(FOCUSED);
     TOkResult r;
-    for (auto &[name, c] : ctls_) {
-        c.refused = false;
-        c.reason.clear();
-    }
-    // The refused field turns red and says why; without a reason of its own
-    // the field's text is no number.
-    auto fail = [&](const std::string &field, const std::string &message = "") {
+    ClearRefusals();
+    // The refused field turns red and says why.
+    auto fail = [&](const std::string &field, const std::string &message) {
         FocusRequest = field;
-        r.message = message.empty() ? fillPlaceholder(L(LangKey::MsgKeineZahl), placeholder::Field, FieldCaption(field))
-                                    : message;
-        TCtl &c = Ctl(field);
-        c.refused = true;
-        c.reason = r.message;
+        r.message = message;
+        Refuse(field, message);
         return r;
     };
+    // Every number field holds a number; all that do not turn red, the
+    // first takes the focus.
+    std::string first;
+    for (const char *n : kNumberFields) {
+        if (EntryOk(n))
+            continue;
+        Refuse(n, NOTANUMBERREASON(FieldCaption(n), AutoAllowed(n)));
+        if (first.empty())
+            first = n;
+    }
+    if (!first.empty())
+        return fail(first, Ctl(first).reason);
+
     if (Rows("NuRRtot") % 2 != 0)
         return fail("NuRRtot", L(LangKey::MsgReihenGerade));
     for (const char *n : {"NuRR1", "NuRR2", "NuRR3"})
@@ -456,28 +507,27 @@ TOkResult TCoilForm::OkClick(const std::string &FOCUSED)
     for (const TFeed &f : feeds) {
         if (!Ctl(f.box).checked)
             continue;
-        const auto air = SSTRTOFLOAT(Text(f.air), DEZITRENN);
-        if (!air)
-            return fail(f.air);
-        if (*air == 0.0)
+        if (*Number(f.air) == 0.0)
             return fail(f.air, L(f.missing));
-        const auto target = SSTRTOFLOAT(Text(f.target), DEZITRENN);
-        if (!target)
-            return fail(f.target);
-        const std::string powerField = "Edit" + std::to_string(f.power);
-        std::optional<double> power = 0.0;
-        if (!PowerIsAutomatic(f.power))
-            power = SSTRTOFLOAT(Text(powerField), DEZITRENN);
-        if (!power)
-            return fail(powerField);
-        if (*target == 0.0 && *power == 0.0)
+        const double target = *Number(f.target);
+        const double power = PowerIsAutomatic(f.power) ? 0.0 : *Number("Edit" + std::to_string(f.power));
+        if (target == 0.0 && power == 0.0)
             return fail(f.target, L(f.neither));
-        if (*target != 0.0 && *power != 0.0)
+        if (target != 0.0 && power != 0.0)
             return fail(f.target, L(LangKey::MsgPowerOrTemperature));
     }
 
+    // In caller mode each of the sections the calling program fixed keeps
+    // rows.
+    const int fixed = FixedSections();
+    for (int k = 1; k <= fixed; ++k) {
+        const std::string n = "NuRR" + std::to_string(k);
+        if (Rows(n) <= 0)
+            return fail(n, fillPlaceholder(L(LangKey::MsgAbschnitteFest), placeholder::Rows, std::to_string(fixed)));
+    }
     // The sections must add up to the total; a wrong total is replaced by
-    // the sum, which puts every row into section 1.
+    // the sum, which puts every row into section 1 (not where the sections
+    // are fixed: the user mends them).
     const char *rows[] = {"NuRRtot", "NuRR1", "NuRR2", "NuRR3"};
     long values[4] = {};
     for (int i = 0; i < 4; ++i) {
@@ -491,37 +541,82 @@ TOkResult TCoilForm::OkClick(const std::string &FOCUSED)
     }
     const long sum = values[1] + values[2] + values[3];
     if (sum != values[0]) {
-        SetText("NuRRtot", std::to_string(sum));
+        if (fixed < 2)
+            SetText("NuRRtot", std::to_string(sum));
         return fail("NuRRtot", L(LangKey::MsgReihenSumme));
     }
+    if (values[0] == 0)
+        return fail("NuRRtot", L(LangKey::MsgReihenFehlen));
 
-    // A changed coil is read back after the close: every field must convert,
-    // and every value must lie where the calculation can use it.
+    // A changed coil is read back after the close: every value must lie
+    // where the calculation can use it.
     if (Text("Coil1").empty()) {
-        TEingabeDaten probe;
-        std::string bad;
-        if (!READBACKCOIL(*this, probe, 1.0, &bad))
-            return fail(bad);
-        if (const auto fault = COILRANGEFAULT(probe)) {
-            return fail(fault->Control,
-                        fillPlaceholders(L(LangKey::MsgBereich),
-                                         {{placeholder::Field, FieldCaption(fault->Control)},
-                                          {placeholder::Min, RANGENUMBER(fault->Range.Min)},
-                                          {placeholder::Max, RANGENUMBER(fault->Range.Max)},
-                                          {placeholder::Unit, fault->Range.Unit}}));
-        }
+        const auto [field, reason] = ValueFault();
+        if (!field.empty())
+            return fail(field, reason);
     }
     Ctl("RetVar").text = "OK";
     r.close = true;
     return r;
 }
 
+int TCoilForm::FixedSections() const { return VyrCALL ? std::clamp(Rows("LbNumSplitRow"), 0, 3) : 0; }
+
+std::pair<std::string, std::string> TCoilForm::ValueFault() const
+{
+    TEingabeDaten probe;
+    std::string bad;
+    if (!READBACKCOIL(*this, probe, 1.0, &bad))
+        return {bad, NOTANUMBERREASON(FieldCaption(bad), AutoAllowed(bad))};
+    // Circuits: automatic, or a whole count up to the tubes of a row.
+    if (!probe.NUMCIRCAUTO && probe.NUMCIRC != 0.0) {
+        const double pitch = TubePitch();
+        const double tubes = pitch > 0.0 ? std::trunc(probe.FHEIGHT / pitch + 0.5) : 0.0;
+        const double n = probe.NUMCIRC;
+        if (n != std::trunc(n) || n < 1.0 || (tubes >= 1.0 && n > tubes)) {
+            const std::string caption = FieldCaption("Edit10");
+            if (tubes < 1.0)
+                return {"Edit10", RANGEREASON(caption, {1.0, std::numeric_limits<double>::infinity(), ""})};
+            return {"Edit10", fillPlaceholders(L(LangKey::MsgKreislaeufe),
+                                               {{placeholder::Field, caption},
+                                                {placeholder::Min, "1"},
+                                                {placeholder::Max, RANGENUMBER(tubes)}})};
+        }
+    }
+    if (const auto fault = COILRANGEFAULT(probe))
+        return {fault->Control, RANGEREASON(FieldCaption(fault->Control), fault->Range)};
+    if (probe.AIRTON == 0.0)
+        return {"Edit7", L(LangKey::WinterTempMiss)};
+    // A feed in use: its target is an air temperature, its flow and power
+    // are not negative.
+    struct TFeed {
+        bool on;
+        const char *target, *qty, *power;
+        double targetValue, qtyValue, powerValue;
+    };
+    const TFeed feeds[] = {
+        {probe.USEADDPWR == 1, "Edit12", "Edit15", "Edit20", probe.TRGTTEMP, probe.ADDPWRQTY, probe.ADDPWR},
+        {probe.SUSEADDPWR == 1, "Edit16", "Edit19", "Edit21", probe.STRGTTEMP, probe.SADDPWRQTY, probe.SADDPWR}};
+    for (const TFeed &f : feeds) {
+        if (!f.on)
+            continue;
+        if (f.targetValue != 0.0 && !InRange(f.targetValue, kAirTemperatureRange))
+            return {f.target, RANGEREASON(FieldCaption(f.target), kAirTemperatureRange)};
+        if (f.qtyValue < 0.0)
+            return {f.qty, RANGEREASON(FieldCaption(f.qty), kMediumFlowRange)};
+        if (f.powerValue < 0.0)
+            return {f.power, RANGEREASON(FieldCaption(f.power), kFeedPowerRange)};
+    }
+    return {};
+}
+
 // --- Converter and diagram -------------------------------------------------------------
 
 std::optional<std::string> TCoilForm::ConverterVolume()
 {
-    const auto v = SSTRTOFLOAT(Text("Edit6"), DEZITRENN);
+    const auto v = Number("Edit6");
     if (!v) {
+        Refuse("Edit6", NOTANUMBERREASON(FieldCaption("Edit6")));
         FocusRequest = "Edit6";
         return std::nullopt;
     }

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/model.h"
@@ -70,11 +71,6 @@ struct TCoilDiagramRequest {
     std::string Caption, Titel, Leg1, Leg2, RR, CloseCaption;
     std::string AirOn, MedOff, AirOff, MedOn;
 };
-
-// Lenient number of a typed text: digits, "-", "." and "," are kept ("." and
-// "," as DEZITRENN), everything else is dropped; nothing left reads 0. Empty
-// when what is left still is no number ("-", "1-2", "1.2.3").
-std::optional<double> SSTRTOFLOAT(const std::string &TX, const std::string &DEZITRENN);
 
 // The temperature part of a result text "12.5 °C / 40 %": the text before the
 // first "/" with the first "°C" removed, untrimmed.
@@ -137,7 +133,10 @@ public:
     void UserText(const std::string &name, const std::string &text);
     void UserActivate(const std::string &name, int index);
     void UserClick(const std::string &name);  // check boxes and their caption labels
-    void Leave(const std::string &name);      // the field loses the input focus
+    // The field loses the input focus: a number field whose text is no number
+    // (nor "auto" where the field offers it) is refused, red with the reason;
+    // the fields the dialog normalises are written in the window's notation.
+    void Leave(const std::string &name);
     void MarkerDown(int marker);              // 1 or 2
     // The OK button. FOCUSED is the field that had the focus (its leave
     // reaction runs first, as when the button is pressed by Enter).
@@ -171,6 +170,18 @@ public:
     // The caption that names field NAME in a message (its label's text).
     std::string FieldCaption(const std::string &name) const;
 
+    // The number a field holds: "auto" reads 0 where the field offers it;
+    // empty when the text is no number.
+    std::optional<double> Number(const std::string &name) const;
+    // Marks a field refused with its reason, and takes every refusal away
+    // (a new use of the dialog, or its close, starts without any).
+    void Refuse(const std::string &name, const std::string &reason);
+    void ClearRefusals();
+
+    // The tube pitch of the chosen geometry in mm, 0 for a code the dialog
+    // does not know.
+    double TubePitch() const;
+
     // Integer value of a rows field: blank 0, the number cut toward zero.
     int Rows(const std::string &name) const;
     bool SupplyCoil() const { return Ctl("CheckBox1").enabled; }
@@ -190,8 +201,17 @@ private:
     void PlaceMarkersAtBoundaries();
     void DropLostDryingPosition();
     void ApplyLayout(int place);
+    bool EntryOk(const std::string &name) const;
+    // The checks of a changed coil's values before it is taken over; the
+    // field and reason of the first that fails, or empty.
+    std::pair<std::string, std::string> ValueFault() const;
+    // Caller mode: the number of row sections the calling program fixed
+    // (0 when none or not in caller mode).
+    int FixedSections() const;
 
     std::map<std::string, TCtl> ctls_;
+    // The edit the user is typing into while its change reactions run.
+    std::string typing_;
 };
 
 }  // namespace tw

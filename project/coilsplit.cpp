@@ -20,9 +20,13 @@ const char *const kDryingInputs[] = {"LbCoolCapt", "EdCoolTemp", "LbCoolTemp", "
 
 void TCoilForm::ResetSplit()
 {
-    SetText("NuRR1", Text("NuRRtot"));
-    SetText("NuRR2", "0");
-    SetText("NuRR3", "0");
+    // Sections that the calling program fixed keep their rows: the user
+    // makes them add up to the new total, which OK checks.
+    if (FixedSections() < 2) {
+        SetText("NuRR1", Text("NuRRtot"));
+        SetText("NuRR2", "0");
+        SetText("NuRR3", "0");
+    }
     ClearCalcData();
 }
 
@@ -72,7 +76,9 @@ void TCoilForm::NuRRChange(const std::string &sender)
         // STR2FLOAT reads "0" as 5e-7: the rows are the whole part.
         auto rows = [&](const char *f) { return static_cast<int>(std::trunc(STR2FLOAT(Text(f)))); };
         if ((n >= 1 && rows("NuRR1") == 0) || (n >= 2 && rows("NuRR2") == 0) || (n >= 3 && rows("NuRR3") == 0)) {
-            if (!sender.empty())
+            // The focus stays with the section the user is typing into; a
+            // section that another field's change wrote takes nothing.
+            if (!sender.empty() && sender == typing_)
                 FocusRequest = sender;
             return;
         }

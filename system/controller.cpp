@@ -110,6 +110,8 @@ void TCalcController::StartRun()
         m_.BERECHNUNGSTOP = false;
         state_ = TCalcState::Running;
         m_.RUNSTATE = TRunState::Running;
+        // No progress text of an earlier run shows while this one starts.
+        m_.FStartUp.PrMess.clear();
         m_.FStartUp.PrMessVisible = true;
         m_.Host->ProgressChanged();
         m_.Host->SetBusy(true);
@@ -166,6 +168,9 @@ void TCalcController::ValidateAndRun()
     state_ = TCalcState::Idle;
     m_.RUNSTATE = TRunState::Idle;
     m_.BERECHNUNGSTOP = true;
+    // The progress lines go with the run, also when the check refused a coil.
+    m_.FStartUp.PrMessVisible = false;
+    m_.FStartUp.PrMess2Visible = false;
     m_.Host->SetBusy(false);
     CommonEnd();
 }

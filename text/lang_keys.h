@@ -210,6 +210,11 @@
     X(SizeMaxDepth) \
     X(SizeNoGain) \
     X(DryTempAboveAir) \
+    X(MsgKeineZahlAuto) \
+    X(MsgMindestens) \
+    X(MsgKreislaeufe) \
+    X(MsgReihenFehlen) \
+    X(MsgAbschnitteFest) \
 
 
 namespace tw {

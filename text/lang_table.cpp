@@ -560,6 +560,26 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "calcolata senza sezione di deumidificazione",
      "the drying temperature is not below the summer inlet air: the coil is calculated without "
      "its drying section"},
+    {K::MsgKeineZahlAuto,
+     "@FIELD@: bitte eine Zahl oder \"auto\" eingeben.",
+     "@FIELD@: inserire un numero o \"auto\".",
+     "@FIELD@: enter a number or \"auto\"."},
+    {K::MsgMindestens,
+     "@FIELD@: erlaubt sind @MIN@ @UNIT@ oder mehr.",
+     "@FIELD@: sono ammessi @MIN@ @UNIT@ o più.",
+     "@FIELD@: allowed are @MIN@ @UNIT@ or more."},
+    {K::MsgKreislaeufe,
+     "@FIELD@: erlaubt sind \"auto\" oder eine ganze Zahl von @MIN@ bis @MAX@.",
+     "@FIELD@: sono ammessi \"auto\" o un numero intero da @MIN@ a @MAX@.",
+     "@FIELD@: allowed are \"auto\" or a whole number from @MIN@ to @MAX@."},
+    {K::MsgReihenFehlen,
+     "Die Anzahl der Rohrreihen fehlt.",
+     "Manca il numero dei ranghi.",
+     "The number of rows is missing."},
+    {K::MsgAbschnitteFest,
+     "Vyr legt @ROWS@ Rohrreihen-Abschnitte fest: jeder braucht Rohrreihen.",
+     "Vyr fissa @ROWS@ sezioni di ranghi: ognuna deve avere dei ranghi.",
+     "Vyr fixes @ROWS@ row sections: each of them needs rows."},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "project/qt/screen_fit.h"
 #include "ui/logic/coil_selection.h"
 #include "text/drlang.h"
 #include "text/lang.h"
@@ -45,6 +46,7 @@ void ConnectCoilData(TFStartUp &MAIN, TFCoilData &DIALOG, TFAirVolume *CONVERTER
             // Directly below the air-volume field, left edges aligned.
             CONVERTER->move(BELOW->mapToGlobal(QPoint(0, BELOW->height())));
             CONVERTER->Prepare(Q(VOLUME), main->Edit6->text());
+            FitOnScreen(*CONVERTER, false);
             const QString result = CONVERTER->Ask(main->Port());
             return std::pair{result.toStdString(), CONVERTER->Label11->text().toStdString()};
         };
@@ -102,7 +104,8 @@ std::unique_ptr<TForms> CreateForms(TModel &M, const TStartOptions &OPTIONS, std
     ConnectCoilData(*forms->FStartUp, *forms->FCoilData, forms->FAirVolume.get(), forms->FDiagram.get());
     TFWorkMode *menu = forms->FWorkMode.get();
     TFStartUp *main = forms->FStartUp.get();
-    main->CoilMenu = [menu, main](const QPoint &AT) {
+    main->CoilMenu = [menu, main, &M](const QPoint &AT) {
+        menu->Offer(CoilMenuChoices(M.VyrCALL));
         const QScreen *screen = QGuiApplication::screenAt(AT);
         const QRect free = (screen ? screen : main->screen())->availableGeometry();
         const TMenuPlace at = CoilMenuPlace(AT.x(), AT.y(), menu->width(), menu->height(), free.x(), free.y(),

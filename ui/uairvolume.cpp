@@ -8,7 +8,10 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "engine/numtext.h"
+#include <tuple>
+
+#include "engine/mainwindow.h"
+#include "project/qt/screen_fit.h"
 #include "ui/logic/airvolume_calc.h"
 #include "text/lang.h"
 
@@ -58,6 +61,10 @@ TFAirVolume::TFAirVolume(QWidget *parent)
     Button1 = MakeAnswerButton("Button1", QStringLiteral("VOL"));
     Button2 = MakeAnswerButton("Button2", QStringLiteral("NONE"));
     LbRet = MakeResultLabel("LbRet", QStringLiteral("NONE"), QStringLiteral("NONE"));
+    LbReason = Label(this, "LbReason");
+    LbReason->setWordWrap(true);
+    LbReason->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    LbReason->hide();
 
     auto *grid = new QGridLayout(this);
     grid->setHorizontalSpacing(8);
@@ -78,7 +85,8 @@ TFAirVolume::TFAirVolume(QWidget *parent)
     grid->addWidget(Label11, 5, 1);
     grid->addWidget(Label12, 5, 2);
     grid->setRowMinimumHeight(1, 24);
-    grid->addLayout(ButtonRow(Button1, Button2), 6, 0, 1, 3);
+    grid->addWidget(LbReason, 6, 0, 1, 3);
+    grid->addLayout(ButtonRow(Button1, Button2), 7, 0, 1, 3);
 
     for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4}) {
         e->setAlignment(Qt::AlignRight);
@@ -109,10 +117,22 @@ void TFAirVolume::WriteTexts()
 void TFAirVolume::Prepare(const QString &VOLUME, const QString &MAINALTITUDE)
 {
     Label11->setText(VOLUME);
-    Refuse(nullptr);
+    StartClean();
+    // A reference state refused at the last use does not come back: the
+    // field starts from its design text.
+    const std::tuple<QLineEdit *, TConverterField, const char *> state[] = {
+        {Edit2, TConverterField::Temperature, "20"},
+        {Edit3, TConverterField::Humidity, "40"},
+        {Edit4, TConverterField::Altitude, "0"}};
+    for (const auto &[edit, field, design] : state)
+        if (!STATEREASON(field, S(edit->text())).empty())
+            edit->setText(QString::fromLatin1(design));
     double altitude = 0.0;
-    if (!TRYREADFLOAT(S(Edit4->text()), DEZITRENN, altitude) || altitude == 0.0)
+    if (!READINPUTNUMBER(S(Edit4->text()), altitude) || altitude == 0.0)
         Edit4->setText(MAINALTITUDE);
+    // A main-window altitude the converter cannot use is not taken either.
+    if (!STATEREASON(TConverterField::Altitude, S(Edit4->text())).empty())
+        Edit4->setText(QStringLiteral("0"));
 }
 
 QString TFAirVolume::Ask(TUiPort &PORT)
@@ -125,39 +145,50 @@ QString TFAirVolume::Ask(TUiPort &PORT)
 void TFAirVolume::ShowMass()
 {
     const TAirStateTexts state{S(Edit2->text()), S(Edit3->text()), S(Edit4->text())};
-    if (const auto mass = AIRMASSTEXT(S(Label11->text()), state, DEZITRENN))
-        Edit1->setText(QString::fromStdString(*mass));
+    const auto mass = AIRMASSTEXT(S(Label11->text()), state, DEZITRENN);
+    // No mass of an earlier use stays.
+    Edit1->setText(mass ? QString::fromStdString(*mass) : QString());
 }
 
-void TFAirVolume::RecalculateVolume()
+void TFAirVolume::RecalculateVolume() { Judge(true); }
+
+void TFAirVolume::Judge(bool SHOWVOLUME)
 {
     const TAirStateTexts state{S(Edit2->text()), S(Edit3->text()), S(Edit4->text())};
-    const TConversion c = CONVERTMASS(S(Edit1->text()), state, DEZITRENN);
-    if (c.VOLUME) {
-        Label11->setText(QString::fromStdString(*c.VOLUME));
-        Refuse(nullptr);
-        return;
+    const TConverterJudgement j = JUDGECONVERTER(S(Edit1->text()), state, DEZITRENN);
+    const std::pair<QLineEdit *, const std::string *> fields[] = {
+        {Edit1, &j.MASS}, {Edit2, &j.TEMPERATURE}, {Edit3, &j.HUMIDITY}, {Edit4, &j.ALTITUDE}};
+    for (const auto &[edit, reason] : fields) {
+        QPalette pal = QPalette();
+        if (!reason->empty())
+            pal.setColor(QPalette::Base, QColor(255, 0, 0));
+        edit->setPalette(pal);
+        edit->setToolTip(QString::fromStdString(*reason));
     }
-    // What cannot be converted turns red; the volume shown stays, and
-    // nothing can be taken over until the field is mended.
-    QLineEdit *bad = c.BAD == TConverterField::Temperature ? Edit2
-                     : c.BAD == TConverterField::Humidity  ? Edit3
-                     : c.BAD == TConverterField::Altitude  ? Edit4
-                                                           : Edit1;
-    Refuse(bad);
+    const TConversion &c = j.CONVERSION;
+    if (!c.VOLUME)
+        Label11->clear();
+    else if (SHOWVOLUME)
+        Label11->setText(QString::fromStdString(*c.VOLUME));
+    LbReason->setText(QString::fromStdString(c.REASON));
+    LbReason->setVisible(!c.VOLUME);
+    Button1->setEnabled(c.VOLUME.has_value());
+    adjustSize();
+    // Taller with a reason, it stays on the screen.
+    if (isVisible())
+        FitOnScreen(*this, false);
 }
 
-void TFAirVolume::Refuse(QLineEdit *EDIT)
+void TFAirVolume::StartClean()
 {
-    if (refused_ && refused_ != EDIT)
-        refused_->setPalette(QPalette());
-    refused_ = EDIT;
-    if (EDIT) {
-        QPalette red = EDIT->palette();
-        red.setColor(QPalette::Base, QColor(255, 0, 0));
-        EDIT->setPalette(red);
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4}) {
+        e->setPalette(QPalette());
+        e->setToolTip(QString());
     }
-    Button1->setEnabled(!EDIT);
+    LbReason->clear();
+    LbReason->hide();
+    Button1->setEnabled(true);
+    adjustSize();
 }
 
 bool TFAirVolume::eventFilter(QObject *watched, QEvent *event)
@@ -172,14 +203,9 @@ bool TFAirVolume::eventFilter(QObject *watched, QEvent *event)
 
 void TFAirVolume::CheckOnLeave(QLineEdit *EDIT)
 {
-    if (EGOK(S(EDIT->text()))) {
-        if (EDIT != refused_)
-            EDIT->setPalette(QPalette());
+    Judge(false);
+    if (EDIT->toolTip().isEmpty())
         return;
-    }
-    QPalette red = EDIT->palette();
-    red.setColor(QPalette::Base, QColor(255, 0, 0));
-    EDIT->setPalette(red);
     // The focus goes back after the move that took it away has finished;
     // one return at a time, and the field that loses the focus to a return
     // does not claim it back, so two failing fields never swap for ever.

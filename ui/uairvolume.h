@@ -1,8 +1,9 @@
 // TFAirVolume: the air-mass converter. It opens with the coil's volume flow
 // turned into a mass flow at its reference air state; a user edit of the
 // mass or of the state recalculates the volume; what cannot be converted
-// turns red and the volume shown cannot be taken over. Temperature,
-// humidity and altitude keep their texts between uses.
+// turns red, says why under the fields and in its tooltip, and no volume is
+// shown or can be taken over. Temperature, humidity and altitude keep their
+// texts between uses, unless they were refused: each use starts clean.
 #pragma once
 
 #include <string>
@@ -39,21 +40,26 @@ public:
     QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr;
     QLabel *LbRet = nullptr;
+    QLabel *LbReason = nullptr;  // why the red field is refused; hidden otherwise
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowMass();
+    // A user edit: every field judged, the volume recalculated.
     void RecalculateVolume();
-    // Entry check on leaving a field: red and the focus back when it fails.
+    // Leaving a field: every field judged; a refused one keeps the focus.
     void CheckOnLeave(QLineEdit *EDIT);
 
-    // Marks EDIT red as the field that cannot be converted (null: none) and
-    // allows taking the volume over only while none is.
-    void Refuse(QLineEdit *EDIT);
+    // Marks every field that cannot be converted red with its reason, shows
+    // the first reason under the fields, and allows taking the volume over
+    // only while none is. The volume shown goes while a field is refused;
+    // with SHOWVOLUME a converted volume is shown.
+    void Judge(bool SHOWVOLUME);
+    // Every field in its normal colour, no reason shown.
+    void StartClean();
 
-    QLineEdit *refused_ = nullptr;  // the field that cannot be converted
     QLineEdit *reclaim_ = nullptr;  // the field whose focus return is pending
     bool reclaiming_ = false;       // the focus is being returned
 };

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,6 +22,7 @@
 #include "ui/logic/caller_text.h"
 #include "ui/startargs.h"
 #include "project/qt/filesafe.h"
+#include "project/qt/screen_fit.h"
 #include "text/drlang.h"
 #include "text/lang.h"
 
@@ -311,9 +311,11 @@ void TFStartUp::FormCreate(const TStartOptions &OPTIONS)
         MenuItem1->menuAction()->setVisible(false);
         MenuItem12->setVisible(true);
         callerLocked_ = true;
-        if (const QScreen *screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
     }
+    // The design place and size where the screen has room; on a small
+    // screen the window opens inside its available area (centred in caller
+    // mode), and again once its texts have set its least size.
+    FitOnScreen(*this, m_.VyrCALL);
 
     // The handlers are not connected yet: no change reaction runs here.
     const TMainWindow &w = m_.FStartUp;

@@ -134,6 +134,9 @@ public:
     // Input handlers.
     void EClearCalcs();
     bool SuVerify(QLineEdit *EDIT);
+    // Marks the box red with the reason in its tooltip when its text is
+    // refused, or gives it its normal colour back; true when it passes.
+    bool MarkEntry(QLineEdit *EDIT);
     void ComboBox1Click();
     void CheckBox1Change();
     void SlRechTolChange();
@@ -248,6 +251,11 @@ private:
     // Model and widgets.
     void SyncOutputs();
     void SyncInputsFromModel();
+    // New and Open: nothing of the last project stays on the window. The
+    // efficiency target is switched off (a run would otherwise resize the
+    // coils of the next project), the progress lines go and every entry box
+    // shows whether its new text passes.
+    void StartFromTheProject();
     void SetRadioButton7(bool ENABLED);
     void ClearCalcs(bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP,
                     bool RESULTSONLY, bool DELEFF);

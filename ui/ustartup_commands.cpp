@@ -93,8 +93,19 @@ void TFStartUp::MenuItem3Click()
     m_.PROJEKTNAME.clear();
     Edit5->setText(QStringLiteral("30"));
     ComboBox1->setCurrentIndex(0);
+    StartFromTheProject();
     UpdateEnables();
     Redraw();
+}
+
+void TFStartUp::StartFromTheProject()
+{
+    CheckBox1->setChecked(false);
+    m_.FStartUp.PrMessVisible = false;
+    m_.FStartUp.PrMess2Visible = false;
+    SyncOutputs();
+    for (QLineEdit *e : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9})
+        MarkEntry(e);
 }
 
 bool TFStartUp::OpenProject(const std::string &PATH)
@@ -115,7 +126,7 @@ bool TFStartUp::OpenProject(const std::string &PATH)
     }
     m_.ISANDERS = false;
     m_.PROJEKTNAME = PATH;
-    SyncOutputs();
+    StartFromTheProject();
     UpdateEnables();
     Redraw();
     return true;

@@ -24,8 +24,10 @@
 #include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "project/qt/screen_fit.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
+#include "ui/logic/main_entries.h"
 #include "ui/resizebitmap.h"
 #include "text/drlang.h"
 #include "text/lang.h"
@@ -145,48 +147,37 @@ bool TFStartUp::SuVerify(QLineEdit *EDIT)
 {
     if (verifying_)
         return true;
-    QPalette pal = EDIT->palette();
-    // The reference air, concentration and altitude must also lie where the
-    // calculation can use them; the tooltip says where.
-    const std::pair<QLineEdit *, LangKey> captions[] = {{Edit1, LangKey::BezugsT}, {Edit2, LangKey::BezugsF},
-                                                        {Edit3, LangKey::BezugsT}, {Edit4, LangKey::BezugsF},
-                                                        {Edit5, LangKey::Konzentration}, {Edit6, LangKey::MeerHoch}};
-    std::optional<TInputRange> range;
-    LangKey caption = LangKey::BezugsT;
-    for (const auto &[edit, key] : captions) {
-        if (edit != EDIT)
-            continue;
-        caption = key;
-        range = EDIT == Edit1 || EDIT == Edit3 ? kAirTemperatureRange
-                : EDIT == Edit2 || EDIT == Edit4 ? kHumidityRange
-                : EDIT == Edit6                  ? kAltitudeRange
-                                                 : GLYCOLCONCRANGE(ComboBox1->currentIndex());
-    }
-    QString reason;
-    double value = 0.0;
-    if (EGOK(S(EDIT->text()))) {
-        const bool fits = !range || !READINPUTNUMBER(S(EDIT->text()), value) ||
-                          (EDIT == Edit5 ? GLYCOLCONCOK(value, ComboBox1->currentIndex()) : InRange(value, *range));
-        if (fits) {
-            EDIT->setPalette(QApplication::palette(EDIT));
-            EDIT->setToolTip(EDIT == Edit5 ? ComboBox1->toolTip() : QString());
-            return true;
-        }
-        reason = Q(fillPlaceholders(FLang().text(LangKey::MsgBereich),
-                                    {{placeholder::Field, FLang().text(caption)},
-                                     {placeholder::Min, RANGENUMBER(range->Min)},
-                                     {placeholder::Max, RANGENUMBER(range->Max)},
-                                     {placeholder::Unit, range->Unit}}));
-    }
-    EDIT->setToolTip(reason);
-    pal.setColor(QPalette::Base, QColor(255, 0, 0));
-    EDIT->setPalette(pal);
+    if (MarkEntry(EDIT))
+        return true;
     // Moving the focus back makes the box that was entered lose it again:
     // that box is not checked, or two rejected boxes would trade the focus
     // for ever.
     verifying_ = true;
     EDIT->setFocus(Qt::OtherFocusReason);
     verifying_ = false;
+    return false;
+}
+
+bool TFStartUp::MarkEntry(QLineEdit *EDIT)
+{
+    const std::pair<QLineEdit *, TMainEntry> fields[] = {
+        {Edit1, TMainEntry::Edit1}, {Edit2, TMainEntry::Edit2}, {Edit3, TMainEntry::Edit3},
+        {Edit4, TMainEntry::Edit4}, {Edit5, TMainEntry::Edit5}, {Edit6, TMainEntry::Edit6},
+        {Edit9, TMainEntry::Edit9}};
+    std::string reason;
+    for (const auto &[edit, field] : fields)
+        if (edit == EDIT)
+            reason = MAINENTRYREASON(field, S(EDIT->text()), ComboBox1->currentIndex());
+    if (reason.empty()) {
+        EDIT->setPalette(QApplication::palette(EDIT));
+        EDIT->setToolTip(EDIT == Edit5 ? ComboBox1->toolTip() : QString());
+        return true;
+    }
+    // Red, and the tooltip says why.
+    QPalette pal = EDIT->palette();
+    pal.setColor(QPalette::Base, QColor(255, 0, 0));
+    EDIT->setPalette(pal);
+    EDIT->setToolTip(Q(reason));
     return false;
 }
 
@@ -267,6 +258,7 @@ void TFStartUp::showEvent(QShowEvent *event)
 void TFStartUp::FirstShow()
 {
     SpracheSetzen();
+    FitOnScreen(*this, m_.VyrCALL);
     // The project named on the command line is read at the first show only.
     // A failed read shows the reader's own message, in the current language,
     // and nothing more.

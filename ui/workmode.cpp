@@ -14,16 +14,33 @@ constexpr int kWidth = 128, kHeight = 73;
 TFWorkMode::TFWorkMode(QWidget *parent)
     : TSmallDialog(parent, "FWorkMode", Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setFixedSize(kWidth, kHeight);
     Button1 = MakeAnswerButton("Button1", QStringLiteral("1"));
     Button2 = MakeAnswerButton("Button2", QStringLiteral("2"));
     Button3 = MakeAnswerButton("Button3", QStringLiteral("3"));
-    const int h = kHeight / 3;
-    Button1->setGeometry(0, 0, kWidth, h);
-    Button2->setGeometry(0, h, kWidth, h);
-    Button3->setGeometry(0, 2 * h, kWidth, kHeight - 2 * h);
     Sele = MakeResultLabel("Sele", QStringLiteral("3"), QStringLiteral("3"));
+    Offer({1, 2, 3});
     WriteTexts();
+}
+
+void TFWorkMode::Offer(const std::vector<int> &CHOICES)
+{
+    // Each button keeps a third of the design height.
+    const int h = kHeight / 3;
+    QPushButton *const buttons[] = {Button1, Button2, Button3};
+    for (QPushButton *b : buttons)
+        b->hide();
+    int top = 0;
+    for (const int choice : CHOICES) {
+        if (choice < 1 || choice > 3)
+            continue;
+        QPushButton *b = buttons[choice - 1];
+        b->setGeometry(0, top, kWidth, h);
+        b->show();
+        top += h;
+    }
+    setFixedSize(kWidth, CHOICES.size() == 3 ? kHeight : top);
+    if (CHOICES.size() == 3)
+        Button3->resize(kWidth, kHeight - 2 * h);
 }
 
 int TFWorkMode::Ask(TUiPort &PORT)

@@ -2,6 +2,8 @@
 // buttons in a window without border or title bar.
 #pragma once
 
+#include <vector>
+
 #include "ui/smalldialog.h"
 
 namespace tw {
@@ -9,6 +11,10 @@ namespace tw {
 class TFWorkMode : public TSmallDialog {
 public:
     explicit TFWorkMode(QWidget *parent = nullptr);
+
+    // The buttons of CHOICES (1 edit, 2 delete, 3 cancel) stacked in that
+    // order, the others hidden; the menu takes their height.
+    void Offer(const std::vector<int> &CHOICES);
 
     // Shows the menu where it stands and returns Sele as an integer:
     // 1 edit, 2 delete, 3 cancel (also for Esc and any other way out, since

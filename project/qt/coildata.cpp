@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include "project/qt/filesafe.h"
+#include "project/qt/screen_fit.h"
+#include "project/window_place.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -248,13 +250,18 @@ QWidget *TFCoilData::BuildInputs()
     dryBox_ = new QWidget(rowsBox_);
     auto *dg = new QGridLayout(dryBox_);
     dg->setContentsMargins(0, 0, 0, 0);
+    // The drying inputs span the rows box from its captions to the spacing
+    // lists, so that their caption never widens the dialog; a long caption
+    // wraps.
     auto *capt = Make<QLabel>("LbCoolCapt", dryBox_);
     capt->setAlignment(Qt::AlignRight);
-    dg->addWidget(capt, 0, 0, 1, 4);
-    dg->addWidget(edit("EdCoolTemp", dryBox_, 50), 1, 0);
-    dg->addWidget(Make<QLabel>("LbCoolTemp", dryBox_), 1, 1);
-    dg->addWidget(edit("EdCoolHum", dryBox_, 50), 1, 2, Qt::AlignRight);
-    dg->addWidget(Make<QLabel>("LbCoolHum", dryBox_), 1, 3);
+    capt->setWordWrap(true);
+    dg->addWidget(capt, 0, 0, 1, 5);
+    dg->setColumnStretch(0, 1);
+    dg->addWidget(edit("EdCoolTemp", dryBox_, 50), 1, 1);
+    dg->addWidget(Make<QLabel>("LbCoolTemp", dryBox_), 1, 2);
+    dg->addWidget(edit("EdCoolHum", dryBox_, 50), 1, 3);
+    dg->addWidget(Make<QLabel>("LbCoolHum", dryBox_), 1, 4);
     dryBox_->hide();
     const std::tuple<const char *, const char *, const char *> more[] = {
         {"TxKreislauf", "Edit10", ""}, {"Label13", "Edit11", "l/h"}, {"TxMaxMedPa", "Edit9", "kPa"}};
@@ -419,6 +426,8 @@ void TFCoilData::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Refresh();
+    // Placed again with the size and frame it has on screen.
+    FitToContents(true);
 }
 
 void TFCoilData::AfterEvent()
@@ -523,7 +532,12 @@ void TFCoilData::Refresh()
             mirror->setText(Q(form_.Text(mirror->property("mirrors").toString().toStdString())));
     if (tabs_->currentIndex() != form_.ActivePage - 1)
         tabs_->setCurrentIndex(form_.ActivePage - 1);
+    const int dryingBefore = dryPlaced_;
     PlaceDrying();
+    // The drying inputs shown or hidden while the dialog is open: it takes
+    // its new size and stays on the screen.
+    if (dryPlaced_ != dryingBefore && isVisible())
+        FitToContents(false);
     PlaceMarkers();
     refreshing_ = false;
 }
@@ -534,7 +548,7 @@ void TFCoilData::PlaceDrying()
     if (place != dryPlaced_) {
         rowsGrid_->removeWidget(dryBox_);
         if (place == 1 || place == 2)
-            rowsGrid_->addWidget(dryBox_, place * 2, 1, 1, 2);
+            rowsGrid_->addWidget(dryBox_, place * 2, 0, 1, 3);
         dryPlaced_ = place;
     }
     dryBox_->setVisible(place == 1 || place == 2);
@@ -573,26 +587,31 @@ void TFCoilData::PlaceMarkers()
     }
 }
 
-void TFCoilData::PlaceOverParent()
+namespace {
+
+TPlaceRect Place(const QRect &r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
+
+void TFCoilData::FitToContents(bool CENTRE)
 {
     ensurePolished();
-    // Wrapped titles settle their width on a second pass.
+    // Wrapped titles settle their width on a second pass; a smaller content
+    // (drying inputs hidden) shrinks the dialog again.
     for (int pass = 0; pass < 2; ++pass) {
         layout()->activate();
         adjustSize();
     }
-    QRect place(QPoint(), size());
     const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner)
+    const QRect avail = AvailableArea(owner ? *owner : *this);
+    if (avail.isEmpty())
         return;
-    place.moveCenter(owner->geometry().center());
+    const QMargins frame = WindowFrame(*this);
+    TPlaceRect win{x(), y(), width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom()};
     // Never beyond the screen's edges: OK and the converter stay reachable.
-    if (const QScreen *screen = owner->screen()) {
-        const QRect avail = screen->availableGeometry();
-        place.moveLeft(std::max(avail.left(), std::min(place.left(), avail.right() - place.width() + 1)));
-        place.moveTop(std::max(avail.top(), std::min(place.top(), avail.bottom() - place.height() + 1)));
-    }
-    move(place.topLeft());
+    const TPlaceRect area = Place(avail);
+    win = CENTRE && owner ? CENTREDINSIDE(win, Place(owner->frameGeometry()), area) : KEEPINSIDE(win, area);
+    move(win.X, win.Y);
 }
 
 // --- Language and the round trip ----------------------------------------------------
@@ -608,7 +627,7 @@ TCoilEditResult TFCoilData::COILDATAEDIT(const TCoilEditCall &CALL)
 {
     return tw::COILDATAEDIT(m_, form_, CALL, [this] {
         Refresh();
-        PlaceOverParent();
+        FitToContents(true);
         exec();
         Refresh();
     });

@@ -67,8 +67,10 @@ private:
     void AfterEvent();
     void PlaceDrying();
     void PlaceMarkers();
-    // Centres the dialog over the main window, inside the screen.
-    void PlaceOverParent();
+    // Gives the dialog the size of its contents and places it inside the
+    // screen's available area: centred over the main window, or where it
+    // stands.
+    void FitToContents(bool CENTRE);
     void Button1Click();
     void Button2Click();
     void Button3Click();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/input_ranges.h"
 #include "engine/validation.h"
 
 namespace tw {
@@ -107,11 +108,43 @@ TEST(Validation, EachCheckReportsItsCode)
          "error 121 drying air humidity outside 0 to 100 %"},
         {"drying humidity unused", [](auto &e) { e.DRYCOOLHUMID = 120; }, ""},
         {"missing volume wins", [](auto &e) { e.AIRVOLUME20 = 0; e.AIRFON = 150; }, "error 114 air volume is missing"},
+        // Circuits, medium flow and pressure-drop limit: 0 is automatic,
+        // a negative value is refused by name instead of blocking the set-up.
+        {"negative circuits", [](auto &e) { e.NUMCIRC = -3; }, "error 121 circuits below 0"},
+        {"negative medium flow", [](auto &e) { e.QMEDIUM = -0.1; }, "error 121 medium flow below 0 l/h"},
+        {"automatic medium flow", [](auto &e) { e.QMEDIUM = 0; }, ""},
+        {"negative pressure drop", [](auto &e) { e.DPMAXMEDVOR = -5; }, "error 121 pressure drop limit below 0 kPa"},
+        {"automatic pressure drop", [](auto &e) { e.DPMAXMEDVOR = 0; }, ""},
     };
     for (const Case &c : cases) {
         TEingabeDaten e = ValidCoil();
         c.change(e);
         EXPECT_EQ(CHECKINPUTDATAHRS(e), c.expected) << c.what;
+    }
+}
+
+// What the missing-input checks refuse also lies outside its range, so that
+// the coil dialog, which asks only for ranges, refuses it before a run.
+TEST(Validation, MissingInputsLieOutsideTheirRanges)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TEingabeDaten &)> change;
+        const char *field;  // empty: no fault
+    };
+    const Case cases[] = {
+        {"air volume 0", [](auto &e) { e.AIRVOLUME20 = 0; }, "AIRVOLUME20"},
+        {"no length", [](auto &e) { e.FLENGTH = 0; }, "FLENGTH"},
+        {"length from the maximum", [](auto &e) { e.FLENGTH = 0; e.MAXBCOIL = 1500; }, ""},
+        {"no height, no tubes", [](auto &e) { e.FHEIGHT = 0; e.NUMTUBES = 0; }, "FHEIGHT"},
+        {"height from the tubes", [](auto &e) { e.FHEIGHT = 0; }, ""},
+        {"winter air left to its own check", [](auto &e) { e.AIRTON = 0; }, ""},
+    };
+    for (const Case &c : cases) {
+        TEingabeDaten e = ValidCoil();
+        c.change(e);
+        const auto fault = COILRANGEFAULT(e);
+        EXPECT_EQ(fault ? std::string(fault->Field) : std::string(), c.field) << c.what;
     }
 }
 

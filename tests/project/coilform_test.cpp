@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/mainwindow.h"
+#include "text/entry_reasons.h"
 #include "text/placeholders.h"
 #include "tests/project/coilform_support.h"
 
@@ -9,32 +13,65 @@ namespace {
 
 using coiltest::TCoilFixture;
 
-TEST(CoilForm, LeavingANumberFieldNormalisesIt)
+// A field's text is a number in the user's notation, or it is refused when
+// left: red, with the reason, and kept as typed. Nothing is dropped or read
+// as another number.
+TEST(CoilForm, LeavingANumberFieldKeepsANumberOrRefusesTheText)
 {
     struct TCase {
-        const char *typed, *comma, *point;
+        const char *typed, *comma, *point;  // shown after leaving; null: refused as typed
     };
     const TCase cases[] = {
-        {"12a5b", "12,5", "12.5"}, {"", "0", "0"},         {".", "0", "0"},
-        {"-3x5", "-3,5", "-3.5"},  {" 25", "25", "25"},     {"12.5.3", "12,53", "12.53"},
-        {"7,25", "7,25", "7.25"},  {"\xC2\xB0" "5", ",5", ".5"},
+        {"", "0", "0"},
+        {" 25", "25", "25"},
+        {"7,25", "7,25", "7.25"},
+        {"7.25", "7,25", "7.25"},
+        {"-3", "-3", "-3"},
+        {"1e9", "1e9", "1e9"},
+        {"12a5b", nullptr, nullptr},
+        {".", nullptr, nullptr},
+        {"-3x5", nullptr, nullptr},
+        {"12.5.3", nullptr, nullptr},
+        {"1,2,3", nullptr, nullptr},
+        {"-", nullptr, nullptr},
+        {"abc", nullptr, nullptr},
+        {"\xC2\xB0" "5", nullptr, nullptr},
     };
     for (const std::string sep : {",", "."}) {
         TCoilFixture x(sep);
         x.OpenNew();
         for (const TCase &c : cases) {
             x.Type("Edit7", c.typed);
-            EXPECT_EQ(x.f.Text("Edit7"), sep == "," ? c.comma : c.point) << "typed '" << c.typed << "'";
+            const char *shown = sep == "," ? c.comma : c.point;
+            EXPECT_EQ(x.f.Text("Edit7"), shown ? shown : c.typed) << "typed '" << c.typed << "'";
+            EXPECT_EQ(x.f.Ctl("Edit7").refused, !shown) << "typed '" << c.typed << "'";
+            if (!shown) {
+                EXPECT_EQ(x.f.Ctl("Edit7").reason, "winter entering: this is not a number.");
+            }
         }
-        // Circuits, medium flow and the summer air are left as typed.
+        // Circuits, medium flow and the summer air are checked, not rewritten.
         for (const char *raw : {"Edit10", "Edit11", "SEdit7", "SEdit8"}) {
             x.Type(raw, "auto x");
             EXPECT_EQ(x.f.Text(raw), "auto x") << raw;
+            EXPECT_TRUE(x.f.Ctl(raw).refused) << raw;
+            x.Type(raw, "12,5");
+            EXPECT_EQ(x.f.Text(raw), "12,5") << raw;
+            EXPECT_FALSE(x.f.Ctl(raw).refused) << raw;
         }
-        // "auto" left in a power field reads 0, which still means automatic.
+        x.Type("Edit10", "x");
+        EXPECT_EQ(x.f.Ctl("Edit10").reason, "circuits: enter a number or \"auto\".");
+        x.Type("Edit10", " Auto ");
+        EXPECT_FALSE(x.f.Ctl("Edit10").refused);
+        // "auto" stays in a power field.
         x.f.UserClick("CheckBox1");
         x.Type("Edit20", "auto");
-        EXPECT_EQ(x.f.Text("Edit20"), "0");
+        EXPECT_EQ(x.f.Text("Edit20"), "auto");
+        EXPECT_FALSE(x.f.Ctl("Edit20").refused);
+        // The drying outlet state is checked while it is shown.
+        x.f.MarkerDown(1);
+        x.Type("EdCoolTemp", "x");
+        EXPECT_TRUE(x.f.Ctl("EdCoolTemp").refused);
+        EXPECT_EQ(x.f.Ctl("EdCoolTemp").reason, "air leaving cooling coil, \xC2\xB0" "C: this is not a number.");
     }
 }
 
@@ -44,8 +81,12 @@ TEST(CoilForm, FinnedHeightIsCutToTheTubePitch)
         int geometry;  // list index, -1 none
         const char *typed, *shown;
     };
-    const TCase cases[] = {{3, "1234", "1200"}, {1, "1234", "1225"}, {0, "1234", "1230"},
-                           {-1, "1234", "1234"}, {0, "20", "0"},     {4, "119", "60"}};
+    // Below the least height of 100 mm the cut rises to the first pitch
+    // within the range; a height outside the range stays as typed for OK to
+    // refuse.
+    const TCase cases[] = {{3, "1234", "1200"}, {1, "1234", "1225"}, {0, "1234", "1230"}, {-1, "1234", "1234"},
+                           {0, "100", "120"},   {1, "100", "105"},   {4, "119", "120"},   {0, "20", "20"},
+                           {2, "6000", "6000"}, {1, "6000", "5985"}, {0, "7000", "7000"}};
     TCoilFixture x;
     x.OpenNew();
     for (const TCase &c : cases) {
@@ -55,18 +96,12 @@ TEST(CoilForm, FinnedHeightIsCutToTheTubePitch)
     }
 }
 
-TEST(CoilForm, LenientNumbersAndDiagramTemperatures)
+TEST(CoilForm, NumbersAndDiagramTemperatures)
 {
-    for (const std::string sep : {",", "."}) {
-        EXPECT_EQ(SSTRTOFLOAT("1.5", sep), 1.5);
-        EXPECT_EQ(SSTRTOFLOAT("1,5", sep), 1.5);
-        EXPECT_EQ(SSTRTOFLOAT("", sep), 0.0);
-        EXPECT_EQ(SSTRTOFLOAT("x", sep), 0.0);
-        EXPECT_EQ(SSTRTOFLOAT("auto", sep), 0.0);
-        EXPECT_EQ(SSTRTOFLOAT(" -2,5 kW", sep), -2.5);
-        for (const char *bad : {"-", "1-2", "1.2.3"})
-            EXPECT_FALSE(SSTRTOFLOAT(bad, sep)) << bad;
-    }
+    EXPECT_EQ(ENTRYTEXT(" 1.5 ", ","), "1,5");
+    EXPECT_EQ(ENTRYTEXT("-2,5e3", "."), "-2.5e3");
+    EXPECT_TRUE(ISAUTOTEXT(" AuTo "));
+    EXPECT_FALSE(ISAUTOTEXT("auto x"));
     EXPECT_EQ(GETVARTEMP("12.5 \xC2\xB0" "C / 40 %"), "12.5  ");
     EXPECT_EQ(GETVARTEMP("8 \xC2\xB0" "C"), "8 ");
     EXPECT_EQ(GETVARTEMP(""), "");
@@ -250,7 +285,8 @@ TEST(CoilForm, OkChecksFeedInputs)
         if (c.message != none) {
             EXPECT_EQ(r.message, FLang().text(c.message)) << what;
         } else if (!r.close) {  // no number: said so, naming the field
-            EXPECT_NE(r.message.find("this is not a number"), std::string::npos) << what << r.message;
+            EXPECT_EQ(r.message, NOTANUMBERREASON(x.f.FieldCaption(c.focus), c.focus == std::string("Edit20")))
+                << what;
         } else {
             EXPECT_EQ(r.message, "") << what;
         }
@@ -270,8 +306,8 @@ TEST(CoilForm, OkReadsEveryFieldBeforeClosing)
         x.f.UserText(field, "1-2");
         const TOkResult r = x.f.OkClick();
         EXPECT_FALSE(r.close) << field;
-        EXPECT_EQ(r.message, fillPlaceholder(FLang().text(LangKey::MsgKeineZahl), placeholder::Field,
-                                             x.f.FieldCaption(field)));
+        const bool automatic = field == std::string("Edit10") || field == std::string("Edit11");
+        EXPECT_EQ(r.message, NOTANUMBERREASON(x.f.FieldCaption(field), automatic));
         EXPECT_EQ(x.f.FocusRequest, field);
         EXPECT_TRUE(x.f.Ctl(field).refused);
         // Typing into the field takes the red away.
@@ -311,6 +347,101 @@ TEST(CoilForm, OkRefusesValuesOutsideTheirRangesByName)
         EXPECT_TRUE(x.f.Ctl(c.field).refused) << c.field;
         EXPECT_EQ(r.message, std::string(c.caption) + ": allowed are " + c.range + ".") << c.field;
     }
+}
+
+// What the check before a run would refuse, OK refuses first, by field and
+// in the user's language; 0 keeps meaning "automatic" where it does.
+TEST(CoilForm, OkRefusesWhatTheCalculationWouldRefuse)
+{
+    struct TCase {
+        std::vector<std::pair<const char *, const char *>> typed;
+        const char *field;  // empty: OK closes
+        std::string message;
+    };
+    FLang().applySet(3);
+    const TCase cases[] = {
+        {{{"Edit6", "0"}}, "Edit6", "air volume: allowed are 1 to 1000000 m\xC2\xB3/h."},
+        {{{"Edit6", "1e9"}}, "Edit6", "air volume: allowed are 1 to 1000000 m\xC2\xB3/h."},
+        {{{"Edit2", "0"}}, "Edit2", "finned length: allowed are 100 to 12000 mm."},
+        {{{"Edit2", "0"}, {"Edit3", "1500"}}, "", ""},
+        {{{"Edit1", "0"}}, "Edit1", "finned height: allowed are 100 to 6000 mm."},
+        {{{"Edit10", "-3"}}, "Edit10", "circuits: allowed are \"auto\" or a whole number from 1 to 40."},
+        {{{"Edit10", "41"}}, "Edit10", "circuits: allowed are \"auto\" or a whole number from 1 to 40."},
+        {{{"Edit10", "2.5"}}, "Edit10", "circuits: allowed are \"auto\" or a whole number from 1 to 40."},
+        {{{"Edit10", "40"}}, "", ""},
+        {{{"Edit10", "0"}}, "", ""},
+        {{{"Edit11", "-100"}}, "Edit11", "quantity: allowed are 0 l/h or more."},
+        {{{"Edit11", "0"}}, "", ""},
+        {{{"Edit9", "-5"}}, "Edit9", "max.press.drop: allowed are 0 kPa or more."},
+        {{{"Edit9", "0"}}, "", ""},
+        {{{"Edit7", "0"}}, "Edit7", FLang().text(LangKey::WinterTempMiss)},
+        {{{"NuRRtot", "0"}}, "NuRRtot", FLang().text(LangKey::MsgReihenFehlen)},
+    };
+    for (const TCase &c : cases) {
+        TCoilFixture x(".");
+        x.OpenNew();  // P3012, 1200 mm high: 40 tubes a row
+        std::string what;
+        for (const auto &[field, text] : c.typed) {
+            x.Type(field, text);
+            what += std::string(field) + "=" + text + " ";
+        }
+        const TOkResult r = x.f.OkClick();
+        EXPECT_EQ(r.close, !*c.field) << what;
+        EXPECT_EQ(r.message, c.message) << what;
+        EXPECT_EQ(x.f.FocusRequest, c.field) << what;
+        if (*c.field) {
+            EXPECT_TRUE(x.f.Ctl(c.field).refused) << what;
+        }
+    }
+    // The drying outlet state, while a drying section is chosen, and a feed
+    // in use.
+    TCoilFixture x(".");
+    x.OpenNew();
+    x.Type("NuRR1", "6");
+    x.Type("NuRR2", "6");
+    x.f.MarkerDown(1);
+    x.Type("EdCoolHum", "120");
+    EXPECT_EQ(x.f.OkClick().message, "air leaving cooling coil, %: allowed are 0 to 100 %.");
+    x.Type("EdCoolHum", "90");
+    x.f.UserClick("CheckBox1");
+    x.Type("Edit12", "95");
+    EXPECT_EQ(x.f.OkClick().message, "additional heating power, leaving target: allowed are -60 to 80 \xC2\xB0" "C.");
+    x.Type("Edit12", "25");
+    x.Type("Edit15", "-10");
+    EXPECT_EQ(x.f.OkClick().message, "additional heating power, quantity: allowed are 0 l/h or more.");
+    x.Type("Edit15", "0");
+    EXPECT_TRUE(x.f.OkClick().close);
+}
+
+// A finned height of 100 mm, the least one, is kept within the range by
+// the cut to the tube pitch and passes.
+TEST(CoilForm, LeastFinnedHeightPasses)
+{
+    for (int geometry = 0; geometry < 5; ++geometry) {
+        TCoilFixture x;
+        x.OpenNew();
+        x.f.UserActivate("ComboBox1", geometry);
+        x.Type("Edit1", "100");
+        EXPECT_TRUE(x.f.OkClick().close) << geometry << ": " << x.f.Text("Edit1");
+    }
+}
+
+// Nothing refused stays red after the dialog closed or when it opens again.
+TEST(CoilForm, RefusalsEndWithTheDialog)
+{
+    TCoilFixture x;
+    bool red = false;
+    x.Edit(coiltest::NewCall("ZL"), [&](TCoilForm &f) {
+        f.UserText("Edit6", "abc");
+        f.Leave("Edit6");
+        red = f.Ctl("Edit6").refused;
+        red = red && !f.OkClick().close && f.Ctl("Edit6").refused;
+    });
+    EXPECT_TRUE(red);
+    for (const auto &[name, c] : x.f.Controls())
+        EXPECT_FALSE(c.refused || !c.reason.empty()) << name;
+    x.f.Refuse("Edit7", "old");
+    x.Edit(coiltest::NewCall("ZL"), [&](TCoilForm &f) { EXPECT_FALSE(f.Ctl("Edit7").refused); });
 }
 
 TEST(CoilForm, ConverterAndDiagram)

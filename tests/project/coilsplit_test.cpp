@@ -112,6 +112,40 @@ TEST(CoilSplit, CallerModeHoldsTheSectionCount)
     EXPECT_EQ(Split(x.f), "12=6+0+0");
 }
 
+// With the sections fixed by the calling program, a total typed key by key
+// stays in the total field and leaves the sections as they are; OK asks
+// for sections that add up, each with rows.
+TEST(CoilSplit, CallerModeTotalTypedKeyByKey)
+{
+    TCoilFixture x;
+    x.m->VyrCALL = true;
+    x.OpenNew();
+    x.f.Ctl("LbNumSplitRow").text = "2";
+    Rows(x, "12", "6", "6", "0");
+    x.f.FocusRequest.clear();
+    for (const char *keys : {"1", "10"})
+        x.f.UserText("NuRRtot", keys);
+    x.f.Leave("NuRRtot");
+    EXPECT_EQ(Split(x.f), "10=6+6+0");
+    EXPECT_EQ(x.f.FocusRequest, "");
+
+    TOkResult r = x.f.OkClick();
+    EXPECT_FALSE(r.close);
+    EXPECT_EQ(r.message, FLang().text(LangKey::MsgReihenSumme));
+    EXPECT_EQ(Split(x.f), "10=6+6+0");  // the total is not overwritten
+    x.Type("NuRR2", "4");
+    x.Type("NuRRtot", "6");
+    x.Type("NuRR1", "6");
+    x.f.UserText("NuRR2", "0");
+    r = x.f.OkClick();
+    EXPECT_FALSE(r.close);
+    EXPECT_EQ(r.message, "Vyr fixes 2 row sections: each of them needs rows.");
+    EXPECT_EQ(x.f.FocusRequest, "NuRR2");
+    x.Type("NuRRtot", "10");
+    x.Type("NuRR2", "4");
+    EXPECT_TRUE(x.f.OkClick().close);
+}
+
 TEST(CoilSplit, MarkersChooseTheDryingPosition)
 {
     TCoilFixture x;

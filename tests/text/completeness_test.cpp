@@ -155,6 +155,10 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::MsgBereich, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Unit}},
         {LangKey::SizeMaxDepth, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
         {LangKey::SizeNoGain, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
+        {LangKey::MsgKeineZahlAuto, {placeholder::Field}},
+        {LangKey::MsgMindestens, {placeholder::Field, placeholder::Min, placeholder::Unit}},
+        {LangKey::MsgKreislaeufe, {placeholder::Field, placeholder::Min, placeholder::Max}},
+        {LangKey::MsgAbschnitteFest, {placeholder::Rows}},
     };
     struct DrLangCase {
         DrLangKey key;

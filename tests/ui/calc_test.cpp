@@ -14,6 +14,7 @@
 
 #include "engine/stoppoll.h"
 #include "system/cases.h"
+#include "text/lang.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -138,6 +139,7 @@ private slots:
     void resultInputsIgnoredDuringARun();
     void escapingErrorIsShownAndTheWindowIsIdle();
     void invalidCoilIsReportedAndNothingRuns();
+    void progressLineGoesWithTheRun();
 };
 
 void CalcTest::pressWithAnEmptySide()
@@ -414,6 +416,33 @@ void CalcTest::invalidCoilIsReportedAndNothingRuns()
     QVERIFY(w.WWinter->text().isEmpty() && w.WEN308->text().isEmpty());
     QCOMPARE(w.Controller().State(), TCalcState::Idle);
     QVERIFY(w.Edit1->isEnabled());
+}
+
+// The price query's progress line goes when the run ends, also when the
+// next run's check refuses a coil, and stays away after New.
+void CalcTest::progressLineGoesWithTheRun()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    TFakeRun run;
+    run.maxPolls = 1;
+    run.Install(w);
+    AddCoils(m);
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(run.runs, 1);
+    QCOMPARE(m.FStartUp.PrMess, FLang().text(LangKey::PriceWait));
+    QVERIFY(!w.PrMess->isVisible());
+
+    w.Controller().Cases().Validate = [](const TEingabeDaten &) { return std::string("error 114 air volume is missing"); };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(f.port->messages.size(), 1);
+    QCOMPARE(run.runs, 1);
+    QVERIFY(!w.PrMess->isVisible());
+    f.port->saveAnswers = {TSaveAnswer::No};
+    w.MenuItem3Click();
+    QVERIFY(!w.PrMess->isVisible());
 }
 
 QTEST_MAIN(CalcTest)

@@ -17,6 +17,7 @@
 #include "ui/forms.h"
 #include "ui/logic/caller_text.h"
 #include "text/lang.h"
+#include "ui/workmode.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -99,6 +100,7 @@ private slots:
     void configuredMarkerWins();
     void markerMessageNamesFileAndFolder();
     void hostExchangeInItsOwnProcess();
+    void coilMenuOffersNoDelete();
 
 private:
     QTemporaryDir home_;
@@ -440,6 +442,32 @@ void CallerTest::hostExchangeInItsOwnProcess()
 
     // An unknown action is refused before any window shows.
     run("wave:hello", 2);
+}
+
+// The calling program owns the coils: the coil menu offers edit and cancel
+// only, in a menu as tall as its two entries.
+void CallerTest::coilMenuOffersNoDelete()
+{
+    Project(file_, false);
+    TCallerFixture f("mnze5e" + file_);
+    TFStartUp &w = f.W();
+    w.DRW->repaint();  // the paint stores the click rectangles
+    const TEingabeDaten &coil = f.model->ZLEGARR[1];
+    QVERIFY(coil.DRWX2 > coil.DRWX1);
+    QStringList offered;
+    int height = 0;
+    f.port->dialogAnswers.push_back([&](QDialog &d) {
+        auto &menu = static_cast<TFWorkMode &>(d);
+        for (QPushButton *b : {menu.Button1, menu.Button2, menu.Button3})
+            if (!b->isHidden())
+                offered << b->objectName();
+        height = menu.height();
+        menu.Button3->click();
+    });
+    QTest::mouseClick(w.DRW, Qt::RightButton, {}, QPoint((coil.DRWX1 + coil.DRWX2) / 2, (coil.DRWY1 + coil.DRWY2) / 2));
+    QCOMPARE(offered, (QStringList{"Button1", "Button3"}));
+    QCOMPARE(height, 2 * (73 / 3));
+    QCOMPARE(f.model->NUMCOILSZL, 1);
 }
 
 QTEST_MAIN(CallerTest)

@@ -95,6 +95,7 @@ private slots:
     void schematicPressEditsAndDeletes();
     void refusedFieldsTurnRedWithTheirReason();
     void fitsASmallScreenCentredOnTheWindow();
+    void fitsALaptopWithTheDryingInputs();
 };
 
 void CoilDataTest::initTestCase()
@@ -203,10 +204,17 @@ void CoilDataTest::componentsFollowTheForm()
     bool checked = false;
     WhenShown(d, [&](TFCoilData &dlg) {
         checked = true;
-        // A field is normalised when it is left.
+        // A field left with a text that is no number keeps it, red, and
+        // says why; a number is written in the window's notation.
         TypeInto(dlg, "Edit7", "12a5b");
         Get<QLineEdit>(dlg, "Edit8")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->text(), QString("12a5b"));
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->toolTip(), QString("winter entering: this is not a number."));
+        TypeInto(dlg, "Edit7", "12.5");
+        Get<QLineEdit>(dlg, "Edit8")->setFocus(Qt::TabFocusReason);
         QCOMPARE(Get<QLineEdit>(dlg, "Edit7")->text(), QString("12,5"));
+        QVERIFY(Get<QLineEdit>(dlg, "Edit7")->palette().color(QPalette::Base) != QColor(255, 0, 0));
         // Section 2 with rows shows marker 1; clicking it shows the drying inputs.
         TypeInto(dlg, "NuRR1", "6");
         TypeInto(dlg, "NuRR2", "6");
@@ -263,6 +271,10 @@ void CoilDataTest::schematicPressEditsAndDeletes()
         m.ZLEGARR[n].COILNAME = "Z" + std::to_string(n);
         m.ZLEGARR[n].TAUSCHER1 = "result";
         m.ZLEGARR[n].FHEIGHT = 900;
+        m.ZLEGARR[n].FLENGTH = 1200;
+        m.ZLEGARR[n].AIRVOLUME20 = 10000;
+        m.ZLEGARR[n].NUMROWS = m.ZLEGARR[n].ROWNUM1 = 4;
+        m.ZLEGARR[n].NUMSPLITROW = 1;
     }
     m.ALEGARR[1].TAUSCHER1 = "result";
     m.ISANDERS = false;
@@ -328,7 +340,7 @@ void CoilDataTest::refusedFieldsTurnRedWithTheirReason()
         };
         const TCase cases[] = {{"NuRRtot", "5", "even"},
                                {"Edit6", "-", "not a number"},
-                               {"Edit10", "abc", "not a number"},
+                               {"Edit10", "abc", "a number or \"auto\""},
                                {"Edit6", "-5000", "1 to 1000000"},
                                {"SEdit8", "150", "0 to 100 %"}};
         for (const TCase &c : cases) {
@@ -392,5 +404,78 @@ void CoilDataTest::fitsASmallScreenCentredOnTheWindow()
     }
 }
 
-QTEST_MAIN(CoilDataTest)
+void CoilDataTest::fitsALaptopWithTheDryingInputs()
+{
+    TWithDialog f;
+    TModel &m = *f.model;
+    AddCoils(m, 2, 1);
+    for (int n = 1; n <= 2; ++n) {
+        TEingabeDaten &e = m.ZLEGARR[n];
+        e.CALCMODE = "HRS";
+        e.COILGEOMETRY = "P3012";
+        e.FHEIGHT = 1200;
+        e.FLENGTH = 1500;
+        e.AIRVOLUME20 = 6000;
+        e.NUMROWS = 6;
+        e.NUMSPLITROW = n == 1 ? 1 : 3;
+        e.ROWNUM1 = n == 1 ? 6 : 2;
+        e.ROWNUM2 = e.ROWNUM3 = n == 1 ? 0 : 2;
+    }
+    // Coil 2 has a drying section after its first row section.
+    m.ZLEGARR[2].DRYCOOLPOS = 1;
+    m.ZLEGARR[2].DRYCOOLTEMP = 18;
+    m.ZLEGARR[2].DRYCOOLHUMID = 95;
+    f.Show();
+    if (QGuiApplication::platformName() == "offscreen")
+        QCOMPARE(f.window->screen()->availableGeometry().size(), QSize(kLaptopWidth, kLaptopHeight - kTaskBar));
+    auto open = [&](int n, const std::function<void(TFCoilData &)> &act) {
+        bool seen = false;
+        WhenShown(*f.dialog, [&](TFCoilData &d) {
+            seen = true;
+            act(d);
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        f.window->CoilDataEdit(m.ZLEGARR[n], m.EPZLEGARR[n], m.SZLEGARR[n], m.SEPZLEGARR[n], n, "ZL");
+        QVERIFY(seen);
+    };
+    auto fits = [](TFCoilData &d, const QString &state) {
+        QString why;
+        QVERIFY2(FitsTheScreen(d, true, &why), qPrintable(state + ": " + why));
+        for (const QWidget *w : d.findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(&d) || w->isWindow())
+                continue;
+            const QRect r(w->mapTo(&d, QPoint()), w->size());
+            QVERIFY2(d.rect().contains(r), qPrintable(state + ": " + w->objectName()));
+        }
+    };
+    for (const int language : {1, 2, 3}) {
+        f.window->SetLanguageAndShow(language);
+        for (const auto &order : {std::pair{1, 2}, std::pair{2, 1}}) {
+            for (const int n : {order.first, order.second}) {
+                const QString state = QString("language %1, coil %2 after coil %3").arg(language).arg(n).arg(
+                    n == order.first ? 0 : order.first);
+                open(n, [&](TFCoilData &d) {
+                    QCOMPARE(d.Component("EdCoolTemp")->isVisible(), n == 2);
+                    fits(d, state);
+                    if (n != 2)
+                        return;
+                    // The drying marker hides the inputs: the dialog shrinks
+                    // back and stays on the screen; shown again, it fits.
+                    const QSize shown = d.size();
+                    QTest::mouseClick(d.Component("SpSummDry1"), Qt::LeftButton);
+                    QVERIFY(!d.Component("EdCoolTemp")->isVisible());
+                    QVERIFY2(d.width() <= shown.width() && d.height() <= shown.height(), qPrintable(state));
+                    fits(d, state + ", drying inputs hidden");
+                    QTest::mouseClick(d.Component("SpSummDry1"), Qt::LeftButton);
+                    QVERIFY(d.Component("EdCoolTemp")->isVisible());
+                    QCOMPARE(d.size(), shown);
+                    fits(d, state + ", drying inputs shown again");
+                    Shoot(&d, QString("coil-drying-language-%1").arg(language));
+                });
+            }
+        }
+    }
+}
+
+TARNWELL_QTEST_LAPTOP_MAIN(CoilDataTest)
 #include "coildata_test.moc"

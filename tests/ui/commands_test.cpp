@@ -39,6 +39,7 @@ private slots:
     void addCoil();
     void caseBoxesFollowTheCoilData();
     void escOnThePlatformQuestionIsAbort();
+    void newAndOpenLeaveNothingOfTheLastProject();
 
 private:
     QTemporaryDir dir_;
@@ -555,6 +556,51 @@ void CommandsTest::escOnThePlatformQuestionIsAbort()
         QCOMPARE(port.AskSaveChanges(nullptr, "question", "save changes?"), TSaveAnswer::Abort);
         poke.stop();
     }
+}
+
+// A ticked efficiency target would resize the next project's coils at its
+// first Calculate; a progress line and a refused box belong to the project
+// they came with.
+void CommandsTest::newAndOpenLeaveNothingOfTheLastProject()
+{
+    const QString path = dir_.filePath("next.KVS");
+    QCOMPARE(QString::fromStdString(WriteProject(path, [](TModel &m) {
+                 AddCoils(m, 1, 1);
+                 m.FStartUp.Edit6 = "250";
+             })),
+             QString());
+    TWindowFixture f(",");
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    auto leftovers = [&] {
+        w.CheckBox1->setChecked(true);
+        m.FStartUp.PrMess = FLang().text(LangKey::PriceWait);
+        m.FStartUp.PrMessVisible = true;
+        w.ProgressChanged();
+        QVERIFY(w.PrMess->isVisible());
+        w.Edit6->setFocus();
+        QTRY_VERIFY(w.Edit6->hasFocus());
+        w.Edit6->setText("abc");
+        QTest::keyClick(w.Edit6, Qt::Key_Tab);
+        QCOMPARE(w.Edit6->palette().color(QPalette::Base), QColor(255, 0, 0));
+        m.ISANDERS = false;
+    };
+    leftovers();
+    w.MenuItem3Click();
+    QVERIFY(!w.CheckBox1->isChecked() && !m.FStartUp.CheckBox1 && w.Edit9->isHidden());
+    QVERIFY(!w.PrMess->isVisible());
+    // New keeps the altitude as typed: still refused.
+    QCOMPARE(w.Edit6->palette().color(QPalette::Base), QColor(255, 0, 0));
+
+    leftovers();
+    f.port->openName = path;
+    w.MenuItem4Click();
+    QCOMPARE(w.Edit6->text(), QString("250"));
+    QVERIFY(!w.CheckBox1->isChecked() && !m.FStartUp.CheckBox1);
+    QVERIFY(!w.PrMess->isVisible());
+    QVERIFY(w.Edit6->palette().color(QPalette::Base) != QColor(255, 0, 0));
+    QVERIFY(w.Edit6->toolTip().isEmpty());
 }
 
 QTEST_MAIN(CommandsTest)

@@ -1,6 +1,8 @@
 // The small dialogs, the air-mass converter and the temperature-profile
 // diagram: their answers through a real modal loop and through a scripted
 // port, their texts, and the diagram as painted.
+#include <tuple>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -322,12 +324,16 @@ void DialogsTest::converterRefusesBadTexts()
 {
     TFAirVolume dlg;
     RunConverter(dlg, [&](TFAirVolume &c) {
-        // An emptied humidity turns red and keeps the focus on leaving.
+        // An emptied humidity turns red, says why, shows no volume and keeps
+        // the focus on leaving.
         Replace(c.Edit3, "");
-        QCOMPARE(c.Label11->text(), QStringLiteral("1000"));
+        QVERIFY(c.Label11->text().isEmpty());
         QTest::keyClick(c.Edit3, Qt::Key_Tab);
         QTRY_VERIFY(c.Edit3->hasFocus());
         QCOMPARE(c.Edit3->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(c.Edit3->toolTip(), QString("rel.humidity: this is not a number."));
+        QVERIFY(c.LbReason->isVisible());
+        QCOMPARE(c.LbReason->text(), c.Edit3->toolTip());
         // Moving to a second failing field does not start a focus tug of
         // war: the first field takes the focus back and keeps it.
         c.Edit2->setText("");
@@ -342,24 +348,46 @@ void DialogsTest::converterRefusesBadTexts()
         QTest::keyClick(c.Edit3, Qt::Key_Tab);
         QTRY_VERIFY(!c.Edit3->hasFocus());
         QVERIFY(c.Edit3->palette().color(QPalette::Base) != QColor(255, 0, 0));
+        QVERIFY(!c.LbReason->isVisible());
 
-        // What cannot be converted turns red at once and cannot be taken
-        // over; the volume shown stays.
-        const std::pair<QLineEdit *, QString> bad[] = {
-            {c.Edit1, "1..2"}, {c.Edit2, "-273.15"}, {c.Edit4, "50000"}, {c.Edit3, "100000"},
-            {c.Edit1, "-500"}, {c.Edit3, "-50"},     {c.Edit2, "-300"},  {c.Edit1, "99999999999999999999"}};
-        for (const auto &[edit, text] : bad) {
+        // What cannot be converted turns red at once, says why and cannot be
+        // taken over; no volume is shown meanwhile.
+        const std::tuple<QLineEdit *, QString, QString> bad[] = {
+            {c.Edit1, "1..2", "mass: this is not a number."},
+            {c.Edit1, "", "mass: this is not a number."},
+            {c.Edit1, "-", "mass: this is not a number."},
+            {c.Edit1, "abc", "mass: this is not a number."},
+            {c.Edit1, "0", "mass: allowed are 2 to 1199669 kg/h."},
+            {c.Edit1, "-500", "mass: allowed are 2 to 1199669 kg/h."},
+            {c.Edit1, "1e300", "mass: allowed are 2 to 1199669 kg/h."},
+            {c.Edit2, "-273.15", "temperature: allowed are -60 to 80 \u00B0C."},
+            {c.Edit2, "-300", "temperature: allowed are -60 to 80 \u00B0C."},
+            {c.Edit3, "150", "rel.humidity: allowed are 0 to 100 %."},
+            {c.Edit4, "6000", "sea level: allowed are -500 to 5000 m."},
+        };
+        for (const auto &[edit, text, reason] : bad) {
             const QString before = edit->text();
-            const QString volume = c.Label11->text();
             Replace(edit, text);
-            QCOMPARE(c.Label11->text(), volume);
+            QVERIFY2(c.Label11->text().isEmpty(), qPrintable(text));
             QCOMPARE(edit->palette().color(QPalette::Base), QColor(255, 0, 0));
+            QCOMPARE(edit->toolTip(), reason);
+            QCOMPARE(c.LbReason->text(), reason);
             QVERIFY(!c.Button1->isEnabled());
             Replace(edit, before);
             QVERIFY(edit->palette().color(QPalette::Base) != QColor(255, 0, 0));
             QVERIFY(c.Button1->isEnabled());
+            QVERIFY(!c.Label11->text().isEmpty());
         }
         QVERIFY(!c.Label11->text().contains('e'));
+        // Typed key by key, a text that ends refused shows no volume of the
+        // number it passed on the way.
+        for (QLineEdit *edit : {c.Edit1, c.Edit2}) {
+            const QString before = edit->text();
+            Replace(edit, "");
+            QTest::keyClicks(edit, edit == c.Edit1 ? "1.2.3" : "-300");
+            QVERIFY2(c.Label11->text().isEmpty(), qPrintable(edit->text()));
+            Replace(edit, before);
+        }
     });
 }
 
@@ -378,6 +406,23 @@ void DialogsTest::converterPrepareUsesTheNewState()
     // A set altitude stays.
     RunConverter(dlg, [](TFAirVolume &) {}, "2500", "900");
     QCOMPARE(dlg.Edit4->text(), QStringLiteral("300"));
+
+    // Closed while refused, it opens clean: the refused state returns to
+    // its design text, nothing is red and the mass is the new volume's.
+    RunConverter(dlg, [](TFAirVolume &c) {
+        Replace(c.Edit2, "-300");
+        Replace(c.Edit1, "5");
+        QVERIFY(!c.Button1->isEnabled());
+    });
+    bool clean = false;
+    RunConverter(dlg, [&](TFAirVolume &c) {
+        clean = c.Button1->isEnabled() && !c.LbReason->isVisible() && c.Edit2->toolTip().isEmpty() &&
+                c.Edit2->palette().color(QPalette::Base) != QColor(255, 0, 0);
+    });
+    QVERIFY(clean);
+    QCOMPARE(dlg.Edit2->text(), QStringLiteral("20"));
+    QCOMPARE(dlg.Label11->text(), QStringLiteral("1000"));
+    QCOMPARE(dlg.Edit1->text(), QStringLiteral("1157"));  // 1000 m3/h at 300 m
 }
 
 void DialogsTest::converterCancel()

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -32,6 +33,7 @@ private slots:
     void layoutAtDesignWidth();
     void progressLinesBesideTheButton();
     void glyphScaling();
+    void opensInsideALaptopScreen();
 };
 
 void MainWindowTest::startState()
@@ -67,8 +69,12 @@ void MainWindowTest::startState()
     QVERIFY(w.MenuItem1->menuAction()->isVisible());
     QVERIFY(!w.MenuItem12->isVisible());
     QVERIFY(w.BtBack2Vyr->isHidden());
-    QCOMPARE(w.pos(), QPoint(331, 116));
-    QCOMPARE(w.size(), QSize(1014, 781));
+    // The design place and size, as far as the laptop screen of the test
+    // leaves room: the window keeps its width and left edge and opens
+    // inside the screen.
+    QCOMPARE(w.x(), 331);
+    QCOMPARE(w.width(), 1014);
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
     QCOMPARE(w.Button1->size(), QSize(104, 64));
     QCOMPARE(w.PlusZl->size(), QSize(104, 40));
     QCOMPARE(w.BtBack2Vyr->size(), QSize(182, 54));
@@ -179,12 +185,17 @@ void MainWindowTest::entryCheckMarksAndKeepsFocus()
 
     w.Edit1->setFocus();
     QTRY_VERIFY(w.Edit1->hasFocus());
-    w.Edit1->setText("12a");
-    QTest::keyClick(w.Edit1, Qt::Key_Tab);
-    QTRY_VERIFY(w.Edit1->hasFocus());
-    QCOMPARE(w.Edit1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    // Whatever is no number in the user's notation is refused on leaving,
+    // and the tooltip says why.
+    for (const char *bad : {"12a", "1.2.3", "-", "", "1,5,3"}) {
+        w.Edit1->setText(bad);
+        QTest::keyClick(w.Edit1, Qt::Key_Tab);
+        QTRY_VERIFY(w.Edit1->hasFocus());
+        QCOMPARE(w.Edit1->palette().color(QPalette::Base), QColor(255, 0, 0));
+        QCOMPARE(w.Edit1->toolTip(), QString("reference temperature: this is not a number."));
+    }
 
-    for (const char *good : {"-3,5", "1.5"}) {
+    for (const char *good : {"-3,5", "1.5", " 12 "}) {
         w.Edit1->setText(good);
         QTest::keyClick(w.Edit1, Qt::Key_Tab);
         QTRY_VERIFY(!w.Edit1->hasFocus());
@@ -224,6 +235,19 @@ void MainWindowTest::entryCheckMarksAndKeepsFocus()
         QTRY_VERIFY(!edit->hasFocus());
         QCOMPARE(edit->palette().color(QPalette::Base), normal);
     }
+
+    // The efficiency target, too.
+    w.CheckBox1->setChecked(true);
+    w.Edit9->setFocus();
+    QTRY_VERIFY(w.Edit9->hasFocus());
+    w.Edit9->setText("6 8");
+    QTest::keyClick(w.Edit9, Qt::Key_Tab);
+    QTRY_VERIFY(w.Edit9->hasFocus());
+    QCOMPARE(w.Edit9->toolTip(), QString("efficiency: this is not a number."));
+    w.Edit9->setText("68");
+    QTest::keyClick(w.Edit9, Qt::Key_Tab);
+    QTRY_VERIFY(!w.Edit9->hasFocus());
+    QVERIFY(w.Edit9->toolTip().isEmpty());
 }
 
 void MainWindowTest::fieldsRefuseTheFileSeparator()
@@ -341,5 +365,34 @@ void MainWindowTest::glyphScaling()
     RESIZEBITMAP(nullptr, 24, 24);
 }
 
-QTEST_MAIN(MainWindowTest)
+// In every language, and in caller mode, the window opens inside the
+// available area of a laptop screen, its least height fits it with a real
+// title bar, and the efficiency row, Calculate and the altitude are on it.
+void MainWindowTest::opensInsideALaptopScreen()
+{
+    if (QGuiApplication::platformName() == "offscreen")
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry().size(),
+                 QSize(kLaptopWidth, kLaptopHeight - kTaskBar));
+    for (const char *argument : {"", "mnze5e"}) {
+        for (const int language : {1, 2, 3}) {
+            TWindowFixture f(",", argument, language);
+            f.Show();
+            TFStartUp &w = *f.window;
+            QTRY_VERIFY(w.Started());
+            const QString state = QString("%1language %2").arg(*argument ? "caller mode, " : "").arg(language);
+            QString why;
+            QVERIFY2(FitsTheScreen(w, false, &why), qPrintable(state + ": " + why));
+            QVERIFY2(w.minimumHeight() + kTitleBar + kBorder <= kLaptopHeight - kTaskBar,
+                     qPrintable(state + QString(": least height %1").arg(w.minimumHeight())));
+            const QRect client = w.centralWidget()->rect();
+            for (QWidget *c : {static_cast<QWidget *>(w.LWirkungsgrad), static_cast<QWidget *>(w.Button1),
+                               static_cast<QWidget *>(w.Edit6), static_cast<QWidget *>(w.Edit5)})
+                QVERIFY2(client.contains(QRect(c->pos(), c->size())), qPrintable(state + ": " + c->objectName()));
+            // The menu bar starts on the screen.
+            QVERIFY(w.menuBar()->mapToGlobal(QPoint()).y() >= w.screen()->availableGeometry().top());
+        }
+    }
+}
+
+TARNWELL_QTEST_LAPTOP_MAIN(MainWindowTest)
 #include "mainwindow_test.moc"

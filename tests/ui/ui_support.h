@@ -14,6 +14,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QApplication>
+#include <QFile>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
 
 #include "engine/model.h"
 #include "project/kvsfile.h"
@@ -22,6 +27,67 @@
 #include "ui/ustartup.h"
 
 namespace tw::test {
+
+// A laptop screen of 1,366 x 768 pixels less a task bar of 48: the area a
+// window may take. A title bar drawn by the window system takes up to
+// kTitleBar more than the offscreen platform's frame.
+constexpr int kLaptopWidth = 1366, kLaptopHeight = 768, kTaskBar = 48, kTitleBar = 31;
+
+// Before the application starts: the offscreen platform shows one screen of
+// the laptop's available area.
+inline void UseLaptopScreen()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return;
+    const QString config = QDir::temp().filePath(
+        QStringLiteral("tarnwell-laptop-screen-%1.json").arg(QCoreApplication::applicationPid()));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QStringLiteral("{\"screens\": [{\"name\": \"laptop\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                              "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                   .arg(kLaptopWidth)
+                   .arg(kLaptopHeight - kTaskBar)
+                   .toUtf8());
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).toUtf8());
+}
+
+// A window inside the available area of its screen. With REALFRAME also no
+// larger than it with the frame a real window system draws (title bar
+// kTitleBar, borders kBorder) instead of the offscreen platform's thin one:
+// for a window that cannot shrink to fit, as a dialog.
+constexpr int kBorder = 8;
+inline bool FitsTheScreen(const QWidget &W, bool REALFRAME, QString *WHY = nullptr)
+{
+    const QRect avail = W.screen()->availableGeometry();
+    const QRect frame = W.frameGeometry();
+    const int realWidth = W.width() + 2 * kBorder, realHeight = W.height() + kTitleBar + kBorder;
+    if (WHY)
+        *WHY = QStringLiteral("%1 at %2,%3 size %4 x %5 (%6 x %7 with a real frame) on %8 x %9")
+                   .arg(W.objectName())
+                   .arg(frame.x())
+                   .arg(frame.y())
+                   .arg(frame.width())
+                   .arg(frame.height())
+                   .arg(realWidth)
+                   .arg(realHeight)
+                   .arg(avail.width())
+                   .arg(avail.height());
+    return avail.contains(frame) && (!REALFRAME || (realWidth <= avail.width() && realHeight <= avail.height()));
+}
+
+// QTEST_MAIN on the laptop screen.
+#define TARNWELL_QTEST_LAPTOP_MAIN(TestObject)        \
+    int main(int argc, char *argv[])                  \
+    {                                                 \
+        tw::test::UseLaptopScreen();                  \
+        QApplication app(argc, argv);                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);      \
+        TestObject tc;                                \
+        QTEST_SET_MAIN_SOURCE_PATH                    \
+        return QTest::qExec(&tc, argc, argv);         \
+    }
 
 // Answers every dialog from a script; nothing modal ever waits.
 class TFakePort : public TUiPort {

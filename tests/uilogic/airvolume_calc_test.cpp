@@ -30,6 +30,7 @@ TEST(AirMassConverter, WorkedExamples)
         {"recalculated from the truncated mass", false, "1199", kRoom, ".", "999"},
         {"comma locale", false, "1200", {"20,0", "40", "0"}, ",", "1000"},
         {"blanks around the texts", false, " 1200 ", {"20 ", " 40", "0"}, ".", "1000"},
+        {"either decimal mark, as in every field", false, "1200", {"20.0", "40", "0"}, ",", "1000"},
     };
     for (const Case &c : cases) {
         const auto got = c.toMass ? AIRMASSTEXT(c.value, c.state, c.dezitrenn)
@@ -57,7 +58,7 @@ TEST(AirMassConverter, UnusableTextsOrStatesGiveNoResult)
         {"below absolute zero", "1200", {"-300", "40", "0"}},
         {"altitude beyond the atmosphere", "1200", {"20", "40", "50000"}},
         {"humidity drives the density below zero", "1200", {"20", "100000", "0"}},
-        {"point in a comma locale", "1200", {"20.5", "40", "0"}, ","},
+        {"exponent beyond every double", "1e400", kRoom},
     };
     for (const Case &c : cases)
         EXPECT_FALSE(AIRVOLUMETEXT(c.mass, c.state, c.dezitrenn).has_value()) << c.what;

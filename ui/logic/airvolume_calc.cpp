@@ -4,16 +4,19 @@
 
 #include "engine/air.h"
 #include "engine/input_ranges.h"
+#include "engine/mainwindow.h"
 #include "engine/numtext.h"
+#include "text/entry_reasons.h"
+#include "text/lang.h"
 
 namespace tw {
 
 namespace {
 
-std::optional<double> Read(const std::string &TX, const std::string &DEZITRENN)
+std::optional<double> Read(const std::string &TX)
 {
     double v = 0.0;
-    if (!TRYREADFLOAT(TX, DEZITRENN, v) || !std::isfinite(v))
+    if (!READINPUTNUMBER(TX, v))
         return std::nullopt;
     return v;
 }
@@ -27,13 +30,22 @@ std::optional<std::string> TruncatedText(double X, const std::string &DEZITRENN)
     return NUMBERTEXT(std::trunc(X), DEZITRENN);
 }
 
+struct TStateField {
+    TConverterField field;
+    LangKey caption;
+    const TInputRange &range;
+};
+const TStateField kStateFields[] = {{TConverterField::Temperature, LangKey::Temperatur, kAirTemperatureRange},
+                                    {TConverterField::Humidity, LangKey::RelFeuchte, kHumidityRange},
+                                    {TConverterField::Altitude, LangKey::MeerHoch, kAltitudeRange}};
+
 }  // namespace
 
-std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::string &DEZITRENN)
+std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::string &)
 {
-    const auto t = Read(STATE.TEMPERATUR, DEZITRENN);
-    const auto phi = Read(STATE.FEUCHTE, DEZITRENN);
-    const auto h = Read(STATE.MEERESHOHE, DEZITRENN);
+    const auto t = Read(STATE.TEMPERATUR);
+    const auto phi = Read(STATE.FEUCHTE);
+    const auto h = Read(STATE.MEERESHOHE);
     if (!t || !phi || !h)
         return std::nullopt;
     const double p = GETLUFTDRUCK(*h);
@@ -48,38 +60,70 @@ std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::s
 std::optional<std::string> AIRMASSTEXT(const std::string &VOLUME, const TAirStateTexts &STATE,
                                        const std::string &DEZITRENN)
 {
-    const auto volume = Read(VOLUME, DEZITRENN);
+    const auto volume = Read(VOLUME);
     const auto rho = CONVERTERDENSITY(STATE, DEZITRENN);
     if (!volume || !rho)
         return std::nullopt;
     return TruncatedText(*volume * *rho, DEZITRENN);
 }
 
+std::string STATEREASON(TConverterField FIELD, const std::string &TEXT)
+{
+    for (const TStateField &f : kStateFields) {
+        if (f.field != FIELD)
+            continue;
+        const std::string &caption = FLang().text(f.caption);
+        const auto v = Read(TEXT);
+        if (!v)
+            return NOTANUMBERREASON(caption);
+        return InRange(*v, f.range) ? std::string() : RANGEREASON(caption, f.range);
+    }
+    return "";
+}
+
 TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, const std::string &DEZITRENN)
 {
-    struct TInput {
-        const std::string &text;
-        TConverterField field;
-        const TInputRange *range;
-    };
-    const TInput inputs[] = {{STATE.TEMPERATUR, TConverterField::Temperature, &kAirTemperatureRange},
-                             {STATE.FEUCHTE, TConverterField::Humidity, &kHumidityRange},
-                             {STATE.MEERESHOHE, TConverterField::Altitude, &kAltitudeRange},
-                             {MASS, TConverterField::Mass, nullptr}};
     TConversion refused;
-    for (const TInput &in : inputs) {
-        const auto v = EGOK(in.text) ? Read(in.text, DEZITRENN) : std::nullopt;
-        if (!v || (in.range && !InRange(*v, *in.range))) {
-            refused.BAD = in.field;
+    const std::string *texts[] = {&STATE.TEMPERATUR, &STATE.FEUCHTE, &STATE.MEERESHOHE};
+    for (int i = 0; i < 3; ++i) {
+        refused.REASON = STATEREASON(kStateFields[i].field, *texts[i]);
+        if (!refused.REASON.empty()) {
+            refused.BAD = kStateFields[i].field;
             return refused;
         }
     }
     refused.BAD = TConverterField::Mass;
-    const auto rho = CONVERTERDENSITY(STATE, DEZITRENN);
-    const double volume = rho ? std::trunc(*Read(MASS, DEZITRENN) / *rho) : 0.0;
-    if (!rho || !InRange(volume, kAirVolumeRange))
+    const std::string &caption = FLang().text(LangKey::Massestrom);
+    const auto mass = Read(MASS);
+    if (!mass) {
+        refused.REASON = NOTANUMBERREASON(caption);
         return refused;
-    return {NUMBERTEXT(volume, DEZITRENN), TConverterField::None};
+    }
+    const auto rho = CONVERTERDENSITY(STATE, DEZITRENN);
+    const double volume = rho ? std::trunc(*mass / *rho) : 0.0;
+    if (!rho || !InRange(volume, kAirVolumeRange)) {
+        // The masses whose volume lies in the coils' range, in whole kg/h.
+        const double density = rho.value_or(1.0);
+        refused.REASON = RANGEREASON(caption, {std::ceil(kAirVolumeRange.Min * density),
+                                               std::floor(kAirVolumeRange.Max * density), "kg/h"});
+        return refused;
+    }
+    return {NUMBERTEXT(volume, DEZITRENN), TConverterField::None, ""};
+}
+
+TConverterJudgement JUDGECONVERTER(const std::string &MASS, const TAirStateTexts &STATE,
+                                   const std::string &DEZITRENN)
+{
+    TConverterJudgement j;
+    j.CONVERSION = CONVERTMASS(MASS, STATE, DEZITRENN);
+    j.TEMPERATURE = STATEREASON(TConverterField::Temperature, STATE.TEMPERATUR);
+    j.HUMIDITY = STATEREASON(TConverterField::Humidity, STATE.FEUCHTE);
+    j.ALTITUDE = STATEREASON(TConverterField::Altitude, STATE.MEERESHOHE);
+    if (j.CONVERSION.BAD == TConverterField::Mass)
+        j.MASS = j.CONVERSION.REASON;
+    else if (!Read(MASS))
+        j.MASS = NOTANUMBERREASON(FLang().text(LangKey::Massestrom));
+    return j;
 }
 
 std::optional<std::string> AIRVOLUMETEXT(const std::string &MASS, const TAirStateTexts &STATE,

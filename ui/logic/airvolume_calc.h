@@ -1,9 +1,9 @@
 // The arithmetic of the air-mass converter: air mass flow (kg/h) and volume
 // flow (m3/h) through the density of moist air at a temperature, relative
-// humidity and altitude. Every text is read in the locale's notation and
-// nothing here throws: a text that does not read, or a state whose density
-// is not a finite positive number, gives no result and the window keeps
-// what it shows.
+// humidity and altitude. Every text is read by the number rule of all entry
+// fields ("." or "," as decimal mark) and nothing here throws: a text that
+// does not read, or a state whose density is not a finite positive number,
+// gives no result.
 #pragma once
 
 #include <optional>
@@ -33,16 +33,30 @@ std::optional<std::string> AIRMASSTEXT(const std::string &VOLUME, const TAirStat
 enum class TConverterField { None, Mass, Temperature, Humidity, Altitude };
 
 struct TConversion {
-    std::optional<std::string> VOLUME;         // plain notation, no exponent
+    std::optional<std::string> VOLUME;            // plain notation, no exponent
     TConverterField BAD = TConverterField::None;  // set when VOLUME is empty
+    std::string REASON;                           // why, in the current language
 };
 
 // Volume flow for a mass flow: Int(mass / density). Refused, naming the
-// field: a text that fails the entry check EGOK or does not read as a
-// number; a temperature, humidity or altitude outside the ranges the
-// moist-air formulas cover (engine/input_ranges.h); a mass that gives no
-// volume within the coils' air-volume range (zero and negative included).
+// field and saying why: a text that is no number; a temperature, humidity or
+// altitude outside the ranges the moist-air formulas cover
+// (engine/input_ranges.h); a mass that gives no volume within the coils'
+// air-volume range (zero and negative included), with the masses that do.
 TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, const std::string &DEZITRENN);
+
+// The reason a reference-state text is refused, or empty (FIELD is
+// Temperature, Humidity or Altitude).
+std::string STATEREASON(TConverterField FIELD, const std::string &TEXT);
+
+// Every field of the converter judged at once: each one's reason (empty when
+// its text passes; the mass also by the volume it gives) and the conversion.
+struct TConverterJudgement {
+    std::string MASS, TEMPERATURE, HUMIDITY, ALTITUDE;
+    TConversion CONVERSION;
+};
+TConverterJudgement JUDGECONVERTER(const std::string &MASS, const TAirStateTexts &STATE,
+                                   const std::string &DEZITRENN);
 
 // The volume text of CONVERTMASS alone.
 std::optional<std::string> AIRVOLUMETEXT(const std::string &MASS, const TAirStateTexts &STATE,

@@ -5,6 +5,13 @@
 
 namespace tw {
 
+std::vector<int> CoilMenuChoices(bool VyrCALL)
+{
+    if (VyrCALL)
+        return {1, 3};
+    return {1, 2, 3};
+}
+
 TMenuPlace CoilMenuPlace(int PX, int PY, int MW, int MH, int SX, int SY, int SW, int SH)
 {
     TMenuPlace at{PX, PY};

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "engine/model.h"
 #include "project/coiledit.h"
@@ -33,6 +34,10 @@ enum class TPressResult {
 // the last paint. DRWMODE opens the dialog on the shown case's page.
 TPressResult RECALLCOILDATA(TModel &M, int32_t X, int32_t Y, TPressButton BUTTON, int DRWMODE,
                             const TCoilPressCalls &CALLS);
+
+// The coil menu's choices, top to bottom (1 edit, 2 delete, 3 cancel):
+// caller mode offers no delete, since the calling program owns the coils.
+std::vector<int> CoilMenuChoices(bool VyrCALL);
 
 // Top-left corner of the coil menu (MW x MH) for the pointer at (PX, PY) on
 // a screen whose free area starts at (SX, SY) with size SW x SH: at the
