@@ -26,6 +26,7 @@ TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C)
     t.WirkEN308 = SRC.Ui(LangKey::WirkEN308);
     t.WirkErP = SRC.Ui(LangKey::WirkErP);
     t.DrSeite = SRC.Dr(DrLangKey::DrSeite);
+    t.SummeKreislauf = SRC.Dr(DrLangKey::SummeKreislauf);
     t.Edit7 = SRC.Window.Edit7;
     t.Edit8 = SRC.Window.Edit8;
     t.WWinter = SRC.Window.WWinter;
@@ -488,9 +489,25 @@ private:
             Ground(SchematicFeedCase(v_.Case));
             const std::string total = SchematicFlowText(totMedium, tx_.DEZITRENN);
             Block(TSchematicText::Total);
-            Out(T_(f_.cx - 0.5 * c_.TextWidth(total)), T_(f_.cy + 0.5 * Th(total) + 1.5 * f_.T), total);
+            const int32_t y = T_(f_.cy + 0.5 * Th(total) + 1.5 * f_.T);
+            Out(T_(f_.cx - 0.5 * c_.TextWidth(total)), y, total);
+            // On a schematic of several pages the total is the whole loop's,
+            // not the flow of the coils on the page; the note is broken into
+            // lines as narrow as the room between the two inner header runs.
+            if (pages_ > 1) {
+                const int32_t half = std::min(T_(f_.cx) - SK, ExhaustFlowRun() - T_(f_.cx));
+                const int32_t room = 2 * (half - SCHEMATIC_PIPE - c_.TextWidth("I"));
+                int32_t line = y;
+                for (const std::string &part : WrapToWidth(c_, tx_.SummeKreislauf, room)) {
+                    line += Th(part);
+                    Out(T_(f_.cx - 0.5 * c_.TextWidth(part)), line, part);
+                }
+            }
         }
     }
+
+    // The x of the exhaust side's run to the upper circle, the inner one.
+    int32_t ExhaustFlowRun() const { return T_((f_.MAXBREIT - al_.Box.W) / 6.0 + f_.cx + SCHEMATIC_MARGIN); }
 
     // The visible top and right strips of a box behind the exhaust front box.
     void ExhaustRearStrips(int32_t X, int32_t Y, const TSchematicBox &b)
@@ -522,7 +539,7 @@ private:
         c_.Font.Size = 8;
         const TSchematicBox b = al_.Box;
         const int32_t s = b.s, W = b.W, H = b.H;
-        const int32_t SW = T_((f_.MAXBREIT - W) / 6.0 + f_.cx + SCHEMATIC_MARGIN);
+        const int32_t SW = ExhaustFlowRun();
         const int32_t SK = T_((f_.MAXBREIT - W) * 0.25 + f_.cx + SCHEMATIC_MARGIN);
         const auto [first, last] = OnPage(al_, m_.NUMCOILSAL, page);
         for (int32_t N = first; N <= last; ++N) {
