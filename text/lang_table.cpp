@@ -300,6 +300,11 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::TemDiagramm, "Diagramm", "diagramma", "chart"},
     {K::Temperaturverlauf, "Temperaturverlauf", "andamento temperature", "temperature"},
     {K::Luft, "Luft", "aria", "air"},
+    {K::DiagrammLeer,
+     "Keine Ergebnisse zum Darstellen: dieser Fall ist mit den jetzigen Eingaben des Wärmetauschers nicht "
+     "berechnet.",
+     "Nessun risultato da rappresentare: questo caso non è stato calcolato con i dati attuali della batteria.",
+     "No results to draw: this case has not been calculated with the coil's present inputs."},
     {K::FrostMsg,
      "Winterbetrieb nicht möglich, da das Medium erstarren wird",
      "Funzionamento invernale non possibile, perché il fluido gela",
