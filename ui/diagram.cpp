@@ -105,7 +105,7 @@ void TFDiagram::ShowDiagram(TUiPort &PORT)
 TDiagramInputs TFDiagram::Inputs() const
 {
     return {AirOn->text().toStdString(), AirOff->text().toStdString(), MedOn->text().toStdString(),
-            MedOff->text().toStdString(), RR->text().toStdString()};
+            MedOff->text().toStdString(), RR->text().toStdString(), FLang().text(LangKey::RohrReihen)};
 }
 
 void TFDiagram::DrawDiagram(QPainter &PAINTER)

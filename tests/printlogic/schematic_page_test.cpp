@@ -543,7 +543,7 @@ TEST(SchematicPage, EfficiencyBlock)
         std::vector<std::pair<std::string, int32_t>> lines;
     };
     const Case cases[] = {
-        {TPrintCase::W, {{"efficiency", 3512}, {"winter", 3609}, {"En308", 3706}, {"ErP", 3803}}},
+        {TPrintCase::W, {{"efficiency", 3512}, {"winter", 3609}, {"EN 308", 3706}, {"ErP", 3803}}},
         {TPrintCase::S, {{"efficiency", 3707}, {"summer", 3804}}},
         {TPrintCase::WEP, {}},
         {TPrintCase::SEP, {}},

@@ -99,7 +99,7 @@ TDiagramPlan DIAGRAMPLAN(const TDiagramInputs &INPUTS, int W, int H, const std::
             plan.ROWLABELS.push_back(text);
         }
     }
-    plan.TEXTS.push_back({Px(0.11 * W), Px(0.01 * H), "Row"});
+    plan.TEXTS.push_back({Px(0.11 * W), Px(0.01 * H), INPUTS.ROWS});
 
     // The air runs from the first row to the last; the medium enters at the
     // last row and leaves at the first.

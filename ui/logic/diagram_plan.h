@@ -15,6 +15,7 @@ namespace tw {
 struct TDiagramInputs {
     std::string AIRON, AIROFF, MEDON, MEDOFF;
     std::string RR;
+    std::string ROWS = "Row";  // the row axis's caption in the current language
 };
 
 enum class TDiagramPen { Black, Red, Blue };
