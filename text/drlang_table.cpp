@@ -208,12 +208,12 @@ constexpr std::array<TextRow<K>, kDrLangKeyCount> kRows{{
     {K::FPrnSchemaWEP,
      "Winterdaten mit Wärmeeinspeisung",
      "dati invernali con energia supplementare",
-     "winter data with additional energy"},
+     "winter data with additional heating power"},
     {K::FPrnSchemaS, "Sommerdaten", "dati estivi", "summer data"},
     {K::FPrnSchemaSEP,
      "Sommerdaten mit Kälteeinspeisung",
      "dati estivi con energia supplementare",
-     "summer data with additional energy"},
+     "summer data with additional cooling power"},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -103,7 +103,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "quantità del fluido",
      "additional heating power: input water outlet temperature or water quantity"},
     {K::AddPwrOnZuTief,
-     "mit der vorgegebenen Temperatur für Energieeinspeisung über Plattenwärmetauscher, kann die "
+     "mit der vorgegebenen Temperatur für Wärmeeinspeisung über Plattenwärmetauscher kann die "
      "erforderliche Temperatur Medium Vorlauf KVS Wärmetauscher nicht erreicht werden",
      "con le temperature di fluido per energia supplementare non è possibile effettuare i calcoli",
      "additional power: power too low"},

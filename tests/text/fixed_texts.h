@@ -90,7 +90,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "quantità del fluido",
      "additional heating power: input water outlet temperature or water quantity"},
     {"AddPwrOnZuTief",
-     "mit der vorgegebenen Temperatur für Energieeinspeisung über Plattenwärmetauscher, kann die "
+     "mit der vorgegebenen Temperatur für Wärmeeinspeisung über Plattenwärmetauscher kann die "
      "erforderliche Temperatur Medium Vorlauf KVS Wärmetauscher nicht erreicht werden",
      "con le temperature di fluido per energia supplementare non è possibile effettuare i calcoli",
      "additional power: power too low"},
@@ -574,9 +574,9 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
      "cooling coil in front of HRS coil @KVNUM@, air outlet @TMP@ °C / @RF@ % rh"},
     {"FPrnSchema", nullptr, nullptr, "print scheme"},
     {"FPrnSchemaW", nullptr, nullptr, "winter data"},
-    {"FPrnSchemaWEP", nullptr, nullptr, "winter data with additional energy"},
+    {"FPrnSchemaWEP", nullptr, nullptr, "winter data with additional heating power"},
     {"FPrnSchemaS", nullptr, nullptr, "summer data"},
-    {"FPrnSchemaSEP", nullptr, nullptr, "summer data with additional energy"},
+    {"FPrnSchemaSEP", nullptr, nullptr, "summer data with additional cooling power"},
 };
 
 inline constexpr FixedText kFixedMenuTexts[] = {
