@@ -301,10 +301,12 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::Temperaturverlauf, "Temperaturverlauf", "andamento temperature", "temperature profile"},
     {K::Luft, "Luft", "aria", "air"},
     {K::DiagrammLeer,
-     "Keine Ergebnisse zum Darstellen: dieser Fall ist mit den jetzigen Eingaben des Wärmetauschers nicht "
-     "berechnet.",
-     "Nessun risultato da rappresentare: questo caso non è stato calcolato con i dati attuali della batteria.",
-     "No results to draw: this case has not been calculated with the coil's present inputs."},
+     "Keine Ergebnisse zum Darstellen: der Wärmetauscher hat in diesem Fall keine Ergebnisse (nicht "
+     "berechnet, ohne Lösung oder Eingaben seither geändert).",
+     "Nessun risultato da rappresentare: la batteria non ha risultati in questo caso (non calcolato, senza "
+     "soluzione o dati modificati nel frattempo).",
+     "No results to draw: the coil has no results in this case (not calculated, no solution, or inputs changed "
+     "since)."},
     {K::FrostMsg,
      "Winterbetrieb nicht möglich, da das Medium erstarren wird",
      "Funzionamento invernale non possibile, perché il fluido gela",
