@@ -431,12 +431,15 @@ void DialogsTest::diagramBadInputsSayWhyItIsEmpty()
     TFDiagram d;
     // The field above the temperature axis, right of the row axis.
     const QRect field(46, 28, 325, 210);
+    // Pixels of R unlike the drawing's ground (taken in its top right corner),
+    // or, with COLOURED, drawn in a colour rather than a grey.
     auto inked = [](const QImage &img, const QRect &r, bool coloured) {
+        const QColor ground = img.pixelColor(img.width() - 5, 5);
         int n = 0;
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QColor c = img.pixelColor(x, y);
-                n += coloured ? c.red() != c.blue() : c != QColor(255, 255, 255);
+                n += coloured ? c.red() != c.blue() : c != ground;
             }
         return n;
     };

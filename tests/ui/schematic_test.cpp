@@ -478,11 +478,14 @@ void SchematicTest::caseLabelLeavesTheFrameWhole()
             const QRect drw(w.DRW->mapTo(&w, QPoint(0, 0)), w.DRW->size());
             const QRect label(w.DrwIndikator->mapTo(&w, QPoint(0, 0)), w.DrwIndikator->size());
             QVERIFY(drw.contains(label));
-            // The frame's top and left lines run black over and beside the label.
+            // The frame's top and left lines run over and beside the label in
+            // the colour they have at the opposite corner.
+            const QRgb frame = image.pixel(drw.bottomRight());
+            QVERIFY(frame != image.pixel(label.topLeft()));  // the label's ground
             for (int x = drw.left(); x <= label.right() + 2; ++x)
-                QCOMPARE(image.pixel(x, drw.top()), qRgb(0, 0, 0));
+                QCOMPARE(image.pixel(x, drw.top()), frame);
             for (int y = drw.top(); y <= label.bottom() + 2; ++y)
-                QCOMPARE(image.pixel(drw.left(), y), qRgb(0, 0, 0));
+                QCOMPARE(image.pixel(drw.left(), y), frame);
         }
     }
 }
