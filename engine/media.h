@@ -37,7 +37,7 @@ inline constexpr std::array<TMedium, 3> kMedia{{
      {"Ethylenglycol", "glicole etilenico", "ethylene glycol"}, true},
     {"SP", "6", {"Propylenglycol", "glicole propilenico", "propylene glycol"},
      {"Propylenglycol", "glicole propilenico", "propylene glycol"}, true},
-    {"W", "1", {"Wasser", "acqua", "Water"}, {"Wasser", "acqua", "water"}, false},
+    {"W", "1", {"Wasser", "acqua", "water"}, {"Wasser", "acqua", "water"}, false},
 }};
 
 // Water: the first medium without glycol.

@@ -74,9 +74,9 @@ std::string CHECKINPUTDATAHRS(const TEingabeDaten &F)
     if (F.NUMCIRC > 0 && !CircuitCountPossible(F.NUMCIRC, F.NUMTUBES))
         fail(117, "wrong number of circuits");
     if (F.FINTHIK > 0 && (F.FINTHIK > 0.4 || F.FINTHIK < 0.1))
-        fail(119, "fin thickness ouside range");
+        fail(119, "fin thickness outside range");
     if (F.TUBTHIK > 0 && (F.TUBTHIK > 1.02 || F.TUBTHIK < 0.29))
-        fail(119, "tube wall thickness ouside range");
+        fail(119, "tube wall thickness outside range");
     if (F.NUMTUBES == 0 && F.FHEIGHT == 0)
         fail(120, "missing height of coil");
 

@@ -470,6 +470,9 @@ TSectionValues SectionOf(const TEingabeDaten &R, int s)
             R.AIRPA3,   R.AIRPAFEUCHT3, R.MEDON3,  R.MEDOFF3, R.MEDKPA3,  R.PREIS3};
 }
 
+// A case's record holds results when its first row section has a designation.
+bool HasResults(const TEingabeDaten &R) { return !TRIMTEXT(R.TAUSCHER1).empty(); }
+
 void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
 {
     const std::string &dz = m.DEZITRENN;
@@ -485,6 +488,9 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
     const TEingabeDaten *records[4] = {&c.W, &c.EPW, &c.S, &c.SEP};
     const char *prefixes[4] = {"", "Ep", "S", "Sep"};
     const std::string qty = PLAINNUMBERTEXT(std::trunc(1000.0 * c.W.QMEDIUM + 0.5), dz) + " l/h";
+    // The tabs of cases without results show no values, only the row captions.
+    const bool calculated[4] = {HasResults(c.W), HasResults(c.EPW), c.W.SAIRTON != 0.0 && HasResults(c.S),
+                                HasResults(c.SEP)};
     for (int s = 1; s <= 3; ++s) {
         bool present = false;
         for (const TEingabeDaten *r : records)
@@ -499,10 +505,10 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
         if (price > 0.0)
             f.Ctl(Sec("Prx", s)).text = TRIMTEXT(PLAINNUMBERTEXT(std::trunc(price + 0.5), dz)) + " \xE2\x82\xAC";
         const bool shown[4] = {
-            s == 1 ? !c.W.TAUSCHER1.empty() : !Designation(c.W, s).empty(),
-            s == 1 ? !TRIMTEXT(c.EPW.TAUSCHER1).empty() : c.W.USEADDPWR == 1,
-            c.W.SAIRTON != 0.0,
-            s == 1 ? !TRIMTEXT(c.SEP.TAUSCHER1).empty() : c.W.SUSEADDPWR != 0,
+            calculated[0] && (s == 1 || !Designation(c.W, s).empty()),
+            calculated[1] && (s == 1 || c.W.USEADDPWR == 1),
+            calculated[2],
+            calculated[3] && (s == 1 || c.W.SUSEADDPWR != 0),
         };
         for (int t = 0; t < 4; ++t) {
             if (!shown[t])
@@ -528,17 +534,20 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             set("Med_kpa", oneDec(v.MEDKPA) + " kPa");
         }
     }
-    for (const std::string p : {"Ep", "S", "Sep"}) {
+    for (int t = 1; t < 4; ++t) {
+        const std::string p = prefixes[t];
         for (int k = 15; k <= 41; ++k)
             f.Ctl(p + "Label" + std::to_string(k)).text = f.Text("Label" + std::to_string(k));
+        if (!calculated[t])
+            continue;
         for (int s = 1; s <= 3; ++s) {
             f.Ctl(TCoilForm::ValueLabel(p, "Kg", s)).text = f.Text(Sec("Kg", s));
             f.Ctl(TCoilForm::ValueLabel(p, "Vol", s)).text = f.Text(Sec("Vol", s));
         }
-    }
-    for (const char *p : {"Ep", "Sep"}) {
-        f.Ctl(std::string(p) + "Coil2").text = f.Text("SCoil2");
-        f.Ctl(std::string(p) + "Coil3").text = f.Text("SCoil3");
+        if (p != "S") {
+            f.Ctl(p + "Coil2").text = f.Text("SCoil2");
+            f.Ctl(p + "Coil3").text = f.Text("SCoil3");
+        }
     }
 }
 

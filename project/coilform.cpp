@@ -684,6 +684,7 @@ void TCoilForm::ApplyLanguageTexts(const TRangeArray<double, 1, 5> &LAMAB)
         {"Label44", LangKey::E_rF}};
     for (const auto &[name, key] : captions)
         Ctl(name).text = L(key);
+    Ctl("Button2").text = L(LangKey::Massestrom) + "...";  // opens the air-mass converter
 
     auto fill = [&](const char *name, std::vector<std::string> items, int index) {
         TCtl &c = Ctl(name);

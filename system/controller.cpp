@@ -180,9 +180,9 @@ bool TCalcController::ValidateSide(TCoilList &list, int32_t count, const char *t
     for (int n = 1; n <= std::min<int32_t>(count, MAXCOILS); ++n) {
         if (ZEITWACHE(m_))
             return false;
-        const std::string text = cases_.Validate(list[n]) + tag;
-        if (text != tag) {
-            m_.Host->ShowMessage("[" + std::to_string(n) + "] " + text);
+        const std::string fault = cases_.Validate(list[n]);
+        if (!fault.empty()) {
+            m_.Host->ShowMessage("[" + std::to_string(n) + "] " + fault + " " + tag);
             return false;
         }
     }

@@ -83,6 +83,7 @@
     X(TitAbluft) \
     X(TitAbluftEP) \
     X(DrSeite) \
+    X(SummeKreislauf) \
     X(SepZlOnly) \
     X(Min_Med_Menge) \
     X(WepZlOnly) \

@@ -147,6 +147,7 @@
     X(TemDiagramm) \
     X(Temperaturverlauf) \
     X(Luft) \
+    X(DiagrammLeer) \
     X(FrostMsg) \
     X(PriceWait) \
     X(DoPriceShow) \

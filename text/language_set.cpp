@@ -24,9 +24,9 @@ constexpr std::array<MenuTexts, kMenuItemCount> kMenu{{
     {MenuItem::MenuItem10, "Drucken", "stampa", "print"},
     {MenuItem::MenuItem12, "Schema drucken", "stampa schema", "print scheme"},
     {MenuItem::MenuItem8, "Beenden", "termina", "quit"},
-    {MenuItem::LanguageGER, "Deutsch", "Deutsch", "german"},
-    {MenuItem::LanguageITA, "Italiano", "Italiano", "italian"},
-    {MenuItem::LanguageENG, "English", "English", "english"},
+    {MenuItem::LanguageGER, "Deutsch", "Deutsch", "German"},
+    {MenuItem::LanguageITA, "Italiano", "Italiano", "Italian"},
+    {MenuItem::LanguageENG, "English", "English", "English"},
 }};
 
 constexpr bool menuInItemOrder()

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "text/lang.h"
 #include "ui/smalldialog.h"
 #include "ui/uiport.h"
 
@@ -104,7 +105,7 @@ void TFDiagram::ShowDiagram(TUiPort &PORT)
 TDiagramInputs TFDiagram::Inputs() const
 {
     return {AirOn->text().toStdString(), AirOff->text().toStdString(), MedOn->text().toStdString(),
-            MedOff->text().toStdString(), RR->text().toStdString()};
+            MedOff->text().toStdString(), RR->text().toStdString(), FLang().text(LangKey::RohrReihen)};
 }
 
 void TFDiagram::DrawDiagram(QPainter &PAINTER)
@@ -120,6 +121,11 @@ void TFDiagram::DrawDiagram(QPainter &PAINTER)
         PAINTER.drawLine(l.X1, l.Y1, l.X2, l.Y2);
     }
     PAINTER.setPen(QPen(Qt::black, 1));
+    if (!plan.VALID) {
+        const TDiagramBox &b = plan.NOTE;
+        PAINTER.drawText(QRect(b.X, b.Y, b.W, b.H), Qt::AlignCenter | Qt::TextWordWrap,
+                         QString::fromStdString(FLang().text(LangKey::DiagrammLeer)));
+    }
     for (const TDiagramText &t : plan.TEXTS) {
         const QString q = QString::fromStdString(t.TEXT);
         PAINTER.drawText(QRect(t.X, t.Y, fm.horizontalAdvance(q) + 1, fm.height()), Qt::AlignLeft | Qt::AlignTop,

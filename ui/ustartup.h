@@ -241,6 +241,7 @@ private:
     bool SchematicEvent(QObject *watched, QEvent *event);
     void ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE);
     void LayoutCaseSelector();
+    void ReadableCaseButtons();
     // Widens the medium list to its texts; returns the target block's width.
     int FitRightColumn();
     void ApplyMinimumSize();

@@ -334,6 +334,7 @@ void TFStartUp::SpracheSetzen()
     const std::pair<QLabel *, LangKey> labels[] = {
         {Label1, LangKey::KVWTinZL}, {Label2, LangKey::KVWTinAL}, {Label3, LangKey::Medium},
         {Label4, LangKey::BezugsT},  {Label6, LangKey::BezugsF},  {Label8, LangKey::BezugsT},
+        {Label7, LangKey::E_rF},     {Label11, LangKey::E_rF},
         {Label10, LangKey::BezugsF}, {Label12, LangKey::Konzentration}, {Label14, LangKey::MeerHoch},
         {Label16, LangKey::Projekt}, {Label17, LangKey::Beschreibung}, {Label18, LangKey::Vorgaben},
         {LbClTitle, LangKey::ClModeSel}, {LWirkungsgrad, LangKey::Wirkungsgrad},

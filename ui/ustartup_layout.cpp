@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <QSlider>
 
+#include "ui/logic/case_selector.h"
 #include "ui/schematic_view.h"
 #include "ui/ustartup.h"
 
@@ -86,6 +87,7 @@ void TFStartUp::ResizeStartUp()
 
     // 4. Head row.
     SetTop(DRW, Edit7->height() + 5);
+    DrwIndikator->move(DRW->x() + kCaseLabelInsetX, DRW->y() + kCaseLabelInsetY);
     CentreOn(Label16, Edit7);
     SetTop(Label17, Label16->y());
     SetLeft(Edit7, Right(Label16) + 8);

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/logic/case_selector.h"
+#include "ui/logic/readable_colour.h"
 #include "ui/logic/schematic_geometry.h"
 #include "ui/schematic_view.h"
 #include "text/lang.h"
@@ -69,6 +70,7 @@ void TFStartUp::BuildSchematic()
         *radios[i].first = r;
     }
     RadioButton1->setChecked(true);
+    ReadableCaseButtons();
     LayoutCaseSelector();
     Panel1->setVisible(false);
 
@@ -83,7 +85,7 @@ void TFStartUp::BuildSchematic()
     white.setColor(QPalette::Window, Qt::white);
     DrwIndikator->setPalette(white);
     DrwIndikator->adjustSize();
-    DrwIndikator->move(kCaseLabelLeft, kCaseLabelTop);
+    DrwIndikator->move(DRW->x() + kCaseLabelInsetX, DRW->y() + kCaseLabelInsetY);
     DrwIndikator->setMouseTracking(true);
     DrwIndikator->installEventFilter(this);
 
@@ -91,6 +93,25 @@ void TFStartUp::BuildSchematic()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(kTimerMs);
     connect(Timer1, &QTimer::timeout, this, [this] { ShowDRWSwitch(); });
+}
+
+void TFStartUp::ReadableCaseButtons()
+{
+    // The panel on the text ground (white in most styles) rather than the
+    // window's grey, and the cases it does not offer in the system's
+    // disabled colour, darkened only where that would not stand out.
+    QPalette pal = Panel1->palette();
+    const QColor ground = pal.color(QPalette::Active, QPalette::Base);
+    pal.setColor(QPalette::Window, ground);
+    auto colour = [](const QColor &c) {
+        return TColor{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+    };
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        const TColor readable = ReadableDisabledText(colour(pal.color(QPalette::Disabled, role)),
+                                                     colour(pal.color(QPalette::Active, role)), colour(ground));
+        pal.setColor(QPalette::Disabled, role, QColor(readable.R, readable.G, readable.B));
+    }
+    Panel1->setPalette(pal);
 }
 
 void TFStartUp::LayoutCaseSelector()

@@ -39,6 +39,8 @@ bool SchematicFeedCase(TPrintCase c) { return c == TPrintCase::WEP || c == TPrin
 
 int32_t SchematicTrunc(double v) { return TRUNCINT32(v); }
 
+int32_t SchematicFeedTextClearance() { return SCHEMATIC_PIPE / 2 + 1; }
+
 TSchematicFrame SchematicFrame(int32_t PW, int32_t PH)
 {
     TSchematicFrame f;
@@ -87,9 +89,10 @@ std::pair<int32_t, int32_t> CoilReach(const TSchematicBox &B, int32_t U, int32_t
     const int32_t rear = front - 2 * k * s;
     const int32_t pipe = SchematicTrunc(front + B.H - 1.5 * s);
     // The feed temperatures stand at the stubs' ends, or a line off the pipe.
-    const int32_t top = std::min({rear - SchematicTrunc(3.1 * TH), pipe - 3 * s, pipe - TH - 1});
+    const int32_t clear = SchematicFeedTextClearance();
+    const int32_t top = std::min({rear - SchematicTrunc(3.1 * TH), pipe - 3 * s, pipe - TH - clear});
     const int32_t bottom = std::max({front + B.H + SchematicTrunc(0.1 * TH) + TH,
-                                     pipe + SchematicTrunc(1.2 * TH) + TH, pipe + 3 * s, pipe + TH + 1});
+                                     pipe + SchematicTrunc(1.2 * TH) + TH, pipe + 3 * s, pipe + TH + clear});
     return {top, bottom};
 }
 
@@ -125,6 +128,9 @@ bool SchematicSideLegible(const TSchematicFrame &F, const TSchematicBox &B, int3
 {
     if (BANDS <= 0)
         return true;
+    // A one-box coil's return pipe runs 3 steps above its inlet pipe less the box height.
+    if (NEED.Feed && B.H - 3 * B.s < TH + 2 * SchematicFeedTextClearance())
+        return false;
     const int32_t gap = std::max(1, SchematicTrunc(0.2 * TH));
     const int32_t deepest = std::clamp<int32_t>(NEED.MaxBoxes, 1, 4);
     int32_t previousBottom = TOP - gap;

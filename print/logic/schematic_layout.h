@@ -36,6 +36,9 @@ struct TSchematicFrame {
 constexpr int32_t SCHEMATIC_MARGIN = 200;  // RANDB and TITELB below the page head
 constexpr int32_t SCHEMATIC_PIPE = 10;     // pen width of pipes and connections
 
+// How far a feed temperature at least stands off the inlet pipe's middle.
+int32_t SchematicFeedTextClearance();
+
 TSchematicFrame SchematicFrame(int32_t PW, int32_t PH);
 
 // Box width W, height H and grid step s of one side: 0.3 of the side's width,
@@ -58,6 +61,9 @@ struct TSchematicSideNeeds {
     int32_t Count = 0;     // coils on the side
     int32_t MaxBoxes = 1;  // boxes of the deepest stack (drying box included)
     bool Exhaust = false;
+    // Supply coils draw the feed symbol: its supply temperature stands
+    // between the coil's return pipe and its inlet pipe.
+    bool Feed = false;
 };
 
 // The coils' vertical reach with box B in BANDS bands is legible.

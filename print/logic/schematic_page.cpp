@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "drawing/text_clearance.h"
 #include "engine/numtext.h"
 #include "print/logic/fit_text.h"
 #include "print/logic/schematic_texts.h"
@@ -24,6 +26,7 @@ TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C)
     t.WirkEN308 = SRC.Ui(LangKey::WirkEN308);
     t.WirkErP = SRC.Ui(LangKey::WirkErP);
     t.DrSeite = SRC.Dr(DrLangKey::DrSeite);
+    t.SummeKreislauf = SRC.Dr(DrLangKey::SummeKreislauf);
     t.Edit7 = SRC.Window.Edit7;
     t.Edit8 = SRC.Window.Edit8;
     t.WWinter = SRC.Window.WWinter;
@@ -72,13 +75,6 @@ void Use(TCanvas &c, TSchematicMode C, TSchematicPart part)
     UseBrush(c, C, part);
 }
 
-// A text at its top-left corner; an empty text draws nothing.
-void Put(TCanvas &c, int32_t x, int32_t y, const std::string &text)
-{
-    if (!text.empty())
-        c.TextOut(x, y, text);
-}
-
 // The case's lists and colours.
 struct TCaseView {
     TPrintCase Case;
@@ -107,28 +103,6 @@ TCaseView ViewOf(const TModel &M, TPrintCase c)
         break;
     }
     return v;
-}
-
-void Head(TCanvas &c, const TSchematicTexts &tx)
-{
-    const int32_t PW = c.PageWidth();
-    c.Font = TFont{};
-    c.Font.Size = 10;
-    SetBrush(c, kWhite);
-    // Each value a visible gap after its label, the project name cut before
-    // the description's label and the description at the page edge.
-    Put(c, 50, 50, tx.Projekt);
-    c.Font.Bold = true;
-    const int32_t project = 50 + LabelGap(c) + c.TextWidth(tx.Projekt);
-    const int32_t label = T_(0.5 * PW);
-    Put(c, project, 50, CutToWidth(c, tx.Edit7, label - LabelGap(c) - project));
-    c.Font.Bold = false;
-    Put(c, label, 50, tx.Beschreibung);
-    c.Font.Bold = true;
-    const int32_t description = T_(0.5 * PW + LabelGap(c) + c.TextWidth(tx.Beschreibung));
-    Put(c, description, 50, CutToWidth(c, tx.Edit8, PW - 50 - description));
-    Put(c, 50, T_(50 + 1.2 * c.TextHeight(tx.Title)), tx.Title);
-    c.Font.Bold = false;
 }
 
 void Centre(TCanvas &c, const TSchematicFrame &f, const TCaseView &v)
@@ -194,6 +168,43 @@ TInletAir InletOf(const TCaseView &v, const TEingabeDaten &rec)
     return v.SummerInlet ? TInletAir{rec.SAIRTON, rec.SAIRFON} : TInletAir{rec.AIRTON, rec.AIRFON};
 }
 
+// A canvas that draws nothing and measures like the page: what a page would
+// draw on it becomes the walls its texts keep clear of (coil boxes, header
+// bars, feed symbols, circles, and every line wider than a hairline).
+class TWallCanvas : public TMeasuringCanvas {
+public:
+    using TMeasuringCanvas::TMeasuringCanvas;
+    using TCanvas::Polygon;
+    using TCanvas::Polyline;
+    std::vector<TTextBox> Walls;
+    bool SkipNext = false;  // the next rectangle is a text's ground
+
+    void Polyline(std::span<const TPoint> points) override
+    {
+        if (Pen.Width > 1)
+            for (std::size_t i = 1; i < points.size(); ++i)
+                Walls.push_back(LineBox(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y, Pen.Width));
+    }
+    void Polygon(std::span<const TPoint> points) override
+    {
+        if (points.empty())
+            return;
+        TTextBox box{points[0].X, points[0].Y, points[0].X, points[0].Y};
+        for (const TPoint &p : points)
+            box = {std::min(box.L, p.X), std::min(box.T, p.Y), std::max(box.R, p.X), std::max(box.B, p.Y)};
+        Walls.push_back({box.L, box.T, box.R + 1, box.B + 1});
+    }
+    void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override
+    {
+        if (!std::exchange(SkipNext, false))
+            Walls.push_back({left, top, right, bottom});
+    }
+    void Ellipse(int32_t left, int32_t top, int32_t right, int32_t bottom) override
+    {
+        Walls.push_back({left, top, right, bottom});
+    }
+};
+
 class TSchematicPainter {
 public:
     TSchematicPainter(TCanvas &c, const TModel &m, const TCaseView &v, const TSchematicTexts &tx)
@@ -208,13 +219,8 @@ public:
         for (int32_t page = 0; page < pages_; ++page) {
             if (page > 0)
                 c_.NewPage();
-            Head(c_, tx_);
-            f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
-            Centre(c_, f_, v_);
-            SupplySide(page);
-            ExhaustSide(page);
-            Efficiency();
-            Foot(ACSEITE + page, MAXSEITE);
+            PlaceTexts(page, ACSEITE + page, MAXSEITE);
+            Page(page, ACSEITE + page, MAXSEITE);
         }
     }
 
@@ -241,6 +247,7 @@ private:
         for (int32_t N = 1; N <= zl.Count; ++N) {
             const TEingabeDaten &e = m_.ZLEGARR[N];
             zl.MaxBoxes = std::max(zl.MaxBoxes, SchematicSectionCount(e.NUMSPLITROW) + (e.DRYCOOLPOS > 0 ? 1 : 0));
+            zl.Feed = zl.Feed || DrawsFeed(v_, e);
         }
         for (int32_t N = 1; N <= al.Count; ++N)
             al.MaxBoxes = std::max(al.MaxBoxes, SchematicSectionCount(m_.ALEGARR[N].NUMSPLITROW));
@@ -251,6 +258,101 @@ private:
             zl_ = SchematicSidePlan(f_, TH, zl, top, bottom, pages_);
         if (al_.Pages != pages_)
             al_ = SchematicSidePlan(f_, TH, al, top, bottom, pages_);
+    }
+
+    // Lays page PAGE out once on a canvas that only measures: where each
+    // text block goes so that it keeps clear of the pipes, the coils and the
+    // other texts.
+    void PlaceTexts(int32_t page, int32_t number, int32_t MAXSEITE)
+    {
+        TWallCanvas walls(c_);
+        TTextBlocks blocks;
+        TSchematicPainter layout(walls, m_, v_, tx_);
+        layout.f_ = f_;
+        layout.zl_ = zl_;
+        layout.al_ = al_;
+        layout.pages_ = pages_;
+        layout.walls_ = &walls;
+        layout.blocks_ = &blocks;
+        layout.Page(page, number, MAXSEITE);
+        c_.Font = TFont{};
+        c_.Font.Size = 8;
+        const TTextField field{{0, 0, f_.PW, f_.PH}, walls.Walls, {}, c_.TextWidth("I")};
+        offsets_ = blocks.Resolve(field, 16 * c_.TextHeight("Bg"));
+    }
+
+    void Page(int32_t page, int32_t number, int32_t MAXSEITE)
+    {
+        block_ = -1;
+        Head();
+        f_ = SchematicFrame(c_.PageWidth(), c_.PageHeight());
+        Centre(c_, f_, v_);
+        SupplySide(page);
+        ExhaustSide(page);
+        Efficiency();
+        Foot(number, MAXSEITE);
+    }
+
+    // Starts a text block that gives way as TEXT does.
+    void Block(TSchematicText text)
+    {
+        ++block_;
+        if (blocks_)
+            blocks_->Begin(SchematicTextYield(text));
+    }
+    // Where the current block has gone.
+    TTextOffset Shift() const
+    {
+        return block_ >= 0 && block_ < static_cast<int>(offsets_.size()) ? offsets_[block_] : TTextOffset{};
+    }
+    // A line of the current block with its cell's top-left corner at (x, y)
+    // before the block moves; an empty text draws nothing.
+    void Out(int32_t x, int32_t y, const std::string &text)
+    {
+        if (text.empty())
+            return;
+        if (blocks_)
+            blocks_->Add({x, y, x + c_.TextWidth(text), y + c_.TextHeight(text)});
+        const TTextOffset d = Shift();
+        c_.TextOut(x + d.DX, y + d.DY, text);
+    }
+    void OutRight(int32_t x, int32_t y, const std::string &text) { Out(x - c_.TextWidth(text), y, text); }
+    void Coloured(TColor colour, int32_t x, int32_t y, const std::string &text)
+    {
+        c_.Font.Color = colour;
+        Out(x, y, text);
+        c_.Font.Color = kBlack;
+    }
+    // A filled box under the next line of the current block, moving with it.
+    void TextGround(int32_t left, int32_t top, int32_t right, int32_t bottom)
+    {
+        if (walls_)
+            walls_->SkipNext = true;
+        const TTextOffset d = Shift();
+        c_.Rectangle(left + d.DX, top + d.DY, right + d.DX, bottom + d.DY);
+    }
+
+    void Head()
+    {
+        const int32_t PW = c_.PageWidth();
+        c_.Font = TFont{};
+        c_.Font.Size = 10;
+        SetBrush(c_, kWhite);
+        // Each value a visible gap after its label, the project name cut before
+        // the description's label and the description at the page edge.
+        Block(TSchematicText::Fixed);
+        Out(50, 50, tx_.Projekt);
+        c_.Font.Bold = true;
+        const int32_t project = 50 + LabelGap(c_) + c_.TextWidth(tx_.Projekt);
+        const int32_t label = T_(0.5 * PW);
+        Out(project, 50, CutToWidth(c_, tx_.Edit7, label - LabelGap(c_) - project));
+        c_.Font.Bold = false;
+        Out(label, 50, tx_.Beschreibung);
+        c_.Font.Bold = true;
+        const int32_t description = T_(0.5 * PW + LabelGap(c_) + c_.TextWidth(tx_.Beschreibung));
+        Out(description, 50, CutToWidth(c_, tx_.Edit8, PW - 50 - description));
+        Out(50, T_(50 + 1.2 * c_.TextHeight(tx_.Title)), tx_.Title);
+        c_.Font.Bold = false;
     }
 
     // The coils of a side on page PAGE: [first, last], 1-based.
@@ -266,13 +368,6 @@ private:
             SetBrush(c_, kWhite, TBrushStyle::Clear);
         else
             SetBrush(c_, kWhite);
-    }
-
-    void Coloured(TColor colour, int32_t x, int32_t y, const std::string &text)
-    {
-        c_.Font.Color = colour;
-        Put(c_, x, y, text);
-        c_.Font.Color = kBlack;
     }
 
     void SupplySide(int32_t page)
@@ -318,27 +413,25 @@ private:
             // Name, air volume, inlet and outlet air.
             const TSchematicCoilValues vals = SchematicCoilValues(master, R, tx_.LuftAus, tx_.DEZITRENN);
             Ground(false);
+            Block(TSchematicText::SupplyCoil);
             const std::string name = SETREADABLEFORHUMAN(master.COILNAME, tx_.VyrCALL);
             if (!TRIMTEXT(name).empty())
-                Put(c_, st.SRPOSX, st.SRPOSY - T_(3.1 * Th(name)), name);
+                Out(st.SRPOSX, st.SRPOSY - T_(3.1 * Th(name)), name);
             const std::string volume = SchematicVolumeText(master.AIRVOLUME20, tx_.DEZITRENN);
-            Put(c_, st.SRPOSX, st.SRPOSY - T_(2.1 * Th(volume)), volume);
+            Out(st.SRPOSX, st.SRPOSY - T_(2.1 * Th(volume)), volume);
             const TInletAir in = InletOf(v_, (*v_.InletZL)[N]);
             const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
-            Put(c_, st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
-            // Values right of the stack start after the texts over and under it.
-            const int32_t I = c_.TextWidth("I");
-            const int32_t overEnd = st.SRPOSX + std::max({c_.TextWidth(name), c_.TextWidth(volume), c_.TextWidth(inlet)}) + I;
-            const int32_t underEnd = st.SR2POSX + (vals.TOUTTX ? c_.TextWidth(*vals.TOUTTX) : 0) + I;
+            Out(st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
             if (vals.TOUTTX) {
                 const std::string &out = *vals.TOUTTX;
+                Block(TSchematicText::SupplyOutlet);
                 if (v_.Case == TPrintCase::SEP && SchematicOutletHighlight(R, vals.TCOILOUT)) {
                     Use(c_, v_.Case, TSchematicPart::OutletHighlight);
-                    c_.Rectangle(st.SR2POSX, st.SR2POSY, st.SR2POSX + c_.TextWidth(out), st.SR2POSY + Th(out));
-                    Put(c_, st.SR2POSX, st.SR2POSY, out);
+                    TextGround(st.SR2POSX, st.SR2POSY, st.SR2POSX + c_.TextWidth(out), st.SR2POSY + Th(out));
+                    Out(st.SR2POSX, st.SR2POSY, out);
                     SetBrush(c_, kWhite);
                 } else {
-                    Put(c_, st.SR2POSX, st.SR2POSY, out);
+                    Out(st.SR2POSX, st.SR2POSY, out);
                 }
             }
 
@@ -362,19 +455,23 @@ private:
                 const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
                 const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
                 // At the stubs' ends; with small boxes at least a line above and below the pipe.
-                Put(c_, F - c_.TextWidth(on + " "), std::min(T_(yW - 3.0 * s), yW - Th(on) - 1), on);
-                Put(c_, F - c_.TextWidth(off + " "), std::max(T_(yW + 3.0 * s - Th(off)), yW + 1), off);
+                const int32_t clear = SchematicFeedTextClearance();
+                Block(TSchematicText::FeedOn);
+                Out(F - c_.TextWidth(on + " "), std::min(T_(yW - 3.0 * s), yW - Th(on) - clear), on);
+                Block(TSchematicText::FeedOff);
+                Out(F - c_.TextWidth(off + " "), std::max(T_(yW + 3.0 * s - Th(off)), yW + clear), off);
             } else {
                 c_.Line(gapLeft, yW, gapRight, yW);
             }
 
-            // Medium inlet temperature and flow.
+            // Medium inlet temperature and flow beside the inlet pipe.
             Ground(feed);
             if (vals.WATERIN) {
-                const int32_t x = std::max(T_(st.POSX + b.W + 0.2 * Th(*vals.WATERIN)), underEnd);
-                Coloured(v_.Colour(TSchematicPart::UpperPipe), x, T_(yW + 0.2 * Th(*vals.WATERIN)), *vals.WATERIN);
+                Block(TSchematicText::SupplyMedium);
+                Coloured(v_.Colour(TSchematicPart::UpperPipe), T_(st.POSX + b.W + 0.2 * Th(*vals.WATERIN)),
+                         T_(yW + 0.2 * Th(*vals.WATERIN)), *vals.WATERIN);
                 const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
-                Put(c_, std::max(T_(st.POSX + b.W + 0.2 * Th(flow)), underEnd), T_(yW + 1.2 * Th(flow)), flow);
+                Out(T_(st.POSX + b.W + 0.2 * Th(flow)), T_(yW + 1.2 * Th(flow)), flow);
             }
 
             // Return pipe from the rear box to the lower circle.
@@ -383,16 +480,34 @@ private:
             SetPen(c_, kBlack, 1);
             if (vals.WATEROUT) {
                 const int32_t th = Th(*vals.WATEROUT);
-                Coloured(v_.Colour(TSchematicPart::LowerPipe), std::max(T_(outlet.X + 0.2 * th), overEnd), T_(outlet.Y - 1.2 * th),
+                Block(TSchematicText::SupplyMediumOut);
+                Coloured(v_.Colour(TSchematicPart::LowerPipe), T_(outlet.X + 0.2 * th), T_(outlet.Y - 1.2 * th),
                          *vals.WATEROUT);
             }
         }
         if (totMedium > 0) {
             Ground(SchematicFeedCase(v_.Case));
             const std::string total = SchematicFlowText(totMedium, tx_.DEZITRENN);
-            Put(c_, T_(f_.cx - 0.5 * c_.TextWidth(total)), T_(f_.cy + 0.5 * Th(total) + 1.5 * f_.T), total);
+            Block(TSchematicText::Total);
+            const int32_t y = T_(f_.cy + 0.5 * Th(total) + 1.5 * f_.T);
+            Out(T_(f_.cx - 0.5 * c_.TextWidth(total)), y, total);
+            // On a schematic of several pages the total is the whole loop's,
+            // not the flow of the coils on the page; the note is broken into
+            // lines as narrow as the room between the two inner header runs.
+            if (pages_ > 1) {
+                const int32_t half = std::min(T_(f_.cx) - SK, ExhaustFlowRun() - T_(f_.cx));
+                const int32_t room = 2 * (half - SCHEMATIC_PIPE - c_.TextWidth("I"));
+                int32_t line = y;
+                for (const std::string &part : WrapToWidth(c_, tx_.SummeKreislauf, room)) {
+                    line += Th(part);
+                    Out(T_(f_.cx - 0.5 * c_.TextWidth(part)), line, part);
+                }
+            }
         }
     }
+
+    // The x of the exhaust side's run to the upper circle, the inner one.
+    int32_t ExhaustFlowRun() const { return T_((f_.MAXBREIT - al_.Box.W) / 6.0 + f_.cx + SCHEMATIC_MARGIN); }
 
     // The visible top and right strips of a box behind the exhaust front box.
     void ExhaustRearStrips(int32_t X, int32_t Y, const TSchematicBox &b)
@@ -424,7 +539,7 @@ private:
         c_.Font.Size = 8;
         const TSchematicBox b = al_.Box;
         const int32_t s = b.s, W = b.W, H = b.H;
-        const int32_t SW = T_((f_.MAXBREIT - W) / 6.0 + f_.cx + SCHEMATIC_MARGIN);
+        const int32_t SW = ExhaustFlowRun();
         const int32_t SK = T_((f_.MAXBREIT - W) * 0.25 + f_.cx + SCHEMATIC_MARGIN);
         const auto [first, last] = OnPage(al_, m_.NUMCOILSAL, page);
         for (int32_t N = first; N <= last; ++N) {
@@ -446,22 +561,20 @@ private:
             // Texts right-aligned on the rear box's right edge.
             const TSchematicCoilValues vals = SchematicCoilValues(master, R, tx_.LuftAus, tx_.DEZITRENN);
             Ground(false);
+            Block(TSchematicText::ExhaustCoil);
             const std::string name = SETREADABLEFORHUMAN(master.COILNAME, tx_.VyrCALL);
             if (!TRIMTEXT(name).empty())
-                c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(3.1 * Th(name)), name);
+                OutRight(st.SRPOSX + W, st.SRPOSY - T_(3.1 * Th(name)), name);
             const std::string volume = SchematicVolumeText(master.AIRVOLUME20, tx_.DEZITRENN);
-            c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(2.1 * Th(volume)), volume);
+            OutRight(st.SRPOSX + W, st.SRPOSY - T_(2.1 * Th(volume)), volume);
             const TInletAir in = InletOf(v_, (*v_.InletAL)[N]);
             const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
-            c_.TextOutRight(st.SRPOSX + W, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
-            if (vals.TOUTTX)
-                c_.TextOutRight(st.SR2POSX + W, st.SR2POSY, *vals.TOUTTX);
-            // Values left of the stack end before the texts over and under it.
+            OutRight(st.SRPOSX + W, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
+            if (vals.TOUTTX) {
+                Block(TSchematicText::ExhaustOutlet);
+                OutRight(st.SR2POSX + W, st.SR2POSY, *vals.TOUTTX);
+            }
             const int32_t I = c_.TextWidth("I");
-            const int32_t overStart =
-                st.SRPOSX + W - std::max({c_.TextWidth(name), c_.TextWidth(volume), c_.TextWidth(inlet)}) - I;
-            const int32_t underStart = st.SR2POSX + W - (vals.TOUTTX ? c_.TextWidth(*vals.TOUTTX) : 0) - I;
-
             // Inlet pipe from the lower circle.
             const int32_t yI = T_(Y + H - 1.5 * s);
             UsePen(c_, v_.Case, TSchematicPart::LowerPipe);
@@ -469,9 +582,10 @@ private:
             SetPen(c_, kBlack, 1);
             if (vals.WATERIN) {
                 const std::string &in = *vals.WATERIN;
-                Coloured(v_.Colour(TSchematicPart::LowerPipe), std::min(X - I, underStart) - c_.TextWidth(in), T_(yI + 0.2 * Th(in)), in);
+                Block(TSchematicText::ExhaustMedium);
+                Coloured(v_.Colour(TSchematicPart::LowerPipe), X - I - c_.TextWidth(in), T_(yI + 0.2 * Th(in)), in);
                 const std::string flow = SchematicFlowText(master.QMEDIUM, tx_.DEZITRENN);
-                Put(c_, std::min(X - I, underStart) - c_.TextWidth(flow), T_(yI + 1.2 * Th(flow)), flow);
+                Out(X - I - c_.TextWidth(flow), T_(yI + 1.2 * Th(flow)), flow);
             }
 
             if (st.Boxes > 1)
@@ -524,7 +638,8 @@ private:
             if (vals.WATEROUT) {
                 Ground(false);
                 const std::string &out = *vals.WATEROUT;
-                Coloured(v_.Colour(TSchematicPart::UpperPipe), std::min(ret.X - I, overStart) - c_.TextWidth(out), T_(ret.Y - 1.2 * Th(out)),
+                Block(TSchematicText::ExhaustMediumOut);
+                Coloured(v_.Colour(TSchematicPart::UpperPipe), ret.X - I - c_.TextWidth(out), T_(ret.Y - 1.2 * Th(out)),
                          out);
             }
         }
@@ -547,11 +662,12 @@ private:
         c_.Font.Bold = false;
         const int32_t right = SCHEMATIC_MARGIN + (SCHEMATIC_MARGIN + L + 50) + V;
         const double p = 1.3 * c_.TextHeight("Wg");
+        Block(TSchematicText::Fixed);
         auto line = [&](int32_t y, const std::string &label, const std::string *value) {
-            Put(c_, SCHEMATIC_MARGIN, y, label);
+            Out(SCHEMATIC_MARGIN, y, label);
             if (value && !value->empty()) {
                 c_.Font.Bold = true;
-                c_.TextOutRight(right, y, *value);
+                OutRight(right, y, *value);
                 c_.Font.Bold = false;
             }
         };
@@ -577,10 +693,11 @@ private:
         c_.Font.Color = kBlack;
         Ground(false);
         const std::string &dt = tx_.DateTime;
-        Put(c_, f_.PW - c_.TextWidth(dt) - SCHEMATIC_MARGIN, T_(f_.PH - 2 * 1.3 * Th(dt)), dt);
+        Block(TSchematicText::Fixed);
+        Out(f_.PW - c_.TextWidth(dt) - SCHEMATIC_MARGIN, T_(f_.PH - 2 * 1.3 * Th(dt)), dt);
         const std::string page = fillPlaceholders(
             tx_.DrSeite, {{placeholder::Asc, std::to_string(ACSEITE)}, {placeholder::Msz, std::to_string(MAXSEITE)}});
-        Put(c_, T_(f_.cx - 0.5 * c_.TextWidth(page)), T_(f_.PH - 1.5 * Th(page)), page);
+        Out(T_(f_.cx - 0.5 * c_.TextWidth(page)), T_(f_.PH - 1.5 * Th(page)), page);
     }
 
     TCanvas &c_;
@@ -590,6 +707,12 @@ private:
     TSchematicFrame f_;
     TSchematicSidePlan zl_, al_;
     int32_t pages_ = 1;
+    // The text blocks: recorded while a page is laid out on the wall canvas,
+    // then each drawn moved by its offset.
+    TWallCanvas *walls_ = nullptr;
+    TTextBlocks *blocks_ = nullptr;
+    std::vector<TTextOffset> offsets_;
+    int block_ = -1;
 };
 
 }  // namespace

@@ -24,6 +24,7 @@ struct TSchematicTexts {
     std::string LuftEin, LuftAus;       // air-state prefixes
     std::string Wirkungsgrad, WirkWinter, WirkSommer, WirkEN308, WirkErP;
     std::string DrSeite;                // "page @ASC@ of @MSZ@"
+    std::string SummeKreislauf;         // under the total of a schematic of several pages
     std::string Edit7, Edit8;           // project name and description, as typed
     std::string WWinter, WSommer, WEN308, WErP;  // efficiency captions
     std::string DateTime;               // foot: date + " " + time

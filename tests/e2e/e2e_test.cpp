@@ -123,7 +123,7 @@ TEST(EndToEnd, OneByOneOnWater)
     ASSERT_EQ(run->Host.Messages.size(), 1u);
     const std::string warning = run->Host.Messages[0];
     EXPECT_EQ(warning.rfind("WARNING: winter data: the loop medium reaches -0.", 0), 0u) << warning;
-    EXPECT_NE(warning.find(" below the freezing temperature of Water (0 \u00b0C)."), std::string::npos)
+    EXPECT_NE(warning.find(" below the freezing temperature of water (0 \u00b0C)."), std::string::npos)
         << warning;
     CheckProject("REF_1X1_WATER.KVS", {}, {warning});
 }

@@ -199,8 +199,8 @@ TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
         int boldCell;      // 0: none
     };
     const TCase cases[] = {
-        {1, true, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 %rF", 2},
-        {2, true, "cooling coil in front of HRS coil 3, air outlet 12.5 °C / 95 %rF", 3},
+        {1, true, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 % rh", 2},
+        {2, true, "cooling coil in front of HRS coil 3, air outlet 12.5 °C / 95 % rh", 3},
         {0, true, nullptr, 0},
         {1, false, nullptr, 0},
     };

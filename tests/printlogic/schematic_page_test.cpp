@@ -7,6 +7,7 @@
 
 #include "print/logic/canvas_recording.h"
 #include "print/logic/schematic_texts.h"
+#include "text/drlang.h"
 #include "texts_apart.h"
 
 namespace tw {
@@ -542,7 +543,7 @@ TEST(SchematicPage, EfficiencyBlock)
         std::vector<std::pair<std::string, int32_t>> lines;
     };
     const Case cases[] = {
-        {TPrintCase::W, {{"efficiency", 3512}, {"winter", 3609}, {"En308", 3706}, {"ErP", 3803}}},
+        {TPrintCase::W, {{"efficiency", 3512}, {"winter", 3609}, {"EN 308", 3706}, {"ErP", 3803}}},
         {TPrintCase::S, {{"efficiency", 3707}, {"summer", 3804}}},
         {TPrintCase::WEP, {}},
         {TPrintCase::SEP, {}},
@@ -649,10 +650,22 @@ TEST(SchematicPage, ManyCoilsContinueOnFurtherPagesWithEveryTextApart)
                 circles += op.Kind == TCanvasOpKind::Ellipse && op.Page == p;
             EXPECT_EQ(circles, 2) << where << " " << p;
         }
-        // The supply total counts every coil, on each page alike.
+        // The supply total counts every coil, on each page alike, and says
+        // under it that it is the whole loop's.
+        TFDrLang dr;
+        dr.applySet(3);
+        const std::string loop = dr.text(DrLangKey::SummeKreislauf);
         int totals = 0;
-        for (const TCanvasOp &op : page.Texts())
-            totals += op.Text == SchematicFlowText(32 * 1.23456, m.DEZITRENN);
+        for (const TCanvasOp &op : page.Texts()) {
+            if (op.Text != SchematicFlowText(32 * 1.23456, m.DEZITRENN))
+                continue;
+            ++totals;
+            const auto said = std::find_if(page.Ops.begin(), page.Ops.end(), [&](const TCanvasOp &o) {
+                return o.Kind == TCanvasOpKind::Text && o.Page == op.Page && o.Text == loop;
+            });
+            ASSERT_NE(said, page.Ops.end()) << where << " page " << op.Page;
+            EXPECT_EQ(said->Points[0].Y, op.Points[0].Y + page.TextHeightIn(op.Font, op.Text)) << where;
+        }
         EXPECT_EQ(totals, page.Pages()) << where;
     }
 }
@@ -668,6 +681,7 @@ TEST(SchematicPage, SmallProjectsKeepOnePageAndTheirBoxes)
         }
         const TRecordingCanvas c = Draw(m, TPrintCase::W);
         EXPECT_EQ(c.Pages(), 1) << n;
+        EXPECT_FALSE(c.FindText("total flow of the loop")) << n;  // one page: the total speaks for itself
         const TSchematicBox b = SchematicBoxSize(f, n, 80);
         EXPECT_EQ(SupplyBoxes(c, b.s, b.W, b.H).size(), static_cast<std::size_t>(n)) << n;
         ExpectTextsApart(c, std::to_string(n) + " coils");

@@ -153,7 +153,7 @@ TEST_F(SheetPageTest, OneToOneTitleHeadingsAndGroups)
     EXPECT_NE(LeftMarginText(c).find("exhaust coil (2 coils in series)"), std::string::npos);
     EXPECT_TRUE(Find(c, "[2] AT2"));
     EXPECT_FALSE(Find(c, "Z"));  // no coil name line
-    const auto line = Find(c, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 %rF");
+    const auto line = Find(c, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 % rh");
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->Font.Bold && line->Font.Italic);
     // The next row's label is upright again.

@@ -1,8 +1,10 @@
 // The check that a recorded printout is legible: on every page no text lies
-// over another text or over a box of a coil (a yellow highlight is a text's
-// ground, not a box), and every text stays on the page.
+// over another text, over a box of a coil (a yellow highlight is a text's
+// ground, not a box) or over a pipe (any line wider than a hairline, its
+// round ends included), and every text stays on the page.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@ inline std::vector<std::string> TextsOverlapping(const TRecordingCanvas &c)
     std::vector<std::string> faults;
     for (int32_t page = 1; page <= c.Pages(); ++page) {
         std::vector<TCanvasOp> texts, boxes;
+        std::vector<TBox> pipes;
         for (const TCanvasOp &op : c.Ops) {
             if (op.Page != page)
                 continue;
@@ -31,6 +34,14 @@ inline std::vector<std::string> TextsOverlapping(const TRecordingCanvas &c)
                 texts.push_back(op);
             else if (op.Kind == TCanvasOpKind::Rectangle && op.Brush.Color != kYellow)
                 boxes.push_back(op);
+            if (op.Kind == TCanvasOpKind::Polyline && op.Pen.Width > 1) {
+                const int32_t half = (op.Pen.Width + 1) / 2;
+                for (std::size_t i = 1; i < op.Points.size(); ++i) {
+                    const TPoint a = op.Points[i - 1], b = op.Points[i];
+                    pipes.push_back({std::min(a.X, b.X) - half, std::min(a.Y, b.Y) - half,
+                                     std::max(a.X, b.X) + half + 1, std::max(a.Y, b.Y) + half + 1});
+                }
+            }
         }
         const std::string where = "page " + std::to_string(page) + ": \"";
         for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -43,6 +54,12 @@ inline std::vector<std::string> TextsOverlapping(const TRecordingCanvas &c)
             for (const TCanvasOp &r : boxes)
                 if (a.Overlaps({r.Points[0].X, r.Points[0].Y, r.Points[1].X, r.Points[1].Y}))
                     faults.push_back(where + texts[i].Text + "\" over a coil");
+            for (const TBox &p : pipes)
+                if (a.Overlaps(p)) {
+                    faults.push_back(where + texts[i].Text + "\" over a pipe at " + std::to_string(p.L) + "," +
+                                     std::to_string(p.T));
+                    break;
+                }
         }
     }
     return faults;

@@ -77,6 +77,20 @@ void ReferenceRows()
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
+// One data row per reference project and per shared project (the valid
+// projects that once were calculated badly).
+void EveryProjectRow()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *f : {"REF_1X1_WATER.KVS", "REF_1X1_DRYSPLIT.KVS", "REF_1X1_WET.KVS", "REF_1X1_FROST.KVS",
+                          "REF_1X1_FEED.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS",
+                          "slow-winter-unequal-air.KVS", "stuck-winter-few-circuits.KVS",
+                          "coldfeed-impossible-kept.KVS", "coldfeed-silent.KVS", "heatfeed-open-balance.KVS",
+                          "drying-open-balance.KVS", "rating-label-moves.KVS", "drying-powers-open.KVS",
+                          "failed-rating-saved.KVS", "failed-winter-stale.KVS"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
 // The reference project FILE read and calculated; false (with a warning) when it cannot be read.
 bool OpenCalculated(reference::THeadlessRun &run, const QString &file)
 {
@@ -224,11 +238,12 @@ private slots:
     }
 
     // With the print font's real metrics on an A4 landscape page at 600 dpi:
-    // in every language and case no text of a reference schematic lies over
-    // another text or a coil, and a side that needs it continues on more pages.
+    // in every language and case no text of a reference or shared project's
+    // schematic lies over another text, a coil or a pipe, and a side that
+    // needs it continues on more pages.
     void referenceSchematicsKeepEveryTextApart_data()
     {
-        ReferenceRows();
+        EveryProjectRow();
     }
 
     void referenceSchematicsKeepEveryTextApart()
@@ -242,6 +257,7 @@ private slots:
         device.setDotsPerMeterX(qRound(dpi / 0.0254));
         device.setDotsPerMeterY(qRound(dpi / 0.0254));
         const TQtCanvas metrics(&device, qRound(287 / 25.4 * dpi), qRound(200 / 25.4 * dpi), dpi);
+        QStringList faults;
         for (const int language : {1, 2, 3}) {
             const TPrintSource src = Source(m, language);
             for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
@@ -255,10 +271,10 @@ private slots:
                 DOPRINTSCEMA(page, src, call);
                 const std::string where = file.toStdString() + " " + code + " language " + std::to_string(language);
                 for (const std::string &fault : TextsOverlapping(page))
-                    QFAIL((where + " " + fault).c_str());
+                    faults << QString::fromStdString(where + " " + fault);
                 if (m.NUMCOILSZL == 32)
                     QVERIFY2(page.Pages() > 1, where.c_str());
-                else
+                else if (file.startsWith(QStringLiteral("REF_")))
                     QCOMPARE(page.Pages(), 1);
                 // For looking at: the printed PDF of each case and language.
                 const QString keep = qEnvironmentVariable("TARNWELL_KEEP_PDF");
@@ -269,6 +285,8 @@ private slots:
                 }
             }
         }
+        QVERIFY2(faults.isEmpty(), qPrintable(QString::number(faults.size()) + QStringLiteral(" faults:\n") +
+                                              faults.mid(0, 30).join(QLatin1Char('\n'))));
     }
 };
 

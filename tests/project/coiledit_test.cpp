@@ -243,8 +243,45 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
         EXPECT_EQ(shown["SQty1"], "1235 l/h");
         EXPECT_EQ(shown["SAir_in1"], dec("32 \xC2\xB0" "C / 80 %"));
         EXPECT_EQ(shown["EpCoil1"] + shown["EpPower1"], "");
-        EXPECT_EQ(shown["SepKg1"], shown["Kg1"]);
+        EXPECT_EQ(shown["SKg1"], shown["Kg1"]);
+        EXPECT_EQ(shown["SepKg1"], "");  // the cold-feed case has no results
     }
+}
+
+TEST(CoilEdit, TabsOfCasesWithoutResultsShowNoValues)
+{
+    // Two row sections, calculated in winter only: summer inlet air and both
+    // feeds are given, but their cases have no results.
+    TCoilFixture x(".");
+    TModel &m = *x.m;
+    m.NUMCOILSZL = m.NUMCOILSAL = 1;
+    TEingabeDaten w = CalculatedCoil();
+    w.NUMSPLITROW = 2;
+    w.ROWNUM1 = w.ROWNUM2 = 4;
+    w.TAUSCHER2 = "P3012 AC 20T 4R";
+    w.USEADDPWR = 1;
+    w.SUSEADDPWR = 1;
+    m.ZLEGARR[1] = w;
+    for (TCoilList *list : {&m.EPZLEGARR, &m.SZLEGARR, &m.SEPZLEGARR}) {
+        (*list)[1] = w;
+        (*list)[1].TAUSCHER1 = (*list)[1].TAUSCHER2 = "";
+    }
+    std::map<std::string, std::string> shown;
+    x.Edit(ExistingCall(m), [&](TCoilForm &f) {
+        for (const auto &[name, ctl] : f.Controls())
+            shown[name] = ctl.text;
+    });
+    // The winter tab shows both sections.
+    EXPECT_FALSE(shown["Air_in1"].empty());
+    EXPECT_FALSE(shown["Power2"].empty());
+    for (const std::string p : {"Ep", "S", "Sep"})
+        for (int s = 1; s <= 2; ++s)
+            for (const char *v : {"Coil", "Kg", "Vol", "Air_in", "Air_out", "Power", "Air_Pa", "Med_on", "Med_off",
+                                  "Qty", "Med_kpa"})
+                EXPECT_EQ(shown[TCoilForm::ValueLabel(p, v, s)], "") << TCoilForm::ValueLabel(p, v, s);
+    // The row captions stand on every tab.
+    EXPECT_EQ(shown["SLabel22"], shown["Label22"]);
+    EXPECT_FALSE(shown["SLabel22"].empty());
 }
 
 TEST(CoilEdit, PricesAndFrameCodes)

@@ -124,7 +124,7 @@ TEST_F(ControllerTest, FirstValidationFailureIsTheOnlyMessage)
         m.ZLEGARR[n].COILNAME = "Z" + std::to_string(n);
     Rebind();
     ctl->LeftClick();
-    EXPECT_EQ(host.messages, Calls{"[3] error 110 fin space is missing[supply]"});
+    EXPECT_EQ(host.messages, Calls{"[3] error 110 fin space is missing [supply]"});
     EXPECT_EQ(checked, (Calls{"Z1", "Z2", "Z3"}));
     EXPECT_EQ(CaseCalls(), Calls{});
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "CalcStep"), 1);
@@ -140,7 +140,7 @@ TEST_F(ControllerTest, ExhaustFailureIsTaggedExhaust)
     };
     Rebind();
     ctl->LeftClick();
-    EXPECT_EQ(host.messages, Calls{"[1] error 102 tube geometry is missing[exhaust]"});
+    EXPECT_EQ(host.messages, Calls{"[1] error 102 tube geometry is missing [exhaust]"});
     EXPECT_EQ(CaseCalls(), Calls{});
 }
 

@@ -45,10 +45,10 @@ TEST(FreezeCheck, WarnsOnlyBelowTheMediumsFreezingTemperature)
         const char *expected;  // empty: no warning
     } cases[] = {
         {2, 0, 3.0, -0.31,
-         "WARNING: winter data: the loop medium reaches -0,3 °C, below the freezing temperature of Water "
+         "WARNING: winter data: the loop medium reaches -0,3 °C, below the freezing temperature of water "
          "(0 °C). The medium would freeze!"},
         {2, 0, -17.04, 2.0,
-         "WARNING: winter data: the loop medium reaches -17 °C, below the freezing temperature of Water "
+         "WARNING: winter data: the loop medium reaches -17 °C, below the freezing temperature of water "
          "(0 °C). The medium would freeze!"},
         {2, 0, 0.0, 0.2, ""},
         {0, 30, -10.0, 2.0, ""},

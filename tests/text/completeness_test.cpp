@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <string_view>
@@ -216,6 +217,58 @@ TEST(Completeness, ComparedTextsAreDistinctWithinEachSet)
             }
         }
     }
+}
+
+// The texts of the heat feed and of the cold feed, and those of the winter
+// and the summer case, can be told apart in every set.
+TEST(Completeness, HeatAndColdFeedTextsDifferInEachSet)
+{
+    const std::pair<LangKey, LangKey> lang[] = {
+        {LangKey::MitEnergiePlus, LangKey::MitEnergieMinus},
+        {LangKey::AddPwrDeltaT, LangKey::SAddPwrDeltaT},
+        {LangKey::AddPwrQtyAndOutMissing, LangKey::SAddPwrQtyAndOutMissing},
+        {LangKey::EpWinterErr, LangKey::EpSommerErr},
+        {LangKey::ClModeWinterEP, LangKey::ClModeSommerEP},
+        {LangKey::ClModeWinterEPZlOnly, LangKey::ClModeSommerEPZlOnly},
+    };
+    const std::pair<DrLangKey, DrLangKey> dr[] = {
+        {DrLangKey::TitZuluft, DrLangKey::TitZuluftEP},
+        {DrLangKey::TitAbluft, DrLangKey::TitAbluftEP},
+        {DrLangKey::Warmeinspeiss, DrLangKey::Kalteinspeiss},
+    };
+    for (Language set : kSets) {
+        for (const auto &[heat, cold] : lang)
+            EXPECT_NE(std::string_view(TFLang::setText(heat, set)), TFLang::setText(cold, set))
+                << TFLang::name(heat) << " in set " << static_cast<int>(set);
+        for (const auto &[heat, cold] : dr)
+            EXPECT_NE(std::string_view(TFDrLang::setText(heat, set)), TFDrLang::setText(cold, set))
+                << TFDrLang::name(heat) << " in set " << static_cast<int>(set);
+    }
+}
+
+// Each set writes relative humidity in its own unit, and the English texts
+// put a blank after an abbreviation's point ("add. power", not "add.power").
+TEST(Completeness, UnitsAndAbbreviationsOfEachSet)
+{
+    for (Language set : kSets) {
+        const std::string unit = TFLang::setText(LangKey::E_rF, set);
+        EXPECT_NE(std::string_view(TFDrLang::setText(DrLangKey::LbDryCoolPosTx, set)).find("@RF@ " + unit),
+                  std::string_view::npos)
+            << static_cast<int>(set);
+    }
+    auto glued = [](std::string_view text) {
+        for (std::size_t i = 1; i + 1 < text.size(); ++i)
+            if (text[i] == '.' && std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+                std::isalpha(static_cast<unsigned char>(text[i + 1])))
+                return true;
+        return false;
+    };
+    for (std::size_t i = 0; i < kLangKeyCount; ++i)
+        EXPECT_FALSE(glued(TFLang::setText(static_cast<LangKey>(i), Language::English)))
+            << TFLang::name(static_cast<LangKey>(i));
+    for (std::size_t i = 0; i < kDrLangKeyCount; ++i)
+        EXPECT_FALSE(glued(TFDrLang::setText(static_cast<DrLangKey>(i), Language::English)))
+            << TFDrLang::name(static_cast<DrLangKey>(i));
 }
 
 // The sketch on the data sheets labels its dimensions with these letters.

@@ -61,7 +61,7 @@ TEST(TextTable, SameKeyNamesInBothTablesKeepTheirOwnTexts)
     const Case cases[] = {
         {1, "Wasser", "Beschreibung"},
         {2, "acqua", "descrizione"},
-        {3, "Water", "description"},
+        {3, "water", "description"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);

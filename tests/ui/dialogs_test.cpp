@@ -100,7 +100,7 @@ private slots:
     void converterPrepareUsesTheNewState();
     void converterCancel();
     void diagramRenders();
-    void diagramBadInputsDrawAxesOnly();
+    void diagramBadInputsSayWhyItIsEmpty();
     void screenshots();
 };
 
@@ -471,17 +471,34 @@ void DialogsTest::diagramRenders()
     QCOMPARE(port.shownDialogs, QStringList{QStringLiteral("FDiagram")});
 }
 
-void DialogsTest::diagramBadInputsDrawAxesOnly()
+void DialogsTest::diagramBadInputsSayWhyItIsEmpty()
 {
     TFDiagram d;
-    const QStringList cases[] = {{"", "15", "12", "2", "4"},     {"abc", "15", "12", "2", "4"},
-                                 {"5", "1e12", "12", "2", "4"},  {"5", "15", "12", "2", "-2"},
-                                 {"5", "15", "12", "2", "1e9"}};
+    // The field above the temperature axis, right of the row axis.
+    const QRect field(46, 28, 325, 210);
+    // Pixels of R unlike the drawing's ground (taken in its top right corner),
+    // or, with COLOURED, drawn in a colour rather than a grey.
+    auto inked = [](const QImage &img, const QRect &r, bool coloured) {
+        const QColor ground = img.pixelColor(img.width() - 5, 5);
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += coloured ? c.red() != c.blue() : c != ground;
+            }
+        return n;
+    };
+    // The results emptied by an input change, and inputs no diagram can use:
+    // the axes, no line, and a word why the field is empty.
+    const QStringList cases[] = {{"", "", "", "", "4"},          {"", "15", "12", "2", "4"},
+                                 {"abc", "15", "12", "2", "4"},  {"5", "1e12", "12", "2", "4"},
+                                 {"5", "15", "12", "2", "-2"},   {"5", "15", "12", "2", "1e9"}};
     for (const QStringList &c : cases) {
         SetInputs(d, c);
         const QImage img = d.KDrw->grab().toImage();
         QCOMPARE(img.pixelColor(300, 252), QColor(0, 0, 0));  // axis
-        QCOMPARE(img.pixelColor(200, 158), QColor(255, 255, 255));
+        QCOMPARE(inked(img, field, true), 0);
+        QVERIFY2(inked(img, field, false) > 100, qPrintable(c.join('|')));
     }
 }
 

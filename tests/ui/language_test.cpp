@@ -84,6 +84,7 @@ void LanguageTest::everyTextFollowsTheLanguage()
             {w.Label6, LangKey::BezugsF},            {w.Label8, LangKey::BezugsT},
             {w.Label10, LangKey::BezugsF},           {w.Label12, LangKey::Konzentration},
             {w.Button1, LangKey::Berechnen},         {w.Label14, LangKey::MeerHoch},
+            {w.Label7, LangKey::E_rF},               {w.Label11, LangKey::E_rF},
             {w.Label16, LangKey::Projekt},           {w.Label17, LangKey::Beschreibung},
             {w.Label18, LangKey::Vorgaben},          {w.CheckBox1, LangKey::ErPWirk},
             {w.LbClTitle, LangKey::ClModeSel},       {w.CbCl308, LangKey::ClMode308},
@@ -143,6 +144,9 @@ void LanguageTest::everyTextFollowsTheLanguage()
                                                             : qobject_cast<QAbstractButton *>(c)->text();
             QCOMPARE(shown, T(key));
         }
+        // The button to the air-mass converter.
+        QCOMPARE(qobject_cast<QAbstractButton *>(coil.Component("Button2"))->text(),
+                 T(LangKey::Massestrom) + QStringLiteral("..."));
         auto *spacing = qobject_cast<QComboBox *>(coil.Component("ComboBox8"));
         QVERIFY(spacing);
         QStringList items;

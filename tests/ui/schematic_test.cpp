@@ -12,8 +12,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTimer>
 
+#include "ui/logic/readable_colour.h"
 #include "ui/logic/schematic_geometry.h"
 #include "ui/schematic_view.h"
 #include "ui/workmode.h"
@@ -117,6 +120,8 @@ private slots:
     void buttonsFollowTheSupplyCoils();
     void pressChoosesTheCase();
     void rightColumnHoldsItsTexts();
+    void caseLabelLeavesTheFrameWhole();
+    void disabledCasesReadAsDisabled();
 };
 
 void SchematicTest::paintsEveryCase()
@@ -319,9 +324,9 @@ void SchematicTest::panelClosesWhenThePointerLeaves()
     TFStartUp &w = *f.window;
     QWidget *drw = w.DRW;
     const int W = drw->width(), H = drw->height();
-    // The case label keeps its design place; the top-left panel starts
-    // below it, so the label is never cut.
-    QCOMPARE(w.DrwIndikator->pos(), QPoint(10, 28));
+    // The case label stands at the drawing's top left inside its frame; the
+    // top-left panel starts below it, so the label is never cut.
+    QCOMPARE(w.DrwIndikator->pos(), QPoint(drw->x() + 2, drw->y() + 1));
     Move(w.DrwIndikator, 2, 2);
     w.ShowDRWSwitch();
     QVERIFY(w.Panel1->isVisible());
@@ -458,6 +463,73 @@ void SchematicTest::rightColumnHoldsItsTexts()
         }
         QVERIFY(w.minimumWidth() > 600 && w.minimumHeight() > 500);
     }
+}
+
+void SchematicTest::caseLabelLeavesTheFrameWhole()
+{
+    for (const int language : {1, 2, 3}) {
+        TWindowFixture f(",", "", language);
+        f.Show();
+        TFStartUp &w = *f.window;
+        for (const bool least : {false, true}) {
+            if (least)
+                LeastSize(w);
+            const QImage image = Render(&w);
+            const QRect drw(w.DRW->mapTo(&w, QPoint(0, 0)), w.DRW->size());
+            const QRect label(w.DrwIndikator->mapTo(&w, QPoint(0, 0)), w.DrwIndikator->size());
+            QVERIFY(drw.contains(label));
+            // The frame's top and left lines run over and beside the label in
+            // the colour they have at the opposite corner.
+            const QRgb frame = image.pixel(drw.bottomRight());
+            QVERIFY(frame != image.pixel(label.topLeft()));  // the label's ground
+            for (int x = drw.left(); x <= label.right() + 2; ++x)
+                QCOMPARE(image.pixel(x, drw.top()), frame);
+            for (int y = drw.top(); y <= label.bottom() + 2; ++y)
+                QCOMPARE(image.pixel(drw.left(), y), frame);
+        }
+    }
+}
+
+namespace {
+
+// The colour of a button's caption as drawn: the darkest pixel of its text.
+QColor Ink(const QImage &panel, QRadioButton *b)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect text = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).translated(b->pos());
+    QColor darkest = Qt::white;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            if (panel.rect().contains(x, y) && qGray(panel.pixel(x, y)) < qGray(darkest.rgb()))
+                darkest = panel.pixel(x, y);
+    return darkest;
+}
+
+TColor Colour(const QColor &c)
+{
+    return {static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
+}
+
+}  // namespace
+
+void SchematicTest::disabledCasesReadAsDisabled()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    AddCoils(*f.model, 1, 1);  // summer inlet air, no feed
+    w.ShowDRWSwitch();
+    QVERIFY(w.RadioButton3->isEnabled() && !w.RadioButton4->isEnabled());
+    const QImage panel = Render(w.Panel1);
+    const TColor ground = Colour(panel.pixel(w.RadioButton4->x() + w.RadioButton4->width() - 2,
+                                             w.RadioButton4->y() + w.RadioButton4->height() / 2));
+    const TColor enabled = Colour(Ink(panel, w.RadioButton3)), disabled = Colour(Ink(panel, w.RadioButton4));
+    // Readable on its ground, and lighter than an entry that can be chosen.
+    QVERIFY2(ContrastRatio(disabled, ground) >= kReadableContrast,
+             QByteArray::number(ContrastRatio(disabled, ground)));
+    QVERIFY(ContrastRatio(disabled, ground) < ContrastRatio(enabled, ground));
 }
 
 QTEST_MAIN(SchematicTest)

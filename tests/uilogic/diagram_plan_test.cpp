@@ -81,7 +81,7 @@ TEST(TemperatureDiagram, CommaLocaleReadsTheInputs)
     EXPECT_EQ(p.LO, -1);
 }
 
-TEST(TemperatureDiagram, UnusableInputsDrawTheAxesOnly)
+TEST(TemperatureDiagram, UnusableInputsDrawTheAxesAndRoomForANote)
 {
     const TDiagramInputs cases[] = {
         {"", "15", "12", "2", "4"},        {"abc", "15", "12", "2", "4"},
@@ -95,6 +95,11 @@ TEST(TemperatureDiagram, UnusableInputsDrawTheAxesOnly)
         EXPECT_FALSE(p.VALID) << in.AIROFF << " " << in.MEDON << " " << in.RR;
         EXPECT_EQ(p.LINES.size(), 2u);
         EXPECT_TRUE(p.TEXTS.empty());
+        // The note why it is empty: right of the row axis, above the temperature axis.
+        EXPECT_GT(p.NOTE.X, p.LINES[1].X1);
+        EXPECT_LT(p.NOTE.Y + p.NOTE.H, p.LINES[0].Y1);
+        EXPECT_LE(p.NOTE.X + p.NOTE.W, kW);
+        EXPECT_GT(p.NOTE.W * p.NOTE.H, kW * kH / 2);
     }
     // The largest row count that leaves a pixel per row still draws.
     EXPECT_TRUE(Plan({"5", "15", "12", "2", "222"}).VALID);

@@ -28,9 +28,10 @@ struct TPanelPlace {
 };
 TPanelPlace PanelPlace(int32_t PANPOS, int L, int T, int WD, int HD, int PW, int PH, int INDICATORH);
 
-// The case label's place in the main window (its design place: the top
-// left of the drawing area, so that the panel of corner 1 starts below it).
-constexpr int kCaseLabelLeft = 10, kCaseLabelTop = 28;
+// The case label's place: at the top left of the drawing area, inside its
+// frame (the label's ground would hide the frame line), so that the panel of
+// corner 1 starts below it. Offsets from the area's left and top.
+constexpr int kCaseLabelInsetX = 2, kCaseLabelInsetY = 1;
 
 // Whether a pointer at (X, Y) still belongs to a shown panel at AT (PW x PH):
 // on it or within a few pixels of its edge, so that the way from the case

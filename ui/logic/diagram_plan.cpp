@@ -32,6 +32,7 @@ TDiagramPlan DIAGRAMPLAN(const TDiagramInputs &INPUTS, int W, int H, const std::
     const TDiagramLine tempAxis{0, axisY, Px(0.98 * W), axisY, 2, TDiagramPen::Black};
     const TDiagramLine rowAxis{Px(0.1 * W), H, Px(0.1 * W), Px(0.02 * H), 1, TDiagramPen::Black};
     plan.LINES = {tempAxis, rowAxis};
+    plan.NOTE = {Px(0.12 * W), Px(0.1 * H), Px(0.84 * W), Px(0.75 * H)};
 
     const auto airOn = ReadTemp(INPUTS.AIRON, DEZITRENN);
     const auto airOff = ReadTemp(INPUTS.AIROFF, DEZITRENN);
@@ -98,7 +99,7 @@ TDiagramPlan DIAGRAMPLAN(const TDiagramInputs &INPUTS, int W, int H, const std::
             plan.ROWLABELS.push_back(text);
         }
     }
-    plan.TEXTS.push_back({Px(0.11 * W), Px(0.01 * H), "Row"});
+    plan.TEXTS.push_back({Px(0.11 * W), Px(0.01 * H), INPUTS.ROWS});
 
     // The air runs from the first row to the last; the medium enters at the
     // last row and leaves at the first.

@@ -15,6 +15,7 @@ namespace tw {
 struct TDiagramInputs {
     std::string AIRON, AIROFF, MEDON, MEDOFF;
     std::string RR;
+    std::string ROWS = "Row";  // the row axis's caption in the current language
 };
 
 enum class TDiagramPen { Black, Red, Blue };
@@ -37,9 +38,16 @@ struct TTextSize {
     int W = 0, H = 0;
 };
 
+struct TDiagramBox {
+    int X = 0, Y = 0, W = 0, H = 0;
+    bool operator==(const TDiagramBox &) const = default;
+};
+
 struct TDiagramPlan {
-    // False when an input is unusable: only the two axes are drawn.
+    // False when an input is unusable: only the two axes are drawn, and a
+    // line in NOTE says that there are no results to draw.
     bool VALID = false;
+    TDiagramBox NOTE;  // the field above the temperature axis, right of the row axis
     double LO = 0.0, HI = 0.0;  // temperature range of the axis, degC
     // In drawing order: axes, temperature grid, row grid, air, medium.
     std::vector<TDiagramLine> LINES;

@@ -11,6 +11,7 @@
 
 #include "engine/numtext.h"
 #include "engine/sections.h"
+#include "drawing/text_clearance.h"
 
 namespace tw {
 
@@ -29,22 +30,6 @@ int Tr(double v)
 
 // Row sections are 1..3 whatever a file or a default left in the record.
 int Sections(int32_t NUMSPLITROW) { return std::clamp<int32_t>(NUMSPLITROW, 1, 3); }
-
-// Where a text may move when it would cover another text: each direction
-// in turn, up to a bound. Fixed texts stay.
-enum class TDir { None, Left, Right, Up, Down };
-struct TNudge {
-    TDir First = TDir::None, Second = TDir::None, Third = TDir::None;
-};
-constexpr TNudge kFixed{};
-// Medium texts move away from their coil, then down or up; the medium
-// outlet texts and the lower feed text first down; the upper feed text up.
-constexpr TNudge kAwayRight{TDir::Right, TDir::Down, TDir::Up};
-constexpr TNudge kAwayLeft{TDir::Left, TDir::Down, TDir::Up};
-constexpr TNudge kDownRight{TDir::Down, TDir::Right, TDir::Up};
-constexpr TNudge kDownLeft{TDir::Down, TDir::Left, TDir::Up};
-constexpr TNudge kUpLeft{TDir::Up, TDir::Left, TDir::Down};
-constexpr TNudge kDownUp{TDir::Down, TDir::Up};
 
 // The primitives of one paint, in order.
 class TOpWriter {
@@ -67,10 +52,16 @@ public:
     {
         Shape(TDrawOp::Kind::Polygon, pen, brush, std::move(points));
     }
-    void Text(int x, int y, const std::string &text, TColor colour, TDrawBrush background,
-              TNudge nudge = kFixed)
+    // Starts a block of text lines that give way together, as TEXT does.
+    void Block(TSchematicText text)
     {
-        nudges_.push_back({ops_.size(), nudge});
+        texts_.Begin(SchematicTextYield(text));
+        blockOps_.emplace_back();
+    }
+    // A text line of the current block.
+    void Text(int x, int y, const std::string &text, TColor colour, TDrawBrush background)
+    {
+        blockOps_.back().push_back(ops_.size());
         TDrawOp op;
         op.kind = TDrawOp::Kind::Text;
         op.Brush = background;
@@ -79,55 +70,30 @@ public:
         op.TextColour = colour;
         op.TextWidth = Width(text);
         op.TextHeight = tm_.Height;
+        texts_.Add({x, y, x + op.TextWidth, y + op.TextHeight});
         ops_.push_back(std::move(op));
+    }
+    // A rectangle under the text that follows: no wall for the texts.
+    void Ground(TDrawPen pen, TDrawBrush brush, int x1, int y1, int x2, int y2)
+    {
+        grounds_.push_back(ops_.size());
+        Rect(pen, brush, x1, y1, x2, y2);
     }
     int Width(const std::string &text) const { return tm_.Width ? tm_.Width(text) : 0; }
     int Height() const { return tm_.Height; }
 
-    // The text cell of op I.
-    TClickRect Cell(std::size_t i) const
-    {
-        const TDrawOp &op = ops_[i];
-        return {op.Points[0].X, op.Points[0].X + op.TextWidth, op.Points[0].Y, op.Points[0].Y + op.TextHeight};
-    }
-
-    // Moves every movable text that covers another text to the nearest free
-    // place in its directions inside the W x H drawing. Fixed texts count
-    // first; movable ones in painting order, each against all placed before.
+    // Moves every text block whose place is taken to the nearest free place
+    // in its directions inside the W x H drawing; a ground moves with its text.
     void SeparateTexts(int W, int H)
     {
-        std::vector<TClickRect> placed;
-        auto hits = [&](const TClickRect &r) {
-            for (const TClickRect &p : placed)
-                if (r.X1 < p.X2 && p.X1 < r.X2 && r.Y1 < p.Y2 && p.Y1 < r.Y2)
-                    return true;
-            return false;
-        };
-        auto inside = [&](const TClickRect &r) { return r.X1 >= 0 && r.Y1 >= 0 && r.X2 <= W && r.Y2 <= H; };
-        for (const auto &[i, nudge] : nudges_)
-            if (nudge.First == TDir::None && ops_[i].TextWidth > 0)
-                placed.push_back(Cell(i));
-        const int reach = 8 * std::max(tm_.Height, 1);  // how far a text may wander
-        for (const auto &[i, nudge] : nudges_) {
-            if (nudge.First == TDir::None || ops_[i].TextWidth <= 0)
-                continue;
-            const TClickRect at = Cell(i);
-            TClickRect best = at;
-            bool found = !hits(at);
-            for (const TDir d : {nudge.First, nudge.Second, nudge.Third}) {
-                for (int step = 1; !found && d != TDir::None && step <= reach; ++step) {
-                    const int dx = d == TDir::Right ? step : d == TDir::Left ? -step : 0;
-                    const int dy = d == TDir::Down ? step : d == TDir::Up ? -step : 0;
-                    const TClickRect r{at.X1 + dx, at.X2 + dx, at.Y1 + dy, at.Y2 + dy};
-                    if (inside(r) && !hits(r)) {
-                        best = r;
-                        found = true;
-                    }
-                }
+        const TTextField field{{0, 0, W, H}, Walls(), {}, Width("I")};
+        const std::vector<TTextOffset> offsets = texts_.Resolve(field, 8 * std::max(tm_.Height, 1));
+        for (std::size_t b = 0; b < offsets.size(); ++b)
+            for (const std::size_t i : blockOps_[b]) {
+                Move(i, offsets[b]);
+                if (std::find(grounds_.begin(), grounds_.end(), i - 1) != grounds_.end())
+                    Move(i - 1, offsets[b]);
             }
-            ops_[i].Points[0] = {best.X1, best.Y1};
-            placed.push_back(best);
-        }
     }
 
 private:
@@ -141,9 +107,49 @@ private:
         ops_.push_back(std::move(op));
     }
 
+    TTextBox Cell(std::size_t i) const
+    {
+        const TDrawOp &op = ops_[i];
+        return {op.Points[0].X, op.Points[0].Y, op.Points[0].X + op.TextWidth, op.Points[0].Y + op.TextHeight};
+    }
+    void Move(std::size_t i, TTextOffset d)
+    {
+        for (TDrawPoint &p : ops_[i].Points)
+            p = {p.X + d.DX, p.Y + d.DY};
+    }
+
+    // Everything drawn but the texts and their grounds: shapes cover their
+    // box, lines wider than a hairline (pipes, headers, connections, feed
+    // stubs, the pump) their pixels.
+    std::vector<TTextBox> Walls() const
+    {
+        std::vector<TTextBox> walls;
+        for (std::size_t i = 0; i < ops_.size(); ++i) {
+            const TDrawOp &op = ops_[i];
+            if (op.kind == TDrawOp::Kind::Text || std::find(grounds_.begin(), grounds_.end(), i) != grounds_.end())
+                continue;
+            if (op.kind == TDrawOp::Kind::Polyline) {
+                if (op.Pen.Width > 1)
+                    for (std::size_t k = 1; k < op.Points.size(); ++k)
+                        walls.push_back(LineBox(op.Points[k - 1].X, op.Points[k - 1].Y, op.Points[k].X,
+                                                op.Points[k].Y, op.Pen.Width));
+                continue;
+            }
+            TTextBox box{op.Points[0].X, op.Points[0].Y, op.Points[0].X, op.Points[0].Y};
+            for (const TDrawPoint &p : op.Points)
+                box = {std::min(box.L, p.X), std::min(box.T, p.Y), std::max(box.R, p.X), std::max(box.B, p.Y)};
+            if (op.kind == TDrawOp::Kind::Polygon)
+                box = {box.L, box.T, box.R + 1, box.B + 1};
+            walls.push_back(box);
+        }
+        return walls;
+    }
+
     std::vector<TDrawOp> &ops_;
     const TTextMetrics &tm_;
-    std::vector<std::pair<std::size_t, TNudge>> nudges_;
+    TTextBlocks texts_;
+    std::vector<std::vector<std::size_t>> blockOps_;  // the text ops of each block
+    std::vector<std::size_t> grounds_;
 };
 
 // The smallest rectangle holding A and B.
@@ -258,6 +264,7 @@ TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t,
         s.C.Text(x, y, text, kBlack, kWhiteGround);
         block = Union(block, {x, x + std::max(w, 1) - 1, y, y + h - 1});
     };
+    s.C.Block(supply ? TSchematicText::SupplyCoil : TSchematicText::ExhaustCoil);
     const std::string name = SETREADABLEFORHUMAN(master.COILNAME, s.In.VyrCALL);
     if (!TRIMTEXT(name).empty())
         put(anchor.Y - Tr(3.1 * h), name);
@@ -426,10 +433,11 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
             const TEingabeDaten &m4 = s.M.SEPZLEGARR[N];
             highlight = !(m4.SADDPWR > 0) && m4.STRGTTEMP + 0.3 <= m4.*SECTIONS[Sections(m4.NUMSPLITROW) - 1].AIRTOFF;
         }
+        c.Block(TSchematicText::SupplyOutlet);
         if (highlight) {
             const TDrawBrush ground = s.Brush(TSchematicPart::OutletHighlight);
-            c.Rect(s.Pen(TSchematicPart::OutletHighlight), ground, outletAnchor.X, outletAnchor.Y,
-                   outletAnchor.X + w, outletAnchor.Y + T);
+            c.Ground(s.Pen(TSchematicPart::OutletHighlight), ground, outletAnchor.X, outletAnchor.Y,
+                     outletAnchor.X + w, outletAnchor.Y + T);
             c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, kBlack, ground);
         } else {
             c.Text(outletAnchor.X, outletAnchor.Y, t.OutletAir, kBlack, kWhiteGround);
@@ -450,18 +458,23 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
         c.Line(stub, {{xc, yf - S}, {xc, yf - 3 * S}});
         c.Line(stub, {{xc, yf + S}, {xc, yf + 3 * S}});
         textBrush = kClear;
-        if (!on.empty())
-            c.Text(xc - c.Width(on + " "), yf - lift, on, kBlack, textBrush, kUpLeft);
-        if (!off.empty())
-            c.Text(xc - c.Width(off + " "), yf + lift - T, off, kBlack, textBrush, kDownLeft);
+        if (!on.empty()) {
+            c.Block(TSchematicText::FeedOn);
+            c.Text(xc - c.Width(on + " "), yf - lift, on, kBlack, textBrush);
+        }
+        if (!off.empty()) {
+            c.Block(TSchematicText::FeedOff);
+            c.Text(xc - c.Width(off + " "), yf + lift - T, off, kBlack, textBrush);
+        }
     } else {
         c.Line(flowPen, {{gapLeft, yf}, {gapRight, yf}});
     }
 
     double flow = 0.0;
     if (!t.MedIn.empty()) {
-        c.Text(tx, medTop, t.MedIn, s.Colour(TSchematicPart::UpperPipe), textBrush, kAwayRight);
-        c.Text(tx, medTop + T, t.Flow, kBlack, textBrush, kAwayRight);
+        c.Block(TSchematicText::SupplyMedium);
+        c.Text(tx, medTop, t.MedIn, s.Colour(TSchematicPart::UpperPipe), textBrush);
+        c.Text(tx, medTop + T, t.Flow, kBlack, textBrush);
         flow = t.QMEDIUM;
     }
 
@@ -469,9 +482,11 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     const int SK = z.SAMMELLEITUNGK;
     c.Line(s.Pen(TSchematicPart::LowerPipe),
            {upper, {SK, upper.Y}, {SK, Tr(H / 2.0 + 40)}, {Tr(W / 2.0 - 20), Tr(H / 2.0 + 40)}});
-    if (!t.MedOut.empty())
+    if (!t.MedOut.empty()) {
+        c.Block(TSchematicText::SupplyMediumOut);
         c.Text(Tr(upper.X + 0.2 * T), Tr(upper.Y - 1.2 * T), t.MedOut, s.Colour(TSchematicPart::WindowSupplyReturnText),
-               textBrush, kDownRight);
+               textBrush);
+    }
     return flow;
 }
 
@@ -515,6 +530,7 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
         const int w = c.Width(t.OutletAir);
         if (w > B + c.Width("I"))
             outletAnchor.Y = std::max(outletAnchor.Y, Tr(Y0 + Hs - 1.5 * S + 2.2 * T));
+        c.Block(TSchematicText::ExhaustOutlet);
         c.Text(outletAnchor.X + B - w, outletAnchor.Y, t.OutletAir, kBlack, kWhiteGround);
         area.Rect = Union(area.Rect, {outletAnchor.X + B - w, outletAnchor.X + B - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
     }
@@ -529,9 +545,10 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
                                               {lineEnd, Tr(H / 2.0 + 40)}});
     const int wI = c.Width("I");
     if (!t.MedIn.empty()) {
-        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.Colour(TSchematicPart::LowerPipe), kWhiteGround,
-               kAwayLeft);
-        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, kBlack, kWhiteGround, kAwayLeft);
+        c.Block(TSchematicText::ExhaustMedium);
+        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.Colour(TSchematicPart::LowerPipe),
+               kWhiteGround);
+        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, kBlack, kWhiteGround);
     }
 
     // The back sections' visible parts.
@@ -599,9 +616,11 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
             flowLine();
     }
 
-    if (!t.MedOut.empty())
+    if (!t.MedOut.empty()) {
+        c.Block(TSchematicText::ExhaustMediumOut);
         c.Text(back.X - c.Width(t.MedOut) - wI, Tr(yfl - 1.2 * T), t.MedOut, s.Colour(TSchematicPart::UpperPipe),
-               kWhiteGround, kDownLeft);
+               kWhiteGround);
+    }
 }
 
 int Count(int32_t n) { return std::clamp<int32_t>(n, 0, MAXCOILS); }
@@ -728,6 +747,73 @@ TSchematicSizes SideSizes(int W, int H, const std::vector<TStack> &K, int T, boo
     return z;
 }
 
+// The widest medium text (temperatures and flow) of a side's coils, and
+// the flow of the coils that show theirs.
+struct TMediumTexts {
+    int Widest = 0;
+    double Flow = 0.0;
+};
+TMediumTexts MediumTexts(const TModel &M, const TSchematicInput &in, int count, bool supply, const TTextMetrics &tm)
+{
+    const TCoilList &master = supply ? M.ZLEGARR : M.ALEGARR;
+    const TCoilList &mode = supply ? SchematicSupplyList(M, in.DRWMODE) : SchematicExhaustList(M, in.DRWMODE);
+    const TCoilList &frost = supply ? M.EFGZLEGARR : M.EFGALEGARR;
+    TMediumTexts out;
+    for (int n = 1; n <= count; ++n) {
+        const TCoilTexts t = CoilTexts(master[n], mode[n], frost[n], in);
+        if (t.MedIn.empty())
+            continue;
+        out.Flow += t.QMEDIUM;
+        for (const std::string *text : {&t.MedIn, &t.MedOut, &t.Flow})
+            if (tm.Width)
+                out.Widest = std::max(out.Widest, tm.Width(*text));
+    }
+    return out;
+}
+
+// The supply total written between the circles.
+std::string TotalFlowText(double flow, const std::string &DEZITRENN)
+{
+    return ONEDECIMALTEXT(flow * 1000.0, DEZITRENN) + " l/h";
+}
+
+// Moves a side's two header runs towards the circles where the medium texts
+// beside its coils (WIDEST wide, one letter "I" off the coil on the exhaust
+// side) need the room between a coil and the outer run; the runs keep their
+// proportions and stay off the circles and the supply total (MIDDLETEXT
+// wide) between them.
+void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack> &K, int widest, int middleText,
+                            int T, int wI, bool supply)
+{
+    int deepest = 0;
+    for (const TStack &k : K)
+        deepest = std::max(deepest, k.K);
+    const double middle = W / 2.0;
+    const double centre = supply ? 0.5 * z.MAXBREIT : 0.5 * z.MAXBREIT + 0.5 * W;
+    const int left = Tr(centre - 0.5 * z.WTBREIT);
+    // The outer run's distance from the middle, at most and at least.
+    double outer = 0;
+    if (supply)
+        outer = middle - (left + z.WTBREIT + deepest * z.WTSTEP + Tr(0.2 * T) + widest + 2);
+    else
+        outer = left - deepest * z.WTSTEP - wI - widest - 2 - middle;
+    // The inner run keeps clear of the circles and the total, the outer one
+    // a pen's breadth and more beyond it.
+    const double innerLeast = std::max(0.5 * kTank, 0.5 * middleText) + 2;
+    const double now = supply ? middle - z.SAMMELLEITUNGW : z.SAMMELLEITUNGK - middle;
+    const double run = std::max(outer, innerLeast + 6);
+    if (run >= now)
+        return;
+    const double inner = std::max(innerLeast, run * 2.0 / 3.0);
+    if (supply) {
+        z.SAMMELLEITUNGW = Tr(middle - run);
+        z.SAMMELLEITUNGK = Tr(middle - inner);
+    } else {
+        z.SAMMELLEITUNGK = Tr(middle + run);
+        z.SAMMELLEITUNGW = Tr(middle + inner);
+    }
+}
+
 // Cuts the click areas of one side back so that no two share a pixel: each
 // ends where the gap to the next coil's area begins, never inside a drawn
 // section, and none reaches into the other half.
@@ -795,17 +881,23 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
             bodies.push_back(a.Body);
         }
     };
+    const int wI = c.Width("I");
+    const TMediumTexts zlTexts = MediumTexts(M, in, zl, true, METRICS);
+    const TMediumTexts alTexts = MediumTexts(M, in, al, false, METRICS);
+    const int totalWidth = zlTexts.Flow > 0 ? c.Width(TotalFlowText(zlTexts.Flow, IN.DEZITRENN)) : 0;
     if (zl > 0) {
         TSide s{M, in, c, SideSizes(in.W, in.H, zlDepth, T, true, IN.TopReserve, needed), view,
                 M.ZLEGARR, SchematicSupplyList(M, IN.DRWMODE), M.EFGZLEGARR};
+        MakeRoomForMediumTexts(s.Z, in.W, zlDepth, zlTexts.Widest, totalWidth, T, wI, true);
         out.SupplySizes = s.Z;
         std::vector<TCoilArea> areas(zl);
         double total = 0.0;
         for (int n = 1; n <= zl; ++n)
             total += SupplyCoil(s, n, areas[n - 1]);
         if (total > 0) {
-            const std::string text = ONEDECIMALTEXT(total * 1000.0, IN.DEZITRENN) + " l/h";
-            c.Text(Tr(W / 2 - c.Width(text) / 2.0), Tr(H / 2 + T / 2.0), text, kBlack, kWhiteGround, kDownUp);
+            const std::string text = TotalFlowText(total, IN.DEZITRENN);
+            c.Block(TSchematicText::Total);
+            c.Text(Tr(W / 2 - c.Width(text) / 2.0), Tr(H / 2 + T / 2.0), text, kBlack, kWhiteGround);
         }
         SeparateAreas(areas, in.W, true);
         collect(areas, out.SupplyRects, out.SupplyBodies);
@@ -813,6 +905,7 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
     if (al > 0) {
         TSide s{M, in, c, SideSizes(in.W, in.H, alDepth, T, false, IN.TopReserve, needed), view,
                 M.ALEGARR, SchematicExhaustList(M, IN.DRWMODE), M.EFGALEGARR};
+        MakeRoomForMediumTexts(s.Z, in.W, alDepth, alTexts.Widest, totalWidth, T, wI, false);
         out.ExhaustSizes = s.Z;
         std::vector<TCoilArea> areas(al);
         for (int n = 1; n <= al; ++n)
