@@ -372,7 +372,7 @@ TEST(CoilForm, OkRefusesWhatTheCalculationWouldRefuse)
         {{{"Edit10", "0"}}, "", ""},
         {{{"Edit11", "-100"}}, "Edit11", "quantity: allowed are 0 l/h or more."},
         {{{"Edit11", "0"}}, "", ""},
-        {{{"Edit9", "-5"}}, "Edit9", "max.press.drop: allowed are 0 kPa or more."},
+        {{{"Edit9", "-5"}}, "Edit9", "max. press. drop: allowed are 0 kPa or more."},
         {{{"Edit9", "0"}}, "", ""},
         {{{"Edit7", "0"}}, "Edit7", FLang().text(LangKey::WinterTempMiss)},
         {{{"NuRRtot", "0"}}, "NuRRtot", FLang().text(LangKey::MsgReihenFehlen)},

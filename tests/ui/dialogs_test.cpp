@@ -331,7 +331,7 @@ void DialogsTest::converterRefusesBadTexts()
         QTest::keyClick(c.Edit3, Qt::Key_Tab);
         QTRY_VERIFY(c.Edit3->hasFocus());
         QCOMPARE(c.Edit3->palette().color(QPalette::Base), QColor(255, 0, 0));
-        QCOMPARE(c.Edit3->toolTip(), QString("rel.humidity: this is not a number."));
+        QCOMPARE(c.Edit3->toolTip(), QString("rel. humidity: this is not a number."));
         QVERIFY(c.LbReason->isVisible());
         QCOMPARE(c.LbReason->text(), c.Edit3->toolTip());
         // Moving to a second failing field does not start a focus tug of
@@ -362,8 +362,8 @@ void DialogsTest::converterRefusesBadTexts()
             {c.Edit1, "1e300", "mass: allowed are 2 to 1199669 kg/h."},
             {c.Edit2, "-273.15", "temperature: allowed are -60 to 80 \u00B0C."},
             {c.Edit2, "-300", "temperature: allowed are -60 to 80 \u00B0C."},
-            {c.Edit3, "150", "rel.humidity: allowed are 0 to 100 %."},
-            {c.Edit4, "6000", "sea level: allowed are -500 to 5000 m."},
+            {c.Edit3, "150", "rel. humidity: allowed are 0 to 100 %."},
+            {c.Edit4, "6000", "altitude: allowed are -500 to 5000 m."},
         };
         for (const auto &[edit, text, reason] : bad) {
             const QString before = edit->text();
