@@ -106,15 +106,6 @@ void FEEDCONSTRUCTION(TModel &M, TEingabeDaten &CASEREC, const TEingabeDaten &CO
 // and finite.
 void FEEDKVALUES(TEingabeDaten &E);
 
-// How far the kept results of a case leave the loop's energy balance open,
-// in K of the supply side's medium: the heat the medium takes from the air of
-// every coil (a section warming its air counts negative) plus the feed
-// (FEED +1: CADDPWR of the supply coils, -1: minus CSADDPWR, 0: none), over
-// the supply coils' heat-capacity flow, less what the balance admits (the
-// tolerance at both ends of the loop, the feed cases twice it at the low end).
-// Positive: open by that much.
-double LOOPGAPBEYONDTOLERANCE(TModel &M, const TCoilList &ZL, const TCoilList &AL, int FEED);
-
 // The case's lists lose every result: a case keeps results only when they
 // balance.
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL);
