@@ -210,6 +210,9 @@
     X(SizeMaxDepth) \
     X(SizeNoGain) \
     X(DryTempAboveAir) \
+    X(ZlOnlyNoTarget) \
+    X(ZlOnlyNoResult) \
+    X(CaseNoResults) \
 
 
 namespace tw {
