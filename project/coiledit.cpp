@@ -496,11 +496,13 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
         const double price = SectionOf(c.W, s).PREIS;
         if (price > 0.0)
             f.Ctl(Sec("Prx", s)).text = TRIMTEXT(PLAINNUMBERTEXT(std::trunc(price + 0.5), dz)) + " \xE2\x82\xAC";
+        // A case's block only where that case calculated the coil: a case
+        // that ended without results shows none.
         const bool shown[4] = {
             s == 1 ? !c.W.TAUSCHER1.empty() : !Designation(c.W, s).empty(),
-            s == 1 ? !TRIMTEXT(c.EPW.TAUSCHER1).empty() : c.W.USEADDPWR == 1,
-            c.W.SAIRTON != 0.0,
-            s == 1 ? !TRIMTEXT(c.SEP.TAUSCHER1).empty() : c.W.SUSEADDPWR != 0,
+            !TRIMTEXT(c.EPW.TAUSCHER1).empty() && (s == 1 || c.W.USEADDPWR == 1),
+            !TRIMTEXT(c.S.TAUSCHER1).empty() && c.W.SAIRTON != 0.0,
+            !TRIMTEXT(c.SEP.TAUSCHER1).empty() && (s == 1 || c.W.SUSEADDPWR != 0),
         };
         for (int t = 0; t < 4; ++t) {
             if (!shown[t])

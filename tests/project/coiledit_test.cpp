@@ -247,6 +247,25 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
     }
 }
 
+// A summer case that ended without results shows no summer values (it used
+// to show its empty record as "0 °C / 0 %" whenever the coil had summer air).
+TEST(CoilEdit, ACaseWithoutResultsShowsNoValues)
+{
+    TCoilFixture x(".");
+    TModel &m = *x.m;
+    m.NUMCOILSZL = m.NUMCOILSAL = 1;
+    m.ZLEGARR[1] = CalculatedCoil();
+    m.SZLEGARR[1] = CalculatedCoil();
+    m.SZLEGARR[1].TAUSCHER1.clear();
+    std::map<std::string, std::string> shown;
+    x.Edit(ExistingCall(m), [&](TCoilForm &f) {
+        for (const auto &[name, ctl] : f.Controls())
+            shown[name] = ctl.text;
+    });
+    EXPECT_EQ(shown["Coil1"], "P3012 AC 20T 8R");
+    EXPECT_EQ(shown["SCoil1"] + shown["SAir_in1"] + shown["SPower1"], "");
+}
+
 TEST(CoilEdit, PricesAndFrameCodes)
 {
     struct TCase {
