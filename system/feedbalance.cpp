@@ -151,6 +151,32 @@ void FEEDKVALUES(TEingabeDaten &E)
     }
 }
 
+std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCoilList &AL, double FEED,
+                          TShare SHARE, LangKey KEY, bool OWNSUPPLY)
+{
+    if (COILS.AIRSIDE) {
+        if (const TLoopPowers powers = LOOPPOWERS(ZL, M.NUMCOILSZL, AL, M.NUMCOILSAL, FEED); !powers.CLOSED()) {
+            DROPCASERESULTS(M, ZL, AL);
+            return MISSEDBALANCE(M, KEY, OPENKELVIN(M, ZL, M.NUMCOILSZL, powers));
+        }
+        if (SHARE == TShare::SupplyWarms)
+            RECONCILELOOP(M, ZL, M.NUMCOILSZL, AL, M.NUMCOILSAL, FEED);
+        else if (SHARE == TShare::SupplyCools)
+            RECONCILELOOP(M, AL, M.NUMCOILSAL, ZL, M.NUMCOILSZL, FEED);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const TEingabeDaten construction = OWNSUPPLY ? ZL[n] : M.ZLEGARR[n];
+        FEEDCONSTRUCTION(M, ZL[n], construction, M.GEODATENZL);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDCONSTRUCTION(M, AL[n], M.ALEGARR[n], M.GEODATENAL);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        FEEDKVALUES(ZL[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDKVALUES(AL[n]);
+    return {};
+}
+
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL)
 {
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)

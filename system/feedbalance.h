@@ -106,6 +106,20 @@ void FEEDCONSTRUCTION(TModel &M, TEingabeDaten &CASEREC, const TEingabeDaten &CO
 // and finite.
 void FEEDKVALUES(TEingabeDaten &E);
 
+// How a closing feed or drying case shares what its loop leaves open.
+enum class TShare { None, SupplyWarms, SupplyCools };
+
+// The end of a feed or drying case whose balance holds: its loop's powers,
+// FEED kW fed in (a cold feed negative), must agree (LOOPPOWERS; checked on
+// the real coils, whose air carries the heat), else ZL and AL lose every
+// result and the text of KEY with how far they stay open comes back
+// (MISSEDBALANCE). Agreeing powers are shared out as SHARE says
+// (RECONCILELOOP), then every record gets its construction results (from the
+// master records; a supply record from its own with OWNSUPPLY) and k-values.
+// Empty when the case keeps its results.
+std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCoilList &AL, double FEED,
+                          TShare SHARE, LangKey KEY, bool OWNSUPPLY = false);
+
 // The case's lists lose every result: a case keeps results only when they
 // balance.
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL);

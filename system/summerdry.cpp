@@ -357,23 +357,13 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last))
             return noBalance();
     }
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const TEingabeDaten own = M.ZLARR[n];
-        FEEDCONSTRUCTION(M, M.ZLARR[n], own, M.GEODATENZL);
-    }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDCONSTRUCTION(M, M.ALARR[n], M.ALEGARR[n], M.GEODATENAL);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDKVALUES(M.ZLARR[n]);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDKVALUES(M.ALARR[n]);
+    // The supply coils take and give heat (pre-cooler and reheater): the
+    // powers are not shared out.
+    const std::string open =
+        CLOSEFEEDCASE(M, COILS, M.ZLARR, M.ALARR, 0.0, TShare::None, LangKey::UngenauSommer, true);
     HIDEPROGRESS(M);
-    // Kept results must close the loop's powers.
-    if (const TLoopPowers powers = LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL);
-        !powers.CLOSED() && COILS.AIRSIDE) {
-        DROPCASERESULTS(M, M.ZLARR, M.ALARR);
-        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauSommer, OPENKELVIN(M, M.ZLARR, M.NUMCOILSZL, powers));
-    }
+    if (!open.empty())
+        return "WARNING" + open;
     // A drying temperature the coil's summer air cannot be cooled to: the
     // coil was calculated whole, and the user is told.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {

@@ -410,26 +410,12 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
         HIDEPROGRESS(M);
         return run.RESULT;
     }
-    // Kept results must close the loop's powers, the cold feed included;
-    // then both sides share what is left open.
-    const double feed = FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true);
-    if (const TLoopPowers powers = LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL, feed);
-        !powers.CLOSED() && COILS.AIRSIDE) {
-        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
-        HIDEPROGRESS(M);
-        return MISSEDBALANCE(M, LangKey::UngenauSommerEP, OPENKELVIN(M, M.SEPZLEGARR, M.NUMCOILSZL, powers));
-    }
-    if (COILS.AIRSIDE)
-        RECONCILELOOP(M, M.SEPALEGARR, M.NUMCOILSAL, M.SEPZLEGARR, M.NUMCOILSZL, feed);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDCONSTRUCTION(M, M.SEPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDCONSTRUCTION(M, M.SEPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDKVALUES(M.SEPZLEGARR[n]);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDKVALUES(M.SEPALEGARR[n]);
+    const std::string open = CLOSEFEEDCASE(M, COILS, M.SEPZLEGARR, M.SEPALEGARR,
+                                           FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true), TShare::SupplyCools,
+                                           LangKey::UngenauSommerEP);
     HIDEPROGRESS(M);
+    if (!open.empty())
+        return open;
     return run.RESULT;
 }
 

@@ -416,26 +416,12 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         return run.RESULT;
     }
-    // Kept results must close the loop's powers, the feed included; then
-    // both sides share what is left open.
-    const double feed = FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false);
-    if (const TLoopPowers powers = LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL, feed);
-        !powers.CLOSED() && COILS.AIRSIDE) {
-        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
-        HIDEPROGRESS(M);
-        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauWinterEP, OPENKELVIN(M, M.EPZLEGARR, M.NUMCOILSZL, powers));
-    }
-    if (COILS.AIRSIDE)
-        RECONCILELOOP(M, M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL, feed);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDCONSTRUCTION(M, M.EPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDCONSTRUCTION(M, M.EPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDKVALUES(M.EPZLEGARR[n]);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDKVALUES(M.EPALEGARR[n]);
+    const std::string open = CLOSEFEEDCASE(M, COILS, M.EPZLEGARR, M.EPALEGARR,
+                                           FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false), TShare::SupplyWarms,
+                                           LangKey::UngenauWinterEP);
     HIDEPROGRESS(M);
+    if (!open.empty())
+        return "WARNING" + open;
     return run.RESULT;
 }
 
