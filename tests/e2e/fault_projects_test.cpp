@@ -75,10 +75,14 @@ TEST(FaultProjects, CasesBalanceOrSayWhy)
 }
 
 // The rating labels agree within 0.2 point at slider positions 1, 3 and 6:
-// the points close their powers, not only their temperatures.
+// the points close their powers, not only their temperatures. (The rating
+// points of failed-rating-saved find no balance at any position.)
 TEST(FaultProjects, RatingLabelsDoNotMoveWithTheSlider)
 {
-    for (const char *file : {"rating-label-moves.KVS", "drying-powers-open.KVS"}) {
+    for (const char *file : {"rating-label-moves.KVS", "drying-powers-open.KVS", "failed-winter-stale.KVS",
+                             "coldfeed-impossible-kept.KVS", "coldfeed-silent.KVS", "drying-open-balance.KVS",
+                             "heatfeed-open-balance.KVS", "slow-winter-unequal-air.KVS",
+                             "stuck-winter-few-circuits.KVS"}) {
         SCOPED_TRACE(file);
         std::vector<double> en308, erp;
         for (const int32_t slider : {1, 3, 6}) {
