@@ -68,7 +68,7 @@ int main(int argc, char **argv)
         const long first = std::atol(argv[i + 1]), count = std::atol(argv[i + 2]);
         // Case names after the seeds keep only those cases of each project.
         std::vector<std::string> only(argv + i + 3, argv + argc);
-        std::map<std::string, int> byKind, probed, failedCases;
+        std::map<std::string, int> byKind, probed, failedCases, kept;
         int failedProjects = 0;
         double slowest = 0.0;
         for (long s = first; s < first + count; ++s) {
@@ -82,6 +82,7 @@ int main(int argc, char **argv)
                 slowest = std::max(slowest, p.Seconds);
                 ++probed[p.Case];
                 failedCases[p.Case] += FailureKinds(p).empty() ? 0 : 1;
+                kept[p.Case] += p.Calculated ? 1 : 0;
                 for (const std::string &k : FailureKinds(p)) {
                     ++byKind[k];
                     failed = true;
@@ -94,7 +95,7 @@ int main(int argc, char **argv)
         for (const auto &[k, n] : byKind)
             std::printf("  %-14s %d cases\n", k.c_str(), n);
         for (const auto &[c, n] : probed)
-            std::printf("  case %-20s %d of %d failed\n", c.c_str(), failedCases[c], n);
+            std::printf("  case %-20s %d of %d failed, %d kept results\n", c.c_str(), failedCases[c], n, kept[c]);
         return failedProjects == 0 ? 0 : 1;
     }
     if (i + 1 < argc && std::string(argv[i]) == "--labels") {
