@@ -148,7 +148,12 @@ AIRPDATA COOLEROUTLETWALK(const TModel &m, double AIRTON, double AIRFON, double 
             }
             AIRPDATA r;
             r.AIRTEMP = T;
-            r.AIRHUMID = std::trunc(RELFEUCHTE(p, GETSATTDRUCK(T), X) * 1000.0) / 1000.0;
+            // The coarse walk reports the humidity cut to 0.001 %; the fine
+            // one the humidity of its state, whose water content a small
+            // section's power would otherwise miss by percents.
+            r.AIRHUMID = RELFEUCHTE(p, GETSATTDRUCK(T), X);
+            if (!INSTEP)
+                r.AIRHUMID = std::trunc(r.AIRHUMID * 1000.0) / 1000.0;
             return r;
         }
         LASTTEMP = TRGTTEMP;

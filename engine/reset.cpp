@@ -83,6 +83,15 @@ void CLEARRESULTFIELDS(TEingabeDaten &E)
     E.FLACHE1 = E.FLACHE2 = E.FLACHE3 = 0.0;
 }
 
+void CLEARRESULTSKEEPINGERROR(TEingabeDaten &E)
+{
+    const int32_t code = E.FEHLER;
+    const std::string text = E.FEHLERTEXT;
+    CLEARRESULTFIELDS(E);
+    E.FEHLER = code;
+    E.FEHLERTEXT = text;
+}
+
 void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP,
                 bool RESULTSONLY, bool DELEFF)
 {

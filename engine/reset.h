@@ -36,6 +36,10 @@ void CLEARDESIGNATIONS(TEingabeDaten &E);
 // The result fields of a results-only reset cleared in E (TOBFLAECH untouched).
 void CLEARRESULTFIELDS(TEingabeDaten &E);
 
+// The result fields cleared in E, its error code and text kept: a case that
+// keeps no results still shows which coil failed.
+void CLEARRESULTSKEEPINGERROR(TEingabeDaten &E);
+
 // Designations of a case: the case has results when entry 1 of its supply
 // list carries a designation of row section 1.
 bool CASECALCULATED(const TCoilList &supply, int32_t NUMCOILSZL);

@@ -148,11 +148,86 @@ void REMEMBERLOOP(TModel &M, double LO, double HI)
     M.LASTLOOPVALID = std::isfinite(M.LASTLOOPHIGH) && std::isfinite(M.LASTLOOPLOW);
 }
 
-bool SIDEPOWERSAGREE(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL)
+double TLoopPowers::OPEN() const
 {
-    const double zl = SIDEPOWER(ZL, NZL);
-    const double al = SIDEPOWER(AL, NAL);
-    return std::fabs(zl - al) <= POWERBALANCE * std::max(std::fabs(zl), std::fabs(al));
+    const double larger = std::max(std::fabs(IN), std::fabs(OUT));
+    return larger > 0.0 ? std::fabs(IN - OUT) / larger : 0.0;
+}
+
+namespace {
+
+// Row section S's air warms (its outlet above its inlet).
+bool SECTIONWARMS(const TEingabeDaten &E, int32_t S)
+{
+    switch (S) {
+    case 1: return E.AIRTOFF1 > E.AIRTON1;
+    case 2: return E.AIRTOFF2 > E.AIRTON2;
+    default: return E.AIRTOFF3 > E.AIRTON3;
+    }
+}
+
+double SECTIONPOWER(const TEingabeDaten &E, int32_t S) { return S == 1 ? E.PWR1 : S == 2 ? E.PWR2 : E.PWR3; }
+
+}  // namespace
+
+TLoopPowers LOOPPOWERS(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL, double FEED)
+{
+    std::vector<double> in, out;
+    const auto side = [&](const TCoilList &L, int32_t count) {
+        for (int32_t n = 1; n <= count; ++n) {
+            // A coil of one direction counts whole, as its power.
+            const TEingabeDaten &e = L[n];
+            double warms = 0.0, cools = 0.0;
+            bool split = false;
+            for (int32_t s = 1; s <= std::max<int32_t>(VALIDSECTIONS(e), 1); ++s) {
+                if (SECTIONWARMS(e, s))
+                    warms += SECTIONPOWER(e, s);
+                else
+                    cools += SECTIONPOWER(e, s);
+                split = split || (s > 1 && SECTIONWARMS(e, s) != SECTIONWARMS(e, 1));
+            }
+            if (!split) {
+                (SECTIONWARMS(e, 1) ? out : in).push_back(COILPOWER(e));
+                continue;
+            }
+            in.push_back(cools);
+            out.push_back(warms);
+        }
+    };
+    side(ZL, NZL);
+    side(AL, NAL);
+    (FEED > 0.0 ? in : out).push_back(std::fabs(FEED));
+    return {ORDERFREESUM(std::move(in)), ORDERFREESUM(std::move(out))};
+}
+
+double FEEDHEAT(const TCoilList &ZL, int32_t NZL, bool SUMMER)
+{
+    std::vector<double> feeds;
+    for (int32_t n = 1; n <= NZL; ++n) {
+        const TEingabeDaten &e = ZL[n];
+        if (!SUMMER && e.USEADDPWR != 0)
+            feeds.push_back(e.CADDPWR);
+        if (SUMMER && e.SUSEADDPWR != 0)
+            feeds.push_back(-e.CSADDPWR);
+    }
+    return FINITEOR0(ORDERFREESUM(std::move(feeds)));
+}
+
+double OPENKELVIN(TModel &M, const TCoilList &ZL, int32_t NZL, const TLoopPowers &P)
+{
+    double capacity = 0.0;
+    for (int32_t n = 1; n <= NZL; ++n) {
+        const TEingabeDaten &e = ZL[n];
+        TEingabeDaten at = e;
+        const int32_t last = VALIDSECTIONS(e) > 0 ? VALIDSECTIONS(e) : 1;
+        at.MEDON = SECTIONMEDON(at, last);
+        at.MEDOFF = e.MEDOFF1;
+        at.MEDON1 = at.MEDOFF1 = 0.0;
+        const TMEDIUMDATEN med = GETMEDIUMDATEN(M, at, false);
+        capacity += e.QMEDIUM / 3600.0 * med.RHOM * med.CPM;
+    }
+    const double open = std::fabs(P.IN - P.OUT) / capacity;
+    return std::isfinite(open) ? open : 0.0;
 }
 
 bool POWERSSETTLED(bool CLOSED, bool POWERS, int32_t &CYCLES)
@@ -245,78 +320,89 @@ int32_t VALIDSECTIONS(const TEingabeDaten &E)
     return (E.NUMSPLITROW >= 1 && E.NUMSPLITROW <= 3) ? E.NUMSPLITROW : 0;
 }
 
-void SETCOILINLETS(TCoilList &L, int32_t COUNT, double T)
-{
-    for (int32_t n = 1; n <= COUNT; ++n)
-        if (const int32_t last = VALIDSECTIONS(L[n]); last > 0)
-            SECTIONMEDON(L[n], last) = T;
-}
-
 double COILPOWER(const TEingabeDaten &E) { return E.PWR1 + E.PWR2 + E.PWR3; }
 
-void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA)
+void SHIFTHEATINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA)
 {
-    const double g = E.PWR1 != 0.0 ? (E.AIRTOFF1 - E.AIRTON1) / E.PWR1 * DELTA : 0.0;
-    E.PWR1 += DELTA;
-    if (!std::isfinite(g))
+    const double power = COILPOWER(E);
+    const double f = power != 0.0 ? DELTA / power : 0.0;
+    if (!std::isfinite(f) || f == 0.0 || VALIDSECTIONS(E) == 0) {
+        E.PWR1 += DELTA;
         return;
-    E.AIRTOFF1 += g;
-    if (E.NUMSPLITROW > 1) {
-        E.AIRTON2 += g;
-        E.AIRTOFF2 += g;
     }
-    if (E.NUMSPLITROW > 2) {
-        E.AIRTON3 += g;
-        E.AIRTOFF3 += g;
+    const double p = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
+    const double x = XLUFT(p, GETSATTDRUCK(E.AIRTON1), E.AIRFON1);
+    const auto humidity = [&](double t) { return RELFEUCHTE(p, GETSATTDRUCK(t), x); };
+    double inlet = E.AIRTON1;
+    for (int32_t s = 1; s <= VALIDSECTIONS(E); ++s) {
+        const double rise = SECTIONAIRTOFF(E, s) - SECTIONAIRTON(E, s);
+        SECTIONPWR(E, s) *= 1.0 + f;
+        if (s > 1) {
+            SECTIONAIRTON(E, s) = inlet;
+            SECTIONAIRFON(E, s) = humidity(inlet);
+        }
+        SECTIONAIRTOFF(E, s) = inlet + rise * (1.0 + f);
+        SECTIONAIRFOFF(E, s) = humidity(SECTIONAIRTOFF(E, s));
+        inlet = SECTIONAIRTOFF(E, s);
     }
 }
 
-void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
-                      double SIGN, int32_t /*ZLAL*/)
+void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA)
 {
-    if (E.PWR1 == 0.0) {
-        E.PWR1 += SIGN * PWRDIFF * RICHTUNG;
+    const double power = COILPOWER(E);
+    const double f = power != 0.0 ? DELTA / power : 0.0;
+    if (!std::isfinite(f) || f == 0.0 || VALIDSECTIONS(E) == 0) {
+        E.PWR1 += DELTA;
         return;
     }
-    const auto moveTo = [&](int32_t s, double fraction, double direction) {
-        const AIRPDATA v = HXTEMPKUHLERFINE(M, SECTIONAIRTON(E, s), SECTIONAIRFON(E, s),
-                                            SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s), fraction,
-                                            direction);
-        if (std::isfinite(v.AIRTEMP) && std::isfinite(v.AIRHUMID)) {
-            SECTIONAIRTOFF(E, s) = v.AIRTEMP;
-            SECTIONAIRFOFF(E, s) = v.AIRHUMID;
-        }
-    };
-    // Section 1 carries the power: its outlet moves by PWRDIFF / PWR1 of its
-    // enthalpy change.
-    moveTo(1, PWRDIFF / E.PWR1, RICHTUNG);
-    E.PWR1 += SIGN * PWRDIFF * RICHTUNG;
-    // The later sections keep their powers: each outlet follows its inlet by
-    // the same enthalpy. (Moving them by PWRDIFF / PWR1 of their own change
-    // instead pushes the air past its inlet when section 1 is the smaller.)
     const double p = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
     const double cp = GETLUFTDATEN(E.AIRTON1, M.FStartUp.Value.Edit6, true).CPL;
     const auto enthalpy = [&](double t, double phi) { return GETENTHALPIE(cp, t, XLUFT(p, GETSATTDRUCK(t), phi)); };
-    for (int32_t s = 2; s <= 3 && E.NUMSPLITROW >= s; ++s) {
+    double inT = E.AIRTON1, inF = E.AIRFON1;
+    for (int32_t s = 1; s <= VALIDSECTIONS(E); ++s) {
         const double before = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s));
-        SECTIONAIRTON(E, s) = SECTIONAIRTOFF(E, s - 1);
-        SECTIONAIRFON(E, s) = SECTIONAIRFOFF(E, s - 1);
-        const double now = enthalpy(SECTIONAIRTON(E, s), SECTIONAIRFON(E, s));
-        const double moved = now - before;
-        const double span = std::fabs(now - enthalpy(SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s)));
-        if (moved != 0.0 && span > 0.0)
-            moveTo(s, std::fabs(moved) / span, moved > 0.0 ? 1.0 : -1.0);
+        const double after = enthalpy(SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s));
+        SECTIONPWR(E, s) *= 1.0 + f;
+        SECTIONAIRTON(E, s) = inT;
+        SECTIONAIRFON(E, s) = inF;
+        // The outlet keeps the section's enthalpy change from its (moved)
+        // inlet, scaled by 1 + f.
+        const double now = enthalpy(inT, inF);
+        const double target = now - (before - after) * (1.0 + f);
+        const double span = std::fabs(now - after);
+        if (target != after && span > 0.0) {
+            const AIRPDATA v = HXTEMPKUHLERFINE(M, inT, inF, SECTIONAIRTOFF(E, s), SECTIONAIRFOFF(E, s),
+                                                std::fabs(target - after) / span, target > after ? 1.0 : -1.0);
+            if (std::isfinite(v.AIRTEMP) && std::isfinite(v.AIRHUMID)) {
+                SECTIONAIRTOFF(E, s) = v.AIRTEMP;
+                SECTIONAIRFOFF(E, s) = v.AIRHUMID;
+            }
+        }
+        inT = SECTIONAIRTOFF(E, s);
+        inF = SECTIONAIRFOFF(E, s);
     }
 }
 
-double POWERSHARE(const TEingabeDaten &E, double SIDEPOWER, int32_t COUNT, double HALF)
+void RECONCILELOOP(const TModel &M, TCoilList &HEAT, int32_t NH, TCoilList &COOL, int32_t NC,
+                   double FEED)
 {
-    if (SIDEPOWER != 0.0) {
-        const double share = HALF * COILPOWER(E) / SIDEPOWER;
-        if (std::isfinite(share))
-            return share;
-    }
-    return COUNT > 0 ? HALF / COUNT : 0.0;
+    const double heat = SIDEPOWER(HEAT, NH);
+    const double cool = SIDEPOWER(COOL, NC);
+    // What the loop takes in (the cooling coils and the feed) less what it
+    // gives out (the heating coils).
+    const double open = cool + FEED - heat;
+    if (open == 0.0 || !std::isfinite(open))
+        return;
+    for (int32_t n = 1; n <= NH; ++n)
+        SHIFTHEATINGCOIL(M, HEAT[n], POWERSHARE(HEAT[n], heat + cool, open));
+    for (int32_t n = 1; n <= NC; ++n)
+        SHIFTCOOLINGCOIL(M, COOL[n], -POWERSHARE(COOL[n], heat + cool, open));
+}
+
+double POWERSHARE(const TEingabeDaten &E, double TOTAL, double OPEN)
+{
+    const double share = OPEN * COILPOWER(E) / TOTAL;
+    return std::isfinite(share) ? share : 0.0;
 }
 
 int32_t LASTSECTIONBYROWS(const TEingabeDaten &E)

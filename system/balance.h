@@ -114,20 +114,42 @@ bool WARMSTARTLOOP(TModel &M, double LO, double HI);
 // temperatures for the next case.
 void REMEMBERLOOP(TModel &M, double LO, double HI);
 
-// Share of the larger side's power by which the two sides' coil powers may
-// differ at the end of a balance. The temperature tolerance alone admits,
-// on a loop whose medium changes by little more than the tolerance, sides
-// that differ by a third of their power; the reconciliation would then push
-// coils past their inlets.
+// Share of the heat a loop carries by which what it takes in and what it
+// gives out may differ at the end of a balance. The temperature tolerance
+// alone admits, on a loop whose medium changes by little more than the
+// tolerance, sides that differ by a third of their power; the reconciliation
+// would then push coils past their inlets.
 constexpr double POWERBALANCE = 0.01;
 
-// The coil powers of the supply coils ZL[1..NZL] and the exhaust coils
-// AL[1..NAL] agree within POWERBALANCE.
-bool SIDEPOWERSAGREE(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL);
+// The heat a case's loop takes in and gives out, kW: in, from the air of
+// every row section that cools its air and from a heat feed; out, to the air
+// of every section that warms its air and into a cold feed. Summed in the
+// order of the values (ORDERFREESUM).
+struct TLoopPowers {
+    double IN = 0.0, OUT = 0.0;
+    // IN - OUT as a share of the larger; 0 when both are 0.
+    double OPEN() const;
+    // They agree within POWERBALANCE.
+    bool CLOSED() const { return OPEN() <= POWERBALANCE; }
+};
+// The supply coils ZL[1..NZL] and the exhaust coils AL[1..NAL] with FEED kW
+// fed into the loop (a cold feed negative).
+TLoopPowers LOOPPOWERS(const TCoilList &ZL, int32_t NZL, const TCoilList &AL, int32_t NAL,
+                       double FEED = 0.0);
+// The heat fed into the loop by the supply coils' feeds: the heat feeds'
+// CADDPWR (SUMMER false) or minus the cold feeds' CSADDPWR.
+double FEEDHEAT(const TCoilList &ZL, int32_t NZL, bool SUMMER);
+
+// How far the loop's powers stay open, in K of the supply coils' medium
+// (their heat-capacity flow at each coil's mean medium temperature): what
+// the user is told when a case keeps no results for it.
+double OPENKELVIN(TModel &M, const TCoilList &ZL, int32_t NZL, const TLoopPowers &P);
 
 // Cycles a balance goes on after its temperatures agree, for its powers to
 // agree too; a design whose coils cannot settle finer (a coil solver that had
-// to widen its own band) then ends as the temperature tolerance allows.
+// to widen its own band) then ends, and its case keeps results only when the
+// powers agree after all (LOOPPOWERS), else none and says by how much they
+// stay open (OPENKELVIN).
 constexpr int32_t MAXPOWERCYCLES = 20;
 
 // The end test of a cycle whose temperatures agree (CLOSED): true when the
@@ -170,29 +192,34 @@ double &SECTIONPWR(TEingabeDaten &E, int32_t S);
 int32_t SECTIONROWS(const TEingabeDaten &E, int32_t S);
 // Row sections 1..3 of the record, clamped: 0 when NUMSPLITROW is outside.
 int32_t VALIDSECTIONS(const TEingabeDaten &E);
-// The medium inlet (last row section) of coils 1..COUNT of L := T, for
-// every coil with 1 to 3 sections: the other side's mixed outlet.
-void SETCOILINLETS(TCoilList &L, int32_t COUNT, double T);
 
 // Sum of the three section powers.
 double COILPOWER(const TEingabeDaten &E);
 
-// The share of HALF (the power one side moves in the reconciliation) that
-// coil E carries: in proportion to its power among the side's SIDEPOWER, so
-// that every coil moves by the same fraction of its own power and a small coil
-// is not pushed past its inlets by a large coil's share; equal shares among
-// the COUNT coils when the side has no power.
-double POWERSHARE(const TEingabeDaten &E, double SIDEPOWER, int32_t COUNT, double HALF);
+// The share of OPEN (the heat the loop leaves open, kW) that coil E carries
+// in the reconciliation: in proportion to its power among the TOTAL power of
+// the coils of both sides, so that every coil moves by the same fraction of
+// its own power and a small coil, or a side much smaller than the loop's
+// feed, is not pushed past its inlets; none when there is no power.
+double POWERSHARE(const TEingabeDaten &E, double TOTAL, double OPEN);
 
-// Power reconciliation of one side after the balance: each coil's section 1
-// takes DELTA more power (negative: less). The heating side shifts its air
-// temperatures by the coil's own air rise per kW; the cooling side moves
-// section 1's outlet air along its process line (HXTEMPKUHLER) and the later
-// sections' air by as much enthalpy as their inlet moved, so they keep their
-// own powers. A coil without power moves its power but keeps its air state.
-void SHIFTHEATINGCOIL(TEingabeDaten &E, double DELTA);
-void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double PWRDIFF, double RICHTUNG,
-                      double SIGN, int32_t ZLAL);
+// Power reconciliation of one coil after the balance: DELTA kW more power
+// (negative: less), shared by its row sections in proportion to their powers,
+// so each section moves by the same fraction of its own. A heating coil's
+// sections scale their air rise by that fraction, the air's water content
+// kept; a cooling coil's sections move their outlet air along their process
+// line (HXTEMPKUHLERFINE) by that fraction of their enthalpy change, each
+// section's inlet following the outlet before it. The medium's temperatures
+// stay. A coil without power moves its power but keeps its air state.
+void SHIFTHEATINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA);
+void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA);
+
+// The reconciliation after a balance whose powers agree: the coils that warm
+// their air (HEAT[1..NH]) take more power and those that cool it
+// (COOL[1..NC]) less, or the other way round, until the loop with FEED kW fed
+// into it (a cold feed negative) closes, each by its share (POWERSHARE).
+void RECONCILELOOP(const TModel &M, TCoilList &HEAT, int32_t NH, TCoilList &COOL, int32_t NC,
+                   double FEED);
 
 // Last row section of a single coil per side: 3 when ROWNUM3 > 0, else 2 when
 // ROWNUM2 > 0, else 1.

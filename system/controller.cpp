@@ -215,20 +215,28 @@ void TCalcController::ShowSchematicCase()
         bool on;
         int32_t mode;
         LangKey label;
+        const TCoilList &supply;
     };
     const TChoice choices[] = {
-        {m_.DOCALCWINTER, 1, LangKey::Winterdaten},
-        {m_.DOCALCWINTEREP, 2, LangKey::WinterdatenMitEnergie},
-        {m_.DOCALCSUMMER, 3, LangKey::Sommerdaten},
-        {m_.DOCALCSUMMEREP, 4, LangKey::SommerdatenMitEnergie},
+        {m_.DOCALCWINTER, 1, LangKey::Winterdaten, m_.ZLEGARR},
+        {m_.DOCALCWINTEREP, 2, LangKey::WinterdatenMitEnergie, m_.EPZLEGARR},
+        {m_.DOCALCSUMMER, 3, LangKey::Sommerdaten, m_.SZLEGARR},
+        {m_.DOCALCSUMMEREP, 4, LangKey::SommerdatenMitEnergie, m_.SEPZLEGARR},
     };
+    // The first selected case with results; a selected case that ended
+    // without any is shown only when none has results.
     TSchematicCase s{1, 1, FLang().text(LangKey::Winterdaten)};
-    for (const TChoice &c : choices) {
-        if (c.on) {
-            s = {c.mode, c.mode, FLang().text(c.label)};
+    const TChoice *shown = nullptr;
+    for (const TChoice &c : choices)
+        if (c.on && CASECALCULATED(c.supply, m_.NUMCOILSZL)) {
+            shown = &c;
             break;
         }
-    }
+    for (const TChoice &c : choices)
+        if (!shown && c.on)
+            shown = &c;
+    if (shown)
+        s = {shown->mode, shown->mode, FLang().text(shown->label)};
     schematic_ = s;
     m_.Host->Redraw();
 }

@@ -81,12 +81,14 @@ std::string BERECHNENKVSYSTEMEN308(TModel &M, const TBalanceCoils &COILS)
     const TRatingBalance bal = RATINGBALANCE(M, point, COILS);
     if (bal.END == TRatingEnd::Stopped)
         return {};
-    if (bal.END == TRatingEnd::Frost)
+    if (bal.END == TRatingEnd::Frost) {
+        NORATING(M, M.FStartUp.WEN308, M.RWT525EN, true);
         return FLang().text(LangKey::FrostMsg);
+    }
 
     // Mean supply outlet, weighted by the nominal volumes.
-    bool rated = !bal.ERRLASTCALC;
-    if (rated) {
+    double mean = NAN;
+    if (!bal.ERRLASTCALC) {
         double vol = 0.0, sum = 0.0;
         for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
             const TEingabeDaten &e = M.ZLARR[n];
@@ -94,26 +96,28 @@ std::string BERECHNENKVSYSTEMEN308(TModel &M, const TBalanceCoils &COILS)
             if (double t = 0.0; LASTOUTLET(e, t))
                 sum += t * e.AIRVOLUME20;
         }
-        const double mean = vol > 0.0 ? sum / vol : NAN;
-        rated = std::isfinite(mean);
-        if (rated) {
-            M.RWT525EN = mean;
-            M.EFF525 = RATINGEFFICIENCY(mean);
-            M.FStartUp.WEN308 = TRIMTEXT(NUMBERTEXT(M.EFF525, M.DEZITRENN)) + " %";
-            // The class of the previous evaluation until this one has its own.
-            M.FStartUp.LbHClass = M.HCLASS_2020;
-            M.Host->ProgressChanged();
-            if (auto code = EN308ACTION(M.EFF525, M.MINENEFF, M.DEZITRENN)) {
-                M.NEXTACTION = *code;
-                return bal.RESULT;
-            }
-        }
+        if (vol > 0.0)
+            mean = sum / vol;
     }
-    if (!rated) {
-        // No efficiency for this design: nothing from an earlier pass may stand.
-        M.FStartUp.WEN308.clear();
-        CLEARCLASS(M);
-        M.Host->ProgressChanged();
+    if (!std::isfinite(mean)) {
+        // No efficiency for this design: nothing from it or an earlier pass
+        // may stand, save the coils' error codes.
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+            M.ZLEGARR[n] = M.ZLARR[n];
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+            M.ALEGARR[n] = M.ALARR[n];
+        NORATING(M, M.FStartUp.WEN308, M.RWT525EN, true);
+        return bal.RESULT;
+    }
+    M.RWT525EN = mean;
+    M.EFF525 = RATINGEFFICIENCY(mean);
+    M.FStartUp.WEN308 = TRIMTEXT(NUMBERTEXT(M.EFF525, M.DEZITRENN)) + " %";
+    // The class of the previous evaluation until this one has its own.
+    M.FStartUp.LbHClass = M.HCLASS_2020;
+    M.Host->ProgressChanged();
+    if (auto code = EN308ACTION(M.EFF525, M.MINENEFF, M.DEZITRENN)) {
+        M.NEXTACTION = *code;
+        return bal.RESULT;
     }
 
     TEnergySums sums;
@@ -121,9 +125,6 @@ std::string BERECHNENKVSYSTEMEN308(TModel &M, const TBalanceCoils &COILS)
         COPYBACKCOIL(M, M.ZLEGARR[n], M.ZLARR[n], M.GEODATENZL, sums, true);
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         COPYBACKCOIL(M, M.ALEGARR[n], M.ALARR[n], M.GEODATENAL, sums, false);
-    if (!rated)
-        return bal.RESULT;
-
     if (const auto c = HEATRECOVERYCLASS(sums, M.EFF525)) {
         M.HCLASS_2012 = c->HCLASS_2012;
         M.HCLASS_2020 = c->HCLASS_2020;

@@ -35,12 +35,14 @@ std::string BERECHNENKVSYSTEMERP(TModel &M, const TBalanceCoils &COILS)
     const TRatingBalance bal = RATINGBALANCE(M, point, COILS);
     if (bal.END == TRatingEnd::Stopped)
         return {};
-    if (bal.END == TRatingEnd::Frost)
+    if (bal.END == TRatingEnd::Frost) {
+        NORATING(M, M.FStartUp.WErP, M.RWT525ERP, false);
         return FLang().text(LangKey::FrostMsg);
+    }
 
-    bool rated = !bal.ERRLASTCALC;
-    if (rated) {
-        // Weighted by the volumes the drivers saw; the factor cancels out.
+    // Weighted by the volumes the drivers saw; the factor cancels out.
+    double mean = NAN;
+    if (!bal.ERRLASTCALC) {
         double vol = 0.0, sum = 0.0;
         for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
             const TEingabeDaten &e = M.ZLARR[n];
@@ -49,27 +51,29 @@ std::string BERECHNENKVSYSTEMERP(TModel &M, const TBalanceCoils &COILS)
             if (double t = 0.0; LASTOUTLET(e, t))
                 sum += t * v;
         }
-        const double mean = vol > 0.0 ? sum / vol : NAN;
-        rated = std::isfinite(mean);
-        if (rated) {
-            M.RWT525ERP = mean;
-            M.EFFERP = RATINGEFFICIENCY(mean);
-            M.FStartUp.WErP = TRIMTEXT(NUMBERTEXT(M.EFFERP, M.DEZITRENN)) + " %";
-            M.Host->ProgressChanged();
-            M.NEXTACTION = ERPACTION(M.EFFERP, M.MINERPEFF, M.DEZITRENN);
-            if (M.NEXTACTION != ACTION_EXIT)
-                return bal.RESULT;
-        }
+        if (vol > 0.0)
+            mean = sum / vol;
     }
-    if (!rated) {
-        // No efficiency for this design: nothing from an earlier pass may stand.
-        M.FStartUp.WErP.clear();
-        M.Host->ProgressChanged();
+    const auto copyBack = [&] {
+        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+            M.ZLEGARR[n] = M.ZLARR[n];
+        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+            M.ALEGARR[n] = M.ALARR[n];
+    };
+    if (!std::isfinite(mean)) {
+        // No efficiency for this design: nothing from it or an earlier pass
+        // may stand, save the coils' error codes.
+        copyBack();
+        NORATING(M, M.FStartUp.WErP, M.RWT525ERP, false);
+        return bal.RESULT;
     }
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        M.ZLEGARR[n] = M.ZLARR[n];
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        M.ALEGARR[n] = M.ALARR[n];
+    M.RWT525ERP = mean;
+    M.EFFERP = RATINGEFFICIENCY(mean);
+    M.FStartUp.WErP = TRIMTEXT(NUMBERTEXT(M.EFFERP, M.DEZITRENN)) + " %";
+    M.Host->ProgressChanged();
+    M.NEXTACTION = ERPACTION(M.EFFERP, M.MINERPEFF, M.DEZITRENN);
+    if (M.NEXTACTION == ACTION_EXIT)
+        copyBack();
     return bal.RESULT;
 }
 

@@ -151,35 +151,30 @@ void FEEDKVALUES(TEingabeDaten &E)
     }
 }
 
-double LOOPGAPBEYONDTOLERANCE(TModel &M, const TCoilList &ZL, const TCoilList &AL, int FEED)
+std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCoilList &AL, double FEED,
+                          TShare SHARE, LangKey KEY, bool OWNSUPPLY)
 {
-    const auto fromAir = [](TEingabeDaten e) {
-        double q = 0.0;
-        for (int32_t s = 1; s <= VALIDSECTIONS(e); ++s) {
-            const double p = SECTIONPWR(e, s);
-            q += SECTIONAIRTOFF(e, s) > SECTIONAIRTON(e, s) ? -p : p;
+    if (COILS.AIRSIDE) {
+        if (const TLoopPowers powers = LOOPPOWERS(ZL, M.NUMCOILSZL, AL, M.NUMCOILSAL, FEED); !powers.CLOSED()) {
+            DROPCASERESULTS(M, ZL, AL);
+            return MISSEDBALANCE(M, KEY, OPENKELVIN(M, ZL, M.NUMCOILSZL, powers));
         }
-        return q;
-    };
-    double heat = 0.0, capacity = 0.0;
+        if (SHARE == TShare::SupplyWarms)
+            RECONCILELOOP(M, ZL, M.NUMCOILSZL, AL, M.NUMCOILSAL, FEED);
+        else if (SHARE == TShare::SupplyCools)
+            RECONCILELOOP(M, AL, M.NUMCOILSAL, ZL, M.NUMCOILSZL, FEED);
+    }
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const TEingabeDaten &e = ZL[n];
-        heat += fromAir(e);
-        heat += FEED > 0 ? e.CADDPWR : FEED < 0 ? -e.CSADDPWR : 0.0;
-        TEingabeDaten at = e;
-        const int32_t last = VALIDSECTIONS(e) > 0 ? VALIDSECTIONS(e) : 1;
-        at.MEDON = SECTIONMEDON(at, last);
-        at.MEDOFF = e.MEDOFF1;
-        at.MEDON1 = at.MEDOFF1 = 0.0;
-        const TMEDIUMDATEN med = GETMEDIUMDATEN(M, at, false);
-        capacity += e.QMEDIUM / 3600.0 * med.RHOM * med.CPM;
+        const TEingabeDaten construction = OWNSUPPLY ? ZL[n] : M.ZLEGARR[n];
+        FEEDCONSTRUCTION(M, ZL[n], construction, M.GEODATENZL);
     }
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        heat += fromAir(AL[n]);
-    if (!(capacity > 0.0) || !std::isfinite(heat))
-        return std::isfinite(heat) ? 0.0 : 1e9;
-    const double admitted = M.FStartUp.SlRechTol / 10.0 * (FEED != 0 ? 3.0 : 2.0);
-    return std::fabs(heat) / capacity - admitted;
+        FEEDCONSTRUCTION(M, AL[n], M.ALEGARR[n], M.GEODATENAL);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        FEEDKVALUES(ZL[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        FEEDKVALUES(AL[n]);
+    return {};
 }
 
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL)

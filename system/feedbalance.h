@@ -106,14 +106,19 @@ void FEEDCONSTRUCTION(TModel &M, TEingabeDaten &CASEREC, const TEingabeDaten &CO
 // and finite.
 void FEEDKVALUES(TEingabeDaten &E);
 
-// How far the kept results of a case leave the loop's energy balance open,
-// in K of the supply side's medium: the heat the medium takes from the air of
-// every coil (a section warming its air counts negative) plus the feed
-// (FEED +1: CADDPWR of the supply coils, -1: minus CSADDPWR, 0: none), over
-// the supply coils' heat-capacity flow, less what the balance admits (the
-// tolerance at both ends of the loop, the feed cases twice it at the low end).
-// Positive: open by that much.
-double LOOPGAPBEYONDTOLERANCE(TModel &M, const TCoilList &ZL, const TCoilList &AL, int FEED);
+// How a closing feed or drying case shares what its loop leaves open.
+enum class TShare { None, SupplyWarms, SupplyCools };
+
+// The end of a feed or drying case whose balance holds: its loop's powers,
+// FEED kW fed in (a cold feed negative), must agree (LOOPPOWERS; checked on
+// the real coils, whose air carries the heat), else ZL and AL lose every
+// result and the text of KEY with how far they stay open comes back
+// (MISSEDBALANCE). Agreeing powers are shared out as SHARE says
+// (RECONCILELOOP), then every record gets its construction results (from the
+// master records; a supply record from its own with OWNSUPPLY) and k-values.
+// Empty when the case keeps its results.
+std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCoilList &AL, double FEED,
+                          TShare SHARE, LangKey KEY, bool OWNSUPPLY = false);
 
 // The case's lists lose every result: a case keeps results only when they
 // balance.

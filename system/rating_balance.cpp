@@ -6,6 +6,7 @@
 #include "engine/cooler_driver.h"
 #include "engine/error_codes.h"
 #include "engine/heater_driver.h"
+#include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "text/lang.h"
 
@@ -210,8 +211,11 @@ void COOLINGMEANS(TRatingRun &R)
 TRatingEnd BALANCE(TRatingRun &R)
 {
     TModel &M = R.M;
+    TLoopStep step;
+    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
     while (!M.BALANCED) {
         ++M.COUNTERS.BALANCECYCLES;
+        const double handed = M.MEDIHIGH;
         if (const TRatingEnd end = HEATINGSIDE(R); end != TRatingEnd::Done)
             return end;
         HEATINGMEANS(R);
@@ -225,12 +229,15 @@ TRatingEnd BALANCE(TRatingRun &R)
         M.ZYKLUSZAHLER += 1;
         UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
         const double t = SPANTOLERANCE(M, R.BALTOLFAK, EXHAUSTAIR - SUPPLYAIR);
-        M.BALANCED =
-            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.OUT.ERRLASTCALC;
+        M.BALANCED = POWERSSETTLED(
+            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.OUT.ERRLASTCALC,
+            LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(), powerCycles);
         if (M.ZYKLUSZAHLER > 100) {
             R.OUT.RESULT = TOLERANCEWARNING(M, R.POINT.WARNINGKEY);
             M.BALANCED = true;
         }
+        if (!M.BALANCED && !R.OUT.ERRLASTCALC)
+            M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, SUPPLYAIR, EXHAUSTAIR);
     }
     if (!R.OUT.ERRLASTCALC)
         REMEMBERLOOP(M, SUPPLYAIR, EXHAUSTAIR);
@@ -273,8 +280,37 @@ TRatingBalance RATINGBALANCE(TModel &M, const TRatingPoint &POINT, const TBalanc
         M.FStartUp.PrMessVisible = false;
         M.FStartUp.PrMess2Visible = false;
         M.Host->ProgressChanged();
+        return run.OUT;
     }
+    if (run.OUT.ERRLASTCALC)
+        return run.OUT;
+    // The supply coils' outlet air rates the point: a balance whose powers
+    // stay open has no rating; one that closes ends with both sides' powers
+    // equal, as winter's.
+    const TLoopPowers powers = LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL);
+    if (!powers.CLOSED()) {
+        run.OUT.ERRLASTCALC = true;
+        run.OUT.RESULT = MISSEDBALANCE(M, POINT.WARNINGKEY, OPENKELVIN(M, M.ZLARR, M.NUMCOILSZL, powers));
+        return run.OUT;
+    }
+    RECONCILELOOP(M, M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL, 0.0);
     return run.OUT;
+}
+
+void NORATING(TModel &M, std::string &WLABEL, double &RWT, bool CLASS)
+{
+    WLABEL.clear();
+    RWT = 0.0;
+    if (CLASS) {
+        M.HCLASS_2012.clear();
+        M.HCLASS_2020.clear();
+        M.FStartUp.LbHClass.clear();
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        CLEARRESULTSKEEPINGERROR(M.ZLEGARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        CLEARRESULTSKEEPINGERROR(M.ALEGARR[n]);
+    M.Host->ProgressChanged();
 }
 
 bool LASTOUTLET(const TEingabeDaten &E, double &T)

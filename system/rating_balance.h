@@ -31,13 +31,14 @@ enum class TRatingEnd { Done, Stopped, Frost };
 
 struct TRatingBalance {
     TRatingEnd END = TRatingEnd::Done;
-    bool ERRLASTCALC = false;  // the last cycle had a coil error
-    std::string RESULT;        // empty, or the cycle-limit warning
+    bool ERRLASTCALC = false;  // no rating: a coil error in the last cycle, or the powers open
+    std::string RESULT;        // empty, or the warning of the cycle limit or of the open powers
 };
 
 // Loads ZLARR/ALARR from the master lists, sets their AIRVOLUME to the
-// nominal volume, and balances the loop. Stopped and Frost leave the master
-// lists untouched and hide the progress lines; the caller evaluates Done.
+// nominal volume, and balances the loop; a balance whose powers agree is
+// reconciled. Stopped and Frost leave the master lists untouched and hide the
+// progress lines; the caller evaluates Done.
 TRatingBalance RATINGBALANCE(TModel &M, const TRatingPoint &POINT, const TBalanceCoils &COILS);
 
 // While one exists (the sizing loop's passes of its rating point), a coil
@@ -53,6 +54,11 @@ public:
     TRatingReuse &operator=(const TRatingReuse &) = delete;
     static bool Active();
 };
+
+// A rating point without rating: its label (WLABEL), its return temperature
+// (RWT) and the heat-recovery class (CLASS, EN 308) emptied, and no result
+// left in the master lists (the coils keep their error codes).
+void NORATING(TModel &M, std::string &WLABEL, double &RWT, bool CLASS);
 
 // Outlet air temperature of the coil's last row section (NUMSPLITROW 1..3);
 // false for any other section count.

@@ -98,6 +98,8 @@ private:
     TModel &m_;
     const TCases &c_;
     bool blocked_ = false;
+    // The rating points calculated in this run (a failed one has no label).
+    bool en308Ran_ = false, erpRan_ = false;
 };
 
 void TRun::Execute()
@@ -155,6 +157,7 @@ void TRun::RatingPointsWithTarget()
     const bool onEN308 = m_.FStartUp.RadioButton6;
     const auto &target = onEN308 ? c_.EN308 : c_.ErP;
     const auto &other = onEN308 ? c_.ErP : c_.EN308;
+    en308Ran_ = erpRan_ = true;
 
     TRatingSizing sizing;
     sizing.Pass = [&] {
@@ -185,16 +188,19 @@ void TRun::RatingPointsWithTarget()
 void TRun::RatingPointsWithoutTarget()
 {
     if (m_.DOCALCEN308 && !Halted()) {
+        en308Ran_ = true;
         ShowIfAny(c_.EN308(m_));
         FrostCheckRating(true);
     }
     if (m_.DOCALCERP && !Halted()) {
         if (m_.NUMWINTERCALC == 2 && m_.DOCALCEN308) {
             // Equal air-volume totals: the ErP point equals the EN 308 point.
+            erpRan_ = true;
             m_.FStartUp.WErP = m_.FStartUp.WEN308;
             m_.RWT525ERP = m_.RWT525EN;
             m_.Host->ProgressChanged();
         } else {
+            erpRan_ = true;
             ShowIfAny(c_.ErP(m_));
             FrostCheckRating(false);
         }
@@ -204,9 +210,10 @@ void TRun::RatingPointsWithoutTarget()
 void TRun::Hints()
 {
     TMainWindow &w = m_.FStartUp;
-    w.TEN308Hint = ReturnTempHint(m_.RWT525EN, m_.DEZITRENN);
+    // A rating point that ran without a result has no return temperature.
+    w.TEN308Hint = en308Ran_ && w.WEN308.empty() ? "" : ReturnTempHint(m_.RWT525EN, m_.DEZITRENN);
     w.WEN308Hint = w.TEN308Hint;
-    w.TErPHint = ReturnTempHint(m_.RWT525ERP, m_.DEZITRENN);
+    w.TErPHint = erpRan_ && w.WErP.empty() ? "" : ReturnTempHint(m_.RWT525ERP, m_.DEZITRENN);
     w.WErPHint = w.TErPHint;
 }
 
@@ -282,7 +289,7 @@ void TRun::SummerEP(bool summerAllowed)
         return;
     m_.FStartUp.PrMessVisible = true;
     m_.Host->ProgressChanged();
-    c_.SummerEPZlOnly(m_);
+    ShowIfAny(c_.SummerEPZlOnly(m_));
     FrostCheck(LangKey::DSommerEPwoAbluft, m_.SEPZLEGARRZLONLY, nullptr);
 }
 

@@ -51,8 +51,6 @@ struct TSummerRun {
     TSummerRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
     bool ERRLASTCALC = false;
-    double MEDZLMISCH = 0.0;
-    double MEDALMISCH = 0.0;
     double BALTOLFAK = 1.0;
     int32_t ZZAHLERS = 0;
     int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
@@ -150,13 +148,11 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
         const double handed = M.MEDIHIGH;
         if (const TSummerEnd heating = HEATINGSIDE(R); heating != TSummerEnd::Done)
             return heating;
-        if (SIDEMEANS(R, M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH))
-            R.MEDZLMISCH = M.MEDILOW;
+        SIDEMEANS(R, M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH);
         M.EHON = M.MEDIHIGH;
         M.EHOFF = M.MEDILOW;
         COOLINGSIDE(R);
-        if (SIDEMEANS(R, M.SZLEGARR, M.NUMCOILSZL, M.MEDIHIGH, M.MEDILOW))
-            R.MEDALMISCH = M.MEDIHIGH;
+        SIDEMEANS(R, M.SZLEGARR, M.NUMCOILSZL, M.MEDIHIGH, M.MEDILOW);
         M.KHON = M.MEDILOW;
         M.KHOFF = M.MEDIHIGH;
         if (ZEITWACHE(M))
@@ -169,7 +165,7 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
         // A cycle with a coil error keeps no results, whatever its powers.
         M.BALANCED = POWERSSETTLED(
             std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t,
-            R.ERRLASTCALC || SIDEPOWERSAGREE(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL),
+            R.ERRLASTCALC || LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL).CLOSED(),
             R.POWERCYCLES);
         if (R.ZZAHLERS > 100) {
             RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
@@ -183,52 +179,22 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
     return TSummerEnd::Done;
 }
 
-// Power sums from zero and the reconciliation, supply side first.
-// The exhaust coils' outlet air follows their power change.
+// Power sums from zero and the reconciliation: the exhaust coils warm their
+// air, the supply coils cool it.
 void RECONCILE(TModel &M)
 {
     M.PWRZL = SIDEPOWER(M.SZLEGARR, M.NUMCOILSZL);
     M.PWRAL = SIDEPOWER(M.SALEGARR, M.NUMCOILSAL);
-    if (M.PWRZL == M.PWRAL)
-        return;
-    const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
-    const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
-    // The supply coils cool: their power rises by their share x r, so their outlet
-    // enthalpy moves down by that share (direction -r), as the exhaust coils'
-    // outlet follows their power below. Each coil carries its power's share.
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const double share = POWERSHARE(M.SZLEGARR[n], M.PWRZL, M.NUMCOILSZL, half);
-        SHIFTCOOLINGCOIL(M, M.SZLEGARR[n], share, -r, -1.0, 0);
-    }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        const double share = POWERSHARE(M.SALEGARR[n], M.PWRAL, M.NUMCOILSAL, half);
-        SHIFTHEATINGCOIL(M.SALEGARR[n], -share * r);
-    }
+    RECONCILELOOP(M, M.SALEGARR, M.NUMCOILSAL, M.SZLEGARR, M.NUMCOILSZL, 0.0);
 }
 
-// The loop temperatures written into the coil records.
-void LOOPTEMPERATURES(TSummerRun &R)
+// No results: the drivers' writes of a failed balance go too.
+void DROPSUMMER(TModel &M)
 {
-    TModel &M = R.M;
-    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
-        TEingabeDaten &zl = M.SZLEGARR[1];
-        TEingabeDaten &al = M.SALEGARR[1];
-        const int32_t lastZl = LASTSECTIONBYROWS(zl);
-        const int32_t lastAl = LASTSECTIONBYROWS(al);
-        M.MEDLOWAL = al.MEDOFF1;
-        M.MEDHIGHAL = SECTIONMEDON(al, lastAl);
-        M.MEDHIGHZL = zl.MEDOFF1;
-        M.MEDLOWZL = SECTIONMEDON(zl, lastZl);
-        M.MEDILOW = ROUND2INT((M.MEDLOWZL + M.MEDLOWAL) * 0.5);
-        M.MEDIHIGH = ROUND2INT((M.MEDHIGHZL + M.MEDHIGHAL) * 0.5);
-        al.MEDOFF1 = M.MEDILOW;
-        SECTIONMEDON(al, lastAl) = M.MEDIHIGH;
-        zl.MEDOFF1 = M.MEDIHIGH;
-        SECTIONMEDON(zl, lastZl) = M.MEDILOW;
-        return;
-    }
-    SETCOILINLETS(M.SALEGARR, M.NUMCOILSAL, R.MEDALMISCH);
-    SETCOILINLETS(M.SZLEGARR, M.NUMCOILSZL, R.MEDZLMISCH);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+        CLEARRESULTFIELDS(M.SZLEGARR[n]);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        CLEARRESULTFIELDS(M.SALEGARR[n]);
 }
 
 // Construction results, k-values and the summer efficiency.
@@ -282,6 +248,7 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
         M.Host->ProgressChanged();
         return {};
     case TSummerEnd::Frost:
+        DROPSUMMER(M);
         M.FStartUp.PrMessVisible = false;
         M.FStartUp.PrMess2Visible = false;
         M.Host->ProgressChanged();
@@ -289,17 +256,18 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
     case TSummerEnd::Done:
         break;
     }
+    // A balance that ended with its powers open keeps no results either.
+    if (const TLoopPowers powers = LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL);
+        !run.ERRLASTCALC && !powers.CLOSED()) {
+        DROPSUMMER(M);
+        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauSommer, OPENKELVIN(M, M.SZLEGARR, M.NUMCOILSZL, powers));
+    }
     if (run.ERRLASTCALC) {
-        // No results: the drivers' writes of the failed cycle go too.
-        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-            CLEARRESULTFIELDS(M.SZLEGARR[n]);
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-            CLEARRESULTFIELDS(M.SALEGARR[n]);
+        DROPSUMMER(M);
         M.Host->ShowMessage(FLang().text(LangKey::ErrSommerCalc));
         return result;
     }
     RECONCILE(M);
-    LOOPTEMPERATURES(run);
     RESULTS(run);
     return result;
 }

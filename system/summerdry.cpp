@@ -119,10 +119,13 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     STAMPCOIL(M, REHEAT, "SHRS", M.QMEDZL[N], M.MEDILOW, M.MEDIHIGH, false);
     REHEAT.SAIRTON = coil.DRYCOOLTEMP;
     REHEAT.SAIRFON = coil.DRYCOOLHUMID;
+    // The drying section takes water from the air, not air: the reheater
+    // passes the coil's dry air, with the water left at the drying state.
     M.LUFTDRUCK = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
-    const double RHOL20 = GETLUFTDICHTE(M.FStartUp.Value.Edit1, M.FStartUp.Value.Edit2, M.LUFTDRUCK, true);
+    const double dry = DRYAIRMASS(coil.AIRVOLUME, coil.SAIRTON, coil.SAIRFON, M.LUFTDRUCK, true);
+    const double x = XLUFT(M.LUFTDRUCK, GETSATTDRUCK(coil.DRYCOOLTEMP), coil.DRYCOOLHUMID);
     const double RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, M.LUFTDRUCK, true);
-    REHEAT.AIRVOLUME = FINITEOR0(REHEAT.AIRVOLUME20 * RHOL20 / RHOL);
+    REHEAT.AIRVOLUME = FINITEOR0(dry * (1.0 + x) / RHOL);
     REHEAT.FEHLER = 0;
     M.TMARR = REHEAT;
     TCoilData heat;
@@ -264,6 +267,7 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     TDry run(M, COILS);
     M.BALANCED = false;
     double BALTOLFAK = 1.0;
+    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
     if (!FLOWSOK(M.ZLARR, M.NUMCOILSZL) || !FLOWSOK(M.ALARR, M.NUMCOILSAL))
         return result;
 
@@ -275,7 +279,6 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     const double mid = M.AIRMAXTEMP - d / 2.0;
     M.MEDILOW = mid - d / 6.0;
     M.MEDIHIGH = mid + d / 6.0;
-    double MEDZLMISCH = M.MEDILOW, MEDALMISCH = M.MEDIHIGH;
     const auto noBalance = [&] {
         DROPCASERESULTS(M, M.ZLARR, M.ALARR);
         HIDEPROGRESS(M);
@@ -293,7 +296,6 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         }
         FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
                  M.MEDILOW);
-        MEDZLMISCH = M.MEDILOW;
         FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
                  M.MEDIHIGH);
         M.EHON = M.MEDIHIGH;
@@ -310,7 +312,6 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
             }
         }
         FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return run.MIXOUT[n]; }, M.MEDIHIGH);
-        MEDALMISCH = M.MEDIHIGH;
         FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return run.MIXIN[n]; }, M.MEDILOW);
         M.KHON = M.MEDILOW;
         M.KHOFF = M.MEDIHIGH;
@@ -324,7 +325,12 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         ++run.ZZAHLERS;
         UPDATETOLFAK(run.ZZAHLERS, BALTOLFAK);
         const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-        M.BALANCED = std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        // Coil errors do not hold the balance: a cycle with one keeps no
+        // results, whatever its powers.
+        M.BALANCED = POWERSSETTLED(std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
+                                   run.ERRLASTCALC || !COILS.AIRSIDE ||
+                                       LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(),
+                                   powerCycles);
         // At the cycle limit the case keeps no results and says by how much
         // it missed.
         if (run.ZZAHLERS > SUMMERDRYCYCLES) {
@@ -343,25 +349,6 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         break;
     }
 
-    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
-        TEingabeDaten &a = M.ALARR[1];
-        TEingabeDaten &z = M.ZLARR[1];
-        const int32_t alast = LASTSECTIONBYROWS(a);
-        const int32_t zlast = LASTSECTIONBYROWS(z);
-        M.MEDLOWAL = a.MEDOFF1;
-        M.MEDHIGHAL = SECTIONMEDON(a, alast);
-        M.MEDHIGHZL = z.MEDOFF1;
-        M.MEDLOWZL = SECTIONMEDON(z, zlast);
-        M.MEDILOW = ROUND2INT((M.MEDLOWAL + M.MEDLOWZL) * 0.5);
-        M.MEDIHIGH = ROUND2INT((M.MEDHIGHAL + M.MEDHIGHZL) * 0.5);
-        a.MEDOFF1 = M.MEDILOW;
-        SECTIONMEDON(a, alast) = M.MEDIHIGH;
-        z.MEDOFF1 = M.MEDIHIGH;
-        SECTIONMEDON(z, zlast) = M.MEDILOW;
-    } else {
-        SETCOILINLETS(M.ALARR, M.NUMCOILSAL, MEDALMISCH);
-        SETCOILINLETS(M.ZLARR, M.NUMCOILSZL, MEDZLMISCH);
-    }
     // The balance may end, within its tolerance, one cycle short of the one
     // that finds an exhaust coil's air warmer than the loop: the loop's
     // medium then enters that coil below its air, which it cannot warm.
@@ -370,23 +357,13 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
         if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last))
             return noBalance();
     }
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const TEingabeDaten own = M.ZLARR[n];
-        FEEDCONSTRUCTION(M, M.ZLARR[n], own, M.GEODATENZL);
-    }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDCONSTRUCTION(M, M.ALARR[n], M.ALEGARR[n], M.GEODATENAL);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDKVALUES(M.ZLARR[n]);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDKVALUES(M.ALARR[n]);
+    // The supply coils take and give heat (pre-cooler and reheater): the
+    // powers are not shared out.
+    const std::string open =
+        CLOSEFEEDCASE(M, COILS, M.ZLARR, M.ALARR, 0.0, TShare::None, LangKey::UngenauSommer, true);
     HIDEPROGRESS(M);
-    // Kept results must close the loop's energy balance (checked on the
-    // real coils; the unit tests' stand-in coils carry no air-side heat).
-    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.ZLARR, M.ALARR, 0); gap > 0.0 && COILS.AIRSIDE) {
-        DROPCASERESULTS(M, M.ZLARR, M.ALARR);
-        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauSommer, gap);
-    }
+    if (!open.empty())
+        return "WARNING" + open;
     // A drying temperature the coil's summer air cannot be cooled to: the
     // coil was calculated whole, and the user is told.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {

@@ -69,7 +69,6 @@ struct TSummerEP {
     TStep supply(int32_t N);
     bool feed(TEingabeDaten WORK, int32_t N, double P);
     TStep checks();
-    void sectionTemps();
 };
 
 bool TSummerEP::exhaust(int32_t N)
@@ -258,50 +257,6 @@ TStep TSummerEP::checks()
     return TStep::Go;
 }
 
-// The supply mix enters the exhaust coils' inlet sections (their power
-// rescaled when the inlet moves by more than 0.5 K); the exhaust mix enters
-// the unfed supply coils.
-void TSummerEP::sectionTemps()
-{
-    FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return M.SEPZLEGARR[n].MEDOFF1; },
-             M.MEDIHIGH);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        TEingabeDaten &a = M.SEPALEGARR[n];
-        const int32_t in = a.NUMSPLITROW == 3 ? 3 : a.NUMSPLITROW == 2 ? 2 : 1;
-        const int32_t last = LASTSECTIONBYROWS(a);
-        if (std::fabs(SECTIONMEDON(a, last) - M.MEDIHIGH) > 0.5) {
-            const double span = SECTIONMEDON(a, in) - SECTIONMEDOFF(a, in);
-            const double p = SECTIONPWR(a, in) / span * (M.MEDIHIGH - SECTIONMEDOFF(a, in));
-            if (span != 0.0 && std::isfinite(p))
-                SECTIONPWR(a, in) = p;
-        }
-        SECTIONMEDON(a, in) = M.MEDIHIGH;
-    }
-    double alMisch = M.MEDIHIGH;
-    FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return M.SEPALEGARR[n].MEDOFF1; },
-             alMisch);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const int32_t s = M.ZLEGARR[n].NUMSPLITROW;
-        if (M.ZLEGARR[n].SUSEADDPWR == 0 && s >= 1 && s <= 3)
-            SECTIONMEDON(M.SEPZLEGARR[n], s) = alMisch;
-    }
-}
-
-void KVALUESANDNAMES(TModel &M, TCoilList &CASELIST, TCoilList &MASTER, int32_t COUNT)
-{
-    for (int32_t n = 1; n <= COUNT; ++n) {
-        TEingabeDaten &e = CASELIST[n];
-        FEEDKVALUES(e);
-        TEingabeDaten &m = MASTER[n];
-        const int32_t circuits = std::isfinite(m.NUMCIRC) ? static_cast<int32_t>(m.NUMCIRC) : 0;
-        for (int32_t i = 1; i <= VALIDSECTIONS(e); ++i) {
-            const std::string name =
-                GETTAUSCHERBEZEICHNUNG(m, SECTIONROWS(e, i), circuits, true, i, M.DEZITRENN);
-            (i == 1 ? m.TAUSCHER1 : i == 2 ? m.TAUSCHER2 : m.TAUSCHER3) = name;
-        }
-    }
-}
-
 }  // namespace
 
 double SUMMERMAXALFA(double R)
@@ -334,6 +289,7 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     M.ZYKLUSZAHLER = 0;
     M.BALANCED = false;
     double BALTOLFAK = 1.0;
+    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
     if (!FLOWSOK(M.SEPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.SEPALEGARR, M.NUMCOILSAL))
         return run.RESULT;
 
@@ -410,7 +366,15 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
         ++M.ZYKLUSZAHLER;
         UPDATETOLFAK(M.ZYKLUSZAHLER, BALTOLFAK);
         const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-        M.BALANCED = std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+        // Coil errors do not hold the balance: a cycle with one keeps no
+        // results, whatever its powers.
+        M.BALANCED = POWERSSETTLED(
+            std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
+            run.ERRLASTCALC || !COILS.AIRSIDE ||
+                LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
+                           FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true))
+                    .CLOSED(),
+            powerCycles);
         // A case keeps results only when they balance: at the cycle limit,
         // or with a coil that found no balance in the last cycle, it keeps
         // none and says so.
@@ -429,11 +393,6 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
         break;
     }
 
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDCONSTRUCTION(M, M.SEPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDCONSTRUCTION(M, M.SEPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
-    run.sectionTemps();
     // A message (no feed data, or a feed target out of reach) leaves the
     // case without results.
     if (run.checks() == TStep::Message || run.POWERFAIL) {
@@ -451,15 +410,12 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
         HIDEPROGRESS(M);
         return run.RESULT;
     }
-    KVALUESANDNAMES(M, M.SEPZLEGARR, M.ZLEGARR, M.NUMCOILSZL);
-    KVALUESANDNAMES(M, M.SEPALEGARR, M.ALEGARR, M.NUMCOILSAL);
+    const std::string open = CLOSEFEEDCASE(M, COILS, M.SEPZLEGARR, M.SEPALEGARR,
+                                           FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true), TShare::SupplyCools,
+                                           LangKey::UngenauSommerEP);
     HIDEPROGRESS(M);
-    // Kept results must close the loop's energy balance (checked on the
-    // real coils; the unit tests' stand-in coils carry no air-side heat).
-    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.SEPZLEGARR, M.SEPALEGARR, -1); gap > 0.0 && COILS.AIRSIDE) {
-        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
-        return MISSEDBALANCE(M, LangKey::UngenauSommerEP, gap);
-    }
+    if (!open.empty())
+        return open;
     return run.RESULT;
 }
 

@@ -28,8 +28,6 @@ struct TWinterRun {
     TWinterRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
     bool ERRLASTCALC = false;
-    double MEDZLMISCH = 0.0;
-    double MEDALMISCH = 0.0;
     double BALTOLFAK = 1.0;
     std::string RESULT;
 };
@@ -91,7 +89,6 @@ void HEATINGMEANS(TWinterRun &R)
         KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, low) &&
         KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, high)) {
         M.MEDILOW = low;
-        R.MEDZLMISCH = low;
         M.MEDIHIGH = high;
     } else {
         R.ERRLASTCALC = true;
@@ -149,7 +146,6 @@ void COOLINGMEANS(TWinterRun &R)
         KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, high) &&
         KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, low)) {
         M.MEDIHIGH = high;
-        R.MEDALMISCH = high;
         M.MEDILOW = low;
     } else {
         R.ERRLASTCALC = true;
@@ -186,7 +182,7 @@ TCycleEnd BALANCE(TWinterRun &R)
         const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
         M.BALANCED = POWERSSETTLED(
             std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.ERRLASTCALC,
-            SIDEPOWERSAGREE(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL), powerCycles);
+            LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(), powerCycles);
         if (M.ZYKLUSZAHLER > 100) {
             R.RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
             M.BALANCED = true;
@@ -209,47 +205,23 @@ void RECONCILE(TModel &M)
         CLEARDESIGNATIONS(M.ALARR[n]);
     M.PWRZL = SIDEPOWER(M.ZLARR, M.NUMCOILSZL);
     M.PWRAL = SIDEPOWER(M.ALARR, M.NUMCOILSAL);
-    if (M.PWRZL == M.PWRAL)
-        return;
-    const double r = M.PWRZL < M.PWRAL ? 1.0 : -1.0;
-    const double half = std::fabs(M.PWRZL - M.PWRAL) * 0.5;
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const double share = POWERSHARE(M.ZLARR[n], M.PWRZL, M.NUMCOILSZL, half);
-        SHIFTHEATINGCOIL(M.ZLARR[n], share * r);
-    }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        const double share = POWERSHARE(M.ALARR[n], M.PWRAL, M.NUMCOILSAL, half);
-        SHIFTCOOLINGCOIL(M, M.ALARR[n], share, r, -1.0, 1);
-    }
+    RECONCILELOOP(M, M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL, 0.0);
 }
 
-// The loop temperatures written into the coil records.
-void LOOPTEMPERATURES(TWinterRun &R)
+// One coil per side: the coil records' own medium inlet and outlet. Each
+// record keeps the medium temperatures its coil was computed with: the other
+// side's mix differs from them by up to the balance tolerance, which on a
+// section whose medium changes little contradicts its power.
+void LOOPTEMPERATURES(TModel &M)
 {
-    TModel &M = R.M;
-    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
-        TEingabeDaten &zl = M.ZLARR[1];
-        TEingabeDaten &al = M.ALARR[1];
-        const int32_t lastZl = LASTSECTIONBYROWS(zl);
-        const int32_t lastAl = LASTSECTIONBYROWS(al);
-        M.MEDLOWZL = zl.MEDOFF1;
-        M.MEDHIGHZL = SECTIONMEDON(zl, lastZl);
-        zl.MEDON = M.MEDHIGHZL;
-        zl.MEDOFF = M.MEDLOWZL;
-        M.MEDHIGHAL = al.MEDOFF1;
-        M.MEDLOWAL = SECTIONMEDON(al, lastAl);
-        al.MEDON = M.MEDLOWAL;
-        al.MEDOFF = M.MEDHIGHAL;
-        M.MEDILOW = ROUND2INT((M.MEDLOWZL + M.MEDLOWAL) * 0.5);
-        M.MEDIHIGH = ROUND2INT((M.MEDHIGHZL + M.MEDHIGHAL) * 0.5);
-        zl.MEDOFF1 = M.MEDILOW;
-        SECTIONMEDON(zl, lastZl) = M.MEDIHIGH;
-        al.MEDOFF1 = M.MEDIHIGH;
-        SECTIONMEDON(al, lastAl) = M.MEDILOW;
+    if (M.NUMCOILSZL != 1 || M.NUMCOILSAL != 1)
         return;
-    }
-    SETCOILINLETS(M.ZLARR, M.NUMCOILSZL, R.MEDALMISCH);
-    SETCOILINLETS(M.ALARR, M.NUMCOILSAL, R.MEDZLMISCH);
+    TEingabeDaten &zl = M.ZLARR[1];
+    TEingabeDaten &al = M.ALARR[1];
+    zl.MEDON = SECTIONMEDON(zl, LASTSECTIONBYROWS(zl));
+    zl.MEDOFF = zl.MEDOFF1;
+    al.MEDON = SECTIONMEDON(al, LASTSECTIONBYROWS(al));
+    al.MEDOFF = al.MEDOFF1;
 }
 
 // Reconciliation, loop temperatures, construction results and k-values;
@@ -258,7 +230,7 @@ TEffSums RESULTS(TWinterRun &R)
 {
     TModel &M = R.M;
     RECONCILE(M);
-    LOOPTEMPERATURES(R);
+    LOOPTEMPERATURES(M);
     TEffSums sums;
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         TEingabeDaten &e = M.ZLARR[n];
@@ -317,22 +289,21 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
         case TCycleEnd::Done:
             break;
         }
+        // A balance that ended with its powers open keeps no results either.
+        if (const TLoopPowers powers = LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL);
+            !run.ERRLASTCALC && !powers.CLOSED()) {
+            run.ERRLASTCALC = true;
+            run.RESULT = MISSEDBALANCE(M, LangKey::UngenauWinter, OPENKELVIN(M, M.ZLARR, M.NUMCOILSZL, powers));
+        }
 
         if (run.ERRLASTCALC) {
             if (!ISEFG) {
                 // The working lists go back with the warning and the coils'
                 // error codes, without the results of the unbalanced cycle.
-                const auto clear = [](TEingabeDaten &e) {
-                    const int32_t code = e.FEHLER;
-                    const std::string text = e.FEHLERTEXT;
-                    CLEARRESULTFIELDS(e);
-                    e.FEHLER = code;
-                    e.FEHLERTEXT = text;
-                };
                 for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-                    clear(M.ZLARR[n]);
+                    CLEARRESULTSKEEPINGERROR(M.ZLARR[n]);
                 for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-                    clear(M.ALARR[n]);
+                    CLEARRESULTSKEEPINGERROR(M.ALARR[n]);
                 COPYBACK(M, false);
                 out.Text = run.RESULT;
                 out.Stored = true;

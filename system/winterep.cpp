@@ -30,7 +30,6 @@ struct TWinterEP {
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
     bool ERRLASTCALC = false;
     bool FSTCALL = true;
-    double MEDZLMISCH = 0.0, MEDALMISCH = 0.0;
     // Per cycle: a target iteration hit its pass bound; coils whose power
     // was held at 0 because the loop alone is too warm for the feed.
     bool BOUNDHIT = false;
@@ -79,7 +78,6 @@ struct TWinterEP {
     TStep supply(int32_t N);
     bool exhaust(int32_t N);
     TStep checks();
-    void sectionTemps();
 };
 
 // Finds the feed power that brings coil N's supply air to TRGTTEMP.
@@ -279,32 +277,6 @@ TStep TWinterEP::checks()
     return TStep::Go;
 }
 
-void TWinterEP::sectionTemps()
-{
-    if (M.NUMCOILSZL == 1 && M.NUMCOILSAL == 1) {
-        TEingabeDaten &z = M.EPZLEGARR[1];
-        TEingabeDaten &a = M.EPALEGARR[1];
-        const int32_t zlast = LASTSECTIONBYROWS(M.ZLEGARR[1]);
-        const int32_t alast = LASTSECTIONBYROWS(M.ALEGARR[1]);
-        M.MEDLOWZL = z.MEDOFF1;
-        M.MEDHIGHZL = SECTIONMEDON(z, zlast);
-        M.MEDHIGHAL = a.MEDOFF1;
-        M.MEDLOWAL = SECTIONMEDON(a, alast);
-        M.MEDILOW = ROUND2INT((M.MEDLOWZL + M.MEDLOWAL) * 0.5);
-        z.MEDOFF1 = M.MEDILOW;
-        SECTIONMEDON(z, zlast) = M.MEDHIGHZL;
-        a.MEDOFF1 = M.MEDIHIGH;
-        SECTIONMEDON(a, alast) = M.MEDILOW;
-        return;
-    }
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const int32_t s = M.ZLEGARR[n].NUMSPLITROW;
-        if (M.ZLEGARR[n].USEADDPWR == 0 && s >= 1 && s <= 3)
-            SECTIONMEDON(M.EPZLEGARR[n], s) = MEDALMISCH;
-    }
-    SETCOILINLETS(M.EPALEGARR, M.NUMCOILSAL, MEDZLMISCH);
-}
-
 }  // namespace
 
 std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
@@ -335,6 +307,7 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     // loop warmer than an exhaust coil's air, or the loop has settled while
     // a coil still fails.
     int tooWarm = 0, settledWithError = 0;
+    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
     for (;;) {
         ++M.COUNTERS.BALANCECYCLES;
         const double handed = M.MEDIHIGH;
@@ -358,7 +331,6 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
                  [&](int32_t n) { return run.COILOUT[n].MEDEIN - M.DELTATZL[n]; }, M.MEDIHIGH);
         M.EHON = M.MEDIHIGH;
         M.EHOFF = M.MEDILOW;
-        run.MEDZLMISCH = M.MEDILOW;
 
         for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
             if (ZEITWACHE(M) || !run.exhaust(n)) {
@@ -372,7 +344,6 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
                  M.MEDILOW);
         M.KHON = M.MEDILOW;
         M.KHOFF = M.MEDIHIGH;
-        run.MEDALMISCH = M.MEDIHIGH;
         if (ZEITWACHE(M)) {
             HIDEPROGRESS(M);
             return run.RESULT;
@@ -388,8 +359,12 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
         else if (M.ZYKLUSZAHLER == 30)
             BALTOLFAK = 1.6;
         const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-        bool balanced = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol &&
-                        !run.ERRLASTCALC;
+        const bool balanced = POWERSSETTLED(
+            std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol && !run.ERRLASTCALC,
+            !COILS.AIRSIDE || LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL,
+                                         FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false))
+                                  .CLOSED(),
+            powerCycles);
         // A case keeps results only when they balance: at the cycle limit,
         // or with a coil that found no balance in the last cycle, it keeps
         // none and says so.
@@ -441,22 +416,12 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         return run.RESULT;
     }
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDCONSTRUCTION(M, M.EPZLEGARR[n], M.ZLEGARR[n], M.GEODATENZL);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDCONSTRUCTION(M, M.EPALEGARR[n], M.ALEGARR[n], M.GEODATENAL);
-    run.sectionTemps();
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
-        FEEDKVALUES(M.EPZLEGARR[n]);
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        FEEDKVALUES(M.EPALEGARR[n]);
+    const std::string open = CLOSEFEEDCASE(M, COILS, M.EPZLEGARR, M.EPALEGARR,
+                                           FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false), TShare::SupplyWarms,
+                                           LangKey::UngenauWinterEP);
     HIDEPROGRESS(M);
-    // Kept results must close the loop's energy balance (checked on the
-    // real coils; the unit tests' stand-in coils carry no air-side heat).
-    if (const double gap = LOOPGAPBEYONDTOLERANCE(M, M.EPZLEGARR, M.EPALEGARR, 1); gap > 0.0 && COILS.AIRSIDE) {
-        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
-        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauWinterEP, gap);
-    }
+    if (!open.empty())
+        return "WARNING" + open;
     return run.RESULT;
 }
 

@@ -49,9 +49,12 @@ TFeedFields FIELDS(const TSeason &S, const TEingabeDaten &E)
     return {E.USEADDPWR, E.TRGTTEMP, E.ADDPWRON, E.ADDPWROFF, E.ADDPWR, E.AIRTON, E.AIRFON};
 }
 
+enum class TCoilEnd { Done, Failed, Stopped };
+
 // Iterates the medium temperature difference of supply coil N until its air
-// reaches the target. False after a stop.
-bool FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
+// reaches the target. Failed: no pass computed the coil (its record keeps no
+// results).
+TCoilEnd FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
 {
     TEingabeDaten &rec = (M.*S.RESULT)[N];
     const TFeedFields f = FIELDS(S, rec);
@@ -68,7 +71,7 @@ bool FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
     M.HLPMEDIUM = GETMEDIUMDATEN(M, work, false);
     double &dt = M.DELTATZL[N];
     if (!FEEDDELTAT(M, power, rec.QMEDIUM, dt))
-        return true;  // no flow or no medium data: the coil keeps its start record
+        return TCoilEnd::Failed;  // no flow or no medium data
     const std::string info = FLang().text(S.PROGRESS) + "(" + std::to_string(N) + ") ";
     bool told = false;
     auto tell = [&] {
@@ -95,7 +98,7 @@ bool FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
         else
             COILS.Heater(M, work, N, info, 10.0, true, out);
         if (M.BERECHNUNGSTOP)
-            return false;
+            return TCoilEnd::Stopped;
         if (pass >= ZLONLYPASSES) {
             tell();
             break;
@@ -182,8 +185,9 @@ bool FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
         }
     }
 
-    if (M.ZLEGARR[N].NUMSPLITROW < 1)
-        return true;
+    // The last pass failed too: the coil was never computed.
+    if (out.FEHLER != 0 || M.ZLEGARR[N].NUMSPLITROW < 1)
+        return TCoilEnd::Failed;
     FEEDCONSTRUCTION(M, rec, M.ZLEGARR[N], M.GEODATENZL);
     const double qty = f.ON != 0.0 && f.OFF != 0.0
                            ? FINITEOR0(out.LEISTUNG * 0.86 / (sign * (f.OFF - f.ON)))
@@ -195,7 +199,7 @@ bool FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
         rec.CADDPWR = FINITEOR0(out.LEISTUNG);
         rec.ADDPWRQTY = qty;
     }
-    return true;
+    return TCoilEnd::Done;
 }
 
 std::string ZLONLY(TModel &M, const TFeedCoils &COILS, const TSeason &S)
@@ -207,12 +211,27 @@ std::string ZLONLY(TModel &M, const TFeedCoils &COILS, const TSeason &S)
         rec.QMEDIUM = std::sqrt(volfak) * (M.*S.BASE)[n].QMEDIUM;
         CLEARDESIGNATIONS(rec);
     }
+    // Only the coils with a feed and a target are calculated; a case with
+    // none of them, or a coil that cannot be calculated, says so.
+    std::string text;
+    bool any = false;
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         const TFeedFields f = FIELDS(S, (M.*S.RESULT)[n]);
-        if (f.USE > 0 && f.TRGT != 0.0 && !FEEDCOIL(M, COILS, S, n))
+        if (!(f.USE > 0 && f.TRGT != 0.0))
+            continue;
+        any = true;
+        switch (FEEDCOIL(M, COILS, S, n)) {
+        case TCoilEnd::Stopped:
             return "";
+        case TCoilEnd::Failed:
+            CLEARRESULTFIELDS((M.*S.RESULT)[n]);
+            text += (text.empty() ? "" : "\n") + COILMESSAGE(LangKey::ZlOnlyNoResult, M.ZLEGARR[n]);
+            break;
+        case TCoilEnd::Done:
+            break;
+        }
     }
-    return "";
+    return any ? text : FLang().text(LangKey::ZlOnlyNoTarget);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 
 namespace tw {
 
-// Both always return "" (also after a stop, which ends them at once).
+// Both return "" when every supply coil with a feed and a target was
+// calculated (also after a stop, which ends them at once); otherwise the
+// text that says why a coil keeps no results, or that no coil has a feed with
+// a target.
 std::string BERECHNENKVSYSTEMWINTEREPZLONLY(TModel &M, const TFeedCoils &COILS = RealFeedCoils());
 std::string BERECHNENKVSYSTEMSOMMEREPZLONLY(TModel &M, const TFeedCoils &COILS = RealFeedCoils());
 

@@ -216,6 +216,9 @@
     X(MsgKreislaeufe) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
+    X(ZlOnlyNoTarget) \
+    X(ZlOnlyNoResult) \
+    X(CaseNoResults) \
 
 
 namespace tw {

@@ -587,6 +587,23 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Vyr legt @ROWS@ Rohrreihen-Abschnitte fest: jeder braucht Rohrreihen.",
      "Vyr fissa @ROWS@ sezioni di ranghi: ognuna deve avere dei ranghi.",
      "Vyr fixes @ROWS@ row sections: each of them needs rows."},
+    {K::ZlOnlyNoTarget,
+     "Kein Zuluftregister hat eine Energieeinspeisung mit einer Zuluft-Solltemperatur: ohne "
+     "Abluftregister gibt es nichts zu berechnen",
+     "Nessuna batteria di mandata ha un'energia supplementare con una temperatura di mandata "
+     "richiesta: senza le batterie di ripresa non c'è niente da calcolare",
+     "no supply coil has an additional power with a target supply air temperature: with the "
+     "exhaust coils disengaged there is nothing to calculate"},
+    {K::ZlOnlyNoResult,
+     "Das Zuluftregister ist ohne Abluftregister nicht berechenbar, es gibt keine Ergebnisse",
+     "La batteria di mandata non si può calcolare senza le batterie di ripresa, non ci sono "
+     "risultati",
+     "the supply coil cannot be calculated with the exhaust coils disengaged: there are no "
+     "results"},
+    {K::CaseNoResults,
+     "Für diesen Betriebsfall gibt es keine Ergebnisse",
+     "Per questo caso di funzionamento non ci sono risultati",
+     "there are no results for this operating case"},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -173,10 +173,12 @@ TSchematic TFStartUp::SchematicPlan() const
     in.DRWMODE = drwMode_;
     in.LuftEin = FLang().text(LangKey::Luft_ein);
     in.LuftAus = FLang().text(LangKey::Luft_aus);
+    in.NoResults = FLang().text(LangKey::CaseNoResults);
     in.DEZITRENN = m_.DEZITRENN;
     in.VyrCALL = m_.VyrCALL;
     // The case label stands over the drawing's top left: no coil goes under it.
     in.TopReserve = std::max(0, DrwIndikator->geometry().bottom() + 1 - DRW->y());
+    in.LabelRight = std::max(0, DrwIndikator->geometry().right() + 1 - DRW->x());
     return LayoutSchematic(m_, in, SchematicMetrics(QFontMetrics(SchematicFont(), DRW)));
 }
 

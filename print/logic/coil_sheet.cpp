@@ -215,10 +215,14 @@ std::optional<TCoilSheetCase> SelectCoilSheet(const TModel &m, int MODUS, int AC
 TSheetRows CoilSheetRows(const TCoilSheetCase &c, bool MITMINMEDIA, const TMainWindow &fields,
                          const TFDrLang &texts, const std::string &sep)
 {
+    // A sheet with both groups prints the case without feed only when it has
+    // results (its group stays empty otherwise, not a column of zeros); the
+    // coil's values then come from the feed case.
+    const bool leftResults = !TRIMTEXT(c.DATEN.TAUSCHER1).empty();
     TCoilRowsLayout layout;
-    layout.Left = c.MITEP ? &c.DATEN : nullptr;
+    layout.Left = c.MITEP && leftResults ? &c.DATEN : nullptr;
     layout.Right = c.MITEP ? &c.DATENEP : &c.DATEN;
-    layout.Daten = &c.DATEN;
+    layout.Daten = c.MITEP && !leftResults ? &c.DATENEP : &c.DATEN;
     layout.RefTemp = c.Supply ? fields.Edit1 : fields.Edit3;
     layout.RefHumidity = c.Supply ? fields.Edit2 : fields.Edit4;
     layout.DryingMarks = c.MODUS == 6 && c.Supply;

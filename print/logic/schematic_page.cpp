@@ -378,10 +378,10 @@ private:
         const int32_t s = b.s;
         const int32_t SW = T_(f_.cx - (f_.MAXBREIT - b.W) * 0.25);
         const int32_t SK = T_(f_.cx - (f_.MAXBREIT - b.W) / 6.0);
-        // The total of every supply coil with results, on each page.
+        // The total of every supply coil with results in the case, on each page.
         double totMedium = 0.0;
         for (int32_t N = 1; N <= m_.NUMCOILSZL; ++N)
-            if (SchematicSections(m_.ZLEGARR[N]).Last() > 0)
+            if (SchematicSections((*v_.SupplyR)[N]).Last() > 0)
                 totMedium += m_.ZLEGARR[N].QMEDIUM;
         const auto [first, last] = OnPage(zl_, m_.NUMCOILSZL, page);
         for (int32_t N = first; N <= last; ++N) {
@@ -411,7 +411,7 @@ private:
             }
 
             // Name, air volume, inlet and outlet air.
-            const TSchematicCoilValues vals = SchematicCoilValues(master, R, tx_.LuftAus, tx_.DEZITRENN);
+            const TSchematicCoilValues vals = SchematicCoilValues(R, R, tx_.LuftAus, tx_.DEZITRENN);
             Ground(false);
             Block(TSchematicText::SupplyCoil);
             const std::string name = SETREADABLEFORHUMAN(master.COILNAME, tx_.VyrCALL);
@@ -559,7 +559,7 @@ private:
             c_.Rectangle(X + 5 * s, Y + H - s, X + W - s, Y + H);
 
             // Texts right-aligned on the rear box's right edge.
-            const TSchematicCoilValues vals = SchematicCoilValues(master, R, tx_.LuftAus, tx_.DEZITRENN);
+            const TSchematicCoilValues vals = SchematicCoilValues(R, R, tx_.LuftAus, tx_.DEZITRENN);
             Ground(false);
             Block(TSchematicText::ExhaustCoil);
             const std::string name = SETREADABLEFORHUMAN(master.COILNAME, tx_.VyrCALL);

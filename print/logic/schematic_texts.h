@@ -10,9 +10,10 @@
 
 namespace tw {
 
-// Row sections that count as present, decided by the master record's
-// designations: section 1 when TAUSCHER1 is neither empty nor "NIL" (exact,
-// untrimmed), sections 2 and 3 when their designation is not blank.
+// Row sections that count as present, decided by a record's designations (the
+// printed case's own record: a case without results prints none): section 1
+// when TAUSCHER1 is neither empty nor "NIL" (exact, untrimmed), sections 2
+// and 3 when their designation is not blank.
 struct TSchematicSections {
     bool First = false;
     bool Second = false;
@@ -33,6 +34,7 @@ struct TSchematicCoilValues {
     std::optional<double> TCOILOUT;       // outlet air temperature, unrounded
 };
 
+// MASTER: the record whose designations say which sections are present.
 TSchematicCoilValues SchematicCoilValues(const TEingabeDaten &MASTER, const TEingabeDaten &R,
                                          const std::string &LUFTAUS, const std::string &DEZITRENN);
 

@@ -58,7 +58,9 @@ void DOPRINTSINGLE(TCanvas &canvas, const TPrintSource &src, const TPageCall &ca
     h.MITMINMEDIA = call.MITMINMEDIA;
     h.Title = src.Dr(c->Title);
     h.COILNAME = c->MASTER.COILNAME;
-    h.Parts = {Part(c->Supply, c->DATEN.NUMSPLITROW, c->MASTER, c->MASTER)};
+    // The designations of the case printed (its feed variant's on a sheet with
+    // both), the prices of the master record.
+    h.Parts = {Part(c->Supply, c->DATEN.NUMSPLITROW, c->MITEP ? c->DATENEP : c->DATEN, c->MASTER)};
     h.LeftTitle = c->LeftTitle ? src.Dr(*c->LeftTitle) : std::string();
     h.RightTitle = src.Dr(c->RightTitle);
     h.LeftHeads = c->MITEP;
@@ -75,8 +77,8 @@ void DOPRINTDATA11(TCanvas &canvas, const TPrintSource &src, const TPageCall &ca
     h.MODUS = call.MODUS;
     h.MITMINMEDIA = call.MITMINMEDIA;
     h.Title = src.Dr(DrLangKey::Druck11Titel) + ", " + src.Dr(c->CaseTitle);
-    h.Parts = {Part(true, c->ZLMASTER.NUMSPLITROW, c->ZLMASTER, c->ZLMASTER),
-               Part(false, c->ALMASTER.NUMSPLITROW, c->ALMASTER, c->ALMASTER)};
+    h.Parts = {Part(true, c->ZLMASTER.NUMSPLITROW, c->ZLDAT, c->ZLMASTER),
+               Part(false, c->ALMASTER.NUMSPLITROW, c->ALDAT, c->ALMASTER)};
     h.LeftTitle = src.Dr(DrLangKey::Zuluft);
     h.RightTitle = src.Dr(DrLangKey::Abluft);
     h.LeftHeads = true;

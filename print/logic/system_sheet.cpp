@@ -74,11 +74,11 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
             row.*coil.Group = SectionGroup(rec, kind, count, CountInRange(count), sep);
         }
     };
-    // Cells by the master's designations, values from `fromMaster` or the case.
+    // Cells by the case's own designations, values from `fromMaster` or the case.
     const auto designated = [&](TSheetRow &row, const TSectionRow &kind, bool fromMaster) {
         for (const TCoil &coil : coils)
             row.*coil.Group = SectionGroup(fromMaster ? *coil.Master : *coil.Case, kind, 3, true, sep,
-                                           SectionsByDesignation(*coil.Master));
+                                           SectionsByDesignation(*coil.Case));
     };
 
     // Air rows.
@@ -172,9 +172,9 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     sections(w.Values(K::Gewicht, "kg"), {&R::GEWICHT1, &R::GEWICHT2, &R::GEWICHT3, 1, false, T::Sum, 1}, true,
              true);
     each(w.Values(K::Rohre, ""),
-         [&](const TCoil &k) { return MaterialText(k.Master->TUBEMAT, k.Master->TUBEWTHICK1, sep); });
+         [&](const TCoil &k) { return MaterialText(k.Master->TUBEMAT, k.Case->TUBEWTHICK1, sep); });
     each(w.Values(K::Lamellen, ""),
-         [&](const TCoil &k) { return MaterialText(k.Master->FINMAT, k.Master->FINTHICK1, sep); });
+         [&](const TCoil &k) { return MaterialText(k.Master->FINMAT, k.Case->FINTHICK1, sep); });
     each(w.Values(K::RahmenMat, ""), [&](const TCoil &k) { return TRIMTEXT(k.Master->FRAMEMAT); });
     each(w.Values(K::Anschluss, ""), [&](const TCoil &k) { return TRIMTEXT(GETSAMMLERTEXT(k.Master->CONNDIA)); });
     each(w.Values(K::Ram_B, "mm"), [&](const TCoil &k) { return FrameWidthText(*k.Master, sep); });

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "project/kvsfile.h"
 #include "tests/e2e/headless_run.h"
@@ -96,12 +98,23 @@ std::vector<std::string> FailureKinds(const TCaseProbe &P)
         add("exception");
     if (Silent(P))
         add("silent");
+    const auto has = [](const std::string &f, const char *what) { return f.find(what) != std::string::npos; };
     for (const std::string &f : P.Findings) {
-        if (f.find("heat from the air") != std::string::npos)
+        if (has(f, "heat from the air"))
             add("balance");
-        else if (f.find("designation") != std::string::npos || f.find("results in a case") != std::string::npos)
+        else if (has(f, "powers open") || has(f, "against its feed"))
+            add("powers");
+        else if (has(f, "power against its air heat"))
+            add("section air heat");
+        else if (has(f, "power against its medium heat"))
+            add("section medium heat");
+        else if (has(f, "at slider"))
+            add("slider");
+        else if (has(f, "results in a case") || has(f, "label"))
+            add("leftovers");
+        else if (has(f, "designation"))
             add("designations");
-        else if (f.find("outside air inlet") != std::string::npos)
+        else if (has(f, "outside air inlet"))
             add("outlets");
         else if (f.rfind("EFF", 0) == 0 || f.rfind("W", 0) == 0)
             add("efficiency");
@@ -120,14 +133,66 @@ std::vector<std::string> CaseFindings(const TModel &M, const std::string *ONLY)
     for (const TCaseLists &c : AllCaseLists(M)) {
         if (ONLY && c.Name != *ONLY)
             continue;
-        add(CheckOwnResults(M, c));
-        if (!CaseCalculated(M, c))
-            continue;
-        add(CheckBalance(M, c));
-        add(CheckOutletsBetweenInlets(M, c));
+        add(CaseListFindings(M, c));
     }
     return out;
 }
+
+std::vector<std::string> CaseListFindings(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    const auto add = [&](std::vector<std::string> f) { out.insert(out.end(), f.begin(), f.end()); };
+    add(CheckOwnResults(M, C));
+    if (!CaseCalculated(M, C))
+        return out;
+    if (!C.Label)
+        add(CheckBalance(M, C));
+    add(CheckPowersClosed(M, C, POWERCLOSE));
+    add(CheckSectionHeat(M, C, POWERCLOSE));
+    add(CheckOutletsBetweenInlets(M, C));
+    return out;
+}
+
+namespace {
+
+// The case lists a ticked box may fill.
+std::vector<std::string> ListsOf(TCaseBox BOX)
+{
+    switch (BOX) {
+    case TCaseBox::CbCl308:
+    case TCaseBox::CbClErP: return {"winter"};
+    case TCaseBox::CbClWinter: return {"winter", "freezing limit"};
+    case TCaseBox::CbClWinterEP: return {"winter heat feed"};
+    case TCaseBox::CbClWinterEPZlOnly: return {"winter heat feed supply only"};
+    case TCaseBox::CbClSommer: return {"summer"};
+    case TCaseBox::CbClSommerEP: return {"summer cold feed", "summer cold feed supply only"};
+    case TCaseBox::CbClSommerDrying: return {"summer drying"};
+    }
+    return {};
+}
+
+// Lists of cases that were not ticked hold nothing: no case writes into
+// another case's lists.
+std::vector<std::string> UntickedLeftovers(const TModel &M, const std::vector<TCaseBox> &TICKED)
+{
+    std::vector<std::string> out;
+    std::vector<std::string> filled;
+    for (TCaseBox b : TICKED)
+        for (const std::string &l : ListsOf(b))
+            filled.push_back(l);
+    for (TCaseLists c : AllCaseLists(M)) {
+        if (std::find(filled.begin(), filled.end(), c.Name) != filled.end())
+            continue;
+        c.Name += " (not ticked)";
+        static const std::string none;
+        c.Label = &none;  // counts as without results, whatever its designations
+        for (const std::string &f : CheckOwnResults(M, c))
+            out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace
 
 TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool ALONE)
 {
@@ -197,12 +262,14 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool A
                                  e.NUMSPLITROW);
                     const double *air[3][2] = {{&e.AIRTON1, &e.AIRTOFF1}, {&e.AIRTON2, &e.AIRTOFF2},
                                                {&e.AIRTON3, &e.AIRTOFF3}};
+                    const double *hum[3][2] = {{&e.AIRFON1, &e.AIRFOFF1}, {&e.AIRFON2, &e.AIRFOFF2},
+                                               {&e.AIRFON3, &e.AIRFOFF3}};
                     const double *med[3][2] = {{&e.MEDON1, &e.MEDOFF1}, {&e.MEDON2, &e.MEDOFF2},
                                                {&e.MEDON3, &e.MEDOFF3}};
                     const double pwr[3] = {e.PWR1, e.PWR2, e.PWR3};
                     for (int s = 0; s < std::clamp(e.NUMSPLITROW, 1, 3); ++s)
-                        std::fprintf(stderr, "    section %d: air %.3f -> %.3f, medium %.3f -> %.3f, %.3f kW\n",
-                                     s + 1, *air[s][0], *air[s][1], *med[s][0], *med[s][1], pwr[s]);
+                        std::fprintf(stderr, "    section %d: air %.3f %% %.2f -> %.3f %% %.2f, medium %.3f -> %.3f, %.3f kW\n",
+                                     s + 1, *air[s][0], *hum[s][0], *air[s][1], *hum[s][1], *med[s][0], *med[s][1], pwr[s]);
                 }
             }
         }
@@ -213,23 +280,91 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool A
     p.Solves = run.M.COUNTERS.COILSOLVES;
     p.Messages = run.Host.Messages;
     const std::string list = CaseList(run.M, BOX, p.Expected);
-    if (list.empty()) {
+    const bool rating = list.empty();
+    if (rating) {
         const std::string &label = BOX == TCaseBox::CbCl308 ? run.M.FStartUp.WEN308 : run.M.FStartUp.WErP;
         p.Calculated = !label.empty();
     }
     for (const TCaseLists &c : AllCaseLists(run.M))
         if (c.Name == list)
             p.Calculated = CaseCalculated(run.M, c);
-    p.Findings = CaseFindings(run.M, &list);
+    const auto add = [&](const std::vector<std::string> &f) {
+        for (const std::string &x : f)
+            if (std::find(p.Findings.begin(), p.Findings.end(), x) == p.Findings.end())
+                p.Findings.push_back(x);
+    };
+    // A rating point's lists are the master lists (list "" names none).
+    add(CaseFindings(run.M, &list));
+    if (rating)
+        add(CaseListFindings(run.M, RatingCaseLists(run.M, BOX == TCaseBox::CbClErP)));
     // The cold feed that fails asks for its supply-only variant, which the
     // host answers with Yes: its results are checked with it.
     if (BOX == TCaseBox::CbClSommerEP) {
         const std::string only = "summer cold feed supply only";
-        for (const std::string &f : CaseFindings(run.M, &only))
-            if (std::find(p.Findings.begin(), p.Findings.end(), f) == p.Findings.end())
-                p.Findings.push_back(f);
+        add(CaseFindings(run.M, &only));
     }
+    add(CheckLabels(run.M));
+    std::vector<TCaseBox> ticked{BOX};
+    if (BOX == TCaseBox::CbClSommerEP && !ALONE)
+        ticked.push_back(TCaseBox::CbClSommer);
+    add(UntickedLeftovers(run.M, ticked));
+    if (rating && p.Calculated && !p.TimedOut)
+        add(SliderFindings(TEXT, BOX, LIMIT));
     return p;
+}
+
+std::vector<std::string> SliderFindings(const std::string &TEXT, TCaseBox BOX, double LIMIT)
+{
+    std::vector<std::string> out;
+    double at[2] = {0.0, 0.0};
+    const int32_t positions[2] = {1, 6};
+    for (int i = 0; i < 2; ++i) {
+        const TLabelRun r = RunLabels(TEXT, positions[i], LIMIT, {BOX});
+        const std::string &label = BOX == TCaseBox::CbCl308 ? r.WEN308 : r.WErP;
+        if (label.empty())
+            return out;  // no label at that position: the case says why there
+        at[i] = std::strtod(label.c_str(), nullptr);
+    }
+    if (!(std::fabs(at[0] - at[1]) <= 0.2 + 1e-9)) {
+        std::ostringstream s;
+        s << CaseBoxName(BOX) << " label " << at[0] << " % at slider 1, " << at[1] << " % at slider 6";
+        out.push_back(s.str());
+    }
+    return out;
+}
+
+TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT, const std::vector<TCaseBox> &BOXES)
+{
+    TLabelRun r;
+    THeadlessRun run;
+    if (!run.OpenText(TEXT))
+        return r;
+    if (!BOXES.empty())
+        for (TCaseBox b : AllCaseBoxes())
+            SetCaseFlag(run.M, b, std::find(BOXES.begin(), BOXES.end(), b) != BOXES.end());
+    run.M.FStartUp.SlRechTol = SLIDER;
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    bool stopped = false;
+    run.Host.OnPoll = [&] {
+        if (!stopped && std::chrono::duration<double>(clock::now() - start).count() > LIMIT) {
+            stopped = true;
+            run.Calculate();
+        }
+    };
+    run.M.COUNTERS = {};
+    run.Calculate();
+    r.Seconds = std::chrono::duration<double>(clock::now() - start).count();
+    r.Solves = run.M.COUNTERS.COILSOLVES;
+    r.Cycles = run.M.COUNTERS.BALANCECYCLES;
+    r.WEN308 = run.M.FStartUp.WEN308;
+    r.WErP = run.M.FStartUp.WErP;
+    r.WWinter = run.M.FStartUp.WWinter;
+    r.WSommer = run.M.FStartUp.WSommer;
+    r.LbHClass = run.M.FStartUp.LbHClass;
+    r.Messages = run.Host.Messages;
+    r.TimedOut = stopped;
+    return r;
 }
 
 }  // namespace tw::reference

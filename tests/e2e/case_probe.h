@@ -8,6 +8,7 @@
 
 #include "engine/model.h"
 #include "system/controller.h"
+#include "tests/e2e/invariants.h"
 
 namespace tw::reference {
 
@@ -44,8 +45,27 @@ bool Silent(const TCaseProbe &P);
 std::vector<std::string> FailureKinds(const TCaseProbe &P);
 
 // The invariants every case of a calculated model must meet: results with
-// designations on every coil, the loop balance, outlets between inlets,
-// finite values; or no results. ONLY given: the lists of that case alone.
+// designations on every coil, the loop balance, its powers closed, every
+// row section one physical state, outlets between inlets, finite values; or
+// no results. ONLY given: the lists of that case alone.
 std::vector<std::string> CaseFindings(const TModel &M, const std::string *ONLY = nullptr);
+// The same for the lists of one case.
+std::vector<std::string> CaseListFindings(const TModel &M, const TCaseLists &C);
+
+// The labels of one Calculate of the project given as text, the slider at
+// SLIDER, with the cases BOXES ticked (every case when empty).
+struct TLabelRun {
+    std::string WEN308, WErP, WWinter, WSommer, LbHClass;
+    std::vector<std::string> Messages;
+    double Seconds = 0.0;
+    int64_t Solves = 0, Cycles = 0;
+    bool TimedOut = false;
+};
+TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT,
+                    const std::vector<TCaseBox> &BOXES = {});
+
+// A rating point's label at slider positions 1 and 6 agrees within 0.2
+// point; a finding when not.
+std::vector<std::string> SliderFindings(const std::string &TEXT, TCaseBox BOX, double LIMIT);
 
 }  // namespace tw::reference

@@ -4,10 +4,15 @@
 // recalculated copy.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "project/kvsfile.h"
+#include "tests/e2e/case_probe.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 #include "tests/e2e/reference_projects.h"
@@ -56,9 +61,12 @@ void ExpectInvariants(const TModel &M)
             continue;
         EXPECT_NONE(CheckFreezingTemperature(M, c));
         EXPECT_NONE(CheckBalance(M, c));
+        EXPECT_NONE(CheckPowersClosed(M, c, POWERCLOSE));
         EXPECT_NONE(CheckCoilHeat(M, c, COIL_HEAT_TOLERANCE, COIL_POWER_TOLERANCE));
+        EXPECT_NONE(CheckSectionHeat(M, c, POWERCLOSE));
         EXPECT_NONE(CheckOutletsBetweenInlets(M, c));
     }
+    EXPECT_NONE(CheckLabels(M));
 }
 
 // Opened, the cases chosen by select (every case without it), calculated
@@ -295,6 +303,32 @@ TEST(EndToEnd, SizedRecordsKeepTheFreezingTemperature)
         ++cases;
     }
     EXPECT_GE(cases, 5);
+}
+
+// The rating points close their powers: their labels do not move with the
+// balance tolerance (slider positions 1 and 6), and their master records are
+// one physical state each.
+TEST(EndToEnd, RatingLabelsKeepToTheSlider)
+{
+    for (const TReferenceProject &p : ReferenceProjects()) {
+        SCOPED_TRACE(p.File);
+        std::ifstream in(ReferencePath(p.File), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        const TLabelRun one = RunLabels(text.str(), 1, 60.0), six = RunLabels(text.str(), 6, 60.0);
+        for (const auto &[a, b] : {std::pair{one.WEN308, six.WEN308}, std::pair{one.WErP, six.WErP}}) {
+            ASSERT_FALSE(a.empty());
+            ASSERT_FALSE(b.empty());
+            EXPECT_LE(std::fabs(std::strtod(a.c_str(), nullptr) - std::strtod(b.c_str(), nullptr)), 0.2 + 1e-9)
+                << a << " / " << b;
+        }
+        for (const TCaseBox box : {TCaseBox::CbCl308, TCaseBox::CbClErP}) {
+            const TCaseProbe probe = ProbeCase(text.str(), box, 60.0);
+            EXPECT_TRUE(probe.Calculated);
+            for (const std::string &f : probe.Findings)
+                ADD_FAILURE() << f;
+        }
+    }
 }
 
 TEST(EndToEnd, ThirtyTwoByThirtyTwo)

@@ -98,10 +98,32 @@ double MediumCapacity(const TModel &M, const D &E)
     return MediumCapacity(M, E, {1, LastSection(E)});
 }
 
+// The dry-air flow of coil E, kg/h: the volume its coils were computed with
+// (the record's AIRVOLUME times FACTOR) at the coil's inlet state.
+double DryAir(const TModel &M, const D &E, double FACTOR)
+{
+    return DRYAIRMASS(E.AIRVOLUME * FACTOR, E.AIRTON1, E.AIRFON1, GETLUFTDRUCK(M.FStartUp.Value.Edit6), true);
+}
+
+// Heat the air takes from air state (TIN, PHIN) to (TOUT, PHOUT), kW
+// (positive when the air is cooled): the enthalpy drop of MASS kg/h of dry
+// air less the enthalpy of the water it condenses, leaving at the outlet
+// temperature.
+double AirHeat(const TModel &M, const D &E, double MASS, double TIN, double PHIN, double TOUT, double PHOUT)
+{
+    const double p = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
+    const double xin = XLUFT(p, GETSATTDRUCK(TIN), PHIN);
+    const double xout = std::min(xin, XLUFT(p, GETSATTDRUCK(TOUT), PHOUT));
+    const double cp = GETLUFTDATEN((TIN + TOUT) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT).CPL;
+    const double water = MASS * (xin - xout);
+    const double kJh = MASS * (GETENTHALPIE(cp, TIN, xin) - GETENTHALPIE(cp, TOUT, xout)) - water * CONDENSATECP * TOUT;
+    return kJh / 3600.0;
+}
+
 // Heat the part takes from its air, kW (positive when the air is cooled): the
 // enthalpy drop of the air, whose water content falls by the condensate,
 // less the enthalpy the condensate carries away at the outlet temperature.
-double AirHeat(const TModel &M, const D &E, const TPart &P)
+double AirHeat(const TModel &M, const D &E, const TPart &P, double FACTOR = 1.0)
 {
     const double p = M.LUFTDRUCK;
     const double tin = AirIn(E, P.First), tout = AirOut(E, P.Last);
@@ -109,8 +131,8 @@ double AirHeat(const TModel &M, const D &E, const TPart &P)
     const double xin = XLUFT(p, GETSATTDRUCK(tin), phin);
     const double cp = GETLUFTDATEN((tin + tout) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT).CPL;
     // The part's dry-air mass: the coil's air volume at the coil inlet.
-    const double mass = DRYAIRMASS(E.AIRVOLUME, E.AIRTON1, E.AIRFON1, p, true);  // kg/h
-    double water = 0.0;                                                                // kg/h
+    const double mass = DRYAIRMASS(E.AIRVOLUME * FACTOR, E.AIRTON1, E.AIRFON1, p, true);  // kg/h
+    double water = 0.0;                                                                         // kg/h
     for (int32_t s = P.First; s <= P.Last; ++s)
         water += SectionCondensate(E, s);
     const double xout = xin - water / mass;
@@ -118,6 +140,20 @@ double AirHeat(const TModel &M, const D &E, const TPart &P)
                        water * CONDENSATECP * tout;
     return kJh / 3600.0;
 }
+
+// Heat capacity flow of the medium of coil E at T, kW/K.
+double MediumCapacityAt(const TModel &M, const D &E, double T)
+{
+    D at = E;
+    at.MEDON = at.MEDOFF = T;
+    at.MEDON1 = at.MEDOFF1 = 0.0;
+    const TMEDIUMDATEN med = GETMEDIUMDATEN(M, at, false);
+    return E.QMEDIUM / 3600.0 * med.RHOM * med.CPM;
+}
+
+// How closely the coil drivers settle a coil's medium temperatures, K, at
+// either end of a section.
+constexpr double MEDIUMRESOLUTION = 0.002;
 
 // |a| and |b| agree within reltol, plus an absolute allowance in kW.
 void Relative(std::vector<std::string> &out, const std::string &what, double a, double b,
@@ -131,19 +167,20 @@ void Relative(std::vector<std::string> &out, const std::string &what, double a, 
     }
 }
 
-// F(record, tag) for every coil with a designation on both sides of case C.
+// F(record, tag, volume factor) for every coil with a designation on both
+// sides of case C (a rating point: every coil, once it has a label).
 template <class F>
 void EachCalculatedCoil(const TModel &M, const TCaseLists &C, F f)
 {
-    auto side = [&](const TCoilList *L, int count, const char *tag) {
+    auto side = [&](const TCoilList *L, int count, const char *tag, double volume) {
         if (!L)
             return;
         for (int n = 1; n <= count; ++n)
-            if (Calculated((*L)[n]))
-                f((*L)[n], CoilTag(C, tag, n));
+            if (C.Label ? !C.Label->empty() : Calculated((*L)[n]))
+                f((*L)[n], CoilTag(C, tag, n), volume);
     };
-    side(C.ZL, M.NUMCOILSZL, "supply ");
-    side(C.AL, M.NUMCOILSAL, "exhaust ");
+    side(C.ZL, M.NUMCOILSZL, "supply ", C.ZLVolume);
+    side(C.AL, M.NUMCOILSAL, "exhaust ", C.ALVolume);
 }
 
 bool Between(double v, double a, double b, double slack)
@@ -167,8 +204,20 @@ std::vector<TCaseLists> AllCaseLists(const TModel &M)
     };
 }
 
+TCaseLists RatingCaseLists(const TModel &M, bool ERP)
+{
+    TCaseLists c{ERP ? "ErP" : "EN 308", &M.ZLEGARR, &M.ALEGARR, 0, ERP ? &M.FStartUp.WErP : &M.FStartUp.WEN308};
+    if (ERP && M.ERPFAKZL > 0.0 && M.ERPFAKAL > 0.0) {
+        c.ZLVolume = 1.0 / M.ERPFAKZL;
+        c.ALVolume = 1.0 / M.ERPFAKAL;
+    }
+    return c;
+}
+
 bool CaseCalculated(const TModel &M, const TCaseLists &C)
 {
+    if (C.Label)
+        return !C.Label->empty();
     // As the program decides it: from the case's own first supply record;
     // a supply-only case calculates only the coils with a feed and a target,
     // and its sheets and file section show it when any coil has results.
@@ -190,8 +239,9 @@ std::vector<std::string> CheckOwnResults(const TModel &M, const TCaseLists &C)
             return;
         for (int n = 1; n <= count; ++n) {
             const D &e = (*L)[n];
-            // The supply-only cases calculate only the coils with a feed.
-            if (calculated && C.AL && !Calculated(e))
+            // The supply-only cases calculate only the coils with a feed;
+            // the rating points write no designations.
+            if (calculated && C.AL && !C.Label && !Calculated(e))
                 out.push_back(CoilTag(C, tag, n) + ": no designation in a calculated case");
             if (!calculated && (Calculated(e) || Power(e) != 0.0))
                 out.push_back(CoilTag(C, tag, n) + ": results in a case without results");
@@ -233,11 +283,11 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
 {
     std::vector<std::string> out;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
-    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double volume) {
         const std::vector<TPart> parts = Parts(e);
         for (const TPart &part : parts) {
             const std::string t = tag + (parts.size() > 1 ? " part " + std::to_string(part.First) : "");
-            const double air = AirHeat(M, e, part);
+            const double air = AirHeat(M, e, part, volume);
             Relative(out, t + " air side", air, Power(e, part), POWERTOL, 0.0);
             // The part was calculated with the loop temperatures, which the
             // balance settles only to its tolerance at either end; the record
@@ -251,10 +301,86 @@ std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, dou
     return out;
 }
 
+std::vector<std::string> CheckPowersClosed(const TModel &M, const TCaseLists &C, double RELTOL)
+{
+    std::vector<std::string> out;
+    // Heat into the loop (from the air it cools and from a heat feed) and out
+    // of it (into the air it warms and into a cold feed), kW.
+    double in = 0.0, outOf = 0.0;
+    const auto add = [&](double q) { (q > 0.0 ? in : outOf) += std::fabs(q); };
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double volume) {
+        const double mass = DryAir(M, e, volume);
+        double air = 0.0;
+        for (int32_t s = 1; s <= LastSection(e); ++s) {
+            const double q = AirHeat(M, e, mass, AirIn(e, s), AirHumIn(e, s), AirOut(e, s),
+                                     SectionValue(e, s, &D::AIRFOFF1, &D::AIRFOFF2, &D::AIRFOFF3));
+            add(q);
+            air += q;
+        }
+        if (C.AL)
+            return;
+        // Supply only: the coil's air takes what its feed gives.
+        const double feed = C.Feed > 0 ? e.CADDPWR : e.CSADDPWR;
+        Relative(out, tag + " air heat against its feed", air, feed, RELTOL, 0.0005);
+    });
+    if (!C.AL || !CaseCalculated(M, C))
+        return out;
+    for (int n = 1; n <= M.NUMCOILSZL; ++n) {
+        const D &e = (*C.ZL)[n];
+        if (C.Feed > 0 && e.USEADDPWR != 0)
+            add(e.CADDPWR);
+        if (C.Feed < 0 && e.SUSEADDPWR != 0)
+            add(-e.CSADDPWR);
+    }
+    if (!(std::fabs(in - outOf) <= RELTOL * std::max(in, outOf) + 0.0005)) {
+        std::ostringstream s;
+        s << C.Name << ": powers open, " << in << " kW into the loop, " << outOf << " kW out of it";
+        out.push_back(s.str());
+    }
+    return out;
+}
+
+std::vector<std::string> CheckSectionHeat(const TModel &M, const TCaseLists &C, double RELTOL)
+{
+    std::vector<std::string> out;
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double volume) {
+        const double mass = DryAir(M, e, volume);
+        for (int32_t s = 1; s <= LastSection(e); ++s) {
+            const std::string t = tag + " section " + std::to_string(s);
+            const double power = SectionPower(e, s);
+            const double air = AirHeat(M, e, mass, AirIn(e, s), AirHumIn(e, s), AirOut(e, s),
+                                       SectionValue(e, s, &D::AIRFOFF1, &D::AIRFOFF2, &D::AIRFOFF3));
+            const double capacity = MediumCapacityAt(M, e, (MedIn(e, s) + MedOut(e, s)) / 2.0);
+            const double medium = capacity * (MedIn(e, s) - MedOut(e, s));
+            Relative(out, t + " power against its air heat", power, air, RELTOL, 0.001);
+            // The row-block drivers settle a coil's medium temperatures to
+            // about 0.001 K, which a section whose medium hardly changes
+            // (a large flow) cannot resolve to a percent.
+            Relative(out, t + " power against its medium heat", power, medium, RELTOL,
+                     0.001 + capacity * MEDIUMRESOLUTION);
+        }
+    });
+    return out;
+}
+
+std::vector<std::string> CheckLabels(const TModel &M)
+{
+    std::vector<std::string> out;
+    const TMainWindow &w = M.FStartUp;
+    const std::vector<TCaseLists> lists = AllCaseLists(M);
+    if (!w.WWinter.empty() && !CaseCalculated(M, lists[0]))
+        out.push_back("winter label \"" + w.WWinter + "\" without winter results");
+    if (!w.WSommer.empty() && !CaseCalculated(M, lists[2]))
+        out.push_back("summer label \"" + w.WSommer + "\" without summer results");
+    if (w.WEN308.empty() && !w.LbHClass.empty())
+        out.push_back("class \"" + w.LbHClass + "\" without an EN 308 label");
+    return out;
+}
+
 std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLists &C)
 {
     std::vector<std::string> out;
-    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double) {
         D at = e;
         at.MEDON = at.MEDOFF = at.MEDON1 = at.MEDOFF1 = 0.0;
         const double freezing = GETMEDIUMDATEN(M, at, false).TERST;
@@ -273,7 +399,7 @@ std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseL
     constexpr double SLACK = 0.02;
     const double loopTol = M.FStartUp.SlRechTol / 10.0;
     std::vector<std::string> out;
-    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag) {
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double) {
         for (const TPart &part : Parts(e)) {
             const double air = AirIn(e, part.First), med = MedIn(e, part.Last);
             const double medSlack = med > air ? SLACK + loopTol : -(SLACK + loopTol);

@@ -17,14 +17,23 @@ struct TCaseLists {
     const TCoilList *ZL = nullptr;
     const TCoilList *AL = nullptr;
     int Feed = 0;  // +1 heat fed into the loop (CADDPWR), -1 cold (CSADDPWR)
+    // A rating point: its results stand in the master lists without
+    // designations, its label tells whether it has any. The coils were
+    // computed with AIRVOLUME times these factors (ErP: 1 / ERPFAKZL).
+    const std::string *Label = nullptr;
+    double ZLVolume = 1.0, ALVolume = 1.0;
 };
 
 // The case lists of M: winter, freezing limit, summer, the feed cases and
 // drying.
 std::vector<TCaseLists> AllCaseLists(const TModel &M);
 
+// The EN 308 (ERP false) or ErP rating point's lists: the master lists as
+// the rating point leaves them.
+TCaseLists RatingCaseLists(const TModel &M, bool ERP);
+
 // True when the case's first supply record has a designation: the program's
-// own test whether a case was calculated.
+// own test whether a case was calculated (a rating point: its label).
 bool CaseCalculated(const TModel &M, const TCaseLists &C);
 
 // A calculated case has designations on every coil of both sides (the
@@ -50,6 +59,27 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C);
 // carries.
 std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
                                        double POWERTOL);
+
+// Share of the heat a loop carries by which its powers may stay open, and by
+// which a row section's stated power may differ from its air's or its
+// medium's heat.
+constexpr double POWERCLOSE = 0.01;
+
+// The loop's powers close: the heat all coils take from their air (dry-air
+// mass times the enthalpy change, condensate included; a section warming its
+// air counts negative) plus the heat fed in, minus the cold fed in, is zero
+// within RELTOL of the heat the loop carries. A supply-only case: each
+// calculated coil's air heat equals the power of its feed.
+std::vector<std::string> CheckPowersClosed(const TModel &M, const TCaseLists &C, double RELTOL);
+
+// Every row section is one physical state: its stated power equals its air's
+// heat and its medium's heat (flow x density x heat capacity x its medium's
+// temperature change) within RELTOL.
+std::vector<std::string> CheckSectionHeat(const TModel &M, const TCaseLists &C, double RELTOL);
+
+// A case without results shows no label either: winter and summer their
+// efficiency, EN 308 its efficiency and class.
+std::vector<std::string> CheckLabels(const TModel &M);
 
 // Every coil record of a calculated case carries the freezing temperature of
 // its medium (MSTARR), as the data sheets print it.

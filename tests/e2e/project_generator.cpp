@@ -171,6 +171,14 @@ TGeneratedProject GenerateProject(uint32_t SEED)
     };
     side(m.ZLEGARR, m.NUMCOILSZL, true);
     side(m.ALEGARR, m.NUMCOILSAL, false);
+    // A heat feed of a given power now and then has no target supply air
+    // temperature: it gives its power, and the supply-only case has nothing
+    // to calculate for it. Drawn from a stream of its own, so the draws
+    // above (and every project without such a feed) stay as they were.
+    TDraw feedOnly(SEED * 40503u + 7u);
+    for (int n = 1; n <= m.NUMCOILSZL; ++n)
+        if (m.ZLEGARR[n].USEADDPWR == 1 && m.ZLEGARR[n].ADDPWR > 0.0 && feedOnly.Chance(0.5))
+            m.ZLEGARR[n].TRGTTEMP = 0.0;
 
     for (TCaseBox b : {TCaseBox::CbCl308, TCaseBox::CbClErP, TCaseBox::CbClWinter,
                        TCaseBox::CbClWinterEP, TCaseBox::CbClWinterEPZlOnly, TCaseBox::CbClSommer,

@@ -377,6 +377,25 @@ TEST(CoilSheetRows, TechnicalRowsFromTheCaseRecordInEveryGroup)
     EXPECT_EQ(rows.back().Advance, 1.0);
 }
 
+// A sheet with both groups whose case without feed has no results (summer
+// not ticked, the cold feed calculated): that group stays empty, not a column
+// of zeros, and the coil's values come from the feed case.
+TEST(CoilSheetRows, AGroupWithoutResultsStaysEmpty)
+{
+    TEingabeDaten without;  // no results
+    without.NUMSPLITROW = 1;
+    without.TUBEMAT = "CU ";
+    without.QMEDIUM = 2.0;
+    TEingabeDaten with = Coil(1);
+    with.FLACHE1 = 3.0;
+    const auto rows = Rows(FeedCaseOf(without, with, 4));
+    for (const K k : {K::Temperatur, K::Leistung, K::Med_Vorlauf, K::AustauschFlache, K::Rohre})
+        EXPECT_TRUE(GroupEmpty(RowOf(rows, k).Left)) << static_cast<int>(k);
+    EXPECT_EQ(RowOf(rows, K::Leistung).Right.Total.Text, "10");
+    EXPECT_EQ(RowOf(rows, K::AustauschFlache).Right.Total.Text, "3");
+    EXPECT_EQ(RowOf(rows, K::Rohre).Right.Total.Text, "CU-0,35");
+}
+
 TEST(CoilSheetRows, BlockGapsFollowRowsFourTenAndTwenty)
 {
     const auto rows = Rows(CaseOf(Coil(1)));

@@ -52,11 +52,10 @@ void Results(TModel &m, bool supply, int i, const char *t1 = "A", const char *t2
         r.AIRFOFF1 = 50; r.AIRFOFF2 = 51; r.AIRFOFF3 = 52;
         r.MEDON1 = 10; r.MEDON2 = 11; r.MEDON3 = 12;
         r.MEDOFF1 = 5;
+        r.TAUSCHER1 = t1;
+        r.TAUSCHER2 = t2;
+        r.TAUSCHER3 = t3;
     }
-    TEingabeDaten &master = (supply ? m.ZLEGARR : m.ALEGARR)[i];
-    master.TAUSCHER1 = t1;
-    master.TAUSCHER2 = t2;
-    master.TAUSCHER3 = t3;
 }
 
 TRecordingCanvas Draw(const TModel &m, TPrintCase c, int32_t height8 = 80,

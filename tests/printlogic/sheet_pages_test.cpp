@@ -110,7 +110,10 @@ TEST_F(SheetPageTest, SupplyOnlyHeadingFromItsRecordPricesFromTheMaster)
     }
 }
 
-TEST_F(SheetPageTest, PerCoilHeadingFromTheMasterCountFromTheCase)
+// The heading names the printed case's own designations (its feed variant's
+// on a sheet with both) and the master's prices: a case is printed only with
+// results, whatever the master records hold.
+TEST_F(SheetPageTest, PerCoilHeadingFromTheCasePricesFromTheMaster)
 {
     Model.NUMCOILSZL = Model.NUMCOILSAL = 2;
     Model.ALEGARR[2] = Record(1, "master AL", "MT");
@@ -124,8 +127,9 @@ TEST_F(SheetPageTest, PerCoilHeadingFromTheMasterCountFromTheCase)
     EXPECT_TRUE(Find(c, "data of exhaust coil with and without additional cooling power on summer conditions"));
     EXPECT_TRUE(Find(c, "master AL"));
     EXPECT_NE(LeftMarginText(c).find("exhaust coil (3 coils in series)"), std::string::npos);
-    EXPECT_TRUE(Find(c, "[1] MT"));
+    EXPECT_TRUE(Find(c, "[1] FT"));
     EXPECT_TRUE(Find(c, "235 €"));
+    EXPECT_FALSE(Find(c, "[1] MT"));
     EXPECT_FALSE(Find(c, "[1] ST"));
     // Both groups carry titles and heads in the feed cases.
     EXPECT_TRUE(Find(c, "exhaust"));

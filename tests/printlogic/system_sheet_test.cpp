@@ -216,12 +216,14 @@ TEST(SystemSheet, BlocksByCase)
     }
 }
 
-TEST(SystemSheet, TechnicalRowsFromTheMasterFinnedFaceFromTheCase)
+// Sections by the printed case's own designations, frame sizes from the
+// master, the finned face from the case.
+TEST(SystemSheet, TechnicalRowsFromTheMasterFinnedFaceAndDesignationsFromTheCase)
 {
     TModel m = Model(Coil(3, 1), Coil(1, 2));
     m.SZLEGARR[1] = Coil(3, 5);
     m.SZLEGARR[1].FLENGTH = 1500;
-    m.ZLEGARR[1].TAUSCHER2 = "";
+    m.SZLEGARR[1].TAUSCHER2 = "";
     const auto rows = Rows(m, 3);
     EXPECT_EQ(Cells(RowOf(rows, K::AustauschFlache).Left), (TTexts{"1", "1", "1", "3"}));
     EXPECT_EQ(Cells(RowOf(rows, K::Ram_T).Left), (TTexts{"1", "", "1", ""}));

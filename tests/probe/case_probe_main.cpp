@@ -5,6 +5,8 @@
 //   tarnwell_caseprobe [-t SECONDS] [--alone] FILE.KVS [CASE ...]
 //   tarnwell_caseprobe [-t SECONDS] [--alone] --seeds FIRST COUNT [CASE ...]
 //   tarnwell_caseprobe --dump SEED          (the generated project file)
+//   tarnwell_caseprobe --labels FILE.KVS ... (every case, the labels at
+//                                             slider positions 1, 3 and 6)
 //
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
@@ -66,7 +68,7 @@ int main(int argc, char **argv)
         const long first = std::atol(argv[i + 1]), count = std::atol(argv[i + 2]);
         // Case names after the seeds keep only those cases of each project.
         std::vector<std::string> only(argv + i + 3, argv + argc);
-        std::map<std::string, int> byKind;
+        std::map<std::string, int> byKind, probed, failedCases, kept;
         int failedProjects = 0;
         double slowest = 0.0;
         for (long s = first; s < first + count; ++s) {
@@ -78,6 +80,9 @@ int main(int argc, char **argv)
                     continue;
                 const TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
                 slowest = std::max(slowest, p.Seconds);
+                ++probed[p.Case];
+                failedCases[p.Case] += FailureKinds(p).empty() ? 0 : 1;
+                kept[p.Case] += p.Calculated ? 1 : 0;
                 for (const std::string &k : FailureKinds(p)) {
                     ++byKind[k];
                     failed = true;
@@ -89,7 +94,27 @@ int main(int argc, char **argv)
         std::printf("\n%d of %ld projects failed; slowest case %.2f s\n", failedProjects, count, slowest);
         for (const auto &[k, n] : byKind)
             std::printf("  %-14s %d cases\n", k.c_str(), n);
+        for (const auto &[c, n] : probed)
+            std::printf("  case %-20s %d of %d failed, %d kept results\n", c.c_str(), failedCases[c], n, kept[c]);
         return failedProjects == 0 ? 0 : 1;
+    }
+    if (i + 1 < argc && std::string(argv[i]) == "--labels") {
+        for (int k = i + 1; k < argc; ++k) {
+            std::ifstream in(argv[k], std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::printf("%s\n", argv[k]);
+            for (int32_t slider : {1, 3, 6}) {
+                const TLabelRun r = RunLabels(text.str(), slider, limit);
+                std::printf("  slider %d: EN 308 %-8s ErP %-8s winter %-8s summer %-8s class %-3s %6.3f s %6lld cycles %8lld solves%s\n",
+                            slider, r.WEN308.c_str(), r.WErP.c_str(), r.WWinter.c_str(), r.WSommer.c_str(),
+                            r.LbHClass.c_str(), r.Seconds, static_cast<long long>(r.Cycles),
+                            static_cast<long long>(r.Solves), r.TimedOut ? " (stopped)" : "");
+                for (const std::string &m : r.Messages)
+                    std::printf("      message: %.200s\n", m.c_str());
+            }
+        }
+        return 0;
     }
     if (i + 1 < argc && std::string(argv[i]) == "--dump") {
         std::fputs(GenerateProject(static_cast<uint32_t>(std::atol(argv[i + 1]))).Text.c_str(), stdout);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/air.h"
 #include "system/balance.h"
 #include "text/lang.h"
 
@@ -140,37 +141,49 @@ TEST(BalanceRounding, LoopTemperaturesAndMiddles)
     EXPECT_NEAR(CUT2(-6.009), -6.0, 1e-12);
 }
 
-TEST(BalanceReconciliation, HeatingCoilKeepsItsAirRisePerKilowatt)
+// Water content of air at T degC and PHI % at sea level.
+double Water(double T, double PHI) { return XLUFT(GETLUFTDRUCK(0.0), GETSATTDRUCK(T), PHI); }
+
+TEST(BalanceReconciliation, HeatingCoilScalesEverySectionAndKeepsItsWater)
 {
+    TModel M;
     TEingabeDaten e;
     e.NUMSPLITROW = 1;
     e.AIRTON1 = -10.0;
+    e.AIRFON1 = 80.0;
     e.AIRTOFF1 = 5.0;
+    e.AIRFOFF1 = 20.0;  // a stale humidity: the shift writes the state's own
     e.PWR1 = 10.0;
-    SHIFTHEATINGCOIL(e, 1.0);
+    SHIFTHEATINGCOIL(M, e, 1.0);
     EXPECT_NEAR(e.PWR1, 11.0, 1e-12);
     EXPECT_NEAR(e.AIRTOFF1, 6.5, 1e-12);
+    EXPECT_NEAR(Water(e.AIRTOFF1, e.AIRFOFF1), Water(-10.0, 80.0), 1e-12);
 
+    // Every section moves by the same fraction of its own power: its medium,
+    // which the shift leaves, then still carries its power within it.
     TEingabeDaten three;
     three.NUMSPLITROW = 3;
     three.AIRTON1 = 0.0;
-    three.AIRTOFF1 = 2.0;
-    three.AIRTON2 = 2.0;
-    three.AIRTOFF2 = 4.0;
-    three.AIRTON3 = 4.0;
+    three.AIRTOFF1 = three.AIRTON2 = 2.0;
+    three.AIRTOFF2 = three.AIRTON3 = 4.0;
     three.AIRTOFF3 = 6.0;
-    three.PWR1 = 4.0;
-    SHIFTHEATINGCOIL(three, -2.0);
+    three.AIRFON1 = 50.0;
+    three.PWR1 = three.PWR2 = three.PWR3 = 4.0;
+    SHIFTHEATINGCOIL(M, three, -6.0);
+    EXPECT_NEAR(three.PWR1, 2.0, 1e-12);
+    EXPECT_NEAR(three.PWR3, 2.0, 1e-12);
     EXPECT_NEAR(three.AIRTOFF1, 1.0, 1e-12);
     EXPECT_NEAR(three.AIRTON2, 1.0, 1e-12);
-    EXPECT_NEAR(three.AIRTOFF3, 5.0, 1e-12);
+    EXPECT_NEAR(three.AIRTOFF2, 2.0, 1e-12);
+    EXPECT_NEAR(three.AIRTOFF3, 3.0, 1e-12);
+    EXPECT_NEAR(Water(three.AIRTON3, three.AIRFON3), Water(0.0, 50.0), 1e-12);
 
     // A coil without power moves its power, not its air.
     TEingabeDaten idle;
     idle.NUMSPLITROW = 1;
     idle.AIRTON1 = -10.0;
     idle.AIRTOFF1 = -10.0;
-    SHIFTHEATINGCOIL(idle, 1.0);
+    SHIFTHEATINGCOIL(M, idle, 1.0);
     EXPECT_EQ(idle.PWR1, 1.0);
     EXPECT_EQ(idle.AIRTOFF1, -10.0);
 }
@@ -184,18 +197,18 @@ TEST(BalanceReconciliation, CoolingCoilWithoutPowerKeepsItsAir)
     e.AIRFON1 = 40.0;
     e.AIRTOFF1 = 10.0;
     e.AIRFOFF1 = 80.0;
-    SHIFTCOOLINGCOIL(M, e, 1.0, 1.0, -1.0, 1);
+    SHIFTCOOLINGCOIL(M, e, -1.0);
     EXPECT_EQ(e.PWR1, -1.0);
     EXPECT_EQ(e.AIRTOFF1, 10.0);
     EXPECT_EQ(e.AIRFOFF1, 80.0);
 }
 
-// Seed 17's supply coil: three dry sections, section 1 the smallest. Moved by
-// a share of the imbalance larger than half section 1's power, the later
-// sections used to move by that share of their own change against section 1's
-// lowered power and warmed the air past its inlet; now each keeps its power
-// and its air change.
-TEST(BalanceReconciliation, CoolingCoilLaterSectionsKeepTheirChange)
+// Seed 17's supply coil: three dry sections, section 1 the smallest. A share
+// of the imbalance larger than half section 1's power used to be carried by
+// section 1 alone, which warmed its air nearly back to its inlet while its
+// medium stayed; now every section gives up the same fraction of its power,
+// each outlet following its (moved) inlet.
+TEST(BalanceReconciliation, CoolingCoilSectionsShareTheChange)
 {
     TModel M;
     TEingabeDaten e;
@@ -204,45 +217,94 @@ TEST(BalanceReconciliation, CoolingCoilLaterSectionsKeepTheirChange)
     e.AIRTOFF1 = e.AIRTON2 = 34.315;
     e.AIRTOFF2 = e.AIRTON3 = 34.061;
     e.AIRTOFF3 = 33.713;
+    // Dry air: the water content of the inlet throughout.
+    const double p = GETLUFTDRUCK(0.0), x = Water(34.5, 52.0);
     e.AIRFON1 = 52.0;
-    e.AIRFOFF1 = e.AIRFON2 = 52.6;
-    e.AIRFOFF2 = e.AIRFON3 = 53.4;
-    e.AIRFOFF3 = 54.5;
+    e.AIRFOFF1 = e.AIRFON2 = RELFEUCHTE(p, GETSATTDRUCK(e.AIRTOFF1), x);
+    e.AIRFOFF2 = e.AIRFON3 = RELFEUCHTE(p, GETSATTDRUCK(e.AIRTOFF2), x);
+    e.AIRFOFF3 = RELFEUCHTE(p, GETSATTDRUCK(e.AIRTOFF3), x);
     e.PWR1 = 0.401;
     e.PWR2 = 0.550;
     e.PWR3 = 0.755;
-    const double rise2 = e.AIRTON2 - e.AIRTOFF2, rise3 = e.AIRTON3 - e.AIRTOFF3;
-    SHIFTCOOLINGCOIL(M, e, 0.2485, 1.0, -1.0, 0);  // less power: outlets rise
-    EXPECT_NEAR(e.PWR1, 0.401 - 0.2485, 1e-12);
-    EXPECT_GT(e.AIRTOFF1, 34.315);
-    EXPECT_LT(e.AIRTOFF1, 34.5);
+    const double drop[3] = {e.AIRTON1 - e.AIRTOFF1, e.AIRTON2 - e.AIRTOFF2, e.AIRTON3 - e.AIRTOFF3};
+    const double f = -0.2485 / 1.706;
+    SHIFTCOOLINGCOIL(M, e, -0.2485);  // less power: outlets rise
+    EXPECT_NEAR(e.PWR1 + e.PWR2 + e.PWR3, 1.706 - 0.2485, 1e-12);
+    EXPECT_NEAR(e.PWR1, 0.401 * (1.0 + f), 1e-12);
+    EXPECT_NEAR(e.PWR3, 0.755 * (1.0 + f), 1e-12);
+    EXPECT_EQ(e.AIRTON1, 34.5);
     EXPECT_EQ(e.AIRTON2, e.AIRTOFF1);
     EXPECT_EQ(e.AIRTON3, e.AIRTOFF2);
-    // The air still cools through every section, each by about its own
-    // change (HXTEMPKUHLER moves in steps of 0.03 K along the humidity line).
-    EXPECT_LT(e.AIRTOFF2, e.AIRTON2);
-    EXPECT_LT(e.AIRTOFF3, e.AIRTON3);
-    EXPECT_NEAR(e.AIRTON2 - e.AIRTOFF2, rise2, 0.07);
-    EXPECT_NEAR(e.AIRTON3 - e.AIRTOFF3, rise3, 0.07);
+    // Each section's temperature drop shrinks by the same fraction.
+    EXPECT_NEAR(e.AIRTON1 - e.AIRTOFF1, drop[0] * (1.0 + f), 0.002);
+    EXPECT_NEAR(e.AIRTON2 - e.AIRTOFF2, drop[1] * (1.0 + f), 0.002);
+    EXPECT_NEAR(e.AIRTON3 - e.AIRTOFF3, drop[2] * (1.0 + f), 0.002);
 }
 
-TEST(BalanceReconciliation, SharesFollowTheCoilsPowersAndSidesMustAgree)
+// A coil of each side of a winter loop: supply warming its air, exhaust
+// cooling it.
+void Coil(TEingabeDaten &E, double POWER, bool WARMS)
+{
+    E.NUMSPLITROW = 1;
+    E.AIRTON1 = WARMS ? 0.0 : 20.0;
+    E.AIRTOFF1 = 10.0;
+    E.AIRFON1 = 50.0;
+    E.AIRFOFF1 = WARMS ? 25.0 : 80.0;
+    E.PWR1 = POWER;
+}
+
+TEST(BalanceReconciliation, LoopPowersCloseWithTheFeedAndPartsOfBothDirections)
+{
+    TCoilList zl, al;
+    Coil(zl[1], 50.0, true);
+    Coil(zl[2], 50.0, true);
+    Coil(al[1], 99.5, false);
+    EXPECT_TRUE(LOOPPOWERS(zl, 2, al, 1).CLOSED());
+    al[1].PWR1 = 98.0;  // 2 % apart: within the temperature tolerance, not balanced
+    EXPECT_FALSE(LOOPPOWERS(zl, 2, al, 1).CLOSED());
+    EXPECT_NEAR(LOOPPOWERS(zl, 2, al, 1).OPEN(), 0.02, 1e-12);
+    // A heat feed of 20 kW closes a loop whose exhaust air gives 80.
+    al[1].PWR1 = 80.0;
+    EXPECT_TRUE(LOOPPOWERS(zl, 2, al, 1, 20.0).CLOSED());
+    EXPECT_FALSE(LOOPPOWERS(zl, 2, al, 1, -20.0).CLOSED());
+
+    // A drying supply coil: its pre-cooler section takes 10 kW from the air,
+    // its reheater gives 4 back; the exhaust coil warms its air by 6.
+    TCoilList dry, ex;
+    dry[1].NUMSPLITROW = 2;
+    dry[1].AIRTON1 = 30.0;
+    dry[1].AIRTOFF1 = 15.0;
+    dry[1].AIRTON2 = 12.0;
+    dry[1].AIRTOFF2 = 18.0;
+    dry[1].PWR1 = 10.0;
+    dry[1].PWR2 = 4.0;
+    Coil(ex[1], 6.0, true);
+    const TLoopPowers p = LOOPPOWERS(dry, 1, ex, 1);
+    EXPECT_NEAR(p.IN, 10.0, 1e-12);
+    EXPECT_NEAR(p.OUT, 10.0, 1e-12);
+}
+
+TEST(BalanceReconciliation, SharesFollowTheCoilsPowersAndCloseTheLoop)
 {
     TEingabeDaten small, large;
     small.PWR1 = 1.0;
     large.PWR1 = 6.0;
     large.PWR2 = 3.0;
-    EXPECT_NEAR(POWERSHARE(small, 10.0, 2, 0.5), 0.05, 1e-12);
-    EXPECT_NEAR(POWERSHARE(large, 10.0, 2, 0.5), 0.45, 1e-12);
-    EXPECT_NEAR(POWERSHARE(small, 0.0, 2, 0.5), 0.25, 1e-12);  // no power: equal shares
+    EXPECT_NEAR(POWERSHARE(small, 20.0, 1.0), 0.05, 1e-12);
+    EXPECT_NEAR(POWERSHARE(large, 20.0, 1.0), 0.45, 1e-12);
+    EXPECT_EQ(POWERSHARE(small, 0.0, 1.0), 0.0);  // no power: no share
 
+    // A side much smaller than the loop's feed moves by the same fraction of
+    // its power as the larger one, not by half the gap.
+    TModel M;
     TCoilList zl, al;
-    zl[1].PWR1 = 50.0;
-    zl[2].PWR1 = 50.0;
-    al[1].PWR1 = 99.5;
-    EXPECT_TRUE(SIDEPOWERSAGREE(zl, 2, al, 1));
-    al[1].PWR1 = 98.0;  // 2 % apart: within the temperature tolerance, not balanced
-    EXPECT_FALSE(SIDEPOWERSAGREE(zl, 2, al, 1));
+    Coil(zl[1], 101.0, true);
+    Coil(al[1], 20.0, false);
+    RECONCILELOOP(M, zl, 1, al, 1, 80.0);
+    const TLoopPowers p = LOOPPOWERS(zl, 1, al, 1, 80.0);
+    EXPECT_NEAR(p.IN, p.OUT, 1e-9);
+    EXPECT_NEAR(zl[1].PWR1, 101.0 * (1.0 - 1.0 / 121.0), 1e-9);
+    EXPECT_NEAR(al[1].PWR1, 20.0 * (1.0 + 1.0 / 121.0), 1e-9);
 }
 
 TEST(BalanceResults, KValueZeroWithoutAreaOrTemperatureDifference)

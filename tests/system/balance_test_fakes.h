@@ -195,7 +195,9 @@ inline TEingabeDaten Coil(double airton, double volume = 10000.0)
 }
 
 // A model with the given supply and exhaust inlets (winter and summer the
-// same), flows 3.5 m3/h, running (stop flag cleared), English texts.
+// same), flows 3.5 m3/h on each supply coil and the same total shared by the
+// exhaust coils (one loop, as the set-up leaves it), running (stop flag
+// cleared), English texts.
 inline void Fill(TModel &M, const std::vector<double> &supply, const std::vector<double> &exhaust)
 {
     FLang().applySet(3);
@@ -205,9 +207,12 @@ inline void Fill(TModel &M, const std::vector<double> &supply, const std::vector
         M.ZLEGARR[n] = M.SZLEGARR[n] = M.SEPZLEGARR[n] = M.EFGZLEGARR[n] = Coil(supply[n - 1]);
         M.QMEDZL[n] = 3.5;
     }
+    const double exhaustFlow = 3.5 * M.NUMCOILSZL / M.NUMCOILSAL;
     for (int n = 1; n <= M.NUMCOILSAL; ++n) {
         M.ALEGARR[n] = M.SALEGARR[n] = M.SEPALEGARR[n] = M.EFGALEGARR[n] = Coil(exhaust[n - 1]);
-        M.QMEDAL[n] = 3.5;
+        M.ALEGARR[n].QMEDIUM = M.SALEGARR[n].QMEDIUM = M.SEPALEGARR[n].QMEDIUM = M.EFGALEGARR[n].QMEDIUM =
+            exhaustFlow;
+        M.QMEDAL[n] = exhaustFlow;
     }
     M.BERECHNUNGSTOP = false;
 }

@@ -78,6 +78,29 @@ TEST_F(ControllerTest, SchematicCaseIsTheFirstTickedOfFourCases)
     }
 }
 
+// After a run the schematic shows the first ticked case that has results: a
+// ticked case that ended without any is offered only when none has results.
+TEST_F(ControllerTest, SchematicCaseIsTheFirstTickedCaseWithResults)
+{
+    cases.Winter = [this](TModel &mm, bool) {
+        calls.push_back("Winter");
+        mm.ZLEGARR[1].TAUSCHER1.clear();  // ended without results
+        return TWinterResult{"inaccurate", "", true};
+    };
+    cases.WinterEP = Case("WinterEP", [](TModel &) {});
+    Rebind();
+    ctl->LeftClick();
+    EXPECT_EQ(ctl->Schematic().DRWMODE, 3);
+    EXPECT_EQ(ctl->Schematic().RadioButton, 3);
+    EXPECT_EQ(ctl->Schematic().DrwIndikator, FLang().text(LangKey::Sommerdaten));
+
+    cases.Summer = Case("Summer", [](TModel &) {});
+    cases.SummerEP = Case("SummerEP", [](TModel &) {});
+    Rebind();
+    ctl->LeftClick();
+    EXPECT_EQ(ctl->Schematic().DRWMODE, 1);  // none has results: the first ticked
+}
+
 TEST_F(ControllerTest, CaseBoxesSetTheirOwnFlag)
 {
     const TCaseBox boxes[] = {TCaseBox::CbCl308,           TCaseBox::CbClErP,    TCaseBox::CbClWinter,

@@ -5,6 +5,7 @@
 
 #include "system/en308.h"
 #include "system/erp.h"
+#include "engine/reset.h"
 #include "system/hclass.h"
 #include "text/lang.h"
 
@@ -49,6 +50,7 @@ TEST(RatingEfficiency, MeanOutletToPercent)
 struct FakeCoils {
     double outlet = 18.7;  // supply air outlet of the last section
     double power = 5.0;    // kW per supply coil
+    double shortfall = 1.0;  // the exhaust side's power against the supply side's
     int heaterError = 0;   // FEHLER of every heater result
     int heaterListError = 0;
     std::vector<double> heaterVolumes, coolerVolumes;
@@ -81,7 +83,9 @@ struct FakeCoils {
                 coolerTexts.push_back(info);
                 coolerLimits.push_back(maxalfaa);
                 EXPECT_EQ(e.AIRTON, 25.0);
-                m.ALARR[n].PWR1 = power;
+                // The exhaust side takes what the supply side gives, times
+                // SHORTFALL.
+                m.ALARR[n].PWR1 = power * m.NUMCOILSZL / m.NUMCOILSAL * shortfall;
                 m.ALARR[n].AIRPA1 = 150.4;
                 r.FEHLER = 0;
                 r.MEDEIN = e.MEDON;
@@ -220,11 +224,15 @@ TEST_F(RatingPoints, LastSectionGivesTheOutletAndUnknownSplitsOnlyAddVolume)
     EXPECT_DOUBLE_EQ(m.RWT525EN, 18.7 / 2);
 }
 
-TEST_F(RatingPoints, FailedLastCycleGivesNoEfficiencyNoClassButCopiesBack)
+// A rating point without rating leaves nothing behind: no label, no class,
+// no return temperature, no result in the master lists (the project file
+// stores them); the coils keep their error codes.
+TEST_F(RatingPoints, FailedLastCycleGivesNoEfficiencyNoClassNoResults)
 {
     m.FStartUp.WEN308 = "70 %";
     m.FStartUp.LbHClass = "H2";
     m.HCLASS_2012 = "H1";
+    m.RWT525EN = 17.0;
     for (const bool listError : {false, true}) {
         fake.heaterError = listError ? 0 : 7;
         fake.heaterListError = listError ? 101 : 0;
@@ -236,9 +244,35 @@ TEST_F(RatingPoints, FailedLastCycleGivesNoEfficiencyNoClassButCopiesBack)
         EXPECT_TRUE(m.FStartUp.LbHClass.empty());
         EXPECT_TRUE(m.HCLASS_2012.empty());
         EXPECT_TRUE(m.HCLASS_2020.empty());
+        EXPECT_EQ(m.RWT525EN, 0.0);
         EXPECT_EQ(m.NEXTACTION, "EXIT");
-        EXPECT_EQ(m.ZLEGARR[1].PWR1, 5.0);  // copied back all the same
+        EXPECT_EQ(m.ZLEGARR[1].PWR1, 0.0);
+        EXPECT_EQ(m.ZLEGARR[1].AIRTOFF1, 0.0);
+        EXPECT_EQ(m.ALEGARR[1].PWR1, 0.0);
+        EXPECT_EQ(m.ZLEGARR[1].FEHLER, listError ? 101 : 0);
     }
+}
+
+// The temperatures agree at once, the powers do not: the balance goes on for
+// them, then a loop left open by more than 1 % has no rating, one within it
+// ends with both sides' powers equal.
+TEST_F(RatingPoints, PowersMustCloseAndAreReconciled)
+{
+    fake.shortfall = 0.94;
+    const std::string text = BERECHNENKVSYSTEMEN308(m, fake.coils());
+    EXPECT_EQ(text.rfind(FLang().text(LangKey::Ungenau308), 0), 0u) << text;
+    EXPECT_NE(text.find("\n\r"), std::string::npos) << text;  // by how much it missed follows
+    EXPECT_TRUE(m.FStartUp.WEN308.empty());
+    EXPECT_EQ(m.ZLEGARR[1].PWR1, 0.0);
+    EXPECT_EQ(fake.heaterTexts.size(), 1u + MAXPOWERCYCLES);
+
+    SetUp();
+    fake.shortfall = 0.992;
+    EXPECT_EQ(BERECHNENKVSYSTEMEN308(m, fake.coils()), "");
+    EXPECT_FALSE(m.FStartUp.WEN308.empty());
+    EXPECT_NEAR(m.ZLEGARR[1].PWR1, m.ALEGARR[1].PWR1, 1e-12);
+    EXPECT_LT(m.ZLEGARR[1].PWR1, 5.0);
+    EXPECT_LT(m.RWT525EN, 18.7);  // the supply air gives up its share
 }
 
 TEST_F(RatingPoints, NoSupplyAirGivesNoEfficiency)
@@ -246,18 +280,22 @@ TEST_F(RatingPoints, NoSupplyAirGivesNoEfficiency)
     m.ZLEGARR[1].AIRVOLUME20 = 0.0;
     m.RWT525EN = 12.0;
     BERECHNENKVSYSTEMEN308(m, fake.coils());
-    EXPECT_EQ(m.RWT525EN, 12.0);
+    EXPECT_EQ(m.RWT525EN, 0.0);
     EXPECT_TRUE(std::isfinite(m.EFF525));
     EXPECT_TRUE(m.FStartUp.WEN308.empty());
     EXPECT_TRUE(m.FStartUp.LbHClass.empty());
 }
 
-TEST_F(RatingPoints, FrostAndStopLeaveTheMasterListsAlone)
+TEST_F(RatingPoints, FrostClearsTheResultsAndStopLeavesTheMasterListsAlone)
 {
-    const TEingabeDaten before = m.ZLEGARR[1];
+    m.ZLEGARR[1].PWR1 = 3.0;  // a result of an earlier pass
+    TEingabeDaten before = m.ZLEGARR[1];
     fake.heaterError = 2;
+    m.FStartUp.WEN308 = "70 %";
     EXPECT_EQ(BERECHNENKVSYSTEMEN308(m, fake.coils()), FLang().text(LangKey::FrostMsg));
     EXPECT_EQ(BERECHNENKVSYSTEMERP(m, fake.coils()), FLang().text(LangKey::FrostMsg));
+    EXPECT_TRUE(m.FStartUp.WEN308.empty());
+    CLEARRESULTSKEEPINGERROR(before);
     EXPECT_EQ(m.ZLEGARR[1], before);
     fake.heaterError = 0;
     m.BERECHNUNGSTOP = true;
@@ -306,7 +344,7 @@ TEST_F(RatingPoints, ErpScalesTheDriverVolumesAndKeepsTheNominalOnes)
     EXPECT_EQ(m.ALEGARR[1].AIRVOLUME, 8000.0);
 }
 
-TEST_F(RatingPoints, ErpCodesEndEarlyAndAFailedCycleCopiesBack)
+TEST_F(RatingPoints, ErpCodesEndEarlyAndAFailedCycleLeavesNoResults)
 {
     m.MINERPEFF = 68.0;
     const TEingabeDaten before = m.ZLEGARR[1];
@@ -321,7 +359,8 @@ TEST_F(RatingPoints, ErpCodesEndEarlyAndAFailedCycleCopiesBack)
     EXPECT_EQ(text.rfind(FLang().text(LangKey::UngenauErP), 0), 0u);
     EXPECT_TRUE(m.FStartUp.WErP.empty());
     EXPECT_EQ(m.NEXTACTION, "EXIT");
-    EXPECT_EQ(m.ZLEGARR[1].PWR1, 5.0);
+    EXPECT_EQ(m.ZLEGARR[1].PWR1, 0.0);
+    EXPECT_EQ(m.RWT525ERP, 0.0);
 }
 
 TEST_F(RatingPoints, ErpWithoutAUsableFactorRatesNothing)

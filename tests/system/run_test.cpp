@@ -126,6 +126,18 @@ TEST_F(RunTest, TargetWithoutEn308CaseStillWritesHints)
               "Heat recovery temperature from supply air +5 and exhaust air +25°C: 12.4 °C");
 }
 
+// A rating point that ran and has no label has no return temperature either:
+// its hint goes, while the other point's stays.
+TEST_F(RunTest, ARatingPointWithoutResultHasNoHint)
+{
+    cases.EN308 = Case("EN308", [](TModel &mm) { mm.RWT525EN = 0.0; });
+    m.RWT525EN = 16.0;
+    Run();
+    EXPECT_EQ(m.FStartUp.TEN308Hint, "");
+    EXPECT_EQ(m.FStartUp.WEN308Hint, "");
+    EXPECT_EQ(m.FStartUp.TErPHint, "Heat recovery temperature from supply air +5 and exhaust air +25°C: 14 °C");
+}
+
 TEST(ReturnTempHint, RoundsToOneDecimalWithTheLocaleSeparator)
 {
     FLang().applySet(3);
@@ -273,6 +285,22 @@ TEST_F(RunTest, ColdFeedFailureAsksForTheSupplyOnlyCase)
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "SummerEPZlOnly"), row.supplyOnly ? 1 : 0);
         EXPECT_EQ(host.messages, Calls{row.text});
     }
+}
+
+// The supply-only summer case says why a coil keeps no results.
+TEST_F(RunTest, SupplyOnlySummerTextIsShown)
+{
+    m.ZLEGARR[1].SUSEADDPWR = 1;
+    m.ZLEGARR[1].STRGTTEMP = 20.0;
+    summerEPText = FLang().text(LangKey::ErrAddEnegry);
+    host.answer = true;
+    const std::string why = "no results [Z1]";
+    cases.SummerEPZlOnly = [&](TModel &) {
+        calls.push_back("SummerEPZlOnly");
+        return why;
+    };
+    Run();
+    EXPECT_EQ(host.messages, (Calls{summerEPText, why}));
 }
 
 TEST_F(RunTest, DryingStoresItsResultsAndShowsItsText)

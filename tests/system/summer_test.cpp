@@ -74,11 +74,13 @@ TEST(SummerBalance, PowersReconciledFromZeroAndExhaustAirFollowsItsPower)
     const double zl = COILPOWER(M.SZLEGARR[1]);
     const double al = COILPOWER(M.SALEGARR[1]) + COILPOWER(M.SALEGARR[2]);
     EXPECT_NEAR(zl, al, 1e-9);
-    EXPECT_NEAR(M.PWRZL + M.PWRAL, zl + al, 1e-9);
+    // The sums start from zero: the sides before the reconciliation, within
+    // the 1 % it leaves them apart.
+    EXPECT_NEAR(M.PWRZL + M.PWRAL, zl + al, 0.01 * (zl + al));
     // The fake exhaust coil rises 0.5 K per K of medium drive, A x Q x K kW per K.
     for (int n = 1; n <= 2; ++n) {
         const TEingabeDaten &e = M.SALEGARR[n];
-        EXPECT_NEAR((e.AIRTOFF1 - e.AIRTON1) / e.PWR1, 0.5 / (fake.A * 3.5 * fake.K), 1e-9);
+        EXPECT_NEAR((e.AIRTOFF1 - e.AIRTON1) / e.PWR1, 0.5 / (fake.A * M.QMEDAL[n] * fake.K), 1e-9);
     }
     EXPECT_FALSE(M.SZLEGARR[1].TAUSCHER1.empty());
     EXPECT_FALSE(M.SALEGARR[2].TAUSCHER1.empty());
@@ -104,7 +106,9 @@ TEST(SummerBalance, LastCycleWithAnErrorShowsErrSommerCalcAndComputesNothing)
     EXPECT_EQ(M.FStartUp.WSommer, "old");
 }
 
-TEST(SummerBalance, CycleLimitGivesAWarningWithResults)
+// A balance whose powers stay open keeps no results at its cycle limit and
+// says by how much it missed.
+TEST(SummerBalance, CycleLimitWithOpenPowersGivesAWarningAndNoResults)
 {
     TModel M;
     Fill(M, {32.0}, {26.0});
@@ -115,7 +119,10 @@ TEST(SummerBalance, CycleLimitGivesAWarningWithResults)
     const std::string r = BERECHNENKVSYSTEMSOMMER(M, fake.coils());
     EXPECT_EQ(r.rfind("WARNINGthe calculation of summer conditions is inaccurate!\n\r", 0), 0u);
     EXPECT_EQ(fake.heaterCalls, 101);
-    EXPECT_FALSE(M.SZLEGARR[1].TAUSCHER1.empty());
+    EXPECT_TRUE(M.SZLEGARR[1].TAUSCHER1.empty());
+    EXPECT_EQ(M.SZLEGARR[1].PWR1, 0.0);
+    EXPECT_EQ(M.SALEGARR[1].PWR1, 0.0);
+    EXPECT_TRUE(M.FStartUp.WSommer.empty());
     EXPECT_TRUE(host.messages.empty());
 }
 

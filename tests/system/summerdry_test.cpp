@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "engine/air.h"
 #include "feed_test_fakes.h"
 #include "system/summerdry.h"
 #include "text/lang.h"
@@ -140,6 +142,33 @@ TEST(SummerDryBalance, DividedOrWhole)
     }
 }
 
+// The drying section takes water out of the air, not air: the reheater part
+// passes the coil's dry-air mass, its volume taken at the drying state with
+// that state's water (the same moist mass would count the condensed water as
+// dry air, about 1 % more heat on a humid day).
+TEST(SummerDryBalance, ReheaterPassesTheCoilsDryAir)
+{
+    TModel M;
+    TEingabeDaten coil = ThreeSections(1);
+    coil.DRYCOOLTEMP = 17.0;
+    coil.DRYCOOLHUMID = 95.0;
+    DryLoop(M, coil);
+    M.ZLEGARR[1].SAIRFON = 60.0;  // humid: 32 degC / 60 %
+    std::vector<double> reheatVolumes;
+    FakeFeed fake;
+    fake.after = [&](TModel &, const TEingabeDaten &e, char kind, int, TCoilData &) {
+        if (kind == 'h' && e.SAIRTON == 17.0)
+            reheatVolumes.push_back(e.AIRVOLUME);
+    };
+    BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils());
+    ASSERT_FALSE(reheatVolumes.empty());
+    const double p = GETLUFTDRUCK(0.0);
+    const double dry = DRYAIRMASS(M.ZLARR[1].AIRVOLUME, 32.0, 60.0, p, true);
+    const double x = XLUFT(p, GETSATTDRUCK(17.0), 95.0);
+    const double reheatDry = reheatVolumes.back() * GETLUFTDICHTE(17.0, 95.0, p, true) / (1.0 + x);
+    EXPECT_NEAR(reheatDry / dry, 1.0, 1e-12);
+}
+
 TEST(SummerDryBalance, CycleLimitAndWidening)
 {
     {
@@ -201,7 +230,9 @@ TEST(SummerDryBalance, StopInsideASupplyPartMergesNothing)
     }
 }
 
-TEST(SummerDryBalance, OneCoilPerSideAveragesBothEnds)
+// The records keep the medium temperatures their coils were computed with:
+// the averaged loop ends would contradict both coils' powers.
+TEST(SummerDryBalance, OneCoilPerSideKeepsEachCoilsOwnMediumTemperatures)
 {
     TModel M;
     DryLoop(M, ThreeSections(0));
@@ -216,10 +247,10 @@ TEST(SummerDryBalance, OneCoilPerSideAveragesBothEnds)
         }
     };
     BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils());
-    EXPECT_NEAR(M.MEDILOW, 20.5, 1e-12);   // Int((20.001 + 21) / 2 x 100 + 0.5) / 100
-    EXPECT_NEAR(M.MEDIHIGH, 29.0, 1e-12);
-    EXPECT_NEAR(M.ZLARR[1].MEDON3, 20.5, 1e-12);
-    EXPECT_NEAR(M.ALARR[1].MEDOFF1, 20.5, 1e-12);
+    EXPECT_EQ(M.ZLARR[1].MEDON3, 21.0);
+    EXPECT_EQ(M.ZLARR[1].MEDOFF1, 28.0);
+    EXPECT_EQ(M.ALARR[1].MEDOFF1, 20.001);
+    EXPECT_EQ(M.ALARR[1].MEDON1, 30.0);
 }
 
 }  // namespace

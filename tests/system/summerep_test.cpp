@@ -239,9 +239,12 @@ TEST(SummerEPFeed, ChillerFlowOrReturnAfterTheBalance)
     EXPECT_TRUE(fake.calls.empty() || fake.count('C') == 0);
 }
 
-TEST(SummerEPBalance, ExhaustInletSectionRescaledToTheSupplyMix)
+// An exhaust coil keeps the medium inlet and the power it was computed with,
+// however far the supply coils' mix lies from it: rescaling its power to the
+// mix gave a record whose power neither its air nor its medium carried.
+TEST(SummerEPBalance, ExhaustCoilKeepsItsComputedInletAndPower)
 {
-    for (const auto &[mix, pwr] : {std::pair{21.0, 6.0}, std::pair{20.4, 5.0}}) {
+    for (const double mix : {21.0, 20.4}) {
         TModel M;
         FillLoop(M);
         FakeFeed fake;
@@ -255,8 +258,11 @@ TEST(SummerEPBalance, ExhaustInletSectionRescaledToTheSupplyMix)
             }
         };
         EXPECT_EQ(BERECHNENKVSYSTEMSOMMEREP(M, fake.coils()), "");
-        EXPECT_NEAR(M.SEPALEGARR[1].PWR1, pwr, 1e-12) << mix;
-        EXPECT_NEAR(M.SEPALEGARR[1].MEDON1, mix, 1e-12);
+        EXPECT_EQ(M.SEPALEGARR[1].PWR1, 5.0) << mix;
+        EXPECT_EQ(M.SEPALEGARR[1].MEDON1, 20.0);
+        // Nor does the case write designations into the master records.
+        EXPECT_TRUE(M.ZLEGARR[1].TAUSCHER1.empty());
+        EXPECT_TRUE(M.ALEGARR[1].TAUSCHER1.empty());
     }
 }
 

@@ -56,12 +56,15 @@ TEST(WinterBalance, OneAndOneReachesTheClosedFormFixedPoint)
     EXPECT_GT(M.EFFWINTER, 0.0);
     EXPECT_LT(M.EFFWINTER, 100.0);
     EXPECT_EQ(M.FStartUp.WWinter.substr(M.FStartUp.WWinter.size() - 2), " %");
-    // One coil per side: both records carry the rounded loop temperatures.
-    EXPECT_EQ(zl.MEDON1, M.MEDIHIGH);
-    EXPECT_EQ(zl.MEDOFF1, M.MEDILOW);
-    EXPECT_EQ(al.MEDON1, M.MEDILOW);
-    EXPECT_EQ(al.MEDOFF1, M.MEDIHIGH);
-    EXPECT_EQ(M.MEDIHIGH, ROUND2INT(M.MEDIHIGH));
+    // One coil per side: each record keeps the medium temperatures its coil
+    // was computed with (the other side's mix differs from them by up to the
+    // tolerance, which would contradict the coil's own power).
+    EXPECT_NEAR(zl.MEDOFF1, M.EHOFF, 1e-9);
+    EXPECT_NEAR(al.MEDOFF1, M.KHOFF, 1e-9);
+    EXPECT_NEAR(al.MEDON1, M.KHON, 1e-9);
+    EXPECT_NEAR(zl.MEDON1, M.KHOFF, std::fabs(M.DIFFHIGH) + 1e-12);
+    EXPECT_EQ(zl.MEDON, zl.MEDON1);
+    EXPECT_EQ(al.MEDOFF, al.MEDOFF1);
 }
 
 TEST(WinterBalance, HeatingErrorNarrowsBothSidesInTheSameCycle)
@@ -133,7 +136,9 @@ TEST(WinterBalance, CoolerRetriesLowerLimitsThen150OnlyAfterAnError)
     }
 }
 
-TEST(WinterBalance, CycleLimitWarnsAndStillComputesResults)
+// A balance whose powers stay open (here, with its high leg) keeps no
+// results at its cycle limit and says by how much it missed.
+TEST(WinterBalance, CycleLimitWithOpenPowersWarnsAndKeepsNoResults)
 {
     TModel M;
     Fill(M, {-10.0}, {22.0});
@@ -145,8 +150,10 @@ TEST(WinterBalance, CycleLimitWarnsAndStillComputesResults)
     EXPECT_EQ(M.ZYKLUSZAHLER, 101);
     EXPECT_EQ(fake.heaterCalls, 101);
     EXPECT_EQ(r.Text.rfind("the calculation of winter conditions is inaccurate!\n\r", 0), 0u);
-    EXPECT_FALSE(M.ZLEGARR[1].TAUSCHER1.empty());
-    EXPECT_FALSE(M.FStartUp.WWinter.empty());
+    EXPECT_TRUE(M.ZLEGARR[1].TAUSCHER1.empty());
+    EXPECT_EQ(M.ZLEGARR[1].PWR1, 0.0);
+    EXPECT_EQ(M.ALEGARR[1].PWR1, 0.0);
+    EXPECT_TRUE(M.FStartUp.WWinter.empty());
 }
 
 TEST(WinterBalance, HeaterNoBalanceInItsListEntryIsACoilError)
@@ -203,7 +210,7 @@ TEST(WinterBalance, MediumFreezingInASupplyCoilEndsWithFrostMsg)
     EXPECT_TRUE(M.ZLEGARR == zl);
 }
 
-TEST(WinterBalance, SeveralCoilsGetTheOtherSidesMixedOutletInTheirLastSection)
+TEST(WinterBalance, SeveralCoilsKeepTheInletTheyWereComputedWith)
 {
     TModel M;
     Fill(M, {-10.0, -10.0}, {22.0});
@@ -213,13 +220,14 @@ TEST(WinterBalance, SeveralCoilsGetTheOtherSidesMixedOutletInTheirLastSection)
     M.Host = &host;
     FakeLoop fake;
     ASSERT_TRUE(BERECHNENKVSYSTEMWINTER(M, false, fake.coils()).Stored);
-    // Exhaust mixed outlet = the last cooler's outlet.
+    // Both were handed the same high leg, which lies within the tolerance of
+    // the exhaust coils' mixed outlet.
     EXPECT_EQ(M.ZLEGARR[1].MEDON1, M.ZLEGARR[2].MEDON2);
-    EXPECT_NEAR(M.ZLEGARR[2].MEDON2, M.KHOFF, 1e-12);
+    EXPECT_NEAR(M.ZLEGARR[2].MEDON2, M.KHOFF, std::fabs(M.DIFFHIGH) + 1e-12);
     EXPECT_FALSE(M.ZLEGARR[2].TAUSCHER2.empty());
 }
 
-TEST(WinterBalance, OneCoilPerSideWritesTheSectionGivenByItsRows)
+TEST(WinterBalance, OneCoilPerSideTakesTheInletOfTheSectionGivenByItsRows)
 {
     TModel M;
     Fill(M, {-10.0}, {22.0});
@@ -230,8 +238,8 @@ TEST(WinterBalance, OneCoilPerSideWritesTheSectionGivenByItsRows)
     M.Host = &host;
     FakeLoop fake;
     ASSERT_TRUE(BERECHNENKVSYSTEMWINTER(M, false, fake.coils()).Stored);
-    EXPECT_EQ(M.ZLEGARR[1].MEDON2, M.MEDIHIGH);
-    EXPECT_NE(M.ZLEGARR[1].MEDON1, M.MEDIHIGH);
+    EXPECT_EQ(M.ZLEGARR[1].MEDON, M.ZLEGARR[1].MEDON2);
+    EXPECT_NE(M.ZLEGARR[1].MEDON1, M.ZLEGARR[1].MEDON2);
 }
 
 TEST(WinterBalance, EqualInletMeansGiveNoEfficiencyAndNoNan)

@@ -303,7 +303,9 @@ TEST(WinterEPBalance, LoopWarmerThanTheExhaustAirEndsWithItsMessage)
     EXPECT_TRUE(M.EPALEGARR[1].TAUSCHER1.empty());
 }
 
-TEST(WinterEPBalance, OneCoilPerSideAveragesTheLowEnd)
+// The records keep the medium temperatures their coils were computed with,
+// not the averaged low end of the loop.
+TEST(WinterEPBalance, OneCoilPerSideKeepsEachCoilsOwnMediumTemperatures)
 {
     TModel M;
     FillLoop(M);
@@ -315,10 +317,8 @@ TEST(WinterEPBalance, OneCoilPerSideAveragesTheLowEnd)
             m.EPALEGARR[1].MEDON1 = 5.456;
     };
     EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(M, fake.coils()), "");
-    EXPECT_NEAR(M.MEDILOW, 5.29, 1e-12);
-    EXPECT_NEAR(M.EPZLEGARR[1].MEDOFF1, 5.29, 1e-12);
-    EXPECT_NEAR(M.EPALEGARR[1].MEDON1, 5.29, 1e-12);
-    EXPECT_NEAR(M.EPALEGARR[1].MEDOFF1, M.MEDIHIGH, 1e-12);
+    EXPECT_EQ(M.EPZLEGARR[1].MEDOFF1, 5.123);
+    EXPECT_EQ(M.EPALEGARR[1].MEDON1, 5.456);
 }
 
 TEST(WinterEPBalance, NoFlowEndsBeforeTheFirstCycle)

@@ -38,8 +38,9 @@ TEST(ZlOnlyFlow, FlowFactorKeepsThePumpProduct)
     M.SZLEGARR[1].MEDKPA1 = M.SALEGARR[1].MEDKPA1 = 20.0;
     M.SZLEGARR[1].TAUSCHER1 = "X";
     FakeFeed fake;
-    EXPECT_EQ(BERECHNENKVSYSTEMSOMMEREPZLONLY(M, fake.coils()), "");
-    EXPECT_TRUE(fake.calls.empty());  // no fed coil
+    // No fed coil: nothing to calculate, and the case says so.
+    EXPECT_EQ(BERECHNENKVSYSTEMSOMMEREPZLONLY(M, fake.coils()), FLang().text(LangKey::ZlOnlyNoTarget));
+    EXPECT_TRUE(fake.calls.empty());
     EXPECT_NEAR(M.SEPZLEGARRZLONLY[1].QMEDIUM, 3.5 * 1.17047, 1e-4);
     EXPECT_TRUE(M.SEPZLEGARRZLONLY[1].TAUSCHER1.empty());
     EXPECT_EQ(M.SEPZLEGARRZLONLY[1].CSADDPWR, 0.0);
@@ -151,11 +152,30 @@ TEST(ZlOnlyFeed, MendedEndlessCasesEndWithinTheBounds)
         for (const auto &c : run.fake.calls)
             EXPECT_LE(c.medon, 58.0 + 1e-9);
     }
-    {  // the driver keeps failing: retried with 1 % less, then accepted
+    {  // the driver keeps failing: retried with 1 % less up to the bound
         OnlyRun run(true, 1, [](int) { return 18.0; });
         run.fake.code = [](char, int, int) { return -100; };
         BERECHNENKVSYSTEMSOMMEREPZLONLY(run.M, run.fake.coils());
         EXPECT_EQ(run.fake.count('C'), ZLONLYPASSES);
+    }
+}
+
+// A coil that no pass could compute keeps no results, and the case says which
+// coil; the others keep theirs. It used to be kept with the last failed pass's
+// sections and no feed power.
+TEST(ZlOnlyFeed, ACoilNeverComputedKeepsNoResultsAndIsNamed)
+{
+    for (const bool summer : {true, false}) {
+        OnlyRun run(summer, 2, [](int n) { return n == 1 ? 18.0 : 15.0; });
+        run.M.ZLEGARR[2].COILNAME = "ZL2";
+        run.fake.code = [](char, int, int n) { return n == 2 ? -100 : 0; };
+        const std::string text = summer ? BERECHNENKVSYSTEMSOMMEREPZLONLY(run.M, run.fake.coils())
+                                        : BERECHNENKVSYSTEMWINTEREPZLONLY(run.M, run.fake.coils());
+        EXPECT_EQ(text, FLang().text(LangKey::ZlOnlyNoResult) + " [ZL2]");
+        const TCoilList &l = summer ? run.M.SEPZLEGARRZLONLY : run.M.EPZLEGARRZLONLY;
+        EXPECT_FALSE(l[1].TAUSCHER1.empty()) << summer;
+        EXPECT_TRUE(l[2].TAUSCHER1.empty());
+        EXPECT_EQ(l[2].PWR1, 0.0);
     }
 }
 

@@ -41,6 +41,7 @@ std::unique_ptr<TModel> Project()
                              s ? &m->SZLEGARR : &m->SALEGARR, s ? &m->SEPZLEGARR : &m->SEPALEGARR,
                              s ? &m->EFGZLEGARR : &m->EFGALEGARR, s ? &m->SDRYZLEGARR : &m->SDRYALEGARR}) {
             TEingabeDaten &r = (*l)[1];
+            r.TAUSCHER1 = r.TAUSCHER2 = "A";
             r.NUMSPLITROW = 2;
             r.AIRTOFF1 = r.AIRTOFF2 = 15;
             r.AIRFOFF1 = r.AIRFOFF2 = 50;

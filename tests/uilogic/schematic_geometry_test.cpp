@@ -53,6 +53,7 @@ void Calculated(TModel &m, bool supply, int n, double qmedium = 1.2)
         TCoilList *const supplyLists[] = {&m.ZLEGARR, &m.EPZLEGARR, &m.SZLEGARR, &m.SEPZLEGARR, &m.EFGZLEGARR};
         TCoilList *const exhaustLists[] = {&m.ALEGARR, &m.EPALEGARR, &m.SALEGARR, &m.SEPALEGARR, &m.EFGALEGARR};
         TEingabeDaten &d = (*(supply ? supplyLists : exhaustLists)[mode - 1])[n];
+        d.TAUSCHER1 = "KV 1";
         d.AIRTOFF1 = 10 + mode;
         d.AIRFOFF1 = 50;
         d.AIRTOFF2 = 20 + mode;
@@ -314,22 +315,33 @@ TEST(SchematicGeometry, CoilTextsPlaceAndContent)
     EXPECT_EQ(volumes, 1);
 }
 
-TEST(SchematicGeometry, ResultsAreGatedByTheMasterDesignation)
+// Every view decides by the designations of its own case: a case that ended
+// without results shows none, whatever the master records hold (a later case
+// used to write designations there, and a failed case was drawn with
+// "air out 0 °C / 0 %").
+TEST(SchematicGeometry, ResultsAreGatedByTheShownCasesDesignation)
 {
     // No designation, or "NIL": no outlet, medium or flow text, no total.
     for (const char *designation : {"", "NIL"}) {
         auto m = Model(1, 1);
         Calculated(*m, true, 1);
         Calculated(*m, false, 1);
-        m->ZLEGARR[1].TAUSCHER1 = designation;
-        m->ALEGARR[1].TAUSCHER1 = designation;
+        TCoilList *const zlLists[] = {&m->ZLEGARR, &m->EPZLEGARR, &m->SZLEGARR, &m->SEPZLEGARR, &m->EFGZLEGARR};
+        TCoilList *const alLists[] = {&m->ALEGARR, &m->EPALEGARR, &m->SALEGARR, &m->SEPALEGARR, &m->EFGALEGARR};
         for (int mode = 1; mode <= 5; ++mode) {
+            TEingabeDaten &zl = (*zlLists[mode - 1])[1], &al = (*alLists[mode - 1])[1];
+            zl.TAUSCHER1 = al.TAUSCHER1 = designation;
             const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
-            EXPECT_EQ(FindText(s, "air out"), nullptr);
+            EXPECT_EQ(FindText(s, "air out"), nullptr) << mode;
             for (const TDrawOp *t : Texts(s))
                 EXPECT_EQ(t->Text.find("l/h"), std::string::npos) << t->Text;
+            zl.TAUSCHER1 = al.TAUSCHER1 = "KV 1";
         }
     }
+    // The master's designation shows no summer results of their own.
+    auto stale = Model(1, 1);
+    stale->ZLEGARR[1].TAUSCHER1 = stale->ALEGARR[1].TAUSCHER1 = "KV 1";
+    EXPECT_EQ(FindText(LayoutSchematic(*stale, Input(4), Metrics()), "air out"), nullptr);
 
     // Section 2 designated: outlet air and medium inlet of section 2, the
     // medium outlet of section 1 always; values from the mode's list.
@@ -338,15 +350,35 @@ TEST(SchematicGeometry, ResultsAreGatedByTheMasterDesignation)
     const TSchematic one = LayoutSchematic(*m, Input(3), Metrics());
     EXPECT_NE(FindText(one, "air out 13 °C / 50 %"), nullptr);
     EXPECT_NE(FindText(one, "4 °C"), nullptr);
-    m->ZLEGARR[1].TAUSCHER2 = " KV 2 ";
+    m->SZLEGARR[1].TAUSCHER2 = " KV 2 ";
     const TSchematic two = LayoutSchematic(*m, Input(3), Metrics());
     EXPECT_NE(FindText(two, "air out 23 °C / 60 %"), nullptr);
     EXPECT_NE(FindText(two, "5 °C"), nullptr);  // medium inlet, section 2
     const TDrawOp *out = FindText(two, "6 °C");  // medium outlet, section 1
     ASSERT_NE(out, nullptr);
     EXPECT_EQ(out->TextColour, kBlue);
-    m->ZLEGARR[1].TAUSCHER2 = "  ";
+    m->SZLEGARR[1].TAUSCHER2 = "  ";
     EXPECT_NE(FindText(LayoutSchematic(*m, Input(3), Metrics()), "air out 13 °C"), nullptr);
+}
+
+// A view of a case without results, while another case has some, says so
+// over the drawing; before any result nothing is said.
+TEST(SchematicGeometry, ACaseWithoutResultsSaysSo)
+{
+    auto m = Model(1, 1);
+    TSchematicInput in = Input(3);
+    in.NoResults = "no results";
+    EXPECT_FALSE(CaseWithoutResults(*m, 3));
+    EXPECT_EQ(FindText(LayoutSchematic(*m, in, Metrics()), "no results"), nullptr);
+    m->ZLEGARR[1].TAUSCHER1 = "KV 1";  // winter has results, summer none
+    EXPECT_TRUE(CaseWithoutResults(*m, 3));
+    EXPECT_FALSE(CaseWithoutResults(*m, 1));
+    const TSchematic s = LayoutSchematic(*m, in, Metrics());
+    const TDrawOp *line = FindText(s, "no results");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->Points[0].X + line->TextWidth / 2, 440);
+    in.DRWMODE = 1;
+    EXPECT_EQ(FindText(LayoutSchematic(*m, in, Metrics()), "no results"), nullptr);
 }
 
 TEST(SchematicGeometry, SupplyTotalAndMediumTextColours)

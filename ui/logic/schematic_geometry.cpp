@@ -10,8 +10,10 @@
 #include <cmath>
 
 #include "engine/numtext.h"
+#include "engine/reset.h"
 #include "engine/sections.h"
 #include "drawing/text_clearance.h"
+#include "ui/logic/case_selector.h"
 
 namespace tw {
 
@@ -195,11 +197,12 @@ struct TCoilTexts {
     double QMEDIUM = 0.0;
 };
 
-// Results are shown only for a coil whose master has a designation; the
-// mode's own designations are not consulted.
-bool HasResults(const TEingabeDaten &master)
+// Results are shown for a coil whose record in the shown case has a
+// designation: a case that ended without results shows none, whatever
+// another case left in the master records.
+bool HasResults(const TEingabeDaten &record)
 {
-    return !master.TAUSCHER1.empty() && master.TAUSCHER1 != "NIL";
+    return !record.TAUSCHER1.empty() && record.TAUSCHER1 != "NIL";
 }
 
 TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, const TEingabeDaten &frost,
@@ -220,12 +223,12 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
         hum = PLAINNUMBERTEXT(master.AIRFON, dz);
     }
     t.InletAir = in.LuftEin + " " + temp + " °C / " + hum + " %";
-    if (!HasResults(master))
+    if (!HasResults(mode))
         return t;
     int section = 1;
-    if (!TRIMTEXT(master.TAUSCHER2).empty())
+    if (!TRIMTEXT(mode.TAUSCHER2).empty())
         section = 2;
-    if (!TRIMTEXT(master.TAUSCHER3).empty())
+    if (!TRIMTEXT(mode.TAUSCHER3).empty())
         section = 3;
     const TSectionFields &f = SECTIONS[section - 1];
     t.OutletAir = in.LuftAus + " " + ONEDECIMALTEXT(mode.*f.AIRTOFF, dz) + " °C / " +
@@ -629,6 +632,17 @@ int Count(int32_t n) { return std::clamp<int32_t>(n, 0, MAXCOILS); }
 
 // ---- Public -------------------------------------------------------------------
 
+bool CaseWithoutResults(const TModel &M, int DRWMODE)
+{
+    if (CASECALCULATED(SchematicSupplyList(M, DRWMODE), M.NUMCOILSZL))
+        return false;
+    for (const TCoilList *l : {&M.ZLEGARR, &M.EPZLEGARR, &M.SZLEGARR, &M.SEPZLEGARR, &M.EFGZLEGARR,
+                               &M.SDRYZLEGARR, &M.EPZLEGARRZLONLY, &M.SEPZLEGARRZLONLY})
+        if (CASECALCULATED(*l, M.NUMCOILSZL))
+            return true;
+    return false;
+}
+
 const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE)
 {
     switch (SchematicModeOf(DRWMODE)) {
@@ -913,6 +927,11 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
         SeparateAreas(areas, in.W, false);
         collect(areas, out.ExhaustRects, out.ExhaustBodies);
     }
+    // A case without results says so at the top, centred, right of the case
+    // label and inside the frame like it.
+    if (!IN.NoResults.empty() && CaseWithoutResults(M, IN.DRWMODE))
+        c.Text(std::max(Tr(W / 2 - c.Width(IN.NoResults) / 2.0), IN.LabelRight + T), kCaseLabelInsetY,
+               IN.NoResults, kBlack, kWhiteGround);
     c.SeparateTexts(in.W, in.H);
     // Texts last, so that no line of a later coil runs through them.
     std::stable_partition(out.Ops.begin(), out.Ops.end(),

@@ -96,6 +96,8 @@ struct TSchematicInput {
     std::string DEZITRENN = ".";
     bool VyrCALL = false;    // coil names are shown readable in caller mode
     int TopReserve = 0;      // height of the strip at the top kept free for the case label
+    int LabelRight = 0;      // right edge of the case label in that strip
+    std::string NoResults;   // the current language's line for a case without results
 };
 
 struct TSchematic {
@@ -135,6 +137,10 @@ struct TCoilHit {
     bool operator==(const TCoilHit &) const = default;
 };
 std::optional<TCoilHit> HitTestCoil(const TModel &M, int32_t X, int32_t Y);
+
+// The case DRWMODE (1..5) shows no results while another case has some:
+// the schematic says so over the drawing (its coils show their inputs only).
+bool CaseWithoutResults(const TModel &M, int DRWMODE);
 
 // The coil lists that mode DRWMODE (1..5) reads its results from.
 const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE);
