@@ -160,7 +160,8 @@ void FourByTwo(TModel &M)
 // coldest fins freezes, so the winter case asks for the freezing limit.
 void OneByOneFrost(TModel &M)
 {
-    Header(M, "REF 1+1 frost", "ethylene glycol 30 %, condensate freezing on the exhaust coil", positions::Of("SE"), "30");
+    Header(M, "REF 1+1 frost", "ethylene glycol 30 %, condensate freezing on the exhaust coil", positions::Of("SE"),
+           "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
     M.ZLEGARR[1] = Supply(M, "ZL1", 10000, 10, -25);
     M.ALEGARR[1] = Exhaust(M, "AL1", 10000, 10);

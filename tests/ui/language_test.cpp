@@ -126,7 +126,8 @@ void LanguageTest::everyTextFollowsTheLanguage()
         QCOMPARE(w.ComboBox1->itemText(positions::Of("SP")), T(LangKey::Propylenglycol));
         QCOMPARE(w.ComboBox1->itemText(positions::Water()), T(LangKey::Wasser));
         for (const TMedium &medium : kMedia)
-            QCOMPARE(w.ComboBox1->itemText(MediumPosition(medium)), QString::fromUtf8(MediumNameIn(medium.Name, language)));
+            QCOMPARE(w.ComboBox1->itemText(MediumPosition(medium)),
+                     QString::fromUtf8(MediumNameIn(medium.Name, language)));
         QCOMPARE(w.BtBack2Vyr->text(), QString::fromUtf8(kBackToCallerCaption));
 
         // The coil data dialog: captions of the language, fin spacings in
