@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/schematic_style.h"
 #include "print/logic/canvas_recording.h"
 
 namespace tw {
@@ -29,7 +30,8 @@ inline std::vector<std::string> TextsOverlapping(const TRecordingCanvas &c)
                 continue;
             if (op.Kind == TCanvasOpKind::Text)
                 texts.push_back(op);
-            else if (op.Kind == TCanvasOpKind::Rectangle && op.Brush.Color != kYellow)
+            else if (op.Kind == TCanvasOpKind::Rectangle &&
+                     op.Brush.Color != SchematicStyle(TSchematicMode::SEP, TSchematicPart::OutletHighlight).Fill)
                 boxes.push_back(op);
         }
         const std::string where = "page " + std::to_string(page) + ": \"";
