@@ -377,7 +377,8 @@ TEST(SchematicGeometry, SupplyTotalAndMediumTextColours)
         for (const TDrawOp *t : Texts(s)) {
             const bool supply = t->Points[0].X < 440;
             if (t->Text == in) {
-                EXPECT_EQ(t->TextColour, Style(mode, supply ? TSchematicPart::UpperPipe : TSchematicPart::LowerPipe).Pen);
+                EXPECT_EQ(t->TextColour,
+                          Style(mode, supply ? TSchematicPart::UpperPipe : TSchematicPart::LowerPipe).Pen);
                 ++checked;
             }
             if (t->Text == outText) {
