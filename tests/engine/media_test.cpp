@@ -20,11 +20,12 @@ TEST(Media, TheListHoldsTheseMedia)
     struct Row {
         const char *code, *libraryId;
         bool glycol;
+        double innerFactor;
     };
     const Row rows[] = {
-        {"SE", "5", true},   // position 0: ethylene glycol
-        {"SP", "6", true},   // 1: propylene glycol
-        {"W", "1", false},   // 2: water
+        {"SE", "5", true, 1.3},   // position 0: ethylene glycol
+        {"SP", "6", true, 1.0},   // 1: propylene glycol
+        {"W", "1", false, 1.0},   // 2: water
     };
     ASSERT_EQ(kMedia.size(), std::size(rows));
     for (std::size_t p = 0; p < kMedia.size(); ++p) {
@@ -32,6 +33,7 @@ TEST(Media, TheListHoldsTheseMedia)
         EXPECT_STREQ(kMedia[p].Code, rows[p].code);
         EXPECT_STREQ(kMedia[p].LibraryId, rows[p].libraryId);
         EXPECT_EQ(kMedia[p].Glycol, rows[p].glycol);
+        EXPECT_EQ(kMedia[p].InnerTransferFactor, rows[p].innerFactor);
     }
 }
 
