@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@
 namespace tw {
 
 constexpr int MAXCOILS = 32;
+// Entries of a per-coil working array indexed by the coil number 1..MAXCOILS
+// (entry 0 unused).
+constexpr std::size_t COILSLOTS = MAXCOILS + 1;
 // Most rows a coil may have: the row-block drivers hold 99 two-row blocks.
 constexpr int MAXROWBLOCKS = 99;
 constexpr int MAXROWS = 2 * MAXROWBLOCKS;
