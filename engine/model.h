@@ -170,6 +170,10 @@ struct TModel {
     // cold air inlet, 1 at the warm one), instead of the start values of its
     // own air temperatures. Off: every case starts cold.
     bool WARMSTART = false;
+    // LASTLOOPHIGH and LASTLOOPLOW hold a loop of this run to start from:
+    // set by each winter, summer and rating-point balance that ends without a
+    // failed coil; cleared at the start of every run and where the places
+    // cannot be taken (no air span, a value not finite).
     bool LASTLOOPVALID = false;
     // The medium temperatures between the row blocks of each coil's last
     // solved chain in the case in work, as shares of that chain's inlet
