@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "ui/logic/schematic_geometry.h"
@@ -94,10 +95,21 @@ void LeastSize(TFStartUp &w)
     QCOMPARE(w.size(), w.minimumSize());
 }
 
+// The folder of this run's screenshots, made once per run and kept: a new
+// "tarnwell-schematic-XXXXXX" in TARNWELL_SHOTS when that names a folder,
+// else in the temporary folder, so that runs side by side never overwrite
+// each other's pictures.
 QString ShotDir()
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("tarnwell-schematic"));
-    QDir().mkpath(dir);
+    static const QString dir = [] {
+        const QString shots = qEnvironmentVariable("TARNWELL_SHOTS");
+        const QString base = shots.isEmpty() ? QDir::tempPath() : shots;
+        QDir().mkpath(base);
+        QTemporaryDir run(base + QStringLiteral("/tarnwell-schematic-XXXXXX"));
+        run.setAutoRemove(false);
+        qInfo("schematic screenshots in %s", qPrintable(run.path()));
+        return run.path();
+    }();
     return dir;
 }
 
