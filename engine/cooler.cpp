@@ -62,79 +62,106 @@ double GETKONDFAKTOR(double AIRFON)
     return f;
 }
 
-void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
-                            double MAXALFAAUSSEN, TCoilData &RESULT)
-{
-    (void)MAXPWR;  // the power reserve has no reference power in this system
-    ++M.COUNTERS.COILSOLVES;
-    RESULT.POWERRES = 0.0;
-    RESULT.FEHLER = 0;
-    TFLUIDDP DRUCK;
-    DRUCK.CONNDIA = E.CONNDIA;
-    DRUCK.NUMCONN = E.CONNNUM;
-    DRUCK.FLUIDDP = 0.0;
+namespace {
 
-    // Air: density at the inlet, properties at the inlet (exact) or 20 degC.
-    const double TBEZUG = E.DICHTEEXAKT ? E.AIRTON : 20.0;
-    const double P = GETLUFTDRUCK(E.MEERESHOHE);
-    const double RHOEIN = GETLUFTDICHTE(E.AIRTON, E.AIRFON, P, E.DICHTEEXAKT);
-    RESULT.LUFTMASSEEIN = E.AIRVOLUME * RHOEIN;
-    const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
-    const double CPL = LUFT.CPL;
+// The cooling coil of one call: the solver's copy of the record, the air and
+// the medium it meets, its geometry and what follows from them.
+struct TCoolerCoil {
+    TCoolerCoil(const TModel &M, TEingabeDaten &EINGABE)
+        : E(EINGABE),
+          P(GETLUFTDRUCK(E.MEERESHOHE)),
+          RHOEIN(GETLUFTDICHTE(E.AIRTON, E.AIRFON, P, E.DICHTEEXAKT)),
+          // Air properties at the inlet (exact) or 20 degC.
+          LUFT(GETLUFTDATEN(E.DICHTEEXAKT ? E.AIRTON : 20.0, E.MEERESHOHE, E.DICHTEEXAKT)),
+          CPL(LUFT.CPL),
+          MEDIUM(M, E),
+          MED(MEDIUM.Data()),
+          GEOMETRY(GETGEOMETRYDATA(E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE,
+                                   E.MEDON)),
+          GEO(GEOMETRY.value_or(TGeomDaten{})),
+          XEIN(X(E.AIRTON, E.AIRFON)),
+          ENTEIN(H(E.AIRTON, XEIN)),
+          // Enthalpies and humidities count per kg of dry air, so the air
+          // flows that go with them are dry-air flows: the moist inlet
+          // density shares its mass between 1 kg of dry air and XEIN of water.
+          RHOA(RHOEIN / (1.0 + XEIN)),
+          ML(E.AIRVOLUME / 3600.0 * RHOA),  // kg/s of dry air
+          // Heat capacity of the air with its water vapour, kJ/(kg dry air K):
+          // the slope of the enthalpy at a constant humidity ratio.
+          CPX(CPL + 1.805 * XEIN),
+          FLOWFIXED(E.QMEDIUM != 0.0)
+    {
+    }
 
-    TSolverMedium MEDIUM(M, E);
-    const TMEDIUMDATEN &MED = MEDIUM.Data();
-    RESULT.MEDDENSITY = MED.RHOM;
-    RESULT.MEDSPEZCAP = MED.CPM;
-    const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
-        E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE, E.MEDON);
-    const TGeomDaten GEO = GEOMETRY.value_or(TGeomDaten{});
-
-    auto X = [&](double t, double phi) { return XLUFT(P, GETSATTDRUCK(t), phi); };
-    auto H = [&](double t, double x) { return GETENTHALPIE(CPL, t, x); };
-    const double XEIN = X(E.AIRTON, E.AIRFON);
-    RESULT.XEIN = XEIN;
-    const double ENTEIN = H(E.AIRTON, XEIN);
-    // Enthalpies and humidities count per kg of dry air, so the air flows
-    // that go with them are dry-air flows: the moist inlet density shares
-    // its mass between 1 kg of dry air and XEIN of water.
-    const double RHOA = RHOEIN / (1.0 + XEIN);
-    const double ML = E.AIRVOLUME / 3600.0 * RHOA;  // kg/s of dry air
-    // Heat capacity of the air with its water vapour, kJ/(kg dry air K):
-    // the slope of the enthalpy at a constant humidity ratio.
-    const double CPX = CPL + 1.805 * XEIN;
+    // Humidity ratio of air at t degC and phi %, enthalpy of air at t and x.
+    double X(double t, double phi) const { return XLUFT(P, GETSATTDRUCK(t), phi); }
+    double H(double t, double x) const { return GETENTHALPIE(CPL, t, x); }
     // Heat the air gives up down to the outlet state (T, XOUT), W: its
     // enthalpy drop less the enthalpy the condensate leaves with.
-    auto AirHeat = [&](double T, double XOUT) {
-        return (ENTEIN - H(T, XOUT) - (XEIN - XOUT) * CONDENSATECP * T) * E.AIRVOLUME * RHOA /
-               3600.0 * 1000.0;
-    };
-
-    double QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.005 : 0.03;
-    if (M.FStartUp.NoVarnik)
-        QTOL = 0.03;
-
-    // Tubes per circuit, cut to four decimals; circuits and rows as integers.
-    const double ROHREPROKREIS =
-        std::trunc(E.NUMTUBES * std::trunc(E.NUMROWS) / E.NUMCIRC * 10000.0) / 10000.0;
-    int32_t ROHRREIHEN = 0;
-    int32_t KREISLAUF = 0;
-    if (!(ROHREPROKREIS >= 1.0) || !std::isfinite(ROHREPROKREIS) || !(E.NUMCIRC > 0.0) ||
-        !Trunc32(E.NUMROWS, ROHRREIHEN) || !Trunc32(E.NUMCIRC, KREISLAUF) || KREISLAUF < 1) {
-        RESULT.FEHLER = COIL_TOOFEWTUBES;
-        return;
+    double AirHeat(double T, double XOUT) const
+    {
+        return (ENTEIN - H(T, XOUT) - (XEIN - XOUT) * CONDENSATECP * T) * E.AIRVOLUME * RHOA / 3600.0 *
+               1000.0;
     }
-    double VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
-    const bool FLOWFIXED = E.QMEDIUM != 0.0;
+
+    TEingabeDaten &E;
+    const double P, RHOEIN;
+    const TLUFTDATEN LUFT;
+    const double CPL;
+    TSolverMedium MEDIUM;
+    const TMEDIUMDATEN &MED;
+    const std::optional<TGeomDaten> GEOMETRY;
+    const TGeomDaten GEO;
+    const double XEIN, ENTEIN, RHOA, ML, CPX;
+    const bool FLOWFIXED;
+    // Set up by CoilUsable: tubes per circuit, rows and circuits as
+    // integers, the inlet air's dew point, the areas and the tube section.
+    double ROHREPROKREIS = 0.0;
+    int32_t ROHRREIHEN = 0, KREISLAUF = 0;
+    double TLETAUP = 0.0, AO = 0.0, AI = 0.0, AZI = 0.0, ROHRQUERSCHNITT = 0.0;
+};
+
+// The iteration on the power: the assumed power and the state it gives.
+struct TCoolerState {
+    double QTOL = 0.0;
+    double VAR_L = 1.0;
+    double QTRECH = 0.0;  // assumed power, W
+    double QGES = 0.0;    // power the air gives at the assumed state, W
+    double TLAR = 0.0;    // air outlet, degC
+    double TOBFLAECH = 0.0;
+    double S5 = 1.0;      // exactly 1: a dry coil
+    double ALFAAUSDRY = 0.0;
+    double XAUS = 0.0, ENTAUS = 0.0, RFAUS = 0.0;
+    double W = 0.0;       // medium velocity in the tubes, m/s
+    double XOBFLAECH = 0.0;
+    double VM = 0.0;      // medium flow, m3/h
+    double DELX = 0.0;    // humidity drop per kelvin of the last process line
+    bool CAPPED = false;  // the medium outlet limit cut the assumed power
+    TALFAZAHLEN ALFA;
+    TPowerStep STEP;      // assumed powers Q against their balances QGES - Q
+};
+
+// Tubes, circuits and the states the iteration cannot compute; false (with
+// RESULT.FEHLER and, for impossible temperatures, a zero-duty outlet) when
+// the solver must end.
+bool CoilUsable(TCoolerCoil &C, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    // Tubes per circuit, cut to four decimals; circuits and rows as integers.
+    C.ROHREPROKREIS = std::trunc(E.NUMTUBES * std::trunc(E.NUMROWS) / E.NUMCIRC * 10000.0) / 10000.0;
+    if (!(C.ROHREPROKREIS >= 1.0) || !std::isfinite(C.ROHREPROKREIS) || !(E.NUMCIRC > 0.0) ||
+        !Trunc32(E.NUMROWS, C.ROHRREIHEN) || !Trunc32(E.NUMCIRC, C.KREISLAUF) || C.KREISLAUF < 1) {
+        RESULT.FEHLER = COIL_TOOFEWTUBES;
+        return false;
+    }
 
     // States the iteration cannot compute: the air must be warmer than the
     // medium (else the cuts below never end), an open outlet needs a span.
-    if (!(E.MEDON < E.AIRTON) || !GEOMETRY || !MEDIUMUSABLE(MED) ||
-        (!FLOWFIXED && E.MEDOFF == E.MEDON)) {
+    if (!(E.MEDON < E.AIRTON) || !C.GEOMETRY || !MEDIUMUSABLE(C.MED) || (!C.FLOWFIXED && E.MEDOFF == E.MEDON)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         RESULT.LUFTTEMPAUS = E.AIRTON;
         RESULT.LUFTFEUCHTEAUS = E.AIRFON;
-        RESULT.XAUS = XEIN;
+        RESULT.XAUS = C.XEIN;
         RESULT.AIRVOLOUT = E.AIRVOLUME;
         RESULT.LEISTUNG = 0.0;
         RESULT.KONDENSAT = 0.0;
@@ -142,40 +169,83 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         RESULT.MEDAUS = E.MEDON;
         RESULT.MEDMENGE = E.QMEDIUM;
         RESULT.TOBFLAECH = 0.0;
-        return;
+        return false;
     }
 
-    const double TLETAUP = GETTAUPUNKT(E.AIRTON, E.AIRFON);
-    const double AO = WTFLAECHEAUSSENGESAMT(GEO, E, ROHRREIHEN);
-    const double AI = WTFLAECHEINNENGESAMT(GEO, E, ROHRREIHEN);
-    const double AZI = WTFLAECHEAUSSENZUINNEN(GEO, E);
-    const double ROHRQUERSCHNITT = (GEO.DIROHR * 0.5) * (GEO.DIROHR * 0.5) * TUBEFLOWFACTOR;
+    C.TLETAUP = GETTAUPUNKT(E.AIRTON, E.AIRFON);
+    C.AO = WTFLAECHEAUSSENGESAMT(C.GEO, E, C.ROHRREIHEN);
+    C.AI = WTFLAECHEINNENGESAMT(C.GEO, E, C.ROHRREIHEN);
+    C.AZI = WTFLAECHEAUSSENZUINNEN(C.GEO, E);
+    C.ROHRQUERSCHNITT = (C.GEO.DIROHR * 0.5) * (C.GEO.DIROHR * 0.5) * TUBEFLOWFACTOR;
+    return true;
+}
 
-    // Start: the power that cools the air to saturation at the medium inlet.
-    double VAR_L = 1.0;
-    double TLAR = E.MEDON;
-    double XS = X(E.MEDON, 100.0);
-    if (XS > XEIN)
-        XS = XEIN;
-    double HS = H(E.MEDON, XS);
-    if (ENTEIN < HS)
-        HS = ENTEIN - 0.5;
-    double QTRECH = (ENTEIN - HS) * E.AIRVOLUME * RHOA / 3600.0 * 1000.0;
+// Start values: the tolerance band, and the power that cools the air to
+// saturation at the medium inlet.
+TCoolerState StartValues(const TModel &M, const TCoolerCoil &C)
+{
+    const TEingabeDaten &E = C.E;
+    TCoolerState S;
+    S.QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.005 : 0.03;
+    if (M.FStartUp.NoVarnik)
+        S.QTOL = 0.03;
+    S.VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
+    S.TLAR = E.MEDON;
+    double XS = C.X(E.MEDON, 100.0);
+    if (XS > C.XEIN)
+        XS = C.XEIN;
+    double HS = C.H(E.MEDON, XS);
+    if (C.ENTEIN < HS)
+        HS = C.ENTEIN - 0.5;
+    S.QTRECH = (C.ENTEIN - HS) * E.AIRVOLUME * C.RHOA / 3600.0 * 1000.0;
+    S.XAUS = C.XEIN;
+    S.ENTAUS = C.ENTEIN;
+    S.RFAUS = E.AIRFON;
+    S.XOBFLAECH = C.XEIN;
+    return S;
+}
 
-    double QGES = 0.0;
-    double TOBFLAECH = 0.0;
-    double S5 = 1.0;
-    double ALFAAUSDRY = 0.0;
-    double XAUS = XEIN;
-    double ENTAUS = ENTEIN;
-    double RFAUS = E.AIRFON;
-    double W = 0.0;
-    double XOBFLAECH = XEIN;
-    TALFAZAHLEN ALFA;
-    TPowerStep STEP;  // assumed powers Q against their balances QGES - Q
+}  // namespace
+
+void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
+                            double MAXALFAAUSSEN, TCoilData &RESULT)
+{
+    (void)MAXPWR;  // the power reserve has no reference power in this system
+    ++M.COUNTERS.COILSOLVES;
+    RESULT.POWERRES = 0.0;
+    RESULT.FEHLER = 0;
+    TCoolerCoil C(M, E);
+    RESULT.LUFTMASSEEIN = E.AIRVOLUME * C.RHOEIN;
+    RESULT.MEDDENSITY = C.MED.RHOM;
+    RESULT.MEDSPEZCAP = C.MED.CPM;
+    RESULT.XEIN = C.XEIN;
+    if (!CoilUsable(C, RESULT))
+        return;
+    TCoolerState S = StartValues(M, C);
+
+    // Names of the iteration below.
+    const double P = C.P, CPL = C.CPL, XEIN = C.XEIN, ENTEIN = C.ENTEIN, RHOA = C.RHOA, ML = C.ML, CPX = C.CPX;
+    const double RHOEIN = C.RHOEIN;
+    const TLUFTDATEN &LUFT = C.LUFT;
+    TSolverMedium &MEDIUM = C.MEDIUM;
+    const TMEDIUMDATEN &MED = C.MED;
+    const TGeomDaten &GEO = C.GEO;
+    const bool FLOWFIXED = C.FLOWFIXED;
+    const double ROHREPROKREIS = C.ROHREPROKREIS;
+    const int32_t ROHRREIHEN = C.ROHRREIHEN, KREISLAUF = C.KREISLAUF;
+    const double TLETAUP = C.TLETAUP, AO = C.AO, AI = C.AI, AZI = C.AZI, ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
+    auto X = [&](double t, double phi) { return C.X(t, phi); };
+    auto H = [&](double t, double x) { return C.H(t, x); };
+    auto AirHeat = [&](double T, double XOUT) { return C.AirHeat(T, XOUT); };
+    double &QTOL = S.QTOL, &VAR_L = S.VAR_L, &TLAR = S.TLAR, &QTRECH = S.QTRECH, &QGES = S.QGES;
+    double &TOBFLAECH = S.TOBFLAECH, &S5 = S.S5, &ALFAAUSDRY = S.ALFAAUSDRY, &XAUS = S.XAUS;
+    double &ENTAUS = S.ENTAUS, &RFAUS = S.RFAUS, &W = S.W, &XOBFLAECH = S.XOBFLAECH, &VM = S.VM;
+    TALFAZAHLEN &ALFA = S.ALFA;
+    TPowerStep &STEP = S.STEP;
+    TFLUIDDP DRUCK;
 
     // The wet-coil outlet from the process line of condensation factor FAKT.
-    double DELX = 0.0;  // humidity drop per kelvin of the last process line
+    double &DELX = S.DELX;
     auto WetOutlet = [&](double FAKT, double ALFAAUSSEN, bool clampAtZero) {
         DELX = (XEIN - XOBFLAECH) / (E.AIRTON - TOBFLAECH) * FAKT;
         if (clampAtZero && DELX < 0.0)
