@@ -205,6 +205,54 @@ TCoolerState StartValues(const TModel &M, const TCoolerCoil &C)
     return S;
 }
 
+// How a phase of the iteration ends: go on; stopped by the user; failed,
+// with RESULT.FEHLER set.
+enum class TPass { Go, Stop, Fail };
+
+// The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
+// and the medium's properties there. With a fixed flow the medium may not
+// leave warmer than the air enters: the power is cut until it does not.
+TPass MediumOutlet(TModel &M, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    const TMEDIUMDATEN &MED = C.MED;
+    S.CAPPED = false;
+    if (!C.MEDIUM.Update()) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    if (!C.FLOWFIXED) {
+        S.VM = S.QTRECH * 3600.0 / ((E.MEDOFF - E.MEDON) * MED.RHOM * MED.CPM * 1000.0);
+    } else {
+        S.VM = E.QMEDIUM;
+        for (int n = 0;; ++n) {
+            if (ZEITWACHE(M))
+                return TPass::Stop;
+            E.MEDOFF = E.MEDON + S.QTRECH * 3600.0 / (S.VM * MED.RHOM * MED.CPM * 1000.0);
+            if (E.MEDOFF < E.AIRTON) {
+                // A power within the last 1 % cut of the medium's limit
+                // counts as cut, however it got there: a bracket whose
+                // steps creep up to the limit from below never cuts.
+                const double LIMIT = (E.AIRTON - E.MEDON) * S.VM * MED.RHOM * MED.CPM * 1000.0 / 3600.0;
+                if (n == 0 && S.QTRECH >= 0.99 * LIMIT)
+                    S.CAPPED = true;
+                break;
+            }
+            if (n >= MAXREDUCTIONS) {
+                RESULT.FEHLER = COIL_NOBALANCE;
+                return TPass::Fail;
+            }
+            S.QTRECH = 0.99 * S.QTRECH;
+            S.CAPPED = true;
+        }
+    }
+    if (!C.MEDIUM.Update()) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    return TPass::Go;
+}
+
 }  // namespace
 
 void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
@@ -227,7 +275,6 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     const double P = C.P, CPL = C.CPL, XEIN = C.XEIN, ENTEIN = C.ENTEIN, RHOA = C.RHOA, ML = C.ML, CPX = C.CPX;
     const double RHOEIN = C.RHOEIN;
     const TLUFTDATEN &LUFT = C.LUFT;
-    TSolverMedium &MEDIUM = C.MEDIUM;
     const TMEDIUMDATEN &MED = C.MED;
     const TGeomDaten &GEO = C.GEO;
     const bool FLOWFIXED = C.FLOWFIXED;
@@ -285,45 +332,10 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     for (;;) {
         if (ZEITWACHE(M))
             return;
-        bool CAPPED = false;  // the medium outlet limit cut the assumed power
-
-        if (!MEDIUM.Update()) {
-            RESULT.FEHLER = COIL_IMPOSSIBLE;
+        const TPass medium = MediumOutlet(M, C, S, RESULT);
+        if (medium != TPass::Go)
             return;
-        }
-
-        // Medium flow and outlet: the medium may not leave warmer than the air enters.
-        if (!FLOWFIXED) {
-            VM = QTRECH * 3600.0 / ((E.MEDOFF - E.MEDON) * MED.RHOM * MED.CPM * 1000.0);
-        } else {
-            VM = E.QMEDIUM;
-            for (int n = 0;; ++n) {
-                if (ZEITWACHE(M))
-                    return;
-                E.MEDOFF = E.MEDON + QTRECH * 3600.0 / (VM * MED.RHOM * MED.CPM * 1000.0);
-                if (E.MEDOFF < E.AIRTON) {
-                    // A power within the last 1 % cut of the medium's limit
-                    // counts as cut, however it got there: a bracket whose
-                    // steps creep up to the limit from below never cuts.
-                    const double LIMIT =
-                        (E.AIRTON - E.MEDON) * VM * MED.RHOM * MED.CPM * 1000.0 / 3600.0;
-                    if (n == 0 && QTRECH >= 0.99 * LIMIT)
-                        CAPPED = true;
-                    break;
-                }
-                if (n >= MAXREDUCTIONS) {
-                    RESULT.FEHLER = COIL_NOBALANCE;
-                    return;
-                }
-                QTRECH = 0.99 * QTRECH;
-                CAPPED = true;
-            }
-        }
-
-        if (!MEDIUM.Update()) {
-            RESULT.FEHLER = COIL_IMPOSSIBLE;
-            return;
-        }
+        const bool CAPPED = S.CAPPED;
         W = VM / KREISLAUF / ROHRQUERSCHNITT;
         const double ALFAINNEN = GETALFAINNENMEDIUM(W, GEO, MED, E).ALFAINNEN;
 
