@@ -253,6 +253,129 @@ TPass MediumOutlet(TModel &M, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT
     return TPass::Go;
 }
 
+// The wet coil's air outlet on the process line of condensation factor FAKT
+// towards the surface, with the wet coefficient ALFAAUSSEN.
+void WetOutlet(const TCoolerCoil &C, TCoolerState &S, double FAKT, double ALFAAUSSEN, bool clampAtZero)
+{
+    const TEingabeDaten &E = C.E;
+    S.DELX = (C.XEIN - S.XOBFLAECH) / (E.AIRTON - S.TOBFLAECH) * FAKT;
+    if (clampAtZero && S.DELX < 0.0)
+        S.DELX = 0.0;
+    const double DELH = S.DELX * 2500000.0 + 1000.0 * C.CPL;
+    S.TLAR = E.AIRTON - (1.0 - std::exp(-C.AO * ALFAAUSSEN / (C.ML * DELH))) * (E.AIRTON - S.TOBFLAECH);
+    S.XAUS = C.XEIN - (E.AIRTON - S.TLAR) * S.DELX;
+    S.ENTAUS = C.H(S.TLAR, S.XAUS);
+    S.RFAUS = S.XAUS / (0.62198 + S.XAUS) * C.P / GETSATTDRUCK(S.TLAR) * 100.0;
+}
+
+// The air outlet on the process line (or, beyond saturation, saturated)
+// whose enthalpy gives up the power Q: the outlet of a coil whose medium
+// takes less than its air could give.
+void OutletOfPower(const TCoolerCoil &C, TCoolerState &S, double Q)
+{
+    const TEingabeDaten &E = C.E;
+    auto bisect = [&](double lo, double hi, auto &&heat) {
+        for (int n = 0; n < 100 && hi - lo > 1e-9; ++n) {
+            const double mid = 0.5 * (lo + hi);
+            (heat(mid) > Q ? lo : hi) = mid;
+        }
+        return 0.5 * (lo + hi);
+    };
+    auto onLine = [&](double t) { return C.AirHeat(t, C.XEIN - (E.AIRTON - t) * S.DELX); };
+    double lo = std::min(S.TLAR, E.MEDON);
+    S.TLAR = bisect(lo, E.AIRTON, onLine);
+    S.XAUS = C.XEIN - (E.AIRTON - S.TLAR) * S.DELX;
+    S.RFAUS = S.XAUS / (0.62198 + S.XAUS) * C.P / GETSATTDRUCK(S.TLAR) * 100.0;
+    if (S.RFAUS > 100.0) {
+        auto saturated = [&](double t) { return C.AirHeat(t, C.X(t, 100.0)); };
+        S.TLAR = bisect(lo, E.AIRTON, saturated);
+        S.XAUS = C.X(S.TLAR, 100.0);
+        S.RFAUS = 100.0;
+    }
+    S.ENTAUS = C.H(S.TLAR, S.XAUS);
+}
+
+// The fin surface at the assumed power, wet (S5 above 1: below the inlet
+// air's dew point) or dry, and the air-side coefficients there (of a wet
+// surface also the dry one). Returns the weight of the wet coefficient
+// against the dry one, which falls off within 3 K of the dew point.
+double Surface(const TCoolerCoil &C, TCoolerState &S, double ALFAINNEN)
+{
+    const TEingabeDaten &E = C.E;
+    S.TOBFLAECH = 0.0;
+    if (E.AIRFON != 0.0)
+        S.TOBFLAECH = E.MEDON + S.QTRECH / (C.AI * ALFAINNEN) +
+                      0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (E.MEDOFF - E.MEDON)));
+    double XOBFLAFAK = 1.0;
+    S.XOBFLAECH = C.XEIN;
+    S.S5 = 1.0;
+    if (S.TOBFLAECH < C.TLETAUP) {
+        const double d = C.TLETAUP - S.TOBFLAECH;
+        if (d < 3.0)
+            XOBFLAFAK = d * 0.3333333333333333;
+        S.XOBFLAECH = C.X(S.TOBFLAECH, 100.0);
+        S.S5 = (C.ENTEIN - C.H(S.TOBFLAECH, S.XOBFLAECH)) / ((E.AIRTON - S.TOBFLAECH) * C.CPL);
+        if (S.S5 < 1.0)
+            S.S5 = 1.0000000001;
+    }
+
+    const TLUFTDATEN LUFTMITTE = GETLUFTDATEN((E.AIRTON + S.TLAR) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT);
+    if (S.S5 > 1.0)
+        S.ALFAAUSDRY =
+            GETALFAAUSSEN(E, C.GEO, LUFTMITTE, C.ROHRREIHEN, 0.5, C.TLETAUP, C.XEIN, C.XEIN, ALFAINNEN).ALFAAUSSEN;
+    S.ALFA = GETALFAAUSSEN(E, C.GEO, LUFTMITTE, C.ROHRREIHEN, S.S5, S.TOBFLAECH, C.XEIN, S.XOBFLAECH, ALFAINNEN);
+    return XOBFLAFAK;
+}
+
+// Wet coil: the air follows the process line towards the surface, with the
+// wet coefficient limited to MAXALFAAUSSEN (0 or less: no limit); QGES is the
+// heat the air gives. XOBFLAFAK: the weight of Surface.
+TPass WetCoil(TModel &M, const TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK, double MAXALFAAUSSEN,
+              TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    double ALFAAUSSEN = 1.0 / (1.0 / S.ALFA.ALFAAUSSEN + E.FOULINGAUSSEN + C.AZI * E.FOULINGINNEN);
+    ALFAAUSSEN = S.ALFAAUSDRY + (ALFAAUSSEN - S.ALFAAUSDRY) * XOBFLAFAK;
+    if (MAXALFAAUSSEN > 0.0)
+        for (int n = 0; ALFAAUSSEN > MAXALFAAUSSEN && n < MAXREDUCTIONS; ++n)
+            ALFAAUSSEN = ALFAAUSSEN * 0.95;
+    RESULT.ALFAOUTSIDE = ALFAAUSSEN;
+    double FAKT = GETKONDFAKTOR(E.AIRFON);
+    const double d = C.TLETAUP - S.TOBFLAECH;
+    if (d < 3.0) {
+        if (S.ALFAAUSDRY > 0.0 && S.ALFAAUSDRY < ALFAAUSSEN)
+            ALFAAUSSEN = ALFAAUSSEN - (3.0 - d) * (ALFAAUSSEN - S.ALFAAUSDRY) / 3.0;
+        if (S.ALFAAUSDRY <= 0.0)
+            ALFAAUSSEN = ALFAAUSSEN * (1.0 - (3.0 - d) / 15.0);
+    }
+    WetOutlet(C, S, FAKT, ALFAAUSSEN, true);
+    if (S.RFAUS > 100.0 && FAKT < 1.0) {
+        // Supersaturated: let the humidity follow the surface more closely.
+        for (int n = 0;; ++n) {
+            if (ZEITWACHE(M))
+                return TPass::Stop;
+            FAKT = FAKT + 0.01;
+            WetOutlet(C, S, FAKT, ALFAAUSSEN, false);
+            if (S.RFAUS < 100.0 || FAKT >= 1.0 || n >= MAXREDUCTIONS)
+                break;
+        }
+    }
+    if (S.RFAUS > 100.0) {
+        S.XAUS = C.X(S.TLAR - 0.0001, 100.0);
+        S.ENTAUS = C.H(S.TLAR - 0.0001, S.XAUS);
+        S.RFAUS = 100.0;
+    }
+    S.QGES = C.AirHeat(S.TLAR, S.XAUS);
+    if (S.CAPPED && S.QGES > S.QTRECH) {
+        // The air could give more than the medium can take below the air
+        // inlet temperature: the medium limits the coil, and the air gives
+        // up just that power along its process line.
+        OutletOfPower(C, S, S.QTRECH);
+        S.QGES = S.QTRECH;
+    }
+    return TPass::Go;
+}
+
 }  // namespace
 
 void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
@@ -272,7 +395,7 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     TCoolerState S = StartValues(M, C);
 
     // Names of the iteration below.
-    const double P = C.P, CPL = C.CPL, XEIN = C.XEIN, ENTEIN = C.ENTEIN, RHOA = C.RHOA, ML = C.ML, CPX = C.CPX;
+    const double P = C.P, CPL = C.CPL, XEIN = C.XEIN, RHOA = C.RHOA, CPX = C.CPX;
     const double RHOEIN = C.RHOEIN;
     const TLUFTDATEN &LUFT = C.LUFT;
     const TMEDIUMDATEN &MED = C.MED;
@@ -280,54 +403,15 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     const bool FLOWFIXED = C.FLOWFIXED;
     const double ROHREPROKREIS = C.ROHREPROKREIS;
     const int32_t ROHRREIHEN = C.ROHRREIHEN, KREISLAUF = C.KREISLAUF;
-    const double TLETAUP = C.TLETAUP, AO = C.AO, AI = C.AI, AZI = C.AZI, ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
-    auto X = [&](double t, double phi) { return C.X(t, phi); };
+    const double AO = C.AO, AI = C.AI, ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
     auto H = [&](double t, double x) { return C.H(t, x); };
     auto AirHeat = [&](double T, double XOUT) { return C.AirHeat(T, XOUT); };
     double &QTOL = S.QTOL, &VAR_L = S.VAR_L, &TLAR = S.TLAR, &QTRECH = S.QTRECH, &QGES = S.QGES;
     double &TOBFLAECH = S.TOBFLAECH, &S5 = S.S5, &ALFAAUSDRY = S.ALFAAUSDRY, &XAUS = S.XAUS;
-    double &ENTAUS = S.ENTAUS, &RFAUS = S.RFAUS, &W = S.W, &XOBFLAECH = S.XOBFLAECH, &VM = S.VM;
+    double &ENTAUS = S.ENTAUS, &RFAUS = S.RFAUS, &W = S.W, &VM = S.VM;
     TALFAZAHLEN &ALFA = S.ALFA;
     TPowerStep &STEP = S.STEP;
     TFLUIDDP DRUCK;
-
-    // The wet-coil outlet from the process line of condensation factor FAKT.
-    double &DELX = S.DELX;
-    auto WetOutlet = [&](double FAKT, double ALFAAUSSEN, bool clampAtZero) {
-        DELX = (XEIN - XOBFLAECH) / (E.AIRTON - TOBFLAECH) * FAKT;
-        if (clampAtZero && DELX < 0.0)
-            DELX = 0.0;
-        const double DELH = DELX * 2500000.0 + 1000.0 * CPL;
-        TLAR = E.AIRTON - (1.0 - std::exp(-AO * ALFAAUSSEN / (ML * DELH))) * (E.AIRTON - TOBFLAECH);
-        XAUS = XEIN - (E.AIRTON - TLAR) * DELX;
-        ENTAUS = H(TLAR, XAUS);
-        RFAUS = XAUS / (0.62198 + XAUS) * P / GETSATTDRUCK(TLAR) * 100.0;
-    };
-
-    // The air outlet on the process line (or, beyond saturation, saturated)
-    // whose enthalpy gives up the power Q: the outlet of a coil whose medium
-    // takes less than its air could give.
-    auto OutletOfPower = [&](double Q) {
-        auto bisect = [&](double lo, double hi, auto &&heat) {
-            for (int n = 0; n < 100 && hi - lo > 1e-9; ++n) {
-                const double mid = 0.5 * (lo + hi);
-                (heat(mid) > Q ? lo : hi) = mid;
-            }
-            return 0.5 * (lo + hi);
-        };
-        auto onLine = [&](double t) { return AirHeat(t, XEIN - (E.AIRTON - t) * DELX); };
-        double lo = std::min(TLAR, E.MEDON);
-        TLAR = bisect(lo, E.AIRTON, onLine);
-        XAUS = XEIN - (E.AIRTON - TLAR) * DELX;
-        RFAUS = XAUS / (0.62198 + XAUS) * P / GETSATTDRUCK(TLAR) * 100.0;
-        if (RFAUS > 100.0) {
-            auto saturated = [&](double t) { return AirHeat(t, X(t, 100.0)); };
-            TLAR = bisect(lo, E.AIRTON, saturated);
-            XAUS = X(TLAR, 100.0);
-            RFAUS = 100.0;
-        }
-        ENTAUS = H(TLAR, XAUS);
-    };
 
     for (;;) {
         if (ZEITWACHE(M))
@@ -339,71 +423,10 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         W = VM / KREISLAUF / ROHRQUERSCHNITT;
         const double ALFAINNEN = GETALFAINNENMEDIUM(W, GEO, MED, E).ALFAINNEN;
 
-        // Fin surface temperature, then wet or dry.
-        TOBFLAECH = 0.0;
-        if (E.AIRFON != 0.0)
-            TOBFLAECH = E.MEDON + QTRECH / (AI * ALFAINNEN) +
-                        0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (E.MEDOFF - E.MEDON)));
-        double XOBFLAFAK = 1.0;
-        XOBFLAECH = XEIN;
-        S5 = 1.0;
-        if (TOBFLAECH < TLETAUP) {
-            const double d = TLETAUP - TOBFLAECH;
-            if (d < 3.0)
-                XOBFLAFAK = d * 0.3333333333333333;
-            XOBFLAECH = X(TOBFLAECH, 100.0);
-            S5 = (ENTEIN - H(TOBFLAECH, XOBFLAECH)) / ((E.AIRTON - TOBFLAECH) * CPL);
-            if (S5 < 1.0)
-                S5 = 1.0000000001;
-        }
-
-        const TLUFTDATEN LUFTMITTE = GETLUFTDATEN((E.AIRTON + TLAR) / 2.0, E.MEERESHOHE, E.DICHTEEXAKT);
-        if (S5 > 1.0)
-            ALFAAUSDRY = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, 0.5, TLETAUP, XEIN, XEIN, ALFAINNEN)
-                             .ALFAAUSSEN;
-        ALFA = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, S5, TOBFLAECH, XEIN, XOBFLAECH, ALFAINNEN);
-
+        const double XOBFLAFAK = Surface(C, S, ALFAINNEN);
         if (S5 > 1.0) {
-            // Wet coil: the air follows the process line towards the surface.
-            double ALFAAUSSEN = 1.0 / (1.0 / ALFA.ALFAAUSSEN + E.FOULINGAUSSEN + AZI * E.FOULINGINNEN);
-            ALFAAUSSEN = ALFAAUSDRY + (ALFAAUSSEN - ALFAAUSDRY) * XOBFLAFAK;
-            if (MAXALFAAUSSEN > 0.0)
-                for (int n = 0; ALFAAUSSEN > MAXALFAAUSSEN && n < MAXREDUCTIONS; ++n)
-                    ALFAAUSSEN = ALFAAUSSEN * 0.95;
-            RESULT.ALFAOUTSIDE = ALFAAUSSEN;
-            double FAKT = GETKONDFAKTOR(E.AIRFON);
-            const double d = TLETAUP - TOBFLAECH;
-            if (d < 3.0) {
-                if (ALFAAUSDRY > 0.0 && ALFAAUSDRY < ALFAAUSSEN)
-                    ALFAAUSSEN = ALFAAUSSEN - (3.0 - d) * (ALFAAUSSEN - ALFAAUSDRY) / 3.0;
-                if (ALFAAUSDRY <= 0.0)
-                    ALFAAUSSEN = ALFAAUSSEN * (1.0 - (3.0 - d) / 15.0);
-            }
-            WetOutlet(FAKT, ALFAAUSSEN, true);
-            if (RFAUS > 100.0 && FAKT < 1.0) {
-                // Supersaturated: let the humidity follow the surface more closely.
-                for (int n = 0;; ++n) {
-                    if (ZEITWACHE(M))
-                        return;
-                    FAKT = FAKT + 0.01;
-                    WetOutlet(FAKT, ALFAAUSSEN, false);
-                    if (RFAUS < 100.0 || FAKT >= 1.0 || n >= MAXREDUCTIONS)
-                        break;
-                }
-            }
-            if (RFAUS > 100.0) {
-                XAUS = X(TLAR - 0.0001, 100.0);
-                ENTAUS = H(TLAR - 0.0001, XAUS);
-                RFAUS = 100.0;
-            }
-            QGES = AirHeat(TLAR, XAUS);
-            if (CAPPED && QGES > QTRECH) {
-                // The air could give more than the medium can take below the
-                // air inlet temperature: the medium limits the coil, and the
-                // air gives up just that power along its process line.
-                OutletOfPower(QTRECH);
-                QGES = QTRECH;
-            }
+            if (WetCoil(M, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) != TPass::Go)
+                return;
         } else {
             // Dry coil: k-value and mean temperature difference.
             ALFAAUSDRY = ALFA.ALFAAUSSEN;
