@@ -205,9 +205,9 @@ TCoolerState StartValues(const TModel &M, const TCoolerCoil &C)
     return S;
 }
 
-// How a phase of the iteration ends: go on; stopped by the user; failed,
-// with RESULT.FEHLER set.
-enum class TPass { Go, Stop, Fail };
+// How a phase of the iteration ends: go on; the power balanced; stopped by
+// the user; failed, with RESULT.FEHLER set.
+enum class TPass { Go, Balanced, Stop, Fail };
 
 // The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
 // and the medium's properties there. With a fixed flow the medium may not
@@ -376,6 +376,108 @@ TPass WetCoil(TModel &M, const TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK
     return TPass::Go;
 }
 
+// Dry coil: the power the k-value and the mean temperature difference give.
+TPass DryCoil(const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    S.ALFAAUSDRY = S.ALFA.ALFAAUSSEN;
+    const double THETAM = GETTEMPDIFF(E, C.ROHRREIHEN, C.ROHREPROKREIS, S.TLAR);
+    if (THETAM == IMPOSSIBLETEMPDIFF) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    S.QGES = C.AO * GETKWERT(S.ALFA, E, C.GEO) * THETAM * E.FAKTPWRRES;
+    if (S.CAPPED && S.QGES > S.QTRECH) {
+        // The medium limits the coil (see WetCoil).
+        S.QGES = S.QTRECH;
+        S.TLAR = E.AIRTON - S.QTRECH * 3600.0 / (E.AIRVOLUME * C.RHOA * C.CPX * 1000.0);
+    }
+    return TPass::Go;
+}
+
+// The balance test of the pass and, when it fails, the next assumed power
+// and the air outlet it gives, kept above the medium inlet.
+TPass NextPower(TModel &M, const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    if (WIDENTOLERANCE(S.QTOL, S.VAR_L, MAXQTOL)) {
+        RESULT.FEHLER = COIL_NOBALANCE;
+        return TPass::Fail;
+    }
+
+    // A power that is no positive number never counts as balanced.
+    const bool USABLE = Positive(S.QGES) && Positive(S.QTRECH);
+    if (USABLE && std::fabs(S.QTRECH - S.QGES) / S.QGES < S.QTOL)
+        return TPass::Balanced;
+
+    // Once two assumed powers bracket the balance, the next one stays inside
+    // the bracket; until then the secant through the last two where it is
+    // safe, else the relaxation step (it closes in from one side, slowly).
+    if (USABLE)
+        S.STEP.Add(S.QTRECH, S.QGES - S.QTRECH);
+    double NEXT = 0.0;
+    if (S.STEP.Next(NEXT, USABLE))
+        S.QTRECH = NEXT;
+    else if (std::isfinite(S.QGES))
+        S.QTRECH = (S.VAR_L * S.QTRECH + S.QGES) / (S.VAR_L + 1.0);
+    const double MA = E.AIRVOLUME * C.RHOA * (S.S5 > 1.0 ? C.CPL * S.S5 : C.CPX) * 1000.0;
+    S.TLAR = E.AIRTON - S.QTRECH * 3600.0 / MA;
+    S.VAR_L = S.VAR_L + 0.1;
+    if (S.TLAR < E.MEDON) {
+        for (int n = 0;; ++n) {
+            if (ZEITWACHE(M))
+                return TPass::Stop;
+            S.QTRECH = 0.99 * S.QTRECH;
+            S.TLAR = E.AIRTON - S.QTRECH * 3600.0 / MA;
+            if (S.TLAR > E.MEDON)
+                break;
+            if (n >= MAXREDUCTIONS) {
+                RESULT.FEHLER = COIL_NOBALANCE;
+                return TPass::Fail;
+            }
+        }
+    }
+    return TPass::Go;
+}
+
+// One pass of the power iteration: the medium of the assumed power, the fin
+// surface, the power the air gives there, and the balance test.
+TPass Iterate(TModel &M, TCoolerCoil &C, TCoolerState &S, double MAXALFAAUSSEN, TCoilData &RESULT)
+{
+    if (ZEITWACHE(M))
+        return TPass::Stop;
+    if (const TPass medium = MediumOutlet(M, C, S, RESULT); medium != TPass::Go)
+        return medium;
+    S.W = S.VM / C.KREISLAUF / C.ROHRQUERSCHNITT;
+    const double ALFAINNEN = GETALFAINNENMEDIUM(S.W, C.GEO, C.MED, C.E).ALFAINNEN;
+    const double XOBFLAFAK = Surface(C, S, ALFAINNEN);
+    const TPass air = S.S5 > 1.0 ? WetCoil(M, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) : DryCoil(C, S, RESULT);
+    if (air != TPass::Go)
+        return air;
+    return NextPower(M, C, S, RESULT);
+}
+
+// Balanced within the band. A wet coil reports the air's heat (QGES): the
+// medium takes that heat, so its outlet (or, with an open outlet, its flow)
+// follows from it rather than from the assumed power. A dry coil's outlet
+// air already carries the assumed power.
+void MediumOfWetPower(TCoolerCoil &C, TCoolerState &S)
+{
+    TEingabeDaten &E = C.E;
+    if (!(S.S5 > 1.0 && Positive(S.QGES)))
+        return;
+    const double CAP = C.MED.RHOM * C.MED.CPM * 1000.0 / 3600.0;  // W/K per m3/h
+    if (C.FLOWFIXED) {
+        const double MEDOFF = E.MEDON + S.QGES / (S.VM * CAP);
+        if (std::isfinite(MEDOFF) && MEDOFF < E.AIRTON)
+            E.MEDOFF = MEDOFF;
+    } else {
+        const double FLOW = S.QGES / ((E.MEDOFF - E.MEDON) * CAP);
+        if (Positive(FLOW))
+            S.VM = FLOW;
+    }
+}
+
 }  // namespace
 
 void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
@@ -400,105 +502,23 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
     const TLUFTDATEN &LUFT = C.LUFT;
     const TMEDIUMDATEN &MED = C.MED;
     const TGeomDaten &GEO = C.GEO;
-    const bool FLOWFIXED = C.FLOWFIXED;
     const double ROHREPROKREIS = C.ROHREPROKREIS;
     const int32_t ROHRREIHEN = C.ROHRREIHEN, KREISLAUF = C.KREISLAUF;
     const double AO = C.AO, AI = C.AI, ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
     auto H = [&](double t, double x) { return C.H(t, x); };
     auto AirHeat = [&](double T, double XOUT) { return C.AirHeat(T, XOUT); };
-    double &QTOL = S.QTOL, &VAR_L = S.VAR_L, &TLAR = S.TLAR, &QTRECH = S.QTRECH, &QGES = S.QGES;
-    double &TOBFLAECH = S.TOBFLAECH, &S5 = S.S5, &ALFAAUSDRY = S.ALFAAUSDRY, &XAUS = S.XAUS;
+    double &TLAR = S.TLAR, &QGES = S.QGES;
+    double &TOBFLAECH = S.TOBFLAECH, &S5 = S.S5, &XAUS = S.XAUS;
     double &ENTAUS = S.ENTAUS, &RFAUS = S.RFAUS, &W = S.W, &VM = S.VM;
     TALFAZAHLEN &ALFA = S.ALFA;
-    TPowerStep &STEP = S.STEP;
     TFLUIDDP DRUCK;
 
-    for (;;) {
-        if (ZEITWACHE(M))
+    for (TPass pass = TPass::Go; pass != TPass::Balanced;) {
+        pass = Iterate(M, C, S, MAXALFAAUSSEN, RESULT);
+        if (pass == TPass::Stop || pass == TPass::Fail)
             return;
-        const TPass medium = MediumOutlet(M, C, S, RESULT);
-        if (medium != TPass::Go)
-            return;
-        const bool CAPPED = S.CAPPED;
-        W = VM / KREISLAUF / ROHRQUERSCHNITT;
-        const double ALFAINNEN = GETALFAINNENMEDIUM(W, GEO, MED, E).ALFAINNEN;
-
-        const double XOBFLAFAK = Surface(C, S, ALFAINNEN);
-        if (S5 > 1.0) {
-            if (WetCoil(M, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) != TPass::Go)
-                return;
-        } else {
-            // Dry coil: k-value and mean temperature difference.
-            ALFAAUSDRY = ALFA.ALFAAUSSEN;
-            const double THETAM = GETTEMPDIFF(E, ROHRREIHEN, ROHREPROKREIS, TLAR);
-            if (THETAM == IMPOSSIBLETEMPDIFF) {
-                RESULT.FEHLER = COIL_IMPOSSIBLE;
-                return;
-            }
-            QGES = AO * GETKWERT(ALFA, E, GEO) * THETAM * E.FAKTPWRRES;
-            if (CAPPED && QGES > QTRECH) {
-                // The medium limits the coil (see the wet coil above).
-                QGES = QTRECH;
-                TLAR = E.AIRTON - QTRECH * 3600.0 / (E.AIRVOLUME * RHOA * CPX * 1000.0);
-            }
-        }
-
-        if (WIDENTOLERANCE(QTOL, VAR_L, MAXQTOL)) {
-            RESULT.FEHLER = COIL_NOBALANCE;
-            return;
-        }
-
-        // A power that is no positive number never counts as balanced.
-        const bool USABLE = Positive(QGES) && Positive(QTRECH);
-        if (USABLE && std::fabs(QTRECH - QGES) / QGES < QTOL)
-            break;
-
-        // Once two assumed powers bracket the balance, the next one stays
-        // inside the bracket; until then the secant through the last two
-        // where it is safe, else the relaxation step (it closes in from one
-        // side, slowly).
-        if (USABLE)
-            STEP.Add(QTRECH, QGES - QTRECH);
-        double NEXT = 0.0;
-        if (STEP.Next(NEXT, USABLE))
-            QTRECH = NEXT;
-        else if (std::isfinite(QGES))
-            QTRECH = (VAR_L * QTRECH + QGES) / (VAR_L + 1.0);
-        const double MA = E.AIRVOLUME * RHOA * (S5 > 1.0 ? CPL * S5 : CPX) * 1000.0;
-        TLAR = E.AIRTON - QTRECH * 3600.0 / MA;
-        VAR_L = VAR_L + 0.1;
-        if (TLAR < E.MEDON) {
-            for (int n = 0;; ++n) {
-                if (ZEITWACHE(M))
-                    return;
-                QTRECH = 0.99 * QTRECH;
-                TLAR = E.AIRTON - QTRECH * 3600.0 / MA;
-                if (TLAR > E.MEDON)
-                    break;
-                if (n >= MAXREDUCTIONS) {
-                    RESULT.FEHLER = COIL_NOBALANCE;
-                    return;
-                }
-            }
-        }
     }
-
-    // Balanced within the band. A wet coil reports the air's heat (QGES):
-    // the medium takes that heat, so its outlet (or, with an open outlet,
-    // its flow) follows from it rather than from the assumed power. A dry
-    // coil's outlet air already carries the assumed power.
-    if (S5 > 1.0 && Positive(QGES)) {
-        const double CAP = MED.RHOM * MED.CPM * 1000.0 / 3600.0;  // W/K per m3/h
-        if (FLOWFIXED) {
-            const double MEDOFF = E.MEDON + QGES / (VM * CAP);
-            if (std::isfinite(MEDOFF) && MEDOFF < E.AIRTON)
-                E.MEDOFF = MEDOFF;
-        } else {
-            const double FLOW = QGES / ((E.MEDOFF - E.MEDON) * CAP);
-            if (Positive(FLOW))
-                VM = FLOW;
-        }
-    }
+    MediumOfWetPower(C, S);
 
     // Pressure drops, k-value, power split.
     E.QMEDIUM = VM;
