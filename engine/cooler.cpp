@@ -478,6 +478,108 @@ void MediumOfWetPower(TCoolerCoil &C, TCoolerState &S)
     }
 }
 
+// Frost: report the fin surface when the stored cold outweighs the warm air
+// passing the fins, the air itself leaves below 0 degC, or water condenses
+// on fins below 0 degC (a surface below the dew point). RHOAUS: the outlet
+// air's density.
+void FrostSurface(const TCoolerCoil &C, const TCoolerState &S, double RHOAUS, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    const TGeomDaten &GEO = C.GEO;
+    const double TOBFLAECH = S.TOBFLAECH;
+    RESULT.TOBFLAECH = 0.0;
+    if (!(TOBFLAECH < 0.0))
+        return;
+    if (S.S5 > 1.0)
+        RESULT.TOBFLAECH = TOBFLAECH;
+    const double MF = GETFINWEIGTH(E, GEO, E.FINTHIK);
+    const double MT = GETTUBEWEIGHT(E, GEO);
+    const double SC = GEO.LAMCP * MF * TOBFLAECH + GEO.TUBCP * MT * TOBFLAECH +
+                      2.0 * E.NUMTUBES * GEO.DIROHR * 0.5 * 3.1415 * E.FLENGTH / 1000.0 * S.W * C.MED.CPM * E.MEDON;
+    const double V = RESULT.AIRVOLOUT / (E.FHEIGHT / 1000.0) / (E.FLENGTH / 1000.0) / 3600.0;
+    const double SA = RESULT.AIRVOLOUT / 3600.0 * RHOAUS * C.CPL * GEO.TEILUNGSQ * 2.0 * V * S.ENTAUS;
+    if (RESULT.KWERT != 0.0 && SC / RESULT.KWERT + SA < 0.0)
+        RESULT.TOBFLAECH = TOBFLAECH;
+    if (RESULT.LUFTTEMPAUS < 0.0)
+        RESULT.TOBFLAECH = TOBFLAECH;
+}
+
+// The balanced coil's results: pressure drops, k-value, the split of the
+// power into sensible and latent, the outlet air and the frost report.
+void WriteResult(const TModel &M, TCoolerCoil &C, TCoolerState &S, int32_t CURRENTROWS, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    const TGeomDaten &GEO = C.GEO;
+    E.QMEDIUM = S.VM;
+    const double LUFTPA = GETPALUFT(GEO, E, C.LUFT, S.ALFA, C.ROHRREIHEN, C.RHOEIN, CURRENTROWS);
+    RESULT.LUFTPA = LUFTPA;
+    const double THETAM = GETTEMPDIFF(E, C.ROHRREIHEN, C.ROHREPROKREIS, S.TLAR);
+    if (THETAM == IMPOSSIBLETEMPDIFF || THETAM == 0.0 || !std::isfinite(THETAM)) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return;
+    }
+    const double KWERT = S.QGES / E.FAKTPWRRES / C.AO / THETAM;
+    RESULT.FLACHE = C.AO * E.FAKTFLACHRES + C.AI * E.FAKTFLACHRES;
+
+    S.W = S.VM / C.KREISLAUF / C.ROHRQUERSCHNITT;
+    const TFLUIDDP DRUCK = GETDRUCKABFALLFLUID(E, GEO, C.ROHRREIHEN, C.KREISLAUF, S.W, C.MED, S.VM, M.CARTER);
+    RESULT.MEDKPA = DRUCK.FLUIDDP;
+
+    const double SENSIBLE = (E.AIRTON - S.TLAR) * E.AIRVOLUME * C.RHOA * C.CPX * 1000.0 / 3600.0;
+    double TOTAL = SENSIBLE;
+    if (S.S5 == 1.0) {
+        S.XAUS = C.XEIN;
+        S.ENTAUS = C.H(S.TLAR, C.XEIN);
+        S.RFAUS = C.XEIN / (0.62198 + C.XEIN) * C.P / GETSATTDRUCK(S.TLAR) * 100.0;
+    } else {
+        TOTAL = C.AirHeat(S.TLAR, S.XAUS);
+    }
+
+    double SHRF = TOTAL / SENSIBLE;
+    if (!(SHRF >= 1.0))
+        SHRF = 1.0;
+    if (S.RFAUS > 100.0)
+        S.RFAUS = 100.0;
+
+    RESULT.LUFTTEMPAUS = S.TLAR;
+    RESULT.LUFTFEUCHTEAUS = S.RFAUS;
+    RESULT.LEISTUNG = TOTAL / 1000.0;
+    RESULT.MEDEIN = E.MEDON;
+    RESULT.MEDAUS = E.MEDOFF;
+    RESULT.MEDMENGE = S.VM;
+    RESULT.MEDSPEED = S.W;
+    RESULT.SAMMLEREIN = DRUCK.CONNDIA;
+    RESULT.SAMMLERAUS = DRUCK.CONNDIA;
+    RESULT.NUMSAMMLER = DRUCK.NUMCONN;
+    RESULT.KWERT = KWERT;
+    RESULT.FREONANEIN.clear();
+    RESULT.FREONANAUS.clear();
+    RESULT.F_SHR = 100.0 / SHRF;
+    if (S.XAUS >= C.XEIN) {
+        RESULT.LUFTPAFEUCHT = LUFTPA;
+    } else {
+        RESULT.LUFTPAFEUCHT = LUFTPA * (2.5 * SHRF - 1.5);
+        if (RESULT.LUFTPAFEUCHT > LUFTPA * 1.35)
+            RESULT.LUFTPAFEUCHT = LUFTPA * 1.35;
+    }
+    RESULT.VOLINTERN = 0.0;
+    RESULT.GEWICHT = 0.0;
+    RESULT.TIEFE = 0.0;
+    RESULT.PREIS = 0.0;
+    RESULT.CARTER = 0.0;
+    RESULT.SDH = 0.0;
+    RESULT.SDV = 0.0;
+    RESULT.FINTHICK = GEO.LAMMSTARK * 1000.0;
+    RESULT.TUBETHICK = (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000.0;
+    // Condensate with the dry-air flow, as the powers.
+    RESULT.KONDENSAT = S.XAUS == C.XEIN ? 0.0 : (C.XEIN - S.XAUS) * E.AIRVOLUME * C.RHOA;
+    RESULT.XAUS = S.XAUS;
+
+    const double RHOAUS = GETLUFTDICHTE(RESULT.LUFTTEMPAUS, RESULT.LUFTFEUCHTEAUS, C.P, E.DICHTEEXAKT);
+    RESULT.AIRVOLOUT = RESULT.LUFTMASSEEIN / RHOAUS;
+    FrostSurface(C, S, RHOAUS, RESULT);
+}
+
 }  // namespace
 
 void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
@@ -496,118 +598,13 @@ void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CUR
         return;
     TCoolerState S = StartValues(M, C);
 
-    // Names of the iteration below.
-    const double P = C.P, CPL = C.CPL, XEIN = C.XEIN, RHOA = C.RHOA, CPX = C.CPX;
-    const double RHOEIN = C.RHOEIN;
-    const TLUFTDATEN &LUFT = C.LUFT;
-    const TMEDIUMDATEN &MED = C.MED;
-    const TGeomDaten &GEO = C.GEO;
-    const double ROHREPROKREIS = C.ROHREPROKREIS;
-    const int32_t ROHRREIHEN = C.ROHRREIHEN, KREISLAUF = C.KREISLAUF;
-    const double AO = C.AO, AI = C.AI, ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
-    auto H = [&](double t, double x) { return C.H(t, x); };
-    auto AirHeat = [&](double T, double XOUT) { return C.AirHeat(T, XOUT); };
-    double &TLAR = S.TLAR, &QGES = S.QGES;
-    double &TOBFLAECH = S.TOBFLAECH, &S5 = S.S5, &XAUS = S.XAUS;
-    double &ENTAUS = S.ENTAUS, &RFAUS = S.RFAUS, &W = S.W, &VM = S.VM;
-    TALFAZAHLEN &ALFA = S.ALFA;
-    TFLUIDDP DRUCK;
-
     for (TPass pass = TPass::Go; pass != TPass::Balanced;) {
         pass = Iterate(M, C, S, MAXALFAAUSSEN, RESULT);
         if (pass == TPass::Stop || pass == TPass::Fail)
             return;
     }
     MediumOfWetPower(C, S);
-
-    // Pressure drops, k-value, power split.
-    E.QMEDIUM = VM;
-    const double LUFTPA = GETPALUFT(GEO, E, LUFT, ALFA, ROHRREIHEN, RHOEIN, CURRENTROWS);
-    RESULT.LUFTPA = LUFTPA;
-    const double THETAM = GETTEMPDIFF(E, ROHRREIHEN, ROHREPROKREIS, TLAR);
-    if (THETAM == IMPOSSIBLETEMPDIFF || THETAM == 0.0 || !std::isfinite(THETAM)) {
-        RESULT.FEHLER = COIL_IMPOSSIBLE;
-        return;
-    }
-    const double KWERT = QGES / E.FAKTPWRRES / AO / THETAM;
-    RESULT.FLACHE = AO * E.FAKTFLACHRES + AI * E.FAKTFLACHRES;
-
-    W = VM / KREISLAUF / ROHRQUERSCHNITT;
-    DRUCK = GETDRUCKABFALLFLUID(E, GEO, ROHRREIHEN, KREISLAUF, W, MED, VM, M.CARTER);
-    RESULT.MEDKPA = DRUCK.FLUIDDP;
-
-    const double SENSIBLE = (E.AIRTON - TLAR) * E.AIRVOLUME * RHOA * CPX * 1000.0 / 3600.0;
-    double TOTAL = SENSIBLE;
-    if (S5 == 1.0) {
-        XAUS = XEIN;
-        ENTAUS = H(TLAR, XEIN);
-        RFAUS = XEIN / (0.62198 + XEIN) * P / GETSATTDRUCK(TLAR) * 100.0;
-    } else {
-        TOTAL = AirHeat(TLAR, XAUS);
-    }
-
-    double SHRF = TOTAL / SENSIBLE;
-    if (!(SHRF >= 1.0))
-        SHRF = 1.0;
-    if (RFAUS > 100.0)
-        RFAUS = 100.0;
-
-    RESULT.LUFTTEMPAUS = TLAR;
-    RESULT.LUFTFEUCHTEAUS = RFAUS;
-    RESULT.LEISTUNG = TOTAL / 1000.0;
-    RESULT.MEDEIN = E.MEDON;
-    RESULT.MEDAUS = E.MEDOFF;
-    RESULT.MEDMENGE = VM;
-    RESULT.MEDSPEED = W;
-    RESULT.SAMMLEREIN = DRUCK.CONNDIA;
-    RESULT.SAMMLERAUS = DRUCK.CONNDIA;
-    RESULT.NUMSAMMLER = DRUCK.NUMCONN;
-    RESULT.KWERT = KWERT;
-    RESULT.FREONANEIN.clear();
-    RESULT.FREONANAUS.clear();
-    RESULT.F_SHR = 100.0 / SHRF;
-    if (XAUS >= XEIN) {
-        RESULT.LUFTPAFEUCHT = LUFTPA;
-    } else {
-        RESULT.LUFTPAFEUCHT = LUFTPA * (2.5 * SHRF - 1.5);
-        if (RESULT.LUFTPAFEUCHT > LUFTPA * 1.35)
-            RESULT.LUFTPAFEUCHT = LUFTPA * 1.35;
-    }
-    RESULT.VOLINTERN = 0.0;
-    RESULT.GEWICHT = 0.0;
-    RESULT.TIEFE = 0.0;
-    RESULT.PREIS = 0.0;
-    RESULT.CARTER = 0.0;
-    RESULT.SDH = 0.0;
-    RESULT.SDV = 0.0;
-    RESULT.FINTHICK = GEO.LAMMSTARK * 1000.0;
-    RESULT.TUBETHICK = (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000.0;
-    // Condensate with the dry-air flow, as the powers.
-    RESULT.KONDENSAT = XAUS == XEIN ? 0.0 : (XEIN - XAUS) * E.AIRVOLUME * RHOA;
-    RESULT.XAUS = XAUS;
-
-    const double RHOAUS = GETLUFTDICHTE(RESULT.LUFTTEMPAUS, RESULT.LUFTFEUCHTEAUS, P, E.DICHTEEXAKT);
-    RESULT.AIRVOLOUT = RESULT.LUFTMASSEEIN / RHOAUS;
-
-    // Frost: report the fin surface when the stored cold outweighs the warm
-    // air passing the fins, the air itself leaves below 0 degC, or water
-    // condenses on fins below 0 degC (a surface below the dew point).
-    RESULT.TOBFLAECH = 0.0;
-    if (TOBFLAECH < 0.0) {
-        if (S5 > 1.0)
-            RESULT.TOBFLAECH = TOBFLAECH;
-        const double MF = GETFINWEIGTH(E, GEO, E.FINTHIK);
-        const double MT = GETTUBEWEIGHT(E, GEO);
-        const double SC = GEO.LAMCP * MF * TOBFLAECH + GEO.TUBCP * MT * TOBFLAECH +
-                          2.0 * E.NUMTUBES * GEO.DIROHR * 0.5 * 3.1415 * E.FLENGTH / 1000.0 * W *
-                              MED.CPM * E.MEDON;
-        const double V = RESULT.AIRVOLOUT / (E.FHEIGHT / 1000.0) / (E.FLENGTH / 1000.0) / 3600.0;
-        const double SA = RESULT.AIRVOLOUT / 3600.0 * RHOAUS * CPL * GEO.TEILUNGSQ * 2.0 * V * ENTAUS;
-        if (RESULT.KWERT != 0.0 && SC / RESULT.KWERT + SA < 0.0)
-            RESULT.TOBFLAECH = TOBFLAECH;
-        if (RESULT.LUFTTEMPAUS < 0.0)
-            RESULT.TOBFLAECH = TOBFLAECH;
-    }
+    WriteResult(M, C, S, CURRENTROWS, RESULT);
 }
 
 }  // namespace tw
