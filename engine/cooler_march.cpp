@@ -229,6 +229,193 @@ void StartValues(TCoolerMarch &X)
     X.TEMPRESULT.assign(static_cast<std::size_t>(X.NB) + 1, TEMPCALCDATA{});
 }
 
+// How the blocks of a pass end: every block settled (or the pass
+// abandoned, X.ABANDONED); stopped by the user; failed, RESULT.FEHLER set.
+enum class TBlockEnd { Settled, Stop, Fail };
+
+// The damped step of a block's medium inlet: a quarter of the mismatch WD,
+// never up to the block's air.
+void DampedStep(TCoolerMarch &X, double WD)
+{
+    if (X.TMEDON + WD > X.BAIRTON) {
+        while (!(X.TMEDON + WD < X.BAIRTON)) {
+            WD = WD / 2.0;
+            if (std::fabs(WD) < 0.01) {
+                WD = X.BAIRTON - X.TMEDON;
+                break;
+            }
+        }
+    }
+    X.TMEDON = X.TMEDON + WD / 4.0;
+    if (X.TMEDON > X.BAIRTON - 0.01)
+        X.TMEDON = X.BAIRTON - 0.01;
+}
+
+// The tries of one block and what they have seen.
+struct TBlockTries {
+    int VERSUCH = 0;
+    int SAMEWDIFF = 0;
+    double LASTWDIFF = std::nan("");
+    bool SECANTON = true;     // secant steps allowed in this block
+    bool SECANTTRIED = false; // the inlet tried now came from the secant
+    double GOODTMEDON = 0.0, GOODWDIFF = 0.0;
+};
+
+// Block I settled: its medium inlet X.TMEDON moved, try by try, until the
+// block's computed outlet meets the outlet required of it (X.TMEDOFF), the
+// tolerance widening with the tries.
+TBlockEnd SettleBlock(TCoolerMarch &X, int I)
+{
+    TModel &M = X.M;
+    TEingabeDaten &W = X.W;
+    X.LASTBLOCK = I;
+    X.CURRENTROWS += X.rows(I);
+    W.NUMROWS = X.rows(I);
+    W.MEDON = X.TMEDON;
+    W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
+    if (X.RULES.DRY)
+        X.TEMPSTEP = 10.0;
+    X.BLOCKSTEP.Reset();
+    TBlockTries T;
+    T.GOODTMEDON = X.TMEDON;
+    for (;;) {
+        if (ZEITWACHE(M))
+            return TBlockEnd::Stop;
+        ++T.VERSUCH;
+        W.AIRTON = X.BAIRTON;
+        W.AIRFON = X.BAIRFON;
+        W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+        W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+        W.MEDOFF = 0.0;
+        ++M.COUNTERS.BLOCKSOLVES;
+        X.SOLVE(M, true, W, X.CURRENTROWS, X.MAXALFAAUSSEN, X.BLK);
+        if (M.BERECHNUNGSTOP)
+            return TBlockEnd::Stop;  // stopped inside the solver
+
+        X.TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, X.BLK);
+
+        if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
+            X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
+        X.WDIFF = X.TMEDOFF - X.BLK.MEDAUS;
+        if (!Finite(X.BLK, X.WDIFF) && T.SECANTTRIED) {
+            // The secant led where the solver gives no numbers: back to the
+            // last inlet it computed and the damped step from there, with no
+            // more secant steps in this block.
+            T.SECANTON = T.SECANTTRIED = false;
+            X.TMEDON = T.GOODTMEDON;
+            DampedStep(X, T.GOODWDIFF);
+            W.MEDON = X.TMEDON;
+            continue;
+        }
+        if (!Finite(X.BLK, X.WDIFF)) {
+            X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+            return TBlockEnd::Fail;
+        }
+        Progress(M, X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, M.DEZITRENN), true);
+        if (!(std::fabs(X.WDIFF) > X.RTOL))
+            return TBlockEnd::Settled;
+        // A block whose outlet no longer answers its inlet (the same mismatch
+        // three tries running) would repeat it through every widening of the
+        // tolerance: widen at once to where it settles or gives up, as those
+        // tries would.
+        T.SAMEWDIFF = X.WDIFF == T.LASTWDIFF ? T.SAMEWDIFF + 1 : 0;
+        T.LASTWDIFF = X.WDIFF;
+        if (T.SAMEWDIFF >= 2) {
+            while (std::fabs(X.WDIFF) > X.RTOL && X.RTOL <= 1.0)
+                X.RTOL = X.RTOL + 0.02;
+            if (X.RTOL > 1.0) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+            return TBlockEnd::Settled;
+        }
+
+        // The secant of the last two tries where it is safe; else move the
+        // block inlet a quarter of the way, never up to the air.
+        X.BLOCKSTEP.Add(X.TMEDON, X.WDIFF);
+        T.GOODTMEDON = X.TMEDON;
+        T.GOODWDIFF = X.WDIFF;
+        double SECANT = 0.0;
+        T.SECANTTRIED = T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
+        if (T.SECANTTRIED)
+            X.TMEDON = SECANT;
+        else
+            DampedStep(X, X.WDIFF);
+        W.MEDON = X.TMEDON;
+        if (T.VERSUCH > MAXTRIES) {
+            X.RTOL = X.RTOL + 0.02;
+            T.VERSUCH = 0;
+            if (X.RTOL > 1.0) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+        }
+    }
+}
+
+// Settled block I accepted: its power counts, its medium inlet is the outlet
+// required of the next block, which starts a row's rise further with this
+// block's outlet air. A block that needs its medium too cold abandons the
+// pass instead (X.ABANDONED), with the raise of the outlet estimate in
+// X.MKORREKTUR.
+void AcceptBlock(TCoolerMarch &X, int I)
+{
+    const TModel &M = X.M;
+    const TCoolerRules &RULES = X.RULES;
+    if (RULES.DRY) {
+        if (I < X.NB && X.TMEDON < X.MEDONFST - X.RTOL) {
+            // A block short of the last already needs its medium colder than
+            // the part's inlet: the blocks behind it only lower it further,
+            // so the outlet estimate is too low by at least the gap. (The
+            // last block's gap is the pass mismatch, checked after the pass.)
+            X.MKORREKTUR = X.MEDONFST - X.TMEDON;
+            X.ABANDONED = true;
+            return;
+        }
+    } else if (X.TMEDON < X.COLDLIMIT && !RULES.ADDENERGY) {
+        // Colder than the cold side's air and the coil's inlet: raise the
+        // outlet estimate.
+        X.MKORREKTUR = X.TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - X.TMEDOFF) / 4.0;
+        X.ABANDONED = true;
+        return;
+    }
+    if (I == 1)
+        X.GESMEDOFF = X.BLK.MEDAUS;
+    X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
+    X.TMEDOFF = X.TMEDON;
+    if (I < X.NB)
+        X.TMEDON = X.TMEDON - (X.GESMEDOFF - X.TMEDON) / X.CURRENTROWS;
+    if (X.TMEDON > X.BAIRTON)
+        X.TMEDON = X.BAIRTON - RULES.INLETMARGIN;
+    X.BAIRTON = X.BLK.LUFTTEMPAUS;
+    X.BAIRFON = X.BLK.LUFTFEUCHTEAUS;
+    X.W.AIRVOLUME = X.BLK.AIRVOLOUT;
+}
+
+// One pass over the blocks from the air inlet, working to the outlet
+// estimate X.TMEDOFF.
+TBlockEnd MarchPass(TCoolerMarch &X)
+{
+    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.BAIRTON = X.COILAIRTON;
+    X.BAIRFON = X.COILAIRFON;
+    X.W.AIRVOLUME = X.COILVOLUME;
+    X.PASSOUTLET = X.TMEDOFF;
+    X.TOTPWR = 0.0;
+    X.LOWESTTOBFLAECH = 9999.0;
+    X.MKORREKTUR = 0.0;
+    X.ABANDONED = false;
+    X.LASTBLOCK = 0;
+    X.CURRENTROWS = 0;
+    for (int I = 1; I <= X.NB && !X.ABANDONED; ++I) {
+        const TBlockEnd end = SettleBlock(X, I);
+        if (end != TBlockEnd::Settled)
+            return end;
+        AcceptBlock(X, I);
+    }
+    return TBlockEnd::Settled;
+}
+
 }  // namespace
 
 void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
@@ -263,153 +450,8 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             NoBalance(X);
             return;
         }
-        X.RTOL = M.SUBCOILTOLERANCE;
-        X.BAIRTON = X.COILAIRTON;
-        X.BAIRFON = X.COILAIRFON;
-        W.AIRVOLUME = X.COILVOLUME;
-        X.PASSOUTLET = X.TMEDOFF;
-        X.TOTPWR = 0.0;
-        X.LOWESTTOBFLAECH = 9999.0;
-        X.MKORREKTUR = 0.0;
-        X.ABANDONED = false;
-        X.LASTBLOCK = 0;
-        X.CURRENTROWS = 0;
-
-        for (int I = 1; I <= NB && !X.ABANDONED; ++I) {
-            X.LASTBLOCK = I;
-            X.CURRENTROWS += X.rows(I);
-            W.NUMROWS = X.rows(I);
-            W.MEDON = X.TMEDON;
-            W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
-                                     W.FINSPACE2, W.FINSPACE3);
-            if (RULES.DRY)
-                X.TEMPSTEP = 10.0;
-            int VERSUCH = 0;
-            int SAMEWDIFF = 0;
-            double LASTWDIFF = std::nan("");
-            X.BLOCKSTEP.Reset();
-            bool SECANTON = true;      // secant steps allowed in this block
-            bool SECANTTRIED = false;  // the inlet tried now came from the secant
-            double GOODTMEDON = X.TMEDON, GOODWDIFF = 0.0;
-            // The damped step: a quarter of the mismatch, never up to the air.
-            auto DampedStep = [&](double WD) {
-                if (X.TMEDON + WD > X.BAIRTON) {
-                    while (!(X.TMEDON + WD < X.BAIRTON)) {
-                        WD = WD / 2.0;
-                        if (std::fabs(WD) < 0.01) {
-                            WD = X.BAIRTON - X.TMEDON;
-                            break;
-                        }
-                    }
-                }
-                X.TMEDON = X.TMEDON + WD / 4.0;
-                if (X.TMEDON > X.BAIRTON - 0.01)
-                    X.TMEDON = X.BAIRTON - 0.01;
-            };
-            for (;;) {
-                if (ZEITWACHE(M))
-                    return;
-                ++VERSUCH;
-                W.AIRTON = X.BAIRTON;
-                W.AIRFON = X.BAIRFON;
-                W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
-                W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
-                W.MEDOFF = 0.0;
-                ++M.COUNTERS.BLOCKSOLVES;
-                SOLVE(M, true, W, X.CURRENTROWS, X.MAXALFAAUSSEN, X.BLK);
-                if (M.BERECHNUNGSTOP)
-                    return;  // stopped inside the solver
-
-                X.TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, X.BLK);
-
-                if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
-                    X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
-                X.WDIFF = X.TMEDOFF - X.BLK.MEDAUS;
-                if (!Finite(X.BLK, X.WDIFF) && SECANTTRIED) {
-                    // The secant led where the solver gives no numbers: back
-                    // to the last inlet it computed and the damped step from
-                    // there, with no more secant steps in this block.
-                    SECANTON = SECANTTRIED = false;
-                    X.TMEDON = GOODTMEDON;
-                    DampedStep(GOODWDIFF);
-                    W.MEDON = X.TMEDON;
-                    continue;
-                }
-                if (!Finite(X.BLK, X.WDIFF)) {
-                    RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                    return;
-                }
-                Progress(M, INFOTX + SRUNDEN(X.WDIFF, 3, 3, DZ), true);
-                if (!(std::fabs(X.WDIFF) > X.RTOL))
-                    break;  // settled
-                // A block whose outlet no longer answers its inlet (the same
-                // mismatch three tries running) would repeat it through every
-                // widening of the tolerance: widen at once to where it settles
-                // or gives up, as those tries would.
-                SAMEWDIFF = X.WDIFF == LASTWDIFF ? SAMEWDIFF + 1 : 0;
-                LASTWDIFF = X.WDIFF;
-                if (SAMEWDIFF >= 2) {
-                    while (std::fabs(X.WDIFF) > X.RTOL && X.RTOL <= 1.0)
-                        X.RTOL = X.RTOL + 0.02;
-                    if (X.RTOL > 1.0) {
-                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                        return;
-                    }
-                    break;
-                }
-
-                // The secant of the last two tries where it is safe; else move
-                // the block inlet a quarter of the way, never up to the air.
-                X.BLOCKSTEP.Add(X.TMEDON, X.WDIFF);
-                GOODTMEDON = X.TMEDON;
-                GOODWDIFF = X.WDIFF;
-                double SECANT = 0.0;
-                SECANTTRIED = SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
-                if (SECANTTRIED)
-                    X.TMEDON = SECANT;
-                else
-                    DampedStep(X.WDIFF);
-                W.MEDON = X.TMEDON;
-                if (VERSUCH > MAXTRIES) {
-                    X.RTOL = X.RTOL + 0.02;
-                    VERSUCH = 0;
-                    if (X.RTOL > 1.0) {
-                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                        return;
-                    }
-                }
-            }
-
-            if (RULES.DRY) {
-                if (I < NB && X.TMEDON < X.MEDONFST - X.RTOL) {
-                    // A block short of the last already needs its medium
-                    // colder than the part's inlet: the blocks behind it
-                    // only lower it further, so the outlet estimate is too
-                    // low by at least the gap. (The last block's gap is the
-                    // pass mismatch, checked below.)
-                    X.MKORREKTUR = X.MEDONFST - X.TMEDON;
-                    X.ABANDONED = true;
-                    break;
-                }
-            } else if (X.TMEDON < X.COLDLIMIT && !RULES.ADDENERGY) {
-                // Colder than the cold side's air and the coil's inlet: raise
-                // the outlet estimate.
-                X.MKORREKTUR = X.TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - X.TMEDOFF) / 4.0;
-                X.ABANDONED = true;
-                break;
-            }
-            if (I == 1)
-                X.GESMEDOFF = X.BLK.MEDAUS;
-            X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
-            X.TMEDOFF = X.TMEDON;
-            if (I < NB)
-                X.TMEDON = X.TMEDON - (X.GESMEDOFF - X.TMEDON) / X.CURRENTROWS;
-            if (X.TMEDON > X.BAIRTON)
-                X.TMEDON = X.BAIRTON - RULES.INLETMARGIN;
-            X.BAIRTON = X.BLK.LUFTTEMPAUS;
-            X.BAIRFON = X.BLK.LUFTFEUCHTEAUS;
-            W.AIRVOLUME = X.BLK.AIRVOLOUT;
-        }
+        if (MarchPass(X) != TBlockEnd::Settled)
+            return;
 
         if (X.ABANDONED) {
             X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
