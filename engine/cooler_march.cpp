@@ -416,6 +416,195 @@ TBlockEnd MarchPass(TCoolerMarch &X)
     return TBlockEnd::Settled;
 }
 
+// How a complete pass ends for the coil: another pass; the coil accepted,
+// its results written; given up, with RESULT.FEHLER (and for 151 the
+// failure entry) written.
+enum class TPassEnd { Again, Accepted, GivenUp };
+
+// An abandoned pass raises the outlet estimate by its correction, kept below
+// the coil's air.
+void RaiseAbandonedEstimate(TCoolerMarch &X)
+{
+    X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
+    X.TOTMEDOFF = X.TOTMEDOFF + X.MKORREKTUR;
+    if (X.TOTMEDOFF > X.COILAIRTON)
+        X.TOTMEDOFF = X.COILAIRTON - 0.01;
+    X.TMEDOFF = X.TOTMEDOFF;
+}
+
+// A growing mismatch makes the correction of the estimate smaller and, past
+// a bound, widens the coil's tolerance; beyond the widest tolerance a summer
+// coil retries with a lower wet coefficient limit. False when the coil
+// cannot be balanced (151 written).
+bool WidenOnDivergence(TCoolerMarch &X)
+{
+    const TCoolerRules &RULES = X.RULES;
+    if (std::fabs(X.WDIFF) > X.PREVDIFF) {
+        X.TEMPSTEP = 4.0 * X.TEMPSTEP;
+        if (RULES.DRY)
+            X.MAXALFAAUSSEN = 0.9 * X.MAXALFAAUSSEN;
+    } else {
+        X.PREVDIFF = std::fabs(X.WDIFF);
+    }
+    if (X.TEMPSTEP > 100.0) {
+        X.TEMPSTEP = 10.0;
+        X.RTOLFAK = 1.2 * X.RTOLFAK;
+    }
+    if (!(X.RTOLFAK > 4.0))
+        return true;
+    // A summer coil first retries with a lower wet coefficient.
+    if (RULES.HRS || !(X.MAXALFAAUSSEN > 40.0)) {
+        NoBalance(X);
+        return false;
+    }
+    X.MAXALFAAUSSEN = X.MAXALFAAUSSEN - 10.0;
+    X.RTOLFAK = 1.0;
+    X.UPTEMPLIMIT = UNSETHIGH;
+    X.DNTEMPLIMIT = UNSETLOW;
+    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.COILRTOL = RULES.RESTARTRTOL;
+    return true;
+}
+
+// The next outlet estimate: the secant of the last passes made with the
+// same wet coefficient limit PASSALFA, else the damped mismatch; kept below
+// the coil's air, and when it keeps running above that air the inlet to
+// meet is lowered.
+void CorrectEstimate(TCoolerMarch &X, double PASSALFA)
+{
+    double SECANT = 0.0;
+    if (X.MAXALFAAUSSEN != PASSALFA) {
+        X.SHOT.Reset();
+        X.TOTMEDOFF = X.TOTMEDOFF + X.WDIFF / X.TEMPSTEP;
+    } else {
+        X.SHOT.Add(X.PASSOUTLET, X.WDIFF);
+        X.TOTMEDOFF = X.SHOT.Next(SECANT) ? SECANT : X.TOTMEDOFF + X.WDIFF / X.TEMPSTEP;
+    }
+    if (X.TOTMEDOFF > X.COILAIRTON) {
+        ++X.UBERTEMPCNT;
+        X.TOTMEDOFF = X.COILAIRTON - X.MEDTEMPKORR;
+        X.MEDTEMPKORR = X.MEDTEMPKORR / 2.0;
+        if (X.UBERTEMPCNT > 20) {
+            X.MEDON = X.MEDON - 1.0;
+            X.TMEDON = X.TMEDON - 1.0;
+            X.UBERTEMPCNT = 0;
+            X.SHOT.Reset();  // the inlet to meet has moved
+        }
+    }
+    X.TMEDOFF = X.TOTMEDOFF;
+}
+
+// Moves the estimate inside LIMIT (SIGN -1: below it, +1: above it) in
+// hundredths of the bracket; equal limits (no step) put it on the limit.
+void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
+{
+    const double STEP = std::fabs(X.UPTEMPLIMIT - X.DNTEMPLIMIT) / 100.0;
+    auto inside = [&] { return SIGN < 0.0 ? X.TOTMEDOFF < LIMIT : X.TOTMEDOFF > LIMIT; };
+    if (inside())
+        return;
+    if (!std::isfinite(STEP) || STEP <= 0.0) {
+        X.TOTMEDOFF = LIMIT;
+        return;
+    }
+    for (int n = 0; !inside() && n < MAXBRACKETSTEPS; ++n)
+        X.TOTMEDOFF = X.TOTMEDOFF + SIGN * STEP;
+}
+
+// The feed cases' bracket pass, once both limits are set: the pass's coil
+// outlet narrows the bracket, and the estimate moves inside it (to its
+// middle when a limit moved). GivenUp (-10) after too many bracket passes.
+TPassEnd BracketPass(TCoolerMarch &X)
+{
+    const std::string &DZ = X.M.DEZITRENN;
+    Progress(X.M, X.INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ), false);
+    ++X.ZMANPASS;
+    int change = 0;
+    if (X.TMEDON > X.MEDON) {
+        if (X.GESMEDOFF < X.UPTEMPLIMIT) {
+            X.UPTEMPLIMIT = X.GESMEDOFF;
+            change = 1;
+        }
+        StepInside(X, X.UPTEMPLIMIT, -1.0);
+    } else {
+        if (X.GESMEDOFF > X.DNTEMPLIMIT) {
+            X.DNTEMPLIMIT = X.GESMEDOFF;
+            change = -1;
+        }
+        StepInside(X, X.DNTEMPLIMIT, 1.0);
+    }
+    if (X.UPTEMPLIMIT < X.DNTEMPLIMIT) {
+        std::swap(X.UPTEMPLIMIT, X.DNTEMPLIMIT);
+        Progress(X.M, X.INFOTX + " swap limits...", true);
+    }
+    if (change != 0)
+        X.TOTMEDOFF = ((X.UPTEMPLIMIT + 273.15) + (X.DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
+    X.TMEDOFF = X.TOTMEDOFF;
+    if (X.ZMANPASS > 15 && X.RTOLFAK == 1.0)
+        X.RTOLFAK = 1.2;
+    if (X.ZMANPASS > 30) {
+        X.RESULT.FEHLER = MARCH_TOOMANYPASSES;
+        return TPassEnd::GivenUp;
+    }
+    return TPassEnd::Again;
+}
+
+// A complete pass: the medium inlet its last block needs against the coil's
+// inlet to meet. Accepted within the coil's tolerance (results written);
+// else the estimate is corrected for the next pass.
+TPassEnd CheckCoil(TCoolerMarch &X)
+{
+    const TCoolerRules &RULES = X.RULES;
+    const std::string &DZ = X.M.DEZITRENN;
+    X.WDIFF = X.MEDON - X.TMEDON;
+    Progress(X.M,
+             X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
+                 SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
+             false);
+    if (RULES.DRY) {
+        X.CURRENTWDIFF = X.WDIFF;
+        if (std::fabs(X.WDIFF) < std::fabs(X.BESTWDIFF)) {
+            X.BESTWDIFF = X.WDIFF;
+            X.BESTMEDON = X.CURRENTMEDON;
+        }
+    }
+
+    if (COOLERACCEPTED(X.MEDON, X.TMEDON, X.COILRTOL, X.RTOLFAK, RULES.POSTOLERANCE)) {
+        ACCEPTCOIL(X.RESULT, X.BAIRTON, X.BAIRFON, X.TOTPWR, X.TMEDON, X.GESMEDOFF, X.W.QMEDIUM);
+        WriteSections(RULES, X.SUBCOILROWS, X.TEMPRESULT, X.LOWESTTOBFLAECH,
+                      {X.COILAIRTON, X.COILAIRFON, X.COILVOLUME, X.GESMEDOFF});
+        return TPassEnd::Accepted;
+    }
+
+    // Feed cases bracket the outlet estimate between two passes.
+    if (RULES.ADDENERGY && (X.UPTEMPLIMIT == UNSETHIGH || X.DNTEMPLIMIT == UNSETLOW)) {
+        X.ZMANPASS = 0;
+        if (X.TMEDON > X.MEDON)
+            X.UPTEMPLIMIT = X.GESMEDOFF;
+        else
+            X.DNTEMPLIMIT = X.GESMEDOFF - 0.2;
+    }
+
+    // A changed wet-coefficient limit changes the coil: the secant keeps
+    // only passes made with the same limit.
+    const double PASSALFA = X.MAXALFAAUSSEN;
+    if (!WidenOnDivergence(X))
+        return TPassEnd::GivenUp;
+    CorrectEstimate(X, PASSALFA);
+    if (X.UPTEMPLIMIT != UNSETHIGH && X.DNTEMPLIMIT != UNSETLOW)
+        return BracketPass(X);
+    return TPassEnd::Again;
+}
+
+// The start inlet of block 1 in the next pass.
+void NextStartInlet(TCoolerMarch &X)
+{
+    if (X.RULES.DRY)
+        X.TMEDON = DRYRESTARTINLET(X.CURRENTWDIFF, X.BESTWDIFF, X.BESTMEDON, X.CURRENTMEDON, X.TOTMEDOFF, X.TMEDON,
+                                   X.M.SUBCOILTOLERANCE);
+    else
+        X.TMEDON = X.rows(X.LASTBLOCK) == 2 ? X.TMEDOFF - 5.0 : X.TMEDON + X.WDIFF / 5.0;
+}
+
 }  // namespace
 
 void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
@@ -443,8 +632,6 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         }
     }
     StartValues(X);
-    const std::string &DZ = M.DEZITRENN;
-
     for (int PASS = 1;; ++PASS) {
         if (PASS > RULES.MAXPASSES) {
             NoBalance(X);
@@ -452,147 +639,11 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         }
         if (MarchPass(X) != TBlockEnd::Settled)
             return;
-
-        if (X.ABANDONED) {
-            X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
-            X.TOTMEDOFF = X.TOTMEDOFF + X.MKORREKTUR;
-            if (X.TOTMEDOFF > X.COILAIRTON)
-                X.TOTMEDOFF = X.COILAIRTON - 0.01;
-            X.TMEDOFF = X.TOTMEDOFF;
-        } else {
-            X.WDIFF = X.MEDON - X.TMEDON;
-            Progress(M,
-                     INFOTX + SRUNDEN(X.WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
-                         SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
-                     false);
-            if (RULES.DRY) {
-                X.CURRENTWDIFF = X.WDIFF;
-                if (std::fabs(X.WDIFF) < std::fabs(X.BESTWDIFF)) {
-                    X.BESTWDIFF = X.WDIFF;
-                    X.BESTMEDON = X.CURRENTMEDON;
-                }
-            }
-
-            if (COOLERACCEPTED(X.MEDON, X.TMEDON, X.COILRTOL, X.RTOLFAK, RULES.POSTOLERANCE)) {
-                ACCEPTCOIL(RESULT, X.BAIRTON, X.BAIRFON, X.TOTPWR, X.TMEDON, X.GESMEDOFF, W.QMEDIUM);
-                WriteSections(RULES, SUBCOILROWS, X.TEMPRESULT, X.LOWESTTOBFLAECH,
-                              {X.COILAIRTON, X.COILAIRFON, X.COILVOLUME, X.GESMEDOFF});
-                return;
-            }
-
-            // Feed cases bracket the outlet estimate between two passes.
-            if (RULES.ADDENERGY && (X.UPTEMPLIMIT == UNSETHIGH || X.DNTEMPLIMIT == UNSETLOW)) {
-                X.ZMANPASS = 0;
-                if (X.TMEDON > X.MEDON)
-                    X.UPTEMPLIMIT = X.GESMEDOFF;
-                else
-                    X.DNTEMPLIMIT = X.GESMEDOFF - 0.2;
-            }
-
-            // A changed wet-coefficient limit changes the coil: the secant
-            // keeps only passes made with the same limit.
-            const double PASSALFA = X.MAXALFAAUSSEN;
-            if (std::fabs(X.WDIFF) > X.PREVDIFF) {
-                X.TEMPSTEP = 4.0 * X.TEMPSTEP;
-                if (RULES.DRY)
-                    X.MAXALFAAUSSEN = 0.9 * X.MAXALFAAUSSEN;
-            } else {
-                X.PREVDIFF = std::fabs(X.WDIFF);
-            }
-            if (X.TEMPSTEP > 100.0) {
-                X.TEMPSTEP = 10.0;
-                X.RTOLFAK = 1.2 * X.RTOLFAK;
-            }
-
-            if (X.RTOLFAK > 4.0) {
-                // A summer coil first retries with a lower wet coefficient.
-                if (RULES.HRS || !(X.MAXALFAAUSSEN > 40.0)) {
-                    NoBalance(X);
-                    return;
-                }
-                X.MAXALFAAUSSEN = X.MAXALFAAUSSEN - 10.0;
-                X.RTOLFAK = 1.0;
-                X.UPTEMPLIMIT = UNSETHIGH;
-                X.DNTEMPLIMIT = UNSETLOW;
-                X.RTOL = M.SUBCOILTOLERANCE;
-                X.COILRTOL = RULES.RESTARTRTOL;
-            }
-
-            double SECANT = 0.0;
-            if (X.MAXALFAAUSSEN != PASSALFA) {
-                X.SHOT.Reset();
-                X.TOTMEDOFF = X.TOTMEDOFF + X.WDIFF / X.TEMPSTEP;
-            } else {
-                X.SHOT.Add(X.PASSOUTLET, X.WDIFF);
-                X.TOTMEDOFF = X.SHOT.Next(SECANT) ? SECANT : X.TOTMEDOFF + X.WDIFF / X.TEMPSTEP;
-            }
-            if (X.TOTMEDOFF > X.COILAIRTON) {
-                ++X.UBERTEMPCNT;
-                X.TOTMEDOFF = X.COILAIRTON - X.MEDTEMPKORR;
-                X.MEDTEMPKORR = X.MEDTEMPKORR / 2.0;
-                if (X.UBERTEMPCNT > 20) {
-                    X.MEDON = X.MEDON - 1.0;
-                    X.TMEDON = X.TMEDON - 1.0;
-                    X.UBERTEMPCNT = 0;
-                    X.SHOT.Reset();  // the inlet to meet has moved
-                }
-            }
-            X.TMEDOFF = X.TOTMEDOFF;
-
-            if (X.UPTEMPLIMIT != UNSETHIGH && X.DNTEMPLIMIT != UNSETLOW) {
-                Progress(M, INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ),
-                         false);
-                ++X.ZMANPASS;
-                int change = 0;
-                // Moves the estimate inside a limit in hundredths of the
-                // bracket; equal limits (no step) put it on the limit.
-                auto stepInside = [&](double LIMIT, double SIGN) {
-                    const double STEP = std::fabs(X.UPTEMPLIMIT - X.DNTEMPLIMIT) / 100.0;
-                    auto inside = [&] { return SIGN < 0.0 ? X.TOTMEDOFF < LIMIT : X.TOTMEDOFF > LIMIT; };
-                    if (inside())
-                        return;
-                    if (!std::isfinite(STEP) || STEP <= 0.0) {
-                        X.TOTMEDOFF = LIMIT;
-                        return;
-                    }
-                    for (int n = 0; !inside() && n < MAXBRACKETSTEPS; ++n)
-                        X.TOTMEDOFF = X.TOTMEDOFF + SIGN * STEP;
-                };
-                if (X.TMEDON > X.MEDON) {
-                    if (X.GESMEDOFF < X.UPTEMPLIMIT) {
-                        X.UPTEMPLIMIT = X.GESMEDOFF;
-                        change = 1;
-                    }
-                    stepInside(X.UPTEMPLIMIT, -1.0);
-                } else {
-                    if (X.GESMEDOFF > X.DNTEMPLIMIT) {
-                        X.DNTEMPLIMIT = X.GESMEDOFF;
-                        change = -1;
-                    }
-                    stepInside(X.DNTEMPLIMIT, 1.0);
-                }
-                if (X.UPTEMPLIMIT < X.DNTEMPLIMIT) {
-                    std::swap(X.UPTEMPLIMIT, X.DNTEMPLIMIT);
-                    Progress(M, INFOTX + " swap limits...", true);
-                }
-                if (change != 0)
-                    X.TOTMEDOFF = ((X.UPTEMPLIMIT + 273.15) + (X.DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
-                X.TMEDOFF = X.TOTMEDOFF;
-                if (X.ZMANPASS > 15 && X.RTOLFAK == 1.0)
-                    X.RTOLFAK = 1.2;
-                if (X.ZMANPASS > 30) {
-                    RESULT.FEHLER = MARCH_TOOMANYPASSES;
-                    return;
-                }
-            }
-        }
-
-        // Start inlet of block 1 in the next pass.
-        if (RULES.DRY)
-            X.TMEDON = DRYRESTARTINLET(X.CURRENTWDIFF, X.BESTWDIFF, X.BESTMEDON, X.CURRENTMEDON, X.TOTMEDOFF,
-                                     X.TMEDON, M.SUBCOILTOLERANCE);
-        else
-            X.TMEDON = X.rows(X.LASTBLOCK) == 2 ? X.TMEDOFF - 5.0 : X.TMEDON + X.WDIFF / 5.0;
+        if (X.ABANDONED)
+            RaiseAbandonedEstimate(X);
+        else if (CheckCoil(X) != TPassEnd::Again)
+            return;
+        NextStartInlet(X);
         if (ZEITWACHE(M))
             return;
     }
