@@ -195,6 +195,185 @@ TChainOutcome JointChain(THeaterMarch &X)
     return outcome;
 }
 
+// How a block ends: balanced; the sweep abandoned (X.MKORREKTUR the
+// correction of the assumed outlet); stopped by the user; failed,
+// RESULT.FEHLER set.
+enum class TBlockEnd { Settled, Abandoned, Stop, Fail };
+
+// The damped step of a block's medium inlet: a quarter of the mismatch WD,
+// kept above the block's air inlet.
+void DampedStep(THeaterMarch &X, double WD)
+{
+    WD = WD * 0.25;
+    if (X.TMEDON + WD < X.AIRTON) {
+        if (X.TMEDON <= X.AIRTON) {
+            // Halving cannot lift an inlet already at or below the air:
+            // restart just above it.
+            WD = 0.0;
+            X.TMEDON = X.AIRTON + 0.3;
+        } else {
+            do
+                WD = WD / 2.0;
+            while (!(X.TMEDON + WD > X.AIRTON));
+        }
+    }
+    X.TMEDON = X.TMEDON + WD;
+}
+
+// The attempts of one block and what they have seen.
+struct TBlockAttempts {
+    int VERSUCH = 0;
+    bool SECANTON = true;     // secant steps allowed in this block
+    bool SECANTTRIED = false; // the inlet tried now came from the secant
+    double GOODTMEDON = 0.0, GOODWDIFF = 0.0;
+};
+
+// Block k settled: its medium inlet X.TMEDON moved, attempt by attempt,
+// until the block's computed outlet meets the outlet required of it
+// (X.TMEDOFF), the tolerance widening with the attempts. A block whose
+// outlet passes 95 degC abandons the sweep.
+TBlockEnd SettleBlock(THeaterMarch &X, int k)
+{
+    TModel &M = X.M;
+    TEingabeDaten &W = X.W;
+    W.NUMROWS = X.rows(k);
+    W.MEDON = X.TMEDON;
+    X.BLOCKSTEP.Reset();
+    TBlockAttempts A;
+    A.GOODTMEDON = X.TMEDON;
+    X.CURRENTROWS += X.rows(k);
+    for (;;) {
+        if (ZEITWACHE(M))
+            return TBlockEnd::Stop;
+        ++A.VERSUCH;
+        W.AIRTON = X.AIRTON;
+        W.AIRFON = X.AIRFON;
+        W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+        W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+        W.FINSPACE =
+            ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
+        ++M.COUNTERS.BLOCKSOLVES;
+        X.SOLVE(M, true, W, X.CURRENTROWS, X.BLK);
+        if (M.BERECHNUNGSTOP)
+            return TBlockEnd::Stop;  // stopped inside the solver
+
+        X.TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, X.BLK);
+
+        // A failed attempt holds stale values: never balance on it, only
+        // count it towards the widening of the tolerance.
+        const bool FAILED = X.BLK.FEHLER != 0 || !std::isfinite(X.BLK.MEDAUS);
+        const double WMEDOFF = X.BLK.MEDAUS;
+        double WDIFF = X.TMEDOFF - WMEDOFF;
+        if (!FAILED)
+            Progress(M, X.INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
+        if (!FAILED && !(std::fabs(WDIFF) > X.RTOL)) {
+            X.MKORREKTUR = 0.0;
+            return TBlockEnd::Settled;
+        }
+
+        double SECANT = 0.0;
+        if (!FAILED) {
+            X.BLOCKSTEP.Add(X.TMEDON, WDIFF);
+            A.GOODTMEDON = X.TMEDON;
+            A.GOODWDIFF = WDIFF;
+            A.SECANTTRIED = A.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT > X.AIRTON;
+            if (A.SECANTTRIED)
+                X.TMEDON = SECANT;
+            else
+                DampedStep(X, WDIFF);
+            W.MEDON = X.TMEDON;
+        } else if (A.SECANTTRIED) {
+            // The secant led where the solver fails: back to the last inlet
+            // it computed and the damped step from there, with no more secant
+            // steps in this block.
+            A.SECANTON = A.SECANTTRIED = false;
+            X.TMEDON = A.GOODTMEDON;
+            DampedStep(X, A.GOODWDIFF);
+            W.MEDON = X.TMEDON;
+        } else {
+            // Failed with nothing to change: every retry is the same solve
+            // and fails the same way through each widening of the
+            // tolerance, so give up at once, as those retries would.
+            X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+            return TBlockEnd::Fail;
+        }
+        if (A.VERSUCH > 20) {
+            X.RTOL = X.RTOL + 0.02;
+            A.VERSUCH = 0;
+            if (X.RTOL > 1.0) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+        }
+        if (!FAILED && WMEDOFF > 95.0) {
+            X.MKORREKTUR = 1.0;
+            return TBlockEnd::Abandoned;
+        }
+    }
+}
+
+// Balanced block k accepted: its power counts, its medium inlet is the
+// outlet required of the next block, which starts the row step above it,
+// below the warm side's air, with this block's outlet air. A block whose
+// inlet lies above the warm side's air abandons the sweep instead (the
+// correction in X.MKORREKTUR).
+void AcceptBlock(THeaterMarch &X, int k)
+{
+    const TModel &M = X.M;
+    if (X.TMEDON > M.AIRMAXTEMP) {
+        X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
+        return;
+    }
+    if (k == 1)
+        X.GESMEDOFF = X.BLK.MEDAUS;
+    X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
+    X.TMEDOFF = X.TMEDON;
+    if (k < X.NB) {
+        // Keep the next block's start inlet below the warm air; the reduced
+        // step stays for all later blocks and sweeps.
+        int reductions = 0;
+        bool abandon = X.TMEDOFF >= M.AIRMAXTEMP;
+        while (!abandon && X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF >= M.AIRMAXTEMP) {
+            X.TEMPROWSTEP = X.TEMPROWSTEP * 0.99;
+            abandon = ++reductions > MAXSTEPREDUCTIONS;
+        }
+        if (abandon) {
+            X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
+            return;
+        }
+        X.TMEDON = X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF;
+    }
+    if (X.TMEDON < X.AIRTON)
+        X.TMEDON = X.AIRTON + 0.3;
+    X.AIRTON = X.BLK.LUFTTEMPAUS;
+    X.AIRFON = X.BLK.LUFTFEUCHTEAUS;
+    X.W.AIRVOLUME = X.BLK.AIRVOLOUT;
+}
+
+// One sweep over the blocks from the air inlet, working to the assumed
+// outlet X.TMEDOFF; it ends early when a block abandons it (X.MKORREKTUR).
+TBlockEnd MarchSweep(THeaterMarch &X)
+{
+    X.W.AIRTON = X.AIRTON;
+    X.W.AIRFON = X.AIRFON;
+    X.W.AIRVOLUME = X.STAIRVOLUME;
+    X.TOTPWR = 0.0;
+    X.SWEEPOUTLET = X.TMEDOFF;
+    X.SWEEPSTART = X.TMEDON;
+    X.SWEEPROWSTEP = X.TEMPROWSTEP;
+    X.CURRENTROWS = 0;
+    for (int k = 1; k <= X.NB; ++k) {
+        const TBlockEnd end = SettleBlock(X, k);
+        if (end == TBlockEnd::Stop || end == TBlockEnd::Fail)
+            return end;
+        if (end == TBlockEnd::Settled)
+            AcceptBlock(X, k);
+        if (X.MKORREKTUR != 0.0)
+            break;
+    }
+    return TBlockEnd::Settled;
+}
+
 }  // namespace
 
 void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
@@ -229,147 +408,8 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             NoBalance(X);
             return;
         }
-        W.AIRTON = X.AIRTON;
-        W.AIRFON = X.AIRFON;
-        W.AIRVOLUME = X.STAIRVOLUME;
-        X.TOTPWR = 0.0;
-        X.SWEEPOUTLET = X.TMEDOFF;
-        X.SWEEPSTART = X.TMEDON;
-        X.SWEEPROWSTEP = X.TEMPROWSTEP;
-
-        X.CURRENTROWS = 0;
-        for (int k = 1; k <= NB; ++k) {
-            bool PCOILOK = false;
-            W.NUMROWS = X.rows(k);
-            W.MEDON = X.TMEDON;
-            int VERSUCH = 0;
-            X.BLOCKSTEP.Reset();
-            bool SECANTON = true;     // secant steps allowed in this block
-            bool SECANTTRIED = false; // the inlet tried now came from the secant
-            double GOODTMEDON = X.TMEDON, GOODWDIFF = 0.0;
-            // The damped step: a quarter of the mismatch, kept above the
-            // block's air inlet.
-            auto DampedStep = [&](double WD) {
-                WD = WD * 0.25;
-                if (X.TMEDON + WD < X.AIRTON) {
-                    if (X.TMEDON <= X.AIRTON) {
-                        // Halving cannot lift an inlet already at or below
-                        // the air: restart just above it.
-                        WD = 0.0;
-                        X.TMEDON = X.AIRTON + 0.3;
-                    } else {
-                        do
-                            WD = WD / 2.0;
-                        while (!(X.TMEDON + WD > X.AIRTON));
-                    }
-                }
-                X.TMEDON = X.TMEDON + WD;
-            };
-            X.CURRENTROWS += X.rows(k);
-            while (!PCOILOK) {
-                if (ZEITWACHE(M))
-                    return;
-                ++VERSUCH;
-                W.AIRTON = X.AIRTON;
-                W.AIRFON = X.AIRFON;
-                W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
-                W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
-                W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
-                                         W.FINSPACE2, W.FINSPACE3);
-                ++M.COUNTERS.BLOCKSOLVES;
-                SOLVE(M, true, W, X.CURRENTROWS, X.BLK);
-                if (M.BERECHNUNGSTOP)
-                    return;  // stopped inside the solver
-
-                X.TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, X.BLK);
-
-                // A failed attempt holds stale values: never balance on it,
-                // only count it towards the widening of the tolerance.
-                const bool FAILED = X.BLK.FEHLER != 0 || !std::isfinite(X.BLK.MEDAUS);
-                const double WMEDOFF = X.BLK.MEDAUS;
-                double WDIFF = X.TMEDOFF - WMEDOFF;
-                if (!FAILED)
-                    Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
-
-                if (FAILED || std::fabs(WDIFF) > X.RTOL) {
-                    double SECANT = 0.0;
-                    if (!FAILED) {
-                        X.BLOCKSTEP.Add(X.TMEDON, WDIFF);
-                        GOODTMEDON = X.TMEDON;
-                        GOODWDIFF = WDIFF;
-                        SECANTTRIED = SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT > X.AIRTON;
-                        if (SECANTTRIED)
-                            X.TMEDON = SECANT;
-                        else
-                            DampedStep(WDIFF);
-                        W.MEDON = X.TMEDON;
-                    } else if (SECANTTRIED) {
-                        // The secant led where the solver fails: back to the
-                        // last inlet it computed and the damped step from
-                        // there, with no more secant steps in this block.
-                        SECANTON = SECANTTRIED = false;
-                        X.TMEDON = GOODTMEDON;
-                        DampedStep(GOODWDIFF);
-                        W.MEDON = X.TMEDON;
-                    } else {
-                        // Failed with nothing to change: every retry is the
-                        // same solve and fails the same way through each
-                        // widening of the tolerance, so give up at once, as
-                        // those retries would.
-                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                        return;
-                    }
-                    if (VERSUCH > 20) {
-                        X.RTOL = X.RTOL + 0.02;
-                        VERSUCH = 0;
-                        if (X.RTOL > 1.0) {
-                            RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                            return;
-                        }
-                    }
-                    if (!FAILED && WMEDOFF > 95.0) {
-                        X.MKORREKTUR = 1.0;
-                        PCOILOK = true;
-                    }
-                    continue;
-                }
-
-                X.MKORREKTUR = 0.0;
-                if (X.TMEDON > M.AIRMAXTEMP) {
-                    X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
-                    PCOILOK = true;
-                    continue;
-                }
-                if (k == 1)
-                    X.GESMEDOFF = WMEDOFF;
-                X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
-                X.TMEDOFF = X.TMEDON;
-                if (k < NB) {
-                    // Keep the next block's start inlet below the warm air;
-                    // the reduced step stays for all later blocks and sweeps.
-                    int reductions = 0;
-                    bool abandon = X.TMEDOFF >= M.AIRMAXTEMP;
-                    while (!abandon && X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF >= M.AIRMAXTEMP) {
-                        X.TEMPROWSTEP = X.TEMPROWSTEP * 0.99;
-                        abandon = ++reductions > MAXSTEPREDUCTIONS;
-                    }
-                    if (abandon) {
-                        X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
-                        PCOILOK = true;
-                        continue;
-                    }
-                    X.TMEDON = X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF;
-                }
-                if (X.TMEDON < X.AIRTON)
-                    X.TMEDON = X.AIRTON + 0.3;
-                X.AIRTON = X.BLK.LUFTTEMPAUS;
-                X.AIRFON = X.BLK.LUFTFEUCHTEAUS;
-                W.AIRVOLUME = X.BLK.AIRVOLOUT;
-                PCOILOK = true;
-            }
-            if (X.MKORREKTUR != 0.0)
-                break;
-        }
+        if (MarchSweep(X) != TBlockEnd::Settled)
+            return;
 
         // Evaluate the sweep.
         if (X.MKORREKTUR != 0.0) {
