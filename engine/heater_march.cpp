@@ -374,6 +374,99 @@ TBlockEnd MarchSweep(THeaterMarch &X)
     return TBlockEnd::Settled;
 }
 
+// A sweep abandoned for an overheated block lowers the assumed outlet by
+// its correction. False (101 written) when it repeats the last overheated
+// sweep from the same start: the correction is then undone by the limit of
+// the start value (an outlet held at its lower limit) and the same sweep
+// would follow again and again.
+bool LowerAfterOverheat(THeaterMarch &X)
+{
+    const std::array<double, 4> SWEEP{X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON};
+    if (SWEEP == X.OVERHEATSWEEP) {
+        NoBalance(X);
+        return false;
+    }
+    X.OVERHEATSWEEP = SWEEP;
+    X.TOTMEDOFF = X.TOTMEDOFF - X.MKORREKTUR;
+    X.TMEDOFF = X.TOTMEDOFF;
+    // Lowered below the air, the outlet could never be met by block 1: the
+    // start value is limited as after a shot.
+    LimitStart(X);
+    X.SHOT.Reset();  // no mismatch from this sweep; start the secant afresh
+    return true;
+}
+
+// A complete sweep: the medium inlet its last block needs against the
+// coil's. Accepted within the coil's tolerance (X.TCOILOK, the coil's
+// results written); else the assumed outlet is shot for the next sweep.
+// False (101 written) when the widest tolerance is missed by 0.8 K or more.
+bool CheckCoil(THeaterMarch &X)
+{
+    const std::string &DZ = X.M.DEZITRENN;
+    const double WDIFF = X.MEDON - X.TMEDON;
+    Progress(X.M,
+             X.INFOTX + SRUNDEN(WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
+                 SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
+             false);
+    const double MAXTOTCOILDIFF = X.RULES.FIXEDACCEPT >= 0.0 ? X.RULES.FIXEDACCEPT : X.RTOL * X.RTOLFAK;
+    bool accept = std::fabs(WDIFF) <= MAXTOTCOILDIFF;
+    if (!accept) {
+        if (std::fabs(WDIFF) > X.PREVDIFF)
+            X.TEMPSTEP = X.TEMPSTEP * 2.0;
+        else
+            X.PREVDIFF = std::fabs(WDIFF);
+        if (X.TEMPSTEP > 100.0)
+            X.RTOLFAK = X.RTOLFAK * 1.2;
+        if (X.RTOLFAK > 4.0) {
+            if (!(std::fabs(WDIFF) < 0.8)) {
+                NoBalance(X);
+                return false;
+            }
+            accept = true;
+        }
+    }
+    if (accept) {
+        ACCEPTCOIL(X.RESULT, X.AIRTON, X.AIRFON, X.TOTPWR, X.MEDON, X.GESMEDOFF, X.W.QMEDIUM);
+        X.TCOILOK = true;
+        return true;
+    }
+    // Shoot: correct the assumed outlet by the secant of the last two
+    // sweeps, or else by the damped mismatch; only the next sweep's start
+    // value is limited.
+    X.SHOT.Add(X.SWEEPOUTLET, WDIFF);
+    double SECANT = 0.0;
+    if (X.SHOT.Next(SECANT))
+        X.TOTMEDOFF = SECANT;
+    else
+        X.TOTMEDOFF = X.TOTMEDOFF + WDIFF / X.TEMPSTEP;
+    X.TMEDOFF = X.TOTMEDOFF;
+    LimitStart(X);
+    return true;
+}
+
+// The next sweep starts at the coil's air inlet, its first block a margin
+// above the assumed outlet, kept below the warm side's air. False when no
+// margin of at least the block tolerance fits below that air.
+bool NextSweepStart(THeaterMarch &X)
+{
+    const TModel &M = X.M;
+    X.AIRTON = X.TOTAIRTON;
+    X.AIRFON = X.TOTAIRFON;
+    if (!(X.TMEDOFF + 5.0 > M.AIRMAXTEMP)) {
+        X.TMEDON = X.TMEDOFF + 5.0;
+        return true;
+    }
+    if (X.TMEDOFF >= M.AIRMAXTEMP)
+        return false;
+    double TOTMKRR = 5.0;
+    while (X.TMEDOFF + TOTMKRR >= M.AIRMAXTEMP)
+        TOTMKRR = TOTMKRR * 0.99;
+    if (TOTMKRR < X.RTOL)
+        return false;
+    X.TMEDON = X.TMEDOFF + TOTMKRR;
+    return true;
+}
+
 }  // namespace
 
 void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
@@ -411,90 +504,16 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         if (MarchSweep(X) != TBlockEnd::Settled)
             return;
 
-        // Evaluate the sweep.
         if (X.MKORREKTUR != 0.0) {
-            // A sweep that repeats the last overheated one from the same
-            // start is followed by the same sweep again and again: the
-            // correction below is undone by the limit of the start value
-            // (an outlet held at its lower limit), so no sweep can balance.
-            const std::array<double, 4> SWEEP{X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON};
-            if (SWEEP == X.OVERHEATSWEEP) {
-                NoBalance(X);
+            if (!LowerAfterOverheat(X))
                 return;
-            }
-            X.OVERHEATSWEEP = SWEEP;
-            X.TOTMEDOFF = X.TOTMEDOFF - X.MKORREKTUR;
-            X.TMEDOFF = X.TOTMEDOFF;
-            // Lowered below the air, the outlet could never be met by block
-            // 1: the start value is limited as after a shot.
-            LimitStart(X);
-            X.SHOT.Reset();  // no mismatch from this sweep; start the secant afresh
-        } else {
-            const double WDIFF = X.MEDON - X.TMEDON;
-            Progress(M,
-                     INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN) + " [" + SRUNDEN(X.MEDON, 2, 2, M.DEZITRENN) + " -> " +
-                         SRUNDEN(X.TMEDOFF, 2, 2, M.DEZITRENN) + "]",
-                     false);
-            const double MAXTOTCOILDIFF = RULES.FIXEDACCEPT >= 0.0 ? RULES.FIXEDACCEPT : X.RTOL * X.RTOLFAK;
-            bool accept = std::fabs(WDIFF) <= MAXTOTCOILDIFF;
-            if (!accept) {
-                if (std::fabs(WDIFF) > X.PREVDIFF)
-                    X.TEMPSTEP = X.TEMPSTEP * 2.0;
-                else
-                    X.PREVDIFF = std::fabs(WDIFF);
-                if (X.TEMPSTEP > 100.0)
-                    X.RTOLFAK = X.RTOLFAK * 1.2;
-                if (X.RTOLFAK > 4.0) {
-                    if (!(std::fabs(WDIFF) < 0.8)) {
-                        NoBalance(X);
-                        return;
-                    }
-                    accept = true;
-                }
-            }
-            if (accept) {
-                ACCEPTCOIL(RESULT, X.AIRTON, X.AIRFON, X.TOTPWR, X.MEDON, X.GESMEDOFF, W.QMEDIUM);
-                X.TCOILOK = true;
-            } else {
-                // Shoot: correct the assumed outlet by the secant of the last
-                // two sweeps, or else by the damped mismatch; only the next
-                // sweep's start value is limited.
-                X.SHOT.Add(X.SWEEPOUTLET, WDIFF);
-                double SECANT = 0.0;
-                if (X.SHOT.Next(SECANT))
-                    X.TOTMEDOFF = SECANT;
-                else
-                    X.TOTMEDOFF = X.TOTMEDOFF + WDIFF / X.TEMPSTEP;
-                X.TMEDOFF = X.TOTMEDOFF;
-                LimitStart(X);
-            }
+        } else if (!CheckCoil(X)) {
+            return;
         }
-
-        // Prepare the next sweep: its first block starts a margin above the
-        // assumed outlet, kept below the warm side's air.
-        X.AIRTON = X.TOTAIRTON;
-        X.AIRFON = X.TOTAIRFON;
-        bool NOMARGIN = false;
-        if (!X.TCOILOK) {
-            double TOTMKRR = 5.0;
-            if (X.TMEDOFF + 5.0 > M.AIRMAXTEMP) {
-                if (X.TMEDOFF >= M.AIRMAXTEMP) {
-                    NOMARGIN = true;
-                } else {
-                    while (X.TMEDOFF + TOTMKRR >= M.AIRMAXTEMP)
-                        TOTMKRR = TOTMKRR * 0.99;
-                    if (TOTMKRR < X.RTOL)
-                        NOMARGIN = true;
-                    else
-                        X.TMEDON = X.TMEDOFF + TOTMKRR;
-                }
-            } else {
-                X.TMEDON = X.TMEDOFF + 5.0;
-            }
-        }
+        const bool margin = X.TCOILOK || NextSweepStart(X);
         if (ZEITWACHE(M))
             return;
-        if (NOMARGIN) {
+        if (!margin) {
             NoBalance(X);
             return;
         }
