@@ -69,6 +69,104 @@ double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t /*R
     return FINSPACE3;
 }
 
+namespace {
+
+// The heating coil of one call: the solver's copy of the record, the air and
+// the medium it meets, its geometry and what follows from them.
+struct THeaterCoil {
+    THeaterCoil(const TModel &M, TEingabeDaten &EINGABE)
+        : E(EINGABE),
+          LUFTDRUCK(GETLUFTDRUCK(E.MEERESHOHE)),
+          RHOLEIN(GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT)),
+          // Air properties at the inlet (exact density) or at 20 degC dry air.
+          LUFT(GETLUFTDATEN(E.DICHTEEXAKT ? E.AIRTON : 20.0, E.MEERESHOHE, E.DICHTEEXAKT)),
+          MEDIUM(M, E),
+          MED(MEDIUM.Data()),
+          GEOMETRY(GETGEOMETRYDATA(E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE,
+                                   E.MEDON)),
+          GEO(GEOMETRY.value_or(TGeomDaten{})),
+          XEIN(XLUFT(LUFTDRUCK, GETSATTDRUCK(E.AIRTON), E.AIRFON)),
+          FLOWFIXED(E.QMEDIUM != 0.0)
+    {
+    }
+
+    TEingabeDaten &E;
+    const double LUFTDRUCK, RHOLEIN;
+    const TLUFTDATEN LUFT;
+    TSolverMedium MEDIUM;
+    const TMEDIUMDATEN &MED;
+    const std::optional<TGeomDaten> GEOMETRY;
+    const TGeomDaten GEO;
+    const double XEIN;
+    const bool FLOWFIXED;
+    // Set up by CoilUsable: rows and circuits as integers, the air's
+    // heat-capacity flow in W/K and the tube section.
+    int32_t ROHRREIHEN = 0, KREISLAUF = 0;
+    double MA = 0.0, ROHRQUERSCHNITT = 0.0;
+};
+
+// The iteration on the power: the assumed power and the state it gives.
+struct THeaterState {
+    double QTOL = 0.0;
+    double TLAR = 0.0;    // air outlet, degC
+    double QSRECH = 0.0;  // assumed power, W
+    double VAR_L = 1.0;
+    TPowerStep STEP;      // assumed powers against their balances QGES - QSRECH
+    double VM = 0.0;      // medium flow, m3/h
+    double KWERT = 0.0;
+    TALFAZAHLEN ALFA;
+};
+
+// Tubes and the states the iteration cannot handle; false (RESULT.FEHLER
+// 44) when the solver must end. The medium's outlet of a fixed flow starts
+// just below its inlet.
+bool CoilUsable(THeaterCoil &C, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    C.ROHRREIHEN = Trunc32(E.NUMROWS);
+    C.KREISLAUF = Trunc32(E.NUMCIRC);
+    if (E.NUMTUBES == 0 && E.FHEIGHT > 0)
+        E.NUMTUBES = Trunc32(E.FHEIGHT / 1000.0 / C.GEO.TEILUNGSQ);
+    if (C.FLOWFIXED)
+        E.MEDOFF = E.MEDON - 0.1;
+    C.MEDIUM.Update();
+
+    // States the iteration cannot handle: an unknown tube geometry; the
+    // medium must be warmer than the air (else neither the 5 % cut nor the
+    // pull-back below can end), an open outlet needs a temperature drop,
+    // the flow needs a circuit.
+    if (!C.GEOMETRY || !(E.MEDON > E.AIRTON) || (!C.FLOWFIXED && E.MEDOFF == E.MEDON) || !(E.NUMCIRC >= 1.0) ||
+        !MEDIUMUSABLE(C.MED)) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return false;
+    }
+
+    // Heat-capacity flow of the air in W/K: the dry-air flow (the moist inlet
+    // density shares its mass between dry air and XEIN of water) times the
+    // slope of the enthalpy per kg of dry air at a constant humidity ratio.
+    C.MA = E.AIRVOLUME * C.RHOLEIN / (1.0 + C.XEIN) * (C.LUFT.CPL + 1.805 * C.XEIN) * 1000.0 / 3600.0;
+    C.ROHRQUERSCHNITT = TUBEFLOWFACTOR * (C.GEO.DIROHR / 2.0) * (C.GEO.DIROHR / 2.0);
+    return true;
+}
+
+// Start values: the tolerance band, the air outlet halfway to the medium
+// inlet (at least 5 K above the air inlet) and the power that heats the air
+// to it.
+THeaterState StartValues(const TModel &M, const THeaterCoil &C)
+{
+    const TEingabeDaten &E = C.E;
+    THeaterState S;
+    S.QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.001 : 0.01;
+    if (M.FStartUp.NoVarnik)
+        S.QTOL = 0.01;
+    S.TLAR = (E.AIRTON + E.MEDON) / 2.0;
+    if (S.TLAR <= E.AIRTON)
+        S.TLAR = E.AIRTON + 5.0;
+    return S;
+}
+
+}  // namespace
+
 void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
                              TCoilData &RESULT)
 {
@@ -77,65 +175,28 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
     const double FACEAREA = E.FLENGTH * E.FHEIGHT / 1e6;
     RESULT.AIRSPEED = E.AIRVOLUME / FACEAREA / 3600.0;
     RESULT.FEHLER = 0;
-
-    // Air properties at the inlet (exact density) or at 20 degC dry air.
-    const double TBEZUG = E.DICHTEEXAKT ? E.AIRTON : 20.0;
-
-    double QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.001 : 0.01;
-    if (M.FStartUp.NoVarnik)
-        QTOL = 0.01;
-
-    const double LUFTDRUCK = GETLUFTDRUCK(E.MEERESHOHE);
-    const double RHOLEIN = GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT);
-    const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
-    TSolverMedium MEDIUM(M, E);
-    const TMEDIUMDATEN &MED = MEDIUM.Data();
-    RESULT.MEDDENSITY = MED.RHOM;
-    RESULT.MEDSPEZCAP = MED.CPM;
-    const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
-        E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE, E.MEDON);
-    const TGeomDaten GEO = GEOMETRY.value_or(TGeomDaten{});
-
-    const double XEIN = XLUFT(LUFTDRUCK, GETSATTDRUCK(E.AIRTON), E.AIRFON);
-    RESULT.XEIN = XEIN;
-    RESULT.LUFTMASSEEIN = E.AIRVOLUME * RHOLEIN;
-
-    const int32_t ROHRREIHEN = Trunc32(E.NUMROWS);
-    const int32_t KREISLAUF = Trunc32(E.NUMCIRC);
-    if (E.NUMTUBES == 0 && E.FHEIGHT > 0)
-        E.NUMTUBES = Trunc32(E.FHEIGHT / 1000.0 / GEO.TEILUNGSQ);
-
-    double TLAR = (E.AIRTON + E.MEDON) / 2.0;
-    if (TLAR <= E.AIRTON)
-        TLAR = E.AIRTON + 5.0;
-
-    const bool FLOWFIXED = E.QMEDIUM != 0.0;
-    if (FLOWFIXED)
-        E.MEDOFF = E.MEDON - 0.1;
-    MEDIUM.Update();
-
-    // States the iteration cannot handle: an unknown tube geometry; the
-    // medium must be warmer than the
-    // air (else neither the 5 % cut nor the pull-back below can end), an
-    // open outlet needs a temperature drop, the flow needs a circuit.
-    if (!GEOMETRY || !(E.MEDON > E.AIRTON) || (!FLOWFIXED && E.MEDOFF == E.MEDON) ||
-        !(E.NUMCIRC >= 1.0) || !MEDIUMUSABLE(MED)) {
-        RESULT.FEHLER = COIL_IMPOSSIBLE;
+    THeaterCoil C(M, E);
+    RESULT.MEDDENSITY = C.MED.RHOM;
+    RESULT.MEDSPEZCAP = C.MED.CPM;
+    RESULT.XEIN = C.XEIN;
+    RESULT.LUFTMASSEEIN = E.AIRVOLUME * C.RHOLEIN;
+    THeaterState S = StartValues(M, C);
+    if (!CoilUsable(C, RESULT))
         return;
-    }
+    S.QSRECH = (S.TLAR - E.AIRTON) * C.MA;
 
-    // Heat-capacity flow of the air in W/K: the dry-air flow (the moist inlet
-    // density shares its mass between dry air and XEIN of water) times the
-    // slope of the enthalpy per kg of dry air at a constant humidity ratio.
-    const double MA = E.AIRVOLUME * RHOLEIN / (1.0 + XEIN) * (LUFT.CPL + 1.805 * XEIN) * 1000.0 / 3600.0;
-    const double ROHRQUERSCHNITT = TUBEFLOWFACTOR * (GEO.DIROHR / 2.0) * (GEO.DIROHR / 2.0);
-
-    double QSRECH = (TLAR - E.AIRTON) * MA;
-    double VAR_L = 1.0;
-    TPowerStep STEP;  // assumed powers against their balances QGES - QSRECH
-    double VM = 0.0;
-    double KWERT = 0.0;
-    TALFAZAHLEN ALFA;
+    // Names of the iteration below.
+    const double LUFTDRUCK = C.LUFTDRUCK, RHOLEIN = C.RHOLEIN, XEIN = C.XEIN, MA = C.MA;
+    const double ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
+    const TLUFTDATEN &LUFT = C.LUFT;
+    TSolverMedium &MEDIUM = C.MEDIUM;
+    const TMEDIUMDATEN &MED = C.MED;
+    const TGeomDaten &GEO = C.GEO;
+    const bool FLOWFIXED = C.FLOWFIXED;
+    const int32_t ROHRREIHEN = C.ROHRREIHEN, KREISLAUF = C.KREISLAUF;
+    double &QTOL = S.QTOL, &TLAR = S.TLAR, &QSRECH = S.QSRECH, &VAR_L = S.VAR_L, &VM = S.VM, &KWERT = S.KWERT;
+    TPowerStep &STEP = S.STEP;
+    TALFAZAHLEN &ALFA = S.ALFA;
 
     for (;;) {
         if (ZEITWACHE(M))
