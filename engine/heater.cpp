@@ -165,6 +165,122 @@ THeaterState StartValues(const TModel &M, const THeaterCoil &C)
     return S;
 }
 
+// How a phase of the iteration ends: go on; the power balanced; stopped by
+// the user; failed, with RESULT.FEHLER set.
+enum class TPass { Go, Balanced, Stop, Fail };
+
+// The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
+// and the medium's properties there. With a fixed flow the power is cut
+// until the medium leaves no colder than the air enters.
+TPass MediumOutlet(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    const TMEDIUMDATEN &MED = C.MED;
+    if (!C.FLOWFIXED) {
+        S.VM = S.QSRECH * 3600.0 / ((E.MEDON - E.MEDOFF) * MED.RHOM * MED.CPM * 1000.0);
+    } else {
+        int cuts = 0;
+        for (;;) {
+            if (ZEITWACHE(M))
+                return TPass::Stop;
+            E.MEDOFF = E.MEDON - S.QSRECH * 3600.0 / (E.QMEDIUM * MED.RHOM * MED.CPM * 1000.0);
+            if (E.MEDOFF == E.MEDON)
+                E.MEDOFF = E.MEDOFF - 0.01;
+            if (!(E.AIRTON > E.MEDOFF))
+                break;
+            if (++cuts > MAXCUTS) {
+                RESULT.FEHLER = COIL_IMPOSSIBLE;
+                return TPass::Fail;
+            }
+            S.QSRECH = S.QSRECH * 0.95;
+        }
+        // Keep the outlet air in step with a cut power, so that a pass that
+        // converges now reports the air that goes with its power.
+        if (cuts > 0)
+            S.TLAR = S.QSRECH / C.MA + E.AIRTON;
+        S.VM = E.QMEDIUM;
+    }
+    if (!C.MEDIUM.Update()) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    return TPass::Go;
+}
+
+// The power QGES the coil surface transfers at the assumed state: k-value,
+// area and mean temperature difference; Fail when the temperatures are
+// impossible for the coil.
+TPass SurfacePower(const THeaterCoil &C, THeaterState &S, double &QGES, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    const double MEDIUMSPEED = S.VM / E.NUMCIRC / C.ROHRQUERSCHNITT;
+    S.ALFA = GETALFAINNENMEDIUM(MEDIUMSPEED, C.GEO, C.MED, E);
+    const double TLMITT = (E.AIRTON + S.TLAR) / 2.0;
+    const TLUFTDATEN LUFTMITTE = GETLUFTDATEN(TLMITT, E.MEERESHOHE, E.DICHTEEXAKT);
+    S.ALFA = GETALFAAUSSEN(E, C.GEO, LUFTMITTE, C.ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, S.ALFA.ALFAINNEN);
+
+    const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS), E.NUMTUBES * E.NUMROWS / E.NUMCIRC, S.TLAR);
+    if (THETAM == -99999.0) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    S.KWERT = GETKWERT(S.ALFA, E, C.GEO);
+    QGES = WTFLAECHEAUSSENGESAMT(C.GEO, E, Trunc32(E.NUMROWS)) * S.KWERT * THETAM * E.FAKTPWRRES;
+    return TPass::Go;
+}
+
+// The balance test of the pass against the surface's power QGES and, when
+// it fails, the next assumed power and the air outlet it gives, pulled back
+// below the medium inlet.
+TPass NextPower(const THeaterCoil &C, THeaterState &S, double QGES, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    // Slow convergence widens the band, up to about 0.06.
+    if (WIDENTOLERANCE(S.QTOL, S.VAR_L, 0.06)) {
+        RESULT.FEHLER = COIL_NOBALANCE;
+        return TPass::Fail;
+    }
+    if (std::fabs(S.QSRECH - QGES) / S.QSRECH < S.QTOL)
+        return TPass::Balanced;
+
+    // Once two passes bracket the balance, the next one stays inside the
+    // bracket; until then the secant through the last two where it is safe,
+    // else the damped mean (it closes in from one side, slowly).
+    S.STEP.Add(S.QSRECH, QGES - S.QSRECH);
+    double NEXT = 0.0;
+    if (S.STEP.Next(NEXT))
+        S.QSRECH = NEXT;
+    else
+        S.QSRECH = (S.VAR_L * S.QSRECH + QGES) / (S.VAR_L + 1.0);
+    S.VAR_L = S.VAR_L + 0.1;
+    S.TLAR = S.QSRECH / C.MA + E.AIRTON;
+    int pulls = 0;
+    while (S.TLAR >= E.MEDON) {
+        if (++pulls > MAXPULLBACKS) {
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
+            return TPass::Fail;
+        }
+        S.QSRECH = S.QSRECH * 0.9000001;
+        S.TLAR = S.QSRECH / C.MA + E.AIRTON;
+    }
+    S.QSRECH = C.MA * (S.TLAR - E.AIRTON);
+    return TPass::Go;
+}
+
+// One pass of the power iteration: the medium of the assumed power, the
+// power the surface transfers there, and the balance test.
+TPass Iterate(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
+{
+    if (ZEITWACHE(M))
+        return TPass::Stop;
+    if (const TPass medium = MediumOutlet(M, C, S, RESULT); medium != TPass::Go)
+        return medium;
+    double QGES = 0.0;
+    if (SurfacePower(C, S, QGES, RESULT) != TPass::Go)
+        return TPass::Fail;
+    return NextPower(C, S, QGES, RESULT);
+}
+
 }  // namespace
 
 void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
@@ -186,100 +302,19 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
     S.QSRECH = (S.TLAR - E.AIRTON) * C.MA;
 
     // Names of the iteration below.
-    const double LUFTDRUCK = C.LUFTDRUCK, RHOLEIN = C.RHOLEIN, XEIN = C.XEIN, MA = C.MA;
+    const double LUFTDRUCK = C.LUFTDRUCK, RHOLEIN = C.RHOLEIN, XEIN = C.XEIN;
     const double ROHRQUERSCHNITT = C.ROHRQUERSCHNITT;
     const TLUFTDATEN &LUFT = C.LUFT;
-    TSolverMedium &MEDIUM = C.MEDIUM;
     const TMEDIUMDATEN &MED = C.MED;
     const TGeomDaten &GEO = C.GEO;
-    const bool FLOWFIXED = C.FLOWFIXED;
     const int32_t ROHRREIHEN = C.ROHRREIHEN, KREISLAUF = C.KREISLAUF;
-    double &QTOL = S.QTOL, &TLAR = S.TLAR, &QSRECH = S.QSRECH, &VAR_L = S.VAR_L, &VM = S.VM, &KWERT = S.KWERT;
-    TPowerStep &STEP = S.STEP;
+    double &TLAR = S.TLAR, &QSRECH = S.QSRECH, &VM = S.VM, &KWERT = S.KWERT;
     TALFAZAHLEN &ALFA = S.ALFA;
 
-    for (;;) {
-        if (ZEITWACHE(M))
+    for (TPass pass = TPass::Go; pass != TPass::Balanced;) {
+        pass = Iterate(M, C, S, RESULT);
+        if (pass == TPass::Stop || pass == TPass::Fail)
             return;
-
-        if (!FLOWFIXED) {
-            VM = QSRECH * 3600.0 / ((E.MEDON - E.MEDOFF) * MED.RHOM * MED.CPM * 1000.0);
-        } else {
-            // Cut the power until the medium leaves no colder than the air enters.
-            int cuts = 0;
-            for (;;) {
-                if (ZEITWACHE(M))
-                    return;
-                E.MEDOFF = E.MEDON - QSRECH * 3600.0 / (E.QMEDIUM * MED.RHOM * MED.CPM * 1000.0);
-                if (E.MEDOFF == E.MEDON)
-                    E.MEDOFF = E.MEDOFF - 0.01;
-                if (!(E.AIRTON > E.MEDOFF))
-                    break;
-                if (++cuts > MAXCUTS) {
-                    RESULT.FEHLER = COIL_IMPOSSIBLE;
-                    return;
-                }
-                QSRECH = QSRECH * 0.95;
-            }
-            // Keep the outlet air in step with a cut power, so that a pass that
-            // converges now reports the air that goes with its power.
-            if (cuts > 0)
-                TLAR = QSRECH / MA + E.AIRTON;
-            VM = E.QMEDIUM;
-        }
-
-        if (!MEDIUM.Update()) {
-            RESULT.FEHLER = COIL_IMPOSSIBLE;
-            return;
-        }
-        const double MEDIUMSPEED = VM / E.NUMCIRC / ROHRQUERSCHNITT;
-
-        ALFA = GETALFAINNENMEDIUM(MEDIUMSPEED, GEO, MED, E);
-        const double TLMITT = (E.AIRTON + TLAR) / 2.0;
-        const TLUFTDATEN LUFTMITTE = GETLUFTDATEN(TLMITT, E.MEERESHOHE, E.DICHTEEXAKT);
-        ALFA = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, ALFA.ALFAINNEN);
-
-        const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS),
-                                          E.NUMTUBES * E.NUMROWS / E.NUMCIRC, TLAR);
-        if (THETAM == -99999.0) {
-            RESULT.FEHLER = COIL_IMPOSSIBLE;
-            return;
-        }
-
-        KWERT = GETKWERT(ALFA, E, GEO);
-        const double QGES =
-            WTFLAECHEAUSSENGESAMT(GEO, E, Trunc32(E.NUMROWS)) * KWERT * THETAM * E.FAKTPWRRES;
-
-        // Slow convergence widens the band, up to about 0.06.
-        if (WIDENTOLERANCE(QTOL, VAR_L, 0.06)) {
-            RESULT.FEHLER = COIL_NOBALANCE;
-            return;
-        }
-
-        if (std::fabs(QSRECH - QGES) / QSRECH < QTOL)
-            break;
-
-        // Once two passes bracket the balance, the next one stays inside the
-        // bracket; until then the secant through the last two where it is
-        // safe, else the damped mean (it closes in from one side, slowly).
-        STEP.Add(QSRECH, QGES - QSRECH);
-        double NEXT = 0.0;
-        if (STEP.Next(NEXT))
-            QSRECH = NEXT;
-        else
-            QSRECH = (VAR_L * QSRECH + QGES) / (VAR_L + 1.0);
-        VAR_L = VAR_L + 0.1;
-        TLAR = QSRECH / MA + E.AIRTON;
-        int pulls = 0;
-        while (TLAR >= E.MEDON) {
-            if (++pulls > MAXPULLBACKS) {
-                RESULT.FEHLER = COIL_IMPOSSIBLE;
-                return;
-            }
-            QSRECH = QSRECH * 0.9000001;
-            TLAR = QSRECH / MA + E.AIRTON;
-        }
-        QSRECH = MA * (TLAR - E.AIRTON);
     }
 
     E.QMEDIUM = VM;
