@@ -4,7 +4,8 @@
 //   tarnwell_resultdump OUTDIR FILE.KVS ...
 //   tarnwell_resultdump OUTDIR --seeds FIRST COUNT
 //
-// Per project it writes NAME.all.KVS (every case ticked), NAME.march.KVS
+// Per project it writes NAME.coilform.KVS (every coil of the project file
+// as the coil data dialog reads it back), NAME.all.KVS (every case ticked), NAME.march.KVS
 // (the same with the row blocks marched one by one, without the joint
 // chain solve), NAME.sized.KVS (every case ticked and the EN 308 target of
 // 68 %: automatic sizing) and NAME.CASE.KVS (each case ticked alone: every
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "project/coiledit.h"
 #include "project/kvsfile.h"
 #include "tests/e2e/case_probe.h"
 #include "tests/e2e/headless_run.h"
@@ -86,10 +88,45 @@ void Run(const std::string &TEXT, TVariant V, const std::string &PATH, TCaseBox 
            }();
 }
 
+// Every coil of the project shown in the coil data dialog's form and read
+// back from it, unconfirmed, into the model that is saved.
+void CoilForms(const std::string &TEXT, const std::string &PATH)
+{
+    THeadlessRun run;
+    if (!run.OpenText(TEXT))
+        return;
+    TModel &M = run.M;
+    TModel out = M;
+    std::string bad;
+    for (int side = 0; side < 2; ++side) {
+        const int count = side == 0 ? M.NUMCOILSZL : M.NUMCOILSAL;
+        for (int n = 1; n <= count; ++n) {
+            TCoilEditCall call;
+            call.W = (side == 0 ? M.ZLEGARR : M.ALEGARR)[n];
+            call.EPW = (side == 0 ? M.EPZLEGARR : M.EPALEGARR)[n];
+            call.S = (side == 0 ? M.SZLEGARR : M.SALEGARR)[n];
+            call.SEP = (side == 0 ? M.SEPZLEGARR : M.SEPALEGARR)[n];
+            call.COILNUM = n;
+            call.WRKIN = side == 0 ? "ZL" : "AL";
+            TCoilForm form;
+            form.DEZITRENN = M.DEZITRENN;
+            form.ApplyLanguageTexts(M.LAMAB);
+            TEingabeDaten &target = (side == 0 ? out.ZLEGARR : out.ALEGARR)[n];
+            COILDATAEDIT(M, form, call, [&] {
+                std::string field;
+                if (!READBACKCOIL(form, target, M.FAKTORFLACHRES, &field))
+                    bad += call.WRKIN + std::to_string(n) + ": " + field + "\n";
+            });
+        }
+    }
+    std::ofstream(PATH, std::ios::binary) << BuildProjectText(out, 0.0) << "not read back:\n" << bad;
+}
+
 void DumpProject(const std::string &OUTDIR, const std::string &NAME, const std::string &TEXT,
                  const std::vector<TCaseBox> &ALONE)
 {
     const std::string base = OUTDIR + "/" + NAME;
+    CoilForms(TEXT, base + ".coilform.KVS");
     Run(TEXT, TVariant::All, base + ".all.KVS");
     Run(TEXT, TVariant::March, base + ".march.KVS");
     Run(TEXT, TVariant::Sized, base + ".sized.KVS");
