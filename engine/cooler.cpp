@@ -186,9 +186,7 @@ TCoolerState StartValues(const TModel &M, const TCoolerCoil &C)
 {
     const TEingabeDaten &E = C.E;
     TCoolerState S;
-    S.QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.005 : 0.03;
-    if (M.FStartUp.NoVarnik)
-        S.QTOL = 0.03;
+    S.QTOL = STARTTOLERANCE(M, E, 0.005, 0.03);
     S.VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
     S.TLAR = E.MEDON;
     double XS = C.X(E.MEDON, 100.0);

@@ -156,9 +156,7 @@ THeaterState StartValues(const TModel &M, const THeaterCoil &C)
 {
     const TEingabeDaten &E = C.E;
     THeaterState S;
-    S.QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.001 : 0.01;
-    if (M.FStartUp.NoVarnik)
-        S.QTOL = 0.01;
+    S.QTOL = STARTTOLERANCE(M, E, 0.001, 0.01);
     S.TLAR = (E.AIRTON + E.MEDON) / 2.0;
     if (S.TLAR <= E.AIRTON)
         S.TLAR = E.AIRTON + 5.0;
@@ -360,6 +358,13 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
             return;
     }
     WriteResult(M, C, S, CURRENTROWS, RESULT);
+}
+
+double STARTTOLERANCE(const TModel &M, const TEingabeDaten &E, double TIGHT, double LOOSE)
+{
+    if (M.FStartUp.NoVarnik)
+        return LOOSE;
+    return E.CALCMODE == "HRS" || E.CALCMODE == "SHRS" ? TIGHT : LOOSE;
 }
 
 bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL)
