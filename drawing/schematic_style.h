@@ -74,6 +74,7 @@ struct TSchematicStyle {
     TLineWeight Weight = TLineWeight::Thin;
     TColor Fill = kWhite;
     TBrushStyle Brush = TBrushStyle::Clear;
+    friend constexpr bool operator==(const TSchematicStyle &, const TSchematicStyle &) = default;
 };
 
 constexpr TSchematicStyle SchematicStyle(TSchematicMode c, TSchematicPart p)

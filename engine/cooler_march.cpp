@@ -27,6 +27,60 @@ constexpr int MAXBRACKETSTEPS = 10000;
 constexpr double UNSETHIGH = 9999.0;
 constexpr double UNSETLOW = -9999.0;
 
+// One cooling coil marched block by block: the coil, the estimate of its
+// medium outlet and how it is corrected, and the pass in work.
+struct TCoolerMarch {
+    TModel &M;
+    TEingabeDaten &W;  // the working record: the block in work
+    const std::vector<int32_t> &SUBCOILROWS;
+    const TCoolerRules &RULES;
+    const std::string &INFOTX;
+    TCoilData &RESULT;
+    const TCoolerBlockSolver &SOLVE;
+    int32_t rows(int k) const { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; }
+    int NB = static_cast<int>(SUBCOILROWS.size());
+    // No block needs its medium colder than the cold side's air, nor colder
+    // than the coil's own medium inlet: during the balance the loop may hand
+    // a coil an inlet below the cold side's mean (or highest) air inlet, and
+    // its blocks must then reach down to that inlet.
+    double COLDLIMIT = std::min(M.AIRMINTEMP, W.MEDON);
+
+    // The coil's air inlet, the medium inlet to meet (MEDON; lowered when the
+    // estimate keeps running above the air) and the outlet estimate.
+    double COILAIRTON = 0.0, COILAIRFON = 0.0, COILVOLUME = 0.0;
+    double MEDON = 0.0, MEDONFST = 0.0, TOTMEDOFF = 0.0, TMEDOFF = 0.0;
+    // Correction of the estimate, tolerances and the feed cases' bracket.
+    double PREVDIFF = 9999.0, MEDTEMPKORR = 1.0, TEMPSTEP = 10.0;
+    double UPTEMPLIMIT = UNSETHIGH, DNTEMPLIMIT = UNSETLOW;
+    double RTOLFAK = 1.0, RTOL = 0.0, COILRTOL = 0.0;
+    int32_t UBERTEMPCNT = 0, ZMANPASS = 0;
+    double MAXALFAAUSSEN = 0.0;
+    // The block's medium inlet in work; the drying section's best pass.
+    double TMEDON = 0.0, BESTWDIFF = 9999.0, BESTMEDON = 0.0, CURRENTMEDON = 0.0, CURRENTWDIFF = 0.0;
+    TBlockResults TEMPRESULT{};
+    TCoilData BLK{};  // one record for all tries and blocks
+    double GESMEDOFF = 0.0, WDIFF = 0.0;
+    // Secant steps: a block's medium inlet against its outlet mismatch, and
+    // the estimated coil outlet against the coil's inlet mismatch.
+    TSecantStep BLOCKSTEP{}, SHOT{};
+
+    // The pass in work: the air entering the block, the outlet estimate the
+    // pass works to, the sums over its blocks, and how it ended.
+    double BAIRTON = 0.0, BAIRFON = 0.0, PASSOUTLET = 0.0, TOTPWR = 0.0, LOWESTTOBFLAECH = 0.0;
+    double MKORREKTUR = 0.0;
+    bool ABANDONED = false;
+    int LASTBLOCK = 0;
+    int32_t CURRENTROWS = 0;
+};
+
+// 151 and its text in the coil's failure entry.
+void NoBalance(TCoolerMarch &X)
+{
+    X.RULES.FAILENTRY->FEHLER = COOLER_NOBALANCEDMEDIA;
+    X.RULES.FAILENTRY->FEHLERTEXT = COOLERNOBALANCETEXT;
+    X.RESULT.FEHLER = COOLER_NOBALANCEDMEDIA;
+}
+
 // The state that enters a section from the air side and the medium state that
 // leaves it: a section without blocks passes both through unchanged.
 struct TChain {
@@ -90,6 +144,466 @@ bool Finite(const TCoilData &B, double WDIFF)
            std::isfinite(B.LUFTFEUCHTEAUS) && std::isfinite(B.AIRVOLOUT);
 }
 
+// A coil handed a medium no colder than its air (its air enters below the
+// loop's low leg: unequal inlets on one side) cannot cool that air. It
+// passes air and medium through unchanged, rather than marching its blocks
+// to an inlet they can never meet, and lowering that inlet. True when the
+// coil is such a coil (its results written).
+bool IdleCoil(const TEingabeDaten &W, const std::vector<int32_t> &SUBCOILROWS, const TCoolerRules &RULES,
+              TCoilData &RESULT)
+{
+    if (RULES.ADDENERGY || RULES.DRY || W.MEDON < RULES.AIRTON)
+        return false;
+    TCoilData IDLE;
+    IDLE.LUFTTEMPAUS = RULES.AIRTON;
+    IDLE.LUFTFEUCHTEAUS = RULES.AIRFON;
+    IDLE.AIRVOLOUT = W.AIRVOLUME;
+    IDLE.MEDAUS = W.MEDON;
+    IDLE.LEISTUNG = 0.0;
+    TEingabeDaten B = W;
+    B.AIRTON = RULES.AIRTON;
+    B.AIRFON = RULES.AIRFON;
+    const std::size_t NB = SUBCOILROWS.size();
+    TBlockResults IDLEBLOCKS(NB + 1);
+    for (std::size_t k = 1; k <= NB; ++k)
+        IDLEBLOCKS[k] = BLOCKVALUES(B, IDLE);
+    ACCEPTCOIL(RESULT, RULES.AIRTON, RULES.AIRFON, 0.0, W.MEDON, W.MEDON, W.QMEDIUM);
+    WriteSections(RULES, SUBCOILROWS, IDLEBLOCKS, 0.0, {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, W.MEDON});
+    return true;
+}
+
+// The medium temperatures between the blocks solved together; its results
+// written when the chain is solved.
+TChainOutcome JointChain(TCoolerMarch &X)
+{
+    const TEingabeDaten &W = X.W;
+    const TCoolerRules &RULES = X.RULES;
+    // The assumed outlet lies between the medium inlet and the air inlet.
+    const double OUTLET =
+        W.MEDOFF > W.MEDON && W.MEDOFF < RULES.AIRTON ? W.MEDOFF : W.MEDON + 0.5 * (RULES.AIRTON - W.MEDON);
+    // A block colder than that limit (outside the feed and drying cases) is
+    // never a settled block of the march either.
+    const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
+        B.MEDOFF = 0.0;
+        X.SOLVE(X.M, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
+        return OUT.FEHLER == 0 && Finite(OUT, OUT.MEDAUS) &&
+               (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < X.COLDLIMIT));
+    };
+    TChainCoil C;
+    const TChainOutcome outcome =
+        CHAINCOIL(X.M, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C, RULES.TARGET);
+    if (outcome == TChainOutcome::Solved) {
+        ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
+        WriteSections(RULES, X.SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,
+                      {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, C.R[1].MEDOFF});
+    }
+    return outcome;
+}
+
+// Start values of the march: the outlet estimate from the coil's record,
+// lowered below the air when it lies above it, and block 1's inlet spread
+// over the start rows.
+void StartValues(TCoolerMarch &X)
+{
+    const TEingabeDaten &W = X.W;
+    X.COILAIRTON = X.RULES.AIRTON;
+    X.COILAIRFON = X.RULES.AIRFON;
+    X.COILVOLUME = W.AIRVOLUME;
+    X.MEDON = X.MEDONFST = W.MEDON;
+    X.TOTMEDOFF = X.TMEDOFF = W.MEDOFF;
+    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.COILRTOL = X.RULES.COILRTOL;
+    X.MAXALFAAUSSEN = X.RULES.MAXALFAAUSSEN;
+    const double R = X.RULES.STARTROWS;
+    X.TMEDON = X.MEDON + (W.MEDOFF - X.MEDON) / R * (R - X.rows(1));
+    X.BESTMEDON = X.CURRENTMEDON = X.TMEDON;
+    // An outlet estimate above the coil's air inlet can never be met by
+    // block 1, whose inlet stays below that air: it is lowered below the air
+    // before the first pass as after every pass.
+    if (X.TOTMEDOFF > X.COILAIRTON) {
+        ++X.UBERTEMPCNT;
+        X.TOTMEDOFF = X.COILAIRTON - X.MEDTEMPKORR;
+        X.MEDTEMPKORR = X.MEDTEMPKORR / 2.0;
+        X.TMEDOFF = X.TOTMEDOFF;
+    }
+    X.TEMPRESULT.assign(static_cast<std::size_t>(X.NB) + 1, TEMPCALCDATA{});
+}
+
+// How the blocks of a pass end: every block settled (or the pass
+// abandoned, X.ABANDONED); stopped by the user; failed, RESULT.FEHLER set.
+enum class TBlockEnd { Settled, Stop, Fail };
+
+// The damped step of a block's medium inlet: a quarter of the mismatch WD,
+// never up to the block's air.
+void DampedStep(TCoolerMarch &X, double WD)
+{
+    if (X.TMEDON + WD > X.BAIRTON) {
+        while (!(X.TMEDON + WD < X.BAIRTON)) {
+            WD = WD / 2.0;
+            if (std::fabs(WD) < 0.01) {
+                WD = X.BAIRTON - X.TMEDON;
+                break;
+            }
+        }
+    }
+    X.TMEDON = X.TMEDON + WD / 4.0;
+    if (X.TMEDON > X.BAIRTON - 0.01)
+        X.TMEDON = X.BAIRTON - 0.01;
+}
+
+// The tries of one block and what they have seen.
+struct TBlockTries {
+    int VERSUCH = 0;
+    int SAMEWDIFF = 0;
+    double LASTWDIFF = std::nan("");
+    bool SECANTON = true;     // secant steps allowed in this block
+    bool SECANTTRIED = false; // the inlet tried now came from the secant
+    double GOODTMEDON = 0.0, GOODWDIFF = 0.0;
+};
+
+// Block I settled: its medium inlet X.TMEDON moved, try by try, until the
+// block's computed outlet meets the outlet required of it (X.TMEDOFF), the
+// tolerance widening with the tries.
+TBlockEnd SettleBlock(TCoolerMarch &X, int I)
+{
+    TModel &M = X.M;
+    TEingabeDaten &W = X.W;
+    X.LASTBLOCK = I;
+    X.CURRENTROWS += X.rows(I);
+    W.NUMROWS = X.rows(I);
+    W.MEDON = X.TMEDON;
+    W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
+    if (X.RULES.DRY)
+        X.TEMPSTEP = 10.0;
+    X.BLOCKSTEP.Reset();
+    TBlockTries T;
+    T.GOODTMEDON = X.TMEDON;
+    for (;;) {
+        if (ZEITWACHE(M))
+            return TBlockEnd::Stop;
+        ++T.VERSUCH;
+        W.AIRTON = X.BAIRTON;
+        W.AIRFON = X.BAIRFON;
+        W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+        W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+        W.MEDOFF = 0.0;
+        ++M.COUNTERS.BLOCKSOLVES;
+        X.SOLVE(M, true, W, X.CURRENTROWS, X.MAXALFAAUSSEN, X.BLK);
+        if (M.BERECHNUNGSTOP)
+            return TBlockEnd::Stop;  // stopped inside the solver
+
+        X.TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, X.BLK);
+
+        if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
+            X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
+        X.WDIFF = X.TMEDOFF - X.BLK.MEDAUS;
+        if (!Finite(X.BLK, X.WDIFF) && T.SECANTTRIED) {
+            // The secant led where the solver gives no numbers: back to the
+            // last inlet it computed and the damped step from there, with no
+            // more secant steps in this block.
+            T.SECANTON = T.SECANTTRIED = false;
+            X.TMEDON = T.GOODTMEDON;
+            DampedStep(X, T.GOODWDIFF);
+            W.MEDON = X.TMEDON;
+            continue;
+        }
+        if (!Finite(X.BLK, X.WDIFF)) {
+            X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+            return TBlockEnd::Fail;
+        }
+        Progress(M, X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, M.DEZITRENN), true);
+        if (!(std::fabs(X.WDIFF) > X.RTOL))
+            return TBlockEnd::Settled;
+        // A block whose outlet no longer answers its inlet (the same mismatch
+        // three tries running) would repeat it through every widening of the
+        // tolerance: widen at once to where it settles or gives up, as those
+        // tries would.
+        T.SAMEWDIFF = X.WDIFF == T.LASTWDIFF ? T.SAMEWDIFF + 1 : 0;
+        T.LASTWDIFF = X.WDIFF;
+        if (T.SAMEWDIFF >= 2) {
+            while (std::fabs(X.WDIFF) > X.RTOL && X.RTOL <= 1.0)
+                X.RTOL = X.RTOL + 0.02;
+            if (X.RTOL > 1.0) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+            return TBlockEnd::Settled;
+        }
+
+        // The secant of the last two tries where it is safe; else move the
+        // block inlet a quarter of the way, never up to the air.
+        X.BLOCKSTEP.Add(X.TMEDON, X.WDIFF);
+        T.GOODTMEDON = X.TMEDON;
+        T.GOODWDIFF = X.WDIFF;
+        double SECANT = 0.0;
+        T.SECANTTRIED = T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
+        if (T.SECANTTRIED)
+            X.TMEDON = SECANT;
+        else
+            DampedStep(X, X.WDIFF);
+        W.MEDON = X.TMEDON;
+        if (T.VERSUCH > MAXTRIES) {
+            X.RTOL = X.RTOL + 0.02;
+            T.VERSUCH = 0;
+            if (X.RTOL > 1.0) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+        }
+    }
+}
+
+// Settled block I accepted: its power counts, its medium inlet is the outlet
+// required of the next block, which starts a row's rise further with this
+// block's outlet air. A block that needs its medium too cold abandons the
+// pass instead (X.ABANDONED), with the raise of the outlet estimate in
+// X.MKORREKTUR.
+void AcceptBlock(TCoolerMarch &X, int I)
+{
+    const TModel &M = X.M;
+    const TCoolerRules &RULES = X.RULES;
+    if (RULES.DRY) {
+        if (I < X.NB && X.TMEDON < X.MEDONFST - X.RTOL) {
+            // A block short of the last already needs its medium colder than
+            // the part's inlet: the blocks behind it only lower it further,
+            // so the outlet estimate is too low by at least the gap. (The
+            // last block's gap is the pass mismatch, checked after the pass.)
+            X.MKORREKTUR = X.MEDONFST - X.TMEDON;
+            X.ABANDONED = true;
+            return;
+        }
+    } else if (X.TMEDON < X.COLDLIMIT && !RULES.ADDENERGY) {
+        // Colder than the cold side's air and the coil's inlet: raise the
+        // outlet estimate.
+        X.MKORREKTUR = X.TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - X.TMEDOFF) / 4.0;
+        X.ABANDONED = true;
+        return;
+    }
+    if (I == 1)
+        X.GESMEDOFF = X.BLK.MEDAUS;
+    X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
+    X.TMEDOFF = X.TMEDON;
+    if (I < X.NB)
+        X.TMEDON = X.TMEDON - (X.GESMEDOFF - X.TMEDON) / X.CURRENTROWS;
+    if (X.TMEDON > X.BAIRTON)
+        X.TMEDON = X.BAIRTON - RULES.INLETMARGIN;
+    X.BAIRTON = X.BLK.LUFTTEMPAUS;
+    X.BAIRFON = X.BLK.LUFTFEUCHTEAUS;
+    X.W.AIRVOLUME = X.BLK.AIRVOLOUT;
+}
+
+// One pass over the blocks from the air inlet, working to the outlet
+// estimate X.TMEDOFF.
+TBlockEnd MarchPass(TCoolerMarch &X)
+{
+    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.BAIRTON = X.COILAIRTON;
+    X.BAIRFON = X.COILAIRFON;
+    X.W.AIRVOLUME = X.COILVOLUME;
+    X.PASSOUTLET = X.TMEDOFF;
+    X.TOTPWR = 0.0;
+    X.LOWESTTOBFLAECH = 9999.0;
+    X.MKORREKTUR = 0.0;
+    X.ABANDONED = false;
+    X.LASTBLOCK = 0;
+    X.CURRENTROWS = 0;
+    for (int I = 1; I <= X.NB && !X.ABANDONED; ++I) {
+        const TBlockEnd end = SettleBlock(X, I);
+        if (end != TBlockEnd::Settled)
+            return end;
+        AcceptBlock(X, I);
+    }
+    return TBlockEnd::Settled;
+}
+
+// How a complete pass ends for the coil: another pass; the coil accepted,
+// its results written; given up, with RESULT.FEHLER (and for 151 the
+// failure entry) written.
+enum class TPassEnd { Again, Accepted, GivenUp };
+
+// An abandoned pass raises the outlet estimate by its correction, kept below
+// the coil's air.
+void RaiseAbandonedEstimate(TCoolerMarch &X)
+{
+    X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
+    X.TOTMEDOFF = X.TOTMEDOFF + X.MKORREKTUR;
+    if (X.TOTMEDOFF > X.COILAIRTON)
+        X.TOTMEDOFF = X.COILAIRTON - 0.01;
+    X.TMEDOFF = X.TOTMEDOFF;
+}
+
+// A growing mismatch makes the correction of the estimate smaller and, past
+// a bound, widens the coil's tolerance; beyond the widest tolerance a summer
+// coil retries with a lower wet coefficient limit. False when the coil
+// cannot be balanced (151 written).
+bool WidenOnDivergence(TCoolerMarch &X)
+{
+    const TCoolerRules &RULES = X.RULES;
+    if (std::fabs(X.WDIFF) > X.PREVDIFF) {
+        X.TEMPSTEP = 4.0 * X.TEMPSTEP;
+        if (RULES.DRY)
+            X.MAXALFAAUSSEN = 0.9 * X.MAXALFAAUSSEN;
+    } else {
+        X.PREVDIFF = std::fabs(X.WDIFF);
+    }
+    if (X.TEMPSTEP > 100.0) {
+        X.TEMPSTEP = 10.0;
+        X.RTOLFAK = 1.2 * X.RTOLFAK;
+    }
+    if (!(X.RTOLFAK > 4.0))
+        return true;
+    // A summer coil first retries with a lower wet coefficient.
+    if (RULES.HRS || !(X.MAXALFAAUSSEN > 40.0)) {
+        NoBalance(X);
+        return false;
+    }
+    X.MAXALFAAUSSEN = X.MAXALFAAUSSEN - 10.0;
+    X.RTOLFAK = 1.0;
+    X.UPTEMPLIMIT = UNSETHIGH;
+    X.DNTEMPLIMIT = UNSETLOW;
+    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.COILRTOL = RULES.RESTARTRTOL;
+    return true;
+}
+
+// The next outlet estimate: the secant of the last passes made with the
+// same wet coefficient limit PASSALFA, else the damped mismatch; kept below
+// the coil's air, and when it keeps running above that air the inlet to
+// meet is lowered.
+void CorrectEstimate(TCoolerMarch &X, double PASSALFA)
+{
+    double SECANT = 0.0;
+    if (X.MAXALFAAUSSEN != PASSALFA) {
+        X.SHOT.Reset();
+        X.TOTMEDOFF = X.TOTMEDOFF + X.WDIFF / X.TEMPSTEP;
+    } else {
+        X.SHOT.Add(X.PASSOUTLET, X.WDIFF);
+        X.TOTMEDOFF = X.SHOT.Next(SECANT) ? SECANT : X.TOTMEDOFF + X.WDIFF / X.TEMPSTEP;
+    }
+    if (X.TOTMEDOFF > X.COILAIRTON) {
+        ++X.UBERTEMPCNT;
+        X.TOTMEDOFF = X.COILAIRTON - X.MEDTEMPKORR;
+        X.MEDTEMPKORR = X.MEDTEMPKORR / 2.0;
+        if (X.UBERTEMPCNT > 20) {
+            X.MEDON = X.MEDON - 1.0;
+            X.TMEDON = X.TMEDON - 1.0;
+            X.UBERTEMPCNT = 0;
+            X.SHOT.Reset();  // the inlet to meet has moved
+        }
+    }
+    X.TMEDOFF = X.TOTMEDOFF;
+}
+
+// Moves the estimate inside LIMIT (SIGN -1: below it, +1: above it) in
+// hundredths of the bracket; equal limits (no step) put it on the limit.
+void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
+{
+    const double STEP = std::fabs(X.UPTEMPLIMIT - X.DNTEMPLIMIT) / 100.0;
+    auto inside = [&] { return SIGN < 0.0 ? X.TOTMEDOFF < LIMIT : X.TOTMEDOFF > LIMIT; };
+    if (inside())
+        return;
+    if (!std::isfinite(STEP) || STEP <= 0.0) {
+        X.TOTMEDOFF = LIMIT;
+        return;
+    }
+    for (int n = 0; !inside() && n < MAXBRACKETSTEPS; ++n)
+        X.TOTMEDOFF = X.TOTMEDOFF + SIGN * STEP;
+}
+
+// The feed cases' bracket pass, once both limits are set: the pass's coil
+// outlet narrows the bracket, and the estimate moves inside it (to its
+// middle when a limit moved). GivenUp (-10) after too many bracket passes.
+TPassEnd BracketPass(TCoolerMarch &X)
+{
+    const std::string &DZ = X.M.DEZITRENN;
+    Progress(X.M, X.INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ), false);
+    ++X.ZMANPASS;
+    int change = 0;
+    if (X.TMEDON > X.MEDON) {
+        if (X.GESMEDOFF < X.UPTEMPLIMIT) {
+            X.UPTEMPLIMIT = X.GESMEDOFF;
+            change = 1;
+        }
+        StepInside(X, X.UPTEMPLIMIT, -1.0);
+    } else {
+        if (X.GESMEDOFF > X.DNTEMPLIMIT) {
+            X.DNTEMPLIMIT = X.GESMEDOFF;
+            change = -1;
+        }
+        StepInside(X, X.DNTEMPLIMIT, 1.0);
+    }
+    if (X.UPTEMPLIMIT < X.DNTEMPLIMIT) {
+        std::swap(X.UPTEMPLIMIT, X.DNTEMPLIMIT);
+        Progress(X.M, X.INFOTX + " swap limits...", true);
+    }
+    if (change != 0)
+        X.TOTMEDOFF = ((X.UPTEMPLIMIT + 273.15) + (X.DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
+    X.TMEDOFF = X.TOTMEDOFF;
+    if (X.ZMANPASS > 15 && X.RTOLFAK == 1.0)
+        X.RTOLFAK = 1.2;
+    if (X.ZMANPASS > 30) {
+        X.RESULT.FEHLER = MARCH_TOOMANYPASSES;
+        return TPassEnd::GivenUp;
+    }
+    return TPassEnd::Again;
+}
+
+// A complete pass: the medium inlet its last block needs against the coil's
+// inlet to meet. Accepted within the coil's tolerance (results written);
+// else the estimate is corrected for the next pass.
+TPassEnd CheckCoil(TCoolerMarch &X)
+{
+    const TCoolerRules &RULES = X.RULES;
+    const std::string &DZ = X.M.DEZITRENN;
+    X.WDIFF = X.MEDON - X.TMEDON;
+    Progress(X.M,
+             X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
+                 SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
+             false);
+    if (RULES.DRY) {
+        X.CURRENTWDIFF = X.WDIFF;
+        if (std::fabs(X.WDIFF) < std::fabs(X.BESTWDIFF)) {
+            X.BESTWDIFF = X.WDIFF;
+            X.BESTMEDON = X.CURRENTMEDON;
+        }
+    }
+
+    if (COOLERACCEPTED(X.MEDON, X.TMEDON, X.COILRTOL, X.RTOLFAK, RULES.POSTOLERANCE)) {
+        ACCEPTCOIL(X.RESULT, X.BAIRTON, X.BAIRFON, X.TOTPWR, X.TMEDON, X.GESMEDOFF, X.W.QMEDIUM);
+        WriteSections(RULES, X.SUBCOILROWS, X.TEMPRESULT, X.LOWESTTOBFLAECH,
+                      {X.COILAIRTON, X.COILAIRFON, X.COILVOLUME, X.GESMEDOFF});
+        return TPassEnd::Accepted;
+    }
+
+    // Feed cases bracket the outlet estimate between two passes.
+    if (RULES.ADDENERGY && (X.UPTEMPLIMIT == UNSETHIGH || X.DNTEMPLIMIT == UNSETLOW)) {
+        X.ZMANPASS = 0;
+        if (X.TMEDON > X.MEDON)
+            X.UPTEMPLIMIT = X.GESMEDOFF;
+        else
+            X.DNTEMPLIMIT = X.GESMEDOFF - 0.2;
+    }
+
+    // A changed wet-coefficient limit changes the coil: the secant keeps
+    // only passes made with the same limit.
+    const double PASSALFA = X.MAXALFAAUSSEN;
+    if (!WidenOnDivergence(X))
+        return TPassEnd::GivenUp;
+    CorrectEstimate(X, PASSALFA);
+    if (X.UPTEMPLIMIT != UNSETHIGH && X.DNTEMPLIMIT != UNSETLOW)
+        return BracketPass(X);
+    return TPassEnd::Again;
+}
+
+// The start inlet of block 1 in the next pass.
+void NextStartInlet(TCoolerMarch &X)
+{
+    if (X.RULES.DRY)
+        X.TMEDON = DRYRESTARTINLET(X.CURRENTWDIFF, X.BESTWDIFF, X.BESTMEDON, X.CURRENTMEDON, X.TOTMEDOFF, X.TMEDON,
+                                   X.M.SUBCOILTOLERANCE);
+    else
+        X.TMEDON = X.rows(X.LASTBLOCK) == 2 ? X.TMEDOFF - 5.0 : X.TMEDON + X.WDIFF / 5.0;
+}
 
 }  // namespace
 
@@ -104,410 +618,32 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
         return;
     }
-    auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
     const TCoolerBlockSolver SOLVE = SOLVER ? SOLVER : TCoolerBlockSolver(BERECHNENKUEHLERWASSER);
-    const std::string &DZ = M.DEZITRENN;
-    // No block needs its medium colder than the cold side's air, nor colder
-    // than the coil's own medium inlet: during the balance the loop may hand
-    // a coil an inlet below the cold side's mean (or highest) air inlet, and
-    // its blocks must then reach down to that inlet.
-    const double COLDLIMIT = std::min(M.AIRMINTEMP, W.MEDON);
-
-    // A coil handed a medium no colder than its air (its air enters below the
-    // loop's low leg: unequal inlets on one side) cannot cool that air. It
-    // passes air and medium through unchanged, rather than marching its
-    // blocks to an inlet they can never meet, and lowering that inlet.
-    if (!RULES.ADDENERGY && !RULES.DRY && !(W.MEDON < RULES.AIRTON)) {
-        TCoilData IDLE;
-        IDLE.LUFTTEMPAUS = RULES.AIRTON;
-        IDLE.LUFTFEUCHTEAUS = RULES.AIRFON;
-        IDLE.AIRVOLOUT = W.AIRVOLUME;
-        IDLE.MEDAUS = W.MEDON;
-        IDLE.LEISTUNG = 0.0;
-        TEingabeDaten B = W;
-        B.AIRTON = RULES.AIRTON;
-        B.AIRFON = RULES.AIRFON;
-        TBlockResults IDLEBLOCKS(static_cast<std::size_t>(NB) + 1);
-        for (int k = 1; k <= NB; ++k)
-            IDLEBLOCKS[static_cast<std::size_t>(k)] = BLOCKVALUES(B, IDLE);
-        ACCEPTCOIL(RESULT, RULES.AIRTON, RULES.AIRFON, 0.0, W.MEDON, W.MEDON, W.QMEDIUM);
-        WriteSections(RULES, SUBCOILROWS, IDLEBLOCKS, 0.0,
-                      {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, W.MEDON});
+    if (IdleCoil(W, SUBCOILROWS, RULES, RESULT))
         return;
-    }
-
+    TCoolerMarch X{M, W, SUBCOILROWS, RULES, INFOTX, RESULT, SOLVE};
     if (M.ROWBLOCKCHAIN) {
-        // The assumed outlet lies between the medium inlet and the air inlet.
-        const double OUTLET = W.MEDOFF > W.MEDON && W.MEDOFF < RULES.AIRTON
-                                  ? W.MEDOFF
-                                  : W.MEDON + 0.5 * (RULES.AIRTON - W.MEDON);
-        // A block colder than that limit (outside the feed and drying cases)
-        // is never a settled block of the march either.
-        const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
-            B.MEDOFF = 0.0;
-            SOLVE(M, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
-            return OUT.FEHLER == 0 && Finite(OUT, OUT.MEDAUS) &&
-                   (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < COLDLIMIT));
-        };
-        TChainCoil C;
-        switch (CHAINCOIL(M, W, SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, INFOTX, BLOCK, C, RULES.TARGET)) {
+        switch (JointChain(X)) {
         case TChainOutcome::Solved:
-            ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
-            WriteSections(RULES, SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,
-                          {RULES.AIRTON, RULES.AIRFON, W.AIRVOLUME, C.R[1].MEDOFF});
-            return;
         case TChainOutcome::Stopped:
             return;
         case TChainOutcome::Failed:
             break;  // march block by block
         }
     }
-
-    const double COILAIRTON = RULES.AIRTON;
-    const double COILAIRFON = RULES.AIRFON;
-    const double COILVOLUME = W.AIRVOLUME;
-    double MEDON = W.MEDON;
-    const double MEDONFST = W.MEDON;
-    double TOTMEDOFF = W.MEDOFF;
-    double TMEDOFF = W.MEDOFF;
-
-    double PREVDIFF = 9999.0;
-    double MEDTEMPKORR = 1.0;
-    double TEMPSTEP = 10.0;
-    double UPTEMPLIMIT = UNSETHIGH;
-    double DNTEMPLIMIT = UNSETLOW;
-    double RTOLFAK = 1.0;
-    double RTOL = M.SUBCOILTOLERANCE;
-    double COILRTOL = RULES.COILRTOL;
-    int32_t UBERTEMPCNT = 0;
-    int32_t ZMANPASS = 0;
-    double MAXALFAAUSSEN = RULES.MAXALFAAUSSEN;
-
-    const double R = RULES.STARTROWS;
-    double TMEDON = MEDON + (W.MEDOFF - MEDON) / R * (R - rows(1));
-    double BESTWDIFF = 9999.0;
-    double BESTMEDON = TMEDON;
-    double CURRENTMEDON = TMEDON;
-    double CURRENTWDIFF = 0.0;
-
-    // An outlet estimate above the coil's air inlet can never be met by
-    // block 1, whose inlet stays below that air: it is lowered below the air
-    // before the first pass as after every pass.
-    if (TOTMEDOFF > COILAIRTON) {
-        ++UBERTEMPCNT;
-        TOTMEDOFF = COILAIRTON - MEDTEMPKORR;
-        MEDTEMPKORR = MEDTEMPKORR / 2.0;
-        TMEDOFF = TOTMEDOFF;
-    }
-
-    auto noBalance = [&] {
-        RULES.FAILENTRY->FEHLER = COOLER_NOBALANCEDMEDIA;
-        RULES.FAILENTRY->FEHLERTEXT = COOLERNOBALANCETEXT;
-        RESULT.FEHLER = COOLER_NOBALANCEDMEDIA;
-    };
-
-    TBlockResults TEMPRESULT(static_cast<std::size_t>(NB) + 1);
-    TCoilData BLK;  // one record for all tries and blocks
-    double GESMEDOFF = 0.0;
-    double WDIFF = 0.0;
-    // Secant steps: a block's medium inlet against its outlet mismatch, and
-    // the estimated coil outlet against the coil's inlet mismatch.
-    TSecantStep BLOCKSTEP;
-    TSecantStep SHOT;
-
+    StartValues(X);
     for (int PASS = 1;; ++PASS) {
         if (PASS > RULES.MAXPASSES) {
-            noBalance();
+            NoBalance(X);
             return;
         }
-        RTOL = M.SUBCOILTOLERANCE;
-        double BAIRTON = COILAIRTON;
-        double BAIRFON = COILAIRFON;
-        W.AIRVOLUME = COILVOLUME;
-        const double PASSOUTLET = TMEDOFF;  // the outlet estimate this pass works to
-        double TOTPWR = 0.0;
-        double LOWESTTOBFLAECH = 9999.0;
-        double MKORREKTUR = 0.0;
-        bool ABANDONED = false;
-        int LASTBLOCK = 0;
-        int32_t CURRENTROWS = 0;
-
-        for (int I = 1; I <= NB && !ABANDONED; ++I) {
-            LASTBLOCK = I;
-            CURRENTROWS += rows(I);
-            W.NUMROWS = rows(I);
-            W.MEDON = TMEDON;
-            W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
-                                     W.FINSPACE2, W.FINSPACE3);
-            if (RULES.DRY)
-                TEMPSTEP = 10.0;
-            int VERSUCH = 0;
-            int SAMEWDIFF = 0;
-            double LASTWDIFF = std::nan("");
-            BLOCKSTEP.Reset();
-            bool SECANTON = true;      // secant steps allowed in this block
-            bool SECANTTRIED = false;  // the inlet tried now came from the secant
-            double GOODTMEDON = TMEDON, GOODWDIFF = 0.0;
-            // The damped step: a quarter of the mismatch, never up to the air.
-            auto DampedStep = [&](double WD) {
-                if (TMEDON + WD > BAIRTON) {
-                    while (!(TMEDON + WD < BAIRTON)) {
-                        WD = WD / 2.0;
-                        if (std::fabs(WD) < 0.01) {
-                            WD = BAIRTON - TMEDON;
-                            break;
-                        }
-                    }
-                }
-                TMEDON = TMEDON + WD / 4.0;
-                if (TMEDON > BAIRTON - 0.01)
-                    TMEDON = BAIRTON - 0.01;
-            };
-            for (;;) {
-                if (ZEITWACHE(M))
-                    return;
-                ++VERSUCH;
-                W.AIRTON = BAIRTON;
-                W.AIRFON = BAIRFON;
-                W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
-                W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
-                W.MEDOFF = 0.0;
-                ++M.COUNTERS.BLOCKSOLVES;
-                SOLVE(M, true, W, CURRENTROWS, MAXALFAAUSSEN, BLK);
-                if (M.BERECHNUNGSTOP)
-                    return;  // stopped inside the solver
-
-                TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, BLK);
-
-                if (BLK.TOBFLAECH < LOWESTTOBFLAECH)
-                    LOWESTTOBFLAECH = BLK.TOBFLAECH;
-                WDIFF = TMEDOFF - BLK.MEDAUS;
-                if (!Finite(BLK, WDIFF) && SECANTTRIED) {
-                    // The secant led where the solver gives no numbers: back
-                    // to the last inlet it computed and the damped step from
-                    // there, with no more secant steps in this block.
-                    SECANTON = SECANTTRIED = false;
-                    TMEDON = GOODTMEDON;
-                    DampedStep(GOODWDIFF);
-                    W.MEDON = TMEDON;
-                    continue;
-                }
-                if (!Finite(BLK, WDIFF)) {
-                    RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                    return;
-                }
-                Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, DZ), true);
-                if (!(std::fabs(WDIFF) > RTOL))
-                    break;  // settled
-                // A block whose outlet no longer answers its inlet (the same
-                // mismatch three tries running) would repeat it through every
-                // widening of the tolerance: widen at once to where it settles
-                // or gives up, as those tries would.
-                SAMEWDIFF = WDIFF == LASTWDIFF ? SAMEWDIFF + 1 : 0;
-                LASTWDIFF = WDIFF;
-                if (SAMEWDIFF >= 2) {
-                    while (std::fabs(WDIFF) > RTOL && RTOL <= 1.0)
-                        RTOL = RTOL + 0.02;
-                    if (RTOL > 1.0) {
-                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                        return;
-                    }
-                    break;
-                }
-
-                // The secant of the last two tries where it is safe; else move
-                // the block inlet a quarter of the way, never up to the air.
-                BLOCKSTEP.Add(TMEDON, WDIFF);
-                GOODTMEDON = TMEDON;
-                GOODWDIFF = WDIFF;
-                double SECANT = 0.0;
-                SECANTTRIED = SECANTON && BLOCKSTEP.Next(SECANT) && SECANT <= BAIRTON - 0.01;
-                if (SECANTTRIED)
-                    TMEDON = SECANT;
-                else
-                    DampedStep(WDIFF);
-                W.MEDON = TMEDON;
-                if (VERSUCH > MAXTRIES) {
-                    RTOL = RTOL + 0.02;
-                    VERSUCH = 0;
-                    if (RTOL > 1.0) {
-                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                        return;
-                    }
-                }
-            }
-
-            if (RULES.DRY) {
-                if (I < NB && TMEDON < MEDONFST - RTOL) {
-                    // A block short of the last already needs its medium
-                    // colder than the part's inlet: the blocks behind it
-                    // only lower it further, so the outlet estimate is too
-                    // low by at least the gap. (The last block's gap is the
-                    // pass mismatch, checked below.)
-                    MKORREKTUR = MEDONFST - TMEDON;
-                    ABANDONED = true;
-                    break;
-                }
-            } else if (TMEDON < COLDLIMIT && !RULES.ADDENERGY) {
-                // Colder than the cold side's air and the coil's inlet: raise
-                // the outlet estimate.
-                MKORREKTUR = TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - TMEDOFF) / 4.0;
-                ABANDONED = true;
-                break;
-            }
-            if (I == 1)
-                GESMEDOFF = BLK.MEDAUS;
-            TOTPWR = TOTPWR + BLK.LEISTUNG;
-            TMEDOFF = TMEDON;
-            if (I < NB)
-                TMEDON = TMEDON - (GESMEDOFF - TMEDON) / CURRENTROWS;
-            if (TMEDON > BAIRTON)
-                TMEDON = BAIRTON - RULES.INLETMARGIN;
-            BAIRTON = BLK.LUFTTEMPAUS;
-            BAIRFON = BLK.LUFTFEUCHTEAUS;
-            W.AIRVOLUME = BLK.AIRVOLOUT;
-        }
-
-        if (ABANDONED) {
-            SHOT.Reset();  // no mismatch from this pass; start the secant afresh
-            TOTMEDOFF = TOTMEDOFF + MKORREKTUR;
-            if (TOTMEDOFF > COILAIRTON)
-                TOTMEDOFF = COILAIRTON - 0.01;
-            TMEDOFF = TOTMEDOFF;
-        } else {
-            WDIFF = MEDON - TMEDON;
-            Progress(M,
-                     INFOTX + SRUNDEN(WDIFF, 3, 3, DZ) + " [" + SRUNDEN(MEDON, 2, 2, DZ) + " -> " +
-                         SRUNDEN(TMEDOFF, 2, 2, DZ) + "]",
-                     false);
-            if (RULES.DRY) {
-                CURRENTWDIFF = WDIFF;
-                if (std::fabs(WDIFF) < std::fabs(BESTWDIFF)) {
-                    BESTWDIFF = WDIFF;
-                    BESTMEDON = CURRENTMEDON;
-                }
-            }
-
-            if (COOLERACCEPTED(MEDON, TMEDON, COILRTOL, RTOLFAK, RULES.POSTOLERANCE)) {
-                ACCEPTCOIL(RESULT, BAIRTON, BAIRFON, TOTPWR, TMEDON, GESMEDOFF, W.QMEDIUM);
-                WriteSections(RULES, SUBCOILROWS, TEMPRESULT, LOWESTTOBFLAECH,
-                              {COILAIRTON, COILAIRFON, COILVOLUME, GESMEDOFF});
-                return;
-            }
-
-            // Feed cases bracket the outlet estimate between two passes.
-            if (RULES.ADDENERGY && (UPTEMPLIMIT == UNSETHIGH || DNTEMPLIMIT == UNSETLOW)) {
-                ZMANPASS = 0;
-                if (TMEDON > MEDON)
-                    UPTEMPLIMIT = GESMEDOFF;
-                else
-                    DNTEMPLIMIT = GESMEDOFF - 0.2;
-            }
-
-            // A changed wet-coefficient limit changes the coil: the secant
-            // keeps only passes made with the same limit.
-            const double PASSALFA = MAXALFAAUSSEN;
-            if (std::fabs(WDIFF) > PREVDIFF) {
-                TEMPSTEP = 4.0 * TEMPSTEP;
-                if (RULES.DRY)
-                    MAXALFAAUSSEN = 0.9 * MAXALFAAUSSEN;
-            } else {
-                PREVDIFF = std::fabs(WDIFF);
-            }
-            if (TEMPSTEP > 100.0) {
-                TEMPSTEP = 10.0;
-                RTOLFAK = 1.2 * RTOLFAK;
-            }
-
-            if (RTOLFAK > 4.0) {
-                // A summer coil first retries with a lower wet coefficient.
-                if (RULES.HRS || !(MAXALFAAUSSEN > 40.0)) {
-                    noBalance();
-                    return;
-                }
-                MAXALFAAUSSEN = MAXALFAAUSSEN - 10.0;
-                RTOLFAK = 1.0;
-                UPTEMPLIMIT = UNSETHIGH;
-                DNTEMPLIMIT = UNSETLOW;
-                RTOL = M.SUBCOILTOLERANCE;
-                COILRTOL = RULES.RESTARTRTOL;
-            }
-
-            double SECANT = 0.0;
-            if (MAXALFAAUSSEN != PASSALFA) {
-                SHOT.Reset();
-                TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
-            } else {
-                SHOT.Add(PASSOUTLET, WDIFF);
-                TOTMEDOFF = SHOT.Next(SECANT) ? SECANT : TOTMEDOFF + WDIFF / TEMPSTEP;
-            }
-            if (TOTMEDOFF > COILAIRTON) {
-                ++UBERTEMPCNT;
-                TOTMEDOFF = COILAIRTON - MEDTEMPKORR;
-                MEDTEMPKORR = MEDTEMPKORR / 2.0;
-                if (UBERTEMPCNT > 20) {
-                    MEDON = MEDON - 1.0;
-                    TMEDON = TMEDON - 1.0;
-                    UBERTEMPCNT = 0;
-                    SHOT.Reset();  // the inlet to meet has moved
-                }
-            }
-            TMEDOFF = TOTMEDOFF;
-
-            if (UPTEMPLIMIT != UNSETHIGH && DNTEMPLIMIT != UNSETLOW) {
-                Progress(M, INFOTX + SRUNDEN(UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(DNTEMPLIMIT, 3, 3, DZ),
-                         false);
-                ++ZMANPASS;
-                int change = 0;
-                // Moves the estimate inside a limit in hundredths of the
-                // bracket; equal limits (no step) put it on the limit.
-                auto stepInside = [&](double LIMIT, double SIGN) {
-                    const double STEP = std::fabs(UPTEMPLIMIT - DNTEMPLIMIT) / 100.0;
-                    auto inside = [&] { return SIGN < 0.0 ? TOTMEDOFF < LIMIT : TOTMEDOFF > LIMIT; };
-                    if (inside())
-                        return;
-                    if (!std::isfinite(STEP) || STEP <= 0.0) {
-                        TOTMEDOFF = LIMIT;
-                        return;
-                    }
-                    for (int n = 0; !inside() && n < MAXBRACKETSTEPS; ++n)
-                        TOTMEDOFF = TOTMEDOFF + SIGN * STEP;
-                };
-                if (TMEDON > MEDON) {
-                    if (GESMEDOFF < UPTEMPLIMIT) {
-                        UPTEMPLIMIT = GESMEDOFF;
-                        change = 1;
-                    }
-                    stepInside(UPTEMPLIMIT, -1.0);
-                } else {
-                    if (GESMEDOFF > DNTEMPLIMIT) {
-                        DNTEMPLIMIT = GESMEDOFF;
-                        change = -1;
-                    }
-                    stepInside(DNTEMPLIMIT, 1.0);
-                }
-                if (UPTEMPLIMIT < DNTEMPLIMIT) {
-                    std::swap(UPTEMPLIMIT, DNTEMPLIMIT);
-                    Progress(M, INFOTX + " swap limits...", true);
-                }
-                if (change != 0)
-                    TOTMEDOFF = ((UPTEMPLIMIT + 273.15) + (DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
-                TMEDOFF = TOTMEDOFF;
-                if (ZMANPASS > 15 && RTOLFAK == 1.0)
-                    RTOLFAK = 1.2;
-                if (ZMANPASS > 30) {
-                    RESULT.FEHLER = MARCH_TOOMANYPASSES;
-                    return;
-                }
-            }
-        }
-
-        // Start inlet of block 1 in the next pass.
-        if (RULES.DRY)
-            TMEDON = DRYRESTARTINLET(CURRENTWDIFF, BESTWDIFF, BESTMEDON, CURRENTMEDON, TOTMEDOFF,
-                                     TMEDON, M.SUBCOILTOLERANCE);
-        else
-            TMEDON = rows(LASTBLOCK) == 2 ? TMEDOFF - 5.0 : TMEDON + WDIFF / 5.0;
+        if (MarchPass(X) != TBlockEnd::Settled)
+            return;
+        if (X.ABANDONED)
+            RaiseAbandonedEstimate(X);
+        else if (CheckCoil(X) != TPassEnd::Again)
+            return;
+        NextStartInlet(X);
         if (ZEITWACHE(M))
             return;
     }

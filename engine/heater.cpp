@@ -69,197 +69,259 @@ double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t /*R
     return FINSPACE3;
 }
 
-void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
-                             TCoilData &RESULT)
+namespace {
+
+// The heating coil of one call: the solver's copy of the record, the air and
+// the medium it meets, its geometry and what follows from them.
+struct THeaterCoil {
+    THeaterCoil(const TModel &M, TEingabeDaten &EINGABE)
+        : E(EINGABE),
+          LUFTDRUCK(GETLUFTDRUCK(E.MEERESHOHE)),
+          RHOLEIN(GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT)),
+          // Air properties at the inlet (exact density) or at 20 degC dry air.
+          LUFT(GETLUFTDATEN(E.DICHTEEXAKT ? E.AIRTON : 20.0, E.MEERESHOHE, E.DICHTEEXAKT)),
+          MEDIUM(M, E),
+          MED(MEDIUM.Data()),
+          GEOMETRY(GETGEOMETRYDATA(E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE,
+                                   E.MEDON)),
+          GEO(GEOMETRY.value_or(TGeomDaten{})),
+          XEIN(XLUFT(LUFTDRUCK, GETSATTDRUCK(E.AIRTON), E.AIRFON)),
+          FLOWFIXED(E.QMEDIUM != 0.0)
+    {
+    }
+
+    TEingabeDaten &E;
+    const double LUFTDRUCK, RHOLEIN;
+    const TLUFTDATEN LUFT;
+    TSolverMedium MEDIUM;
+    const TMEDIUMDATEN &MED;
+    const std::optional<TGeomDaten> GEOMETRY;
+    const TGeomDaten GEO;
+    const double XEIN;
+    const bool FLOWFIXED;
+    // Set up by CoilUsable: rows and circuits as integers, the air's
+    // heat-capacity flow in W/K and the tube section.
+    int32_t ROHRREIHEN = 0, KREISLAUF = 0;
+    double MA = 0.0, ROHRQUERSCHNITT = 0.0;
+};
+
+// The iteration on the power: the assumed power and the state it gives.
+struct THeaterState {
+    double QTOL = 0.0;
+    double TLAR = 0.0;    // air outlet, degC
+    double QSRECH = 0.0;  // assumed power, W
+    double VAR_L = 1.0;
+    TPowerStep STEP;      // assumed powers against their balances QGES - QSRECH
+    double VM = 0.0;      // medium flow, m3/h
+    double KWERT = 0.0;
+    TALFAZAHLEN ALFA;
+};
+
+// Tubes and the states the iteration cannot handle; false (RESULT.FEHLER
+// 44) when the solver must end. The medium's outlet of a fixed flow starts
+// just below its inlet.
+bool CoilUsable(THeaterCoil &C, TCoilData &RESULT)
 {
-    ++M.COUNTERS.COILSOLVES;
-    RESULT.POWERRES = 0.0;
-    const double FACEAREA = E.FLENGTH * E.FHEIGHT / 1e6;
-    RESULT.AIRSPEED = E.AIRVOLUME / FACEAREA / 3600.0;
-    RESULT.FEHLER = 0;
-
-    // Air properties at the inlet (exact density) or at 20 degC dry air.
-    const double TBEZUG = E.DICHTEEXAKT ? E.AIRTON : 20.0;
-
-    double QTOL = (E.CALCMODE == "HRS" || E.CALCMODE == "SHRS") ? 0.001 : 0.01;
-    if (M.FStartUp.NoVarnik)
-        QTOL = 0.01;
-
-    const double LUFTDRUCK = GETLUFTDRUCK(E.MEERESHOHE);
-    const double RHOLEIN = GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT);
-    const TLUFTDATEN LUFT = GETLUFTDATEN(TBEZUG, E.MEERESHOHE, E.DICHTEEXAKT);
-    TSolverMedium MEDIUM(M, E);
-    const TMEDIUMDATEN &MED = MEDIUM.Data();
-    RESULT.MEDDENSITY = MED.RHOM;
-    RESULT.MEDSPEZCAP = MED.CPM;
-    const std::optional<TGeomDaten> GEOMETRY = GETGEOMETRYDATA(
-        E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE, E.MEDON);
-    const TGeomDaten GEO = GEOMETRY.value_or(TGeomDaten{});
-
-    const double XEIN = XLUFT(LUFTDRUCK, GETSATTDRUCK(E.AIRTON), E.AIRFON);
-    RESULT.XEIN = XEIN;
-    RESULT.LUFTMASSEEIN = E.AIRVOLUME * RHOLEIN;
-
-    const int32_t ROHRREIHEN = Trunc32(E.NUMROWS);
-    const int32_t KREISLAUF = Trunc32(E.NUMCIRC);
+    TEingabeDaten &E = C.E;
+    C.ROHRREIHEN = Trunc32(E.NUMROWS);
+    C.KREISLAUF = Trunc32(E.NUMCIRC);
     if (E.NUMTUBES == 0 && E.FHEIGHT > 0)
-        E.NUMTUBES = Trunc32(E.FHEIGHT / 1000.0 / GEO.TEILUNGSQ);
-
-    double TLAR = (E.AIRTON + E.MEDON) / 2.0;
-    if (TLAR <= E.AIRTON)
-        TLAR = E.AIRTON + 5.0;
-
-    const bool FLOWFIXED = E.QMEDIUM != 0.0;
-    if (FLOWFIXED)
+        E.NUMTUBES = Trunc32(E.FHEIGHT / 1000.0 / C.GEO.TEILUNGSQ);
+    if (C.FLOWFIXED)
         E.MEDOFF = E.MEDON - 0.1;
-    MEDIUM.Update();
+    C.MEDIUM.Update();
 
     // States the iteration cannot handle: an unknown tube geometry; the
-    // medium must be warmer than the
-    // air (else neither the 5 % cut nor the pull-back below can end), an
-    // open outlet needs a temperature drop, the flow needs a circuit.
-    if (!GEOMETRY || !(E.MEDON > E.AIRTON) || (!FLOWFIXED && E.MEDOFF == E.MEDON) ||
-        !(E.NUMCIRC >= 1.0) || !MEDIUMUSABLE(MED)) {
+    // medium must be warmer than the air (else neither the 5 % cut nor the
+    // pull-back below can end), an open outlet needs a temperature drop,
+    // the flow needs a circuit.
+    if (!C.GEOMETRY || !(E.MEDON > E.AIRTON) || (!C.FLOWFIXED && E.MEDOFF == E.MEDON) || !(E.NUMCIRC >= 1.0) ||
+        !MEDIUMUSABLE(C.MED)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
-        return;
+        return false;
     }
 
     // Heat-capacity flow of the air in W/K: the dry-air flow (the moist inlet
     // density shares its mass between dry air and XEIN of water) times the
     // slope of the enthalpy per kg of dry air at a constant humidity ratio.
-    const double MA = E.AIRVOLUME * RHOLEIN / (1.0 + XEIN) * (LUFT.CPL + 1.805 * XEIN) * 1000.0 / 3600.0;
-    const double ROHRQUERSCHNITT = TUBEFLOWFACTOR * (GEO.DIROHR / 2.0) * (GEO.DIROHR / 2.0);
+    C.MA = E.AIRVOLUME * C.RHOLEIN / (1.0 + C.XEIN) * (C.LUFT.CPL + 1.805 * C.XEIN) * 1000.0 / 3600.0;
+    C.ROHRQUERSCHNITT = TUBEFLOWFACTOR * (C.GEO.DIROHR / 2.0) * (C.GEO.DIROHR / 2.0);
+    return true;
+}
 
-    double QSRECH = (TLAR - E.AIRTON) * MA;
-    double VAR_L = 1.0;
-    TPowerStep STEP;  // assumed powers against their balances QGES - QSRECH
-    double VM = 0.0;
-    double KWERT = 0.0;
-    TALFAZAHLEN ALFA;
+// Start values: the tolerance band, the air outlet halfway to the medium
+// inlet (at least 5 K above the air inlet) and the power that heats the air
+// to it.
+THeaterState StartValues(const TModel &M, const THeaterCoil &C)
+{
+    const TEingabeDaten &E = C.E;
+    THeaterState S;
+    S.QTOL = STARTTOLERANCE(M, E, 0.001, 0.01);
+    S.TLAR = (E.AIRTON + E.MEDON) / 2.0;
+    if (S.TLAR <= E.AIRTON)
+        S.TLAR = E.AIRTON + 5.0;
+    return S;
+}
 
-    for (;;) {
-        if (ZEITWACHE(M))
-            return;
+// How a phase of the iteration ends: go on; the power balanced; stopped by
+// the user; failed, with RESULT.FEHLER set.
+enum class TPass { Go, Balanced, Stop, Fail };
 
-        if (!FLOWFIXED) {
-            VM = QSRECH * 3600.0 / ((E.MEDON - E.MEDOFF) * MED.RHOM * MED.CPM * 1000.0);
-        } else {
-            // Cut the power until the medium leaves no colder than the air enters.
-            int cuts = 0;
-            for (;;) {
-                if (ZEITWACHE(M))
-                    return;
-                E.MEDOFF = E.MEDON - QSRECH * 3600.0 / (E.QMEDIUM * MED.RHOM * MED.CPM * 1000.0);
-                if (E.MEDOFF == E.MEDON)
-                    E.MEDOFF = E.MEDOFF - 0.01;
-                if (!(E.AIRTON > E.MEDOFF))
-                    break;
-                if (++cuts > MAXCUTS) {
-                    RESULT.FEHLER = COIL_IMPOSSIBLE;
-                    return;
-                }
-                QSRECH = QSRECH * 0.95;
-            }
-            // Keep the outlet air in step with a cut power, so that a pass that
-            // converges now reports the air that goes with its power.
-            if (cuts > 0)
-                TLAR = QSRECH / MA + E.AIRTON;
-            VM = E.QMEDIUM;
-        }
-
-        if (!MEDIUM.Update()) {
-            RESULT.FEHLER = COIL_IMPOSSIBLE;
-            return;
-        }
-        const double MEDIUMSPEED = VM / E.NUMCIRC / ROHRQUERSCHNITT;
-
-        ALFA = GETALFAINNENMEDIUM(MEDIUMSPEED, GEO, MED, E);
-        const double TLMITT = (E.AIRTON + TLAR) / 2.0;
-        const TLUFTDATEN LUFTMITTE = GETLUFTDATEN(TLMITT, E.MEERESHOHE, E.DICHTEEXAKT);
-        ALFA = GETALFAAUSSEN(E, GEO, LUFTMITTE, ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, ALFA.ALFAINNEN);
-
-        const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS),
-                                          E.NUMTUBES * E.NUMROWS / E.NUMCIRC, TLAR);
-        if (THETAM == -99999.0) {
-            RESULT.FEHLER = COIL_IMPOSSIBLE;
-            return;
-        }
-
-        KWERT = GETKWERT(ALFA, E, GEO);
-        const double QGES =
-            WTFLAECHEAUSSENGESAMT(GEO, E, Trunc32(E.NUMROWS)) * KWERT * THETAM * E.FAKTPWRRES;
-
-        // Slow convergence widens the band, up to about 0.06.
-        if (WIDENTOLERANCE(QTOL, VAR_L, 0.06)) {
-            RESULT.FEHLER = COIL_NOBALANCE;
-            return;
-        }
-
-        if (std::fabs(QSRECH - QGES) / QSRECH < QTOL)
-            break;
-
-        // Once two passes bracket the balance, the next one stays inside the
-        // bracket; until then the secant through the last two where it is
-        // safe, else the damped mean (it closes in from one side, slowly).
-        STEP.Add(QSRECH, QGES - QSRECH);
-        double NEXT = 0.0;
-        if (STEP.Next(NEXT))
-            QSRECH = NEXT;
-        else
-            QSRECH = (VAR_L * QSRECH + QGES) / (VAR_L + 1.0);
-        VAR_L = VAR_L + 0.1;
-        TLAR = QSRECH / MA + E.AIRTON;
-        int pulls = 0;
-        while (TLAR >= E.MEDON) {
-            if (++pulls > MAXPULLBACKS) {
+// The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
+// and the medium's properties there. With a fixed flow the power is cut
+// until the medium leaves no colder than the air enters.
+TPass MediumOutlet(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    const TMEDIUMDATEN &MED = C.MED;
+    if (!C.FLOWFIXED) {
+        S.VM = S.QSRECH * 3600.0 / ((E.MEDON - E.MEDOFF) * MED.RHOM * MED.CPM * 1000.0);
+    } else {
+        int cuts = 0;
+        for (;;) {
+            if (ZEITWACHE(M))
+                return TPass::Stop;
+            E.MEDOFF = E.MEDON - S.QSRECH * 3600.0 / (E.QMEDIUM * MED.RHOM * MED.CPM * 1000.0);
+            if (E.MEDOFF == E.MEDON)
+                E.MEDOFF = E.MEDOFF - 0.01;
+            if (!(E.AIRTON > E.MEDOFF))
+                break;
+            if (++cuts > MAXCUTS) {
                 RESULT.FEHLER = COIL_IMPOSSIBLE;
-                return;
+                return TPass::Fail;
             }
-            QSRECH = QSRECH * 0.9000001;
-            TLAR = QSRECH / MA + E.AIRTON;
+            S.QSRECH = S.QSRECH * 0.95;
         }
-        QSRECH = MA * (TLAR - E.AIRTON);
+        // Keep the outlet air in step with a cut power, so that a pass that
+        // converges now reports the air that goes with its power.
+        if (cuts > 0)
+            S.TLAR = S.QSRECH / C.MA + E.AIRTON;
+        S.VM = E.QMEDIUM;
     }
+    if (!C.MEDIUM.Update()) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    return TPass::Go;
+}
 
-    E.QMEDIUM = VM;
+// The power QGES the coil surface transfers at the assumed state: k-value,
+// area and mean temperature difference; Fail when the temperatures are
+// impossible for the coil.
+TPass SurfacePower(const THeaterCoil &C, THeaterState &S, double &QGES, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    const double MEDIUMSPEED = S.VM / E.NUMCIRC / C.ROHRQUERSCHNITT;
+    S.ALFA = GETALFAINNENMEDIUM(MEDIUMSPEED, C.GEO, C.MED, E);
+    const double TLMITT = (E.AIRTON + S.TLAR) / 2.0;
+    const TLUFTDATEN LUFTMITTE = GETLUFTDATEN(TLMITT, E.MEERESHOHE, E.DICHTEEXAKT);
+    S.ALFA = GETALFAAUSSEN(E, C.GEO, LUFTMITTE, C.ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, S.ALFA.ALFAINNEN);
 
-    const double LUFTPA = GETPALUFT(GEO, E, LUFT, ALFA, ROHRREIHEN, RHOLEIN, CURRENTROWS);
+    const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS), E.NUMTUBES * E.NUMROWS / E.NUMCIRC, S.TLAR);
+    if (THETAM == -99999.0) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    S.KWERT = GETKWERT(S.ALFA, E, C.GEO);
+    QGES = WTFLAECHEAUSSENGESAMT(C.GEO, E, Trunc32(E.NUMROWS)) * S.KWERT * THETAM * E.FAKTPWRRES;
+    return TPass::Go;
+}
+
+// The balance test of the pass against the surface's power QGES and, when
+// it fails, the next assumed power and the air outlet it gives, pulled back
+// below the medium inlet.
+TPass NextPower(const THeaterCoil &C, THeaterState &S, double QGES, TCoilData &RESULT)
+{
+    const TEingabeDaten &E = C.E;
+    // Slow convergence widens the band, up to about 0.06.
+    if (WIDENTOLERANCE(S.QTOL, S.VAR_L, 0.06)) {
+        RESULT.FEHLER = COIL_NOBALANCE;
+        return TPass::Fail;
+    }
+    if (std::fabs(S.QSRECH - QGES) / S.QSRECH < S.QTOL)
+        return TPass::Balanced;
+
+    // Once two passes bracket the balance, the next one stays inside the
+    // bracket; until then the secant through the last two where it is safe,
+    // else the damped mean (it closes in from one side, slowly).
+    S.STEP.Add(S.QSRECH, QGES - S.QSRECH);
+    double NEXT = 0.0;
+    if (S.STEP.Next(NEXT))
+        S.QSRECH = NEXT;
+    else
+        S.QSRECH = (S.VAR_L * S.QSRECH + QGES) / (S.VAR_L + 1.0);
+    S.VAR_L = S.VAR_L + 0.1;
+    S.TLAR = S.QSRECH / C.MA + E.AIRTON;
+    int pulls = 0;
+    while (S.TLAR >= E.MEDON) {
+        if (++pulls > MAXPULLBACKS) {
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
+            return TPass::Fail;
+        }
+        S.QSRECH = S.QSRECH * 0.9000001;
+        S.TLAR = S.QSRECH / C.MA + E.AIRTON;
+    }
+    S.QSRECH = C.MA * (S.TLAR - E.AIRTON);
+    return TPass::Go;
+}
+
+// One pass of the power iteration: the medium of the assumed power, the
+// power the surface transfers there, and the balance test.
+TPass Iterate(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
+{
+    if (ZEITWACHE(M))
+        return TPass::Stop;
+    if (const TPass medium = MediumOutlet(M, C, S, RESULT); medium != TPass::Go)
+        return medium;
+    double QGES = 0.0;
+    if (SurfacePower(C, S, QGES, RESULT) != TPass::Go)
+        return TPass::Fail;
+    return NextPower(C, S, QGES, RESULT);
+}
+
+// The balanced coil's results: pressure drops, the outlet air, areas, the
+// medium's values and the designation.
+void WriteResult(const TModel &M, THeaterCoil &C, const THeaterState &S, int32_t CURRENTROWS, TCoilData &RESULT)
+{
+    TEingabeDaten &E = C.E;
+    E.QMEDIUM = S.VM;
+    const double LUFTPA = GETPALUFT(C.GEO, E, C.LUFT, S.ALFA, C.ROHRREIHEN, C.RHOLEIN, CURRENTROWS);
     RESULT.TOBFLAECH = 0.0;
     RESULT.LUFTPA = LUFTPA;
     RESULT.LUFTPAFEUCHT = LUFTPA;
 
     // Dry heating: the humidity ratio stays, the relative humidity falls.
-    const double RFAUS = XEIN / (0.62198 + XEIN) * LUFTDRUCK / GETSATTDRUCK(TLAR) * 100.0;
-    RESULT.XAUS = XEIN;
-    const double RHOLAUS = GETLUFTDICHTE(TLAR, RFAUS, LUFTDRUCK, E.DICHTEEXAKT);
+    const double RFAUS = C.XEIN / (0.62198 + C.XEIN) * C.LUFTDRUCK / GETSATTDRUCK(S.TLAR) * 100.0;
+    RESULT.XAUS = C.XEIN;
+    const double RHOLAUS = GETLUFTDICHTE(S.TLAR, RFAUS, C.LUFTDRUCK, E.DICHTEEXAKT);
     RESULT.AIRVOLOUT = RESULT.LUFTMASSEEIN / RHOLAUS;
 
-    RESULT.FLACHE = WTFLAECHEAUSSENGESAMT(GEO, E, ROHRREIHEN) * E.FAKTFLACHRES +
-                    WTFLAECHEINNENGESAMT(GEO, E, ROHRREIHEN) * E.FAKTFLACHRES;
+    RESULT.FLACHE = WTFLAECHEAUSSENGESAMT(C.GEO, E, C.ROHRREIHEN) * E.FAKTFLACHRES +
+                    WTFLAECHEINNENGESAMT(C.GEO, E, C.ROHRREIHEN) * E.FAKTFLACHRES;
 
-    const double MEDIUMSPEED = E.QMEDIUM / KREISLAUF / ROHRQUERSCHNITT;
+    const double MEDIUMSPEED = E.QMEDIUM / C.KREISLAUF / C.ROHRQUERSCHNITT;
     const TFLUIDDP DRUCK =
-        GETDRUCKABFALLFLUID(E, GEO, ROHRREIHEN, KREISLAUF, MEDIUMSPEED, MED, VM, M.CARTER);
+        GETDRUCKABFALLFLUID(E, C.GEO, C.ROHRREIHEN, C.KREISLAUF, MEDIUMSPEED, C.MED, S.VM, M.CARTER);
 
     RESULT.MEDKPA = DRUCK.FLUIDDP;
     RESULT.MEDMENGE = E.QMEDIUM;
     RESULT.MEDEIN = E.MEDON;
     RESULT.MEDAUS = E.MEDOFF;
-    RESULT.LEISTUNG = QSRECH / 1000.0;
-    RESULT.LUFTTEMPAUS = TLAR;
+    RESULT.LEISTUNG = S.QSRECH / 1000.0;
+    RESULT.LUFTTEMPAUS = S.TLAR;
     RESULT.LUFTFEUCHTEAUS = RFAUS;
     RESULT.KONDENSAT = 0.0;
     RESULT.F_SHR = 1.0;
     RESULT.MEDSPEED = MEDIUMSPEED;
-    RESULT.TAUSCHERTYP = GETTAUSCHERBEZEICHNUNG(E, ROHRREIHEN, KREISLAUF, false, 0, M.DEZITRENN);
+    RESULT.TAUSCHERTYP = GETTAUSCHERBEZEICHNUNG(E, C.ROHRREIHEN, C.KREISLAUF, false, 0, M.DEZITRENN);
     RESULT.SAMMLEREIN = DRUCK.CONNDIA;
     RESULT.SAMMLERAUS = DRUCK.CONNDIA;
     RESULT.NUMSAMMLER = DRUCK.NUMCONN;
     RESULT.FREONANEIN.clear();
     RESULT.FREONANAUS.clear();
-    RESULT.KWERT = KWERT;
-    RESULT.FINTHICK = GEO.LAMMSTARK * 1000.0;
-    RESULT.TUBETHICK = (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000.0;
+    RESULT.KWERT = S.KWERT;
+    RESULT.FINTHICK = C.GEO.LAMMSTARK * 1000.0;
+    RESULT.TUBETHICK = (C.GEO.DAROHR - C.GEO.DIROHR) * 0.5 * 1000.0;
     RESULT.CARTER = 0.0;
     RESULT.SDH = 0.0;
     RESULT.SDV = 0.0;
@@ -268,6 +330,41 @@ void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_
     RESULT.TIEFE = 0.0;
     RESULT.PREIS = 0.0;
     RESULT.POWERRES = 0.0;
+}
+
+}  // namespace
+
+void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
+                             TCoilData &RESULT)
+{
+    ++M.COUNTERS.COILSOLVES;
+    RESULT.POWERRES = 0.0;
+    const double FACEAREA = E.FLENGTH * E.FHEIGHT / 1e6;
+    RESULT.AIRSPEED = E.AIRVOLUME / FACEAREA / 3600.0;
+    RESULT.FEHLER = 0;
+    THeaterCoil C(M, E);
+    RESULT.MEDDENSITY = C.MED.RHOM;
+    RESULT.MEDSPEZCAP = C.MED.CPM;
+    RESULT.XEIN = C.XEIN;
+    RESULT.LUFTMASSEEIN = E.AIRVOLUME * C.RHOLEIN;
+    THeaterState S = StartValues(M, C);
+    if (!CoilUsable(C, RESULT))
+        return;
+    S.QSRECH = (S.TLAR - E.AIRTON) * C.MA;
+
+    for (TPass pass = TPass::Go; pass != TPass::Balanced;) {
+        pass = Iterate(M, C, S, RESULT);
+        if (pass == TPass::Stop || pass == TPass::Fail)
+            return;
+    }
+    WriteResult(M, C, S, CURRENTROWS, RESULT);
+}
+
+double STARTTOLERANCE(const TModel &M, const TEingabeDaten &E, double TIGHT, double LOOSE)
+{
+    if (M.FStartUp.NoVarnik)
+        return LOOSE;
+    return E.CALCMODE == "HRS" || E.CALCMODE == "SHRS" ? TIGHT : LOOSE;
 }
 
 bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL)

@@ -45,4 +45,9 @@ double ACFINSPACE2(int32_t CURROW, int32_t ROWNUM1, int32_t ROWNUM2, int32_t ROW
 // true. The cooling solver gives up above 0.1, the heating solver above 0.06.
 bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL);
 
+// The starting tolerance band of the single-coil solvers: TIGHT in the
+// heat-recovery modes ("HRS", "SHRS"), else LOOSE; LOOSE whenever the main
+// window's hidden NoVarnik is checked.
+double STARTTOLERANCE(const TModel &M, const TEingabeDaten &E, double TIGHT, double LOOSE);
+
 }  // namespace tw

@@ -74,6 +74,398 @@ void Progress(TModel &M, const std::string &text, bool repaint)
         M.Host->ProgressChanged();
 }
 
+// One heating coil marched block by block: the coil, its assumed medium
+// outlet and how it is corrected, and the sweep in work.
+struct THeaterMarch {
+    TModel &M;
+    TEingabeDaten &W;  // the working record: the block in work
+    const std::vector<int32_t> &SUBCOILROWS;
+    const THeaterRules &RULES;
+    const std::string &INFOTX;
+    TCoilData &RESULT;
+    const THeaterBlockSolver &SOLVE;
+    int32_t rows(int k) const { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; }
+    int NB = static_cast<int>(SUBCOILROWS.size());
+
+    // The block tolerance, and the correction of the assumed outlet when a
+    // sweep is abandoned.
+    double RTOL = 0.0, MKORREKTUR = 0.0;
+    // The coil's air inlet and the air entering the block in work.
+    double TOTAIRTON = 0.0, TOTAIRFON = 0.0, AIRTON = 0.0, AIRFON = 0.0, STAIRVOLUME = 0.0;
+    // The coil's medium inlet (fixed), the block's inlet in work and the
+    // outlet required of it, the start step per row, and the assumed coil
+    // outlet (the shooting variable).
+    double MEDON = 0.0, TMEDON = 0.0, TMEDOFF = 0.0, TEMPROWSTEP = 0.0, TOTMEDOFF = 0.0;
+    bool TCOILOK = false;
+    double PREVDIFF = 9999.0, TEMPSTEP = 10.0, RTOLFAK = 1.0;
+    TBlockResults TEMPRESULT{};
+    TCoilData BLK{};  // kept across attempts: a failed attempt leaves old values
+    double TOTPWR = 0.0, GESMEDOFF = 0.0;
+    int SWEEPS = 0;
+    // Secant steps: a block's medium inlet against its outlet mismatch, and
+    // the assumed coil outlet against the coil's inlet mismatch.
+    TSecantStep BLOCKSTEP{}, SHOT{};
+    // The last sweep that ended in an overheat correction: its assumed
+    // outlet, start inlet, row step and the inlet that overheated.
+    std::array<double, 4> OVERHEATSWEEP{NAN, NAN, NAN, NAN};
+    // The sweep in work: the assumed outlet it works to, its start inlet and
+    // row step, and the rows up to the block in work.
+    double SWEEPOUTLET = 0.0, SWEEPSTART = 0.0, SWEEPROWSTEP = 0.0;
+    int32_t CURRENTROWS = 0;
+};
+
+// 101 and its text in the coil's failure entry.
+void NoBalance(THeaterMarch &X)
+{
+    X.RULES.FAILENTRY->FEHLER = HEATER_NOBALANCE;
+    X.RULES.FAILENTRY->FEHLERTEXT = NOBALANCETEXT;
+    X.RESULT.FEHLER = HEATER_NOBALANCE;
+}
+
+// The lower limit of a sweep's start value of the assumed outlet.
+void LimitStart(THeaterMarch &X)
+{
+    switch (X.RULES.LIMIT) {
+    case THeaterRules::TLimit::Norm:
+        if (X.TMEDOFF < 5.0)
+            X.TMEDOFF = 5.1;
+        break;
+    case THeaterRules::TLimit::AboveInlet05:
+        if (X.TOTAIRTON > X.TMEDOFF)
+            X.TMEDOFF = X.TOTAIRTON + 0.5;
+        break;
+    case THeaterRules::TLimit::AboveInlet01:
+        if (X.TOTAIRTON > X.TMEDOFF)
+            X.TMEDOFF = X.TOTAIRTON + 0.1;
+        break;
+    case THeaterRules::TLimit::LastBlockInlet:
+        if (X.TMEDOFF < X.TOTAIRTON)
+            X.TMEDOFF = X.W.AIRTON - 0.1;
+        break;
+    }
+}
+
+// Start values of the march: the assumed outlet from the coil's record and
+// the start step per row (over the medium's span, or for a drying section
+// from the air inlet); the area reserve factor of the coil.
+void StartValues(THeaterMarch &X)
+{
+    const TEingabeDaten &W = X.W;
+    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.TOTAIRTON = X.AIRTON = X.RULES.AIRTON;
+    X.TOTAIRFON = X.AIRFON = X.RULES.AIRFON;
+    X.MEDON = X.TMEDON = W.MEDON;
+    X.TMEDOFF = W.MEDOFF;
+    X.TEMPROWSTEP = (X.MEDON - W.MEDOFF) / W.NUMROWS;
+    if (X.RULES.DRYSTART) {
+        X.TEMPROWSTEP = (X.MEDON - X.TOTAIRTON) / W.NUMROWS;
+        if (W.MEDOFF < X.TOTAIRTON)
+            X.TMEDOFF = X.TOTAIRTON + 0.01;
+    }
+    X.TOTMEDOFF = X.TMEDOFF;
+    X.STAIRVOLUME = W.AIRVOLUME;
+    X.M.FAKTORFLACHRES = ADAPTFLACHRES(
+        W.COILGEOMETRY, static_cast<int32_t>(std::trunc(std::trunc(W.NUMROWS * 100.0 + 0.5) / 100.0)));
+    X.TEMPRESULT.assign(X.SUBCOILROWS.size() + 1, TEMPCALCDATA{});
+}
+
+// The medium temperatures between the blocks solved together; its results
+// written when the chain is solved.
+TChainOutcome JointChain(THeaterMarch &X)
+{
+    const TEingabeDaten &W = X.W;
+    const double TOTAIRTON = X.TOTAIRTON, MEDON = X.MEDON;
+    // The assumed outlet lies between the air inlet and the medium inlet.
+    const double OUTLET =
+        W.MEDOFF > TOTAIRTON && W.MEDOFF < MEDON ? W.MEDOFF : TOTAIRTON + 0.5 * (MEDON - TOTAIRTON);
+    // A medium inlet above the warm side's air, or an outlet above 95 degC,
+    // is never a balanced block of the march either.
+    const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
+        X.SOLVE(X.M, true, B, CURRENTROWS, OUT);
+        return OUT.FEHLER == 0 && std::isfinite(OUT.MEDAUS) && std::isfinite(OUT.LUFTTEMPAUS) &&
+               std::isfinite(OUT.LEISTUNG) && B.MEDON <= X.M.AIRMAXTEMP && OUT.MEDAUS <= 95.0;
+    };
+    TChainCoil C;
+    const TChainOutcome outcome = CHAINCOIL(X.M, W, X.SUBCOILROWS, TOTAIRTON, X.TOTAIRFON, OUTLET, X.INFOTX, BLOCK, C,
+                                            X.RULES.TARGET);
+    if (outcome == TChainOutcome::Solved) {
+        ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
+        WriteSections(X.RULES, X.SUBCOILROWS, C.R);
+    }
+    return outcome;
+}
+
+// How a block ends: balanced; the sweep abandoned (X.MKORREKTUR the
+// correction of the assumed outlet); stopped by the user; failed,
+// RESULT.FEHLER set.
+enum class TBlockEnd { Settled, Abandoned, Stop, Fail };
+
+// The damped step of a block's medium inlet: a quarter of the mismatch WD,
+// kept above the block's air inlet.
+void DampedStep(THeaterMarch &X, double WD)
+{
+    WD = WD * 0.25;
+    if (X.TMEDON + WD < X.AIRTON) {
+        if (X.TMEDON <= X.AIRTON) {
+            // Halving cannot lift an inlet already at or below the air:
+            // restart just above it.
+            WD = 0.0;
+            X.TMEDON = X.AIRTON + 0.3;
+        } else {
+            do
+                WD = WD / 2.0;
+            while (!(X.TMEDON + WD > X.AIRTON));
+        }
+    }
+    X.TMEDON = X.TMEDON + WD;
+}
+
+// The attempts of one block and what they have seen.
+struct TBlockAttempts {
+    int VERSUCH = 0;
+    bool SECANTON = true;     // secant steps allowed in this block
+    bool SECANTTRIED = false; // the inlet tried now came from the secant
+    double GOODTMEDON = 0.0, GOODWDIFF = 0.0;
+};
+
+// Block k settled: its medium inlet X.TMEDON moved, attempt by attempt,
+// until the block's computed outlet meets the outlet required of it
+// (X.TMEDOFF), the tolerance widening with the attempts. A block whose
+// outlet passes 95 degC abandons the sweep.
+TBlockEnd SettleBlock(THeaterMarch &X, int k)
+{
+    TModel &M = X.M;
+    TEingabeDaten &W = X.W;
+    W.NUMROWS = X.rows(k);
+    W.MEDON = X.TMEDON;
+    X.BLOCKSTEP.Reset();
+    TBlockAttempts A;
+    A.GOODTMEDON = X.TMEDON;
+    X.CURRENTROWS += X.rows(k);
+    for (;;) {
+        if (ZEITWACHE(M))
+            return TBlockEnd::Stop;
+        ++A.VERSUCH;
+        W.AIRTON = X.AIRTON;
+        W.AIRFON = X.AIRFON;
+        W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
+        W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
+        W.FINSPACE =
+            ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
+        ++M.COUNTERS.BLOCKSOLVES;
+        X.SOLVE(M, true, W, X.CURRENTROWS, X.BLK);
+        if (M.BERECHNUNGSTOP)
+            return TBlockEnd::Stop;  // stopped inside the solver
+
+        X.TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, X.BLK);
+
+        // A failed attempt holds stale values: never balance on it, only
+        // count it towards the widening of the tolerance.
+        const bool FAILED = X.BLK.FEHLER != 0 || !std::isfinite(X.BLK.MEDAUS);
+        const double WMEDOFF = X.BLK.MEDAUS;
+        double WDIFF = X.TMEDOFF - WMEDOFF;
+        if (!FAILED)
+            Progress(M, X.INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
+        if (!FAILED && !(std::fabs(WDIFF) > X.RTOL)) {
+            X.MKORREKTUR = 0.0;
+            return TBlockEnd::Settled;
+        }
+
+        double SECANT = 0.0;
+        if (!FAILED) {
+            X.BLOCKSTEP.Add(X.TMEDON, WDIFF);
+            A.GOODTMEDON = X.TMEDON;
+            A.GOODWDIFF = WDIFF;
+            A.SECANTTRIED = A.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT > X.AIRTON;
+            if (A.SECANTTRIED)
+                X.TMEDON = SECANT;
+            else
+                DampedStep(X, WDIFF);
+            W.MEDON = X.TMEDON;
+        } else if (A.SECANTTRIED) {
+            // The secant led where the solver fails: back to the last inlet
+            // it computed and the damped step from there, with no more secant
+            // steps in this block.
+            A.SECANTON = A.SECANTTRIED = false;
+            X.TMEDON = A.GOODTMEDON;
+            DampedStep(X, A.GOODWDIFF);
+            W.MEDON = X.TMEDON;
+        } else {
+            // Failed with nothing to change: every retry is the same solve
+            // and fails the same way through each widening of the
+            // tolerance, so give up at once, as those retries would.
+            X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+            return TBlockEnd::Fail;
+        }
+        if (A.VERSUCH > 20) {
+            X.RTOL = X.RTOL + 0.02;
+            A.VERSUCH = 0;
+            if (X.RTOL > 1.0) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+        }
+        if (!FAILED && WMEDOFF > 95.0) {
+            X.MKORREKTUR = 1.0;
+            return TBlockEnd::Abandoned;
+        }
+    }
+}
+
+// Balanced block k accepted: its power counts, its medium inlet is the
+// outlet required of the next block, which starts the row step above it,
+// below the warm side's air, with this block's outlet air. A block whose
+// inlet lies above the warm side's air abandons the sweep instead (the
+// correction in X.MKORREKTUR).
+void AcceptBlock(THeaterMarch &X, int k)
+{
+    const TModel &M = X.M;
+    if (X.TMEDON > M.AIRMAXTEMP) {
+        X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
+        return;
+    }
+    if (k == 1)
+        X.GESMEDOFF = X.BLK.MEDAUS;
+    X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
+    X.TMEDOFF = X.TMEDON;
+    if (k < X.NB) {
+        // Keep the next block's start inlet below the warm air; the reduced
+        // step stays for all later blocks and sweeps.
+        int reductions = 0;
+        bool abandon = X.TMEDOFF >= M.AIRMAXTEMP;
+        while (!abandon && X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF >= M.AIRMAXTEMP) {
+            X.TEMPROWSTEP = X.TEMPROWSTEP * 0.99;
+            abandon = ++reductions > MAXSTEPREDUCTIONS;
+        }
+        if (abandon) {
+            X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
+            return;
+        }
+        X.TMEDON = X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF;
+    }
+    if (X.TMEDON < X.AIRTON)
+        X.TMEDON = X.AIRTON + 0.3;
+    X.AIRTON = X.BLK.LUFTTEMPAUS;
+    X.AIRFON = X.BLK.LUFTFEUCHTEAUS;
+    X.W.AIRVOLUME = X.BLK.AIRVOLOUT;
+}
+
+// One sweep over the blocks from the air inlet, working to the assumed
+// outlet X.TMEDOFF; it ends early when a block abandons it (X.MKORREKTUR).
+TBlockEnd MarchSweep(THeaterMarch &X)
+{
+    X.W.AIRTON = X.AIRTON;
+    X.W.AIRFON = X.AIRFON;
+    X.W.AIRVOLUME = X.STAIRVOLUME;
+    X.TOTPWR = 0.0;
+    X.SWEEPOUTLET = X.TMEDOFF;
+    X.SWEEPSTART = X.TMEDON;
+    X.SWEEPROWSTEP = X.TEMPROWSTEP;
+    X.CURRENTROWS = 0;
+    for (int k = 1; k <= X.NB; ++k) {
+        const TBlockEnd end = SettleBlock(X, k);
+        if (end == TBlockEnd::Stop || end == TBlockEnd::Fail)
+            return end;
+        if (end == TBlockEnd::Settled)
+            AcceptBlock(X, k);
+        if (X.MKORREKTUR != 0.0)
+            break;
+    }
+    return TBlockEnd::Settled;
+}
+
+// A sweep abandoned for an overheated block lowers the assumed outlet by
+// its correction. False (101 written) when it repeats the last overheated
+// sweep from the same start: the correction is then undone by the limit of
+// the start value (an outlet held at its lower limit) and the same sweep
+// would follow again and again.
+bool LowerAfterOverheat(THeaterMarch &X)
+{
+    const std::array<double, 4> SWEEP{X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON};
+    if (SWEEP == X.OVERHEATSWEEP) {
+        NoBalance(X);
+        return false;
+    }
+    X.OVERHEATSWEEP = SWEEP;
+    X.TOTMEDOFF = X.TOTMEDOFF - X.MKORREKTUR;
+    X.TMEDOFF = X.TOTMEDOFF;
+    // Lowered below the air, the outlet could never be met by block 1: the
+    // start value is limited as after a shot.
+    LimitStart(X);
+    X.SHOT.Reset();  // no mismatch from this sweep; start the secant afresh
+    return true;
+}
+
+// A complete sweep: the medium inlet its last block needs against the
+// coil's. Accepted within the coil's tolerance (X.TCOILOK, the coil's
+// results written); else the assumed outlet is shot for the next sweep.
+// False (101 written) when the widest tolerance is missed by 0.8 K or more.
+bool CheckCoil(THeaterMarch &X)
+{
+    const std::string &DZ = X.M.DEZITRENN;
+    const double WDIFF = X.MEDON - X.TMEDON;
+    Progress(X.M,
+             X.INFOTX + SRUNDEN(WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
+                 SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
+             false);
+    const double MAXTOTCOILDIFF = X.RULES.FIXEDACCEPT >= 0.0 ? X.RULES.FIXEDACCEPT : X.RTOL * X.RTOLFAK;
+    bool accept = std::fabs(WDIFF) <= MAXTOTCOILDIFF;
+    if (!accept) {
+        if (std::fabs(WDIFF) > X.PREVDIFF)
+            X.TEMPSTEP = X.TEMPSTEP * 2.0;
+        else
+            X.PREVDIFF = std::fabs(WDIFF);
+        if (X.TEMPSTEP > 100.0)
+            X.RTOLFAK = X.RTOLFAK * 1.2;
+        if (X.RTOLFAK > 4.0) {
+            if (!(std::fabs(WDIFF) < 0.8)) {
+                NoBalance(X);
+                return false;
+            }
+            accept = true;
+        }
+    }
+    if (accept) {
+        ACCEPTCOIL(X.RESULT, X.AIRTON, X.AIRFON, X.TOTPWR, X.MEDON, X.GESMEDOFF, X.W.QMEDIUM);
+        X.TCOILOK = true;
+        return true;
+    }
+    // Shoot: correct the assumed outlet by the secant of the last two
+    // sweeps, or else by the damped mismatch; only the next sweep's start
+    // value is limited.
+    X.SHOT.Add(X.SWEEPOUTLET, WDIFF);
+    double SECANT = 0.0;
+    if (X.SHOT.Next(SECANT))
+        X.TOTMEDOFF = SECANT;
+    else
+        X.TOTMEDOFF = X.TOTMEDOFF + WDIFF / X.TEMPSTEP;
+    X.TMEDOFF = X.TOTMEDOFF;
+    LimitStart(X);
+    return true;
+}
+
+// The next sweep starts at the coil's air inlet, its first block a margin
+// above the assumed outlet, kept below the warm side's air. False when no
+// margin of at least the block tolerance fits below that air.
+bool NextSweepStart(THeaterMarch &X)
+{
+    const TModel &M = X.M;
+    X.AIRTON = X.TOTAIRTON;
+    X.AIRFON = X.TOTAIRFON;
+    if (!(X.TMEDOFF + 5.0 > M.AIRMAXTEMP)) {
+        X.TMEDON = X.TMEDOFF + 5.0;
+        return true;
+    }
+    if (X.TMEDOFF >= M.AIRMAXTEMP)
+        return false;
+    double TOTMKRR = 5.0;
+    while (X.TMEDOFF + TOTMKRR >= M.AIRMAXTEMP)
+        TOTMKRR = TOTMKRR * 0.99;
+    if (TOTMKRR < X.RTOL)
+        return false;
+    X.TMEDON = X.TMEDOFF + TOTMKRR;
+    return true;
+}
 
 }  // namespace
 
@@ -83,61 +475,17 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
 {
     ++M.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
-    double RTOL = M.SUBCOILTOLERANCE;
-    double MKORREKTUR = 0.0;
-
-    const double TOTAIRTON = RULES.AIRTON;
-    const double TOTAIRFON = RULES.AIRFON;
-    double AIRTON = TOTAIRTON;
-    double AIRFON = TOTAIRFON;
-
-    const double MEDON = W.MEDON;
-    double TMEDON = MEDON;
-    double TMEDOFF = W.MEDOFF;
-    double TEMPROWSTEP = (MEDON - W.MEDOFF) / W.NUMROWS;
-    if (RULES.DRYSTART) {
-        TEMPROWSTEP = (MEDON - TOTAIRTON) / W.NUMROWS;
-        if (W.MEDOFF < TOTAIRTON)
-            TMEDOFF = TOTAIRTON + 0.01;
-    }
-    double TOTMEDOFF = TMEDOFF;
-    const double STAIRVOLUME = W.AIRVOLUME;
-
-    bool TCOILOK = false;
-    double PREVDIFF = 9999.0;
-    double TEMPSTEP = 10.0;
-    double RTOLFAK = 1.0;
-    M.FAKTORFLACHRES = ADAPTFLACHRES(
-        W.COILGEOMETRY, static_cast<int32_t>(std::trunc(std::trunc(W.NUMROWS * 100.0 + 0.5) / 100.0)));
-
-    const int NB = static_cast<int>(SUBCOILROWS.size());
+    const THeaterBlockSolver &SOLVE = SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
+    THeaterMarch X{M, W, SUBCOILROWS, RULES, INFOTX, RESULT, SOLVE};
+    StartValues(X);
+    const int NB = X.NB;
     if (NB > MAXSUBCOILS) {
         RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
         return;
     }
-    auto rows = [&](int k) { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; };
-
-    const THeaterBlockSolver &SOLVE =
-        SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
-
     if (NB > 0 && M.ROWBLOCKCHAIN) {
-        // The assumed outlet lies between the air inlet and the medium inlet.
-        const double OUTLET = W.MEDOFF > TOTAIRTON && W.MEDOFF < MEDON
-                                  ? W.MEDOFF
-                                  : TOTAIRTON + 0.5 * (MEDON - TOTAIRTON);
-        // A medium inlet above the warm side's air, or an outlet above
-        // 95 degC, is never a balanced block of the march either.
-        const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
-            SOLVE(M, true, B, CURRENTROWS, OUT);
-            return OUT.FEHLER == 0 && std::isfinite(OUT.MEDAUS) && std::isfinite(OUT.LUFTTEMPAUS) &&
-                   std::isfinite(OUT.LEISTUNG) && B.MEDON <= M.AIRMAXTEMP && OUT.MEDAUS <= 95.0;
-        };
-        TChainCoil C;
-        switch (CHAINCOIL(M, W, SUBCOILROWS, TOTAIRTON, TOTAIRFON, OUTLET, INFOTX, BLOCK, C, RULES.TARGET)) {
+        switch (JointChain(X)) {
         case TChainOutcome::Solved:
-            ACCEPTCOIL(RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
-            WriteSections(RULES, SUBCOILROWS, C.R);
-            return;
         case TChainOutcome::Stopped:
             return;
         case TChainOutcome::Failed:
@@ -145,287 +493,33 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         }
     }
 
-    auto noBalance = [&] {
-        RULES.FAILENTRY->FEHLER = HEATER_NOBALANCE;
-        RULES.FAILENTRY->FEHLERTEXT = NOBALANCETEXT;
-        RESULT.FEHLER = HEATER_NOBALANCE;
-    };
-
-    // The lower limit of a sweep's start value of the assumed outlet.
-    auto LimitStart = [&] {
-        switch (RULES.LIMIT) {
-        case THeaterRules::TLimit::Norm:
-            if (TMEDOFF < 5.0)
-                TMEDOFF = 5.1;
-            break;
-        case THeaterRules::TLimit::AboveInlet05:
-            if (TOTAIRTON > TMEDOFF)
-                TMEDOFF = TOTAIRTON + 0.5;
-            break;
-        case THeaterRules::TLimit::AboveInlet01:
-            if (TOTAIRTON > TMEDOFF)
-                TMEDOFF = TOTAIRTON + 0.1;
-            break;
-        case THeaterRules::TLimit::LastBlockInlet:
-            if (TMEDOFF < TOTAIRTON)
-                TMEDOFF = W.AIRTON - 0.1;
-            break;
-        }
-    };
-
-
-    TBlockResults TEMPRESULT(SUBCOILROWS.size() + 1);
-    TCoilData BLK;  // kept across attempts: a failed attempt leaves old values
-    double TOTPWR = 0.0;
-    double GESMEDOFF = 0.0;
-    int SWEEPS = 0;
-    // Secant steps: a block's medium inlet against its outlet mismatch, and
-    // the assumed coil outlet against the coil's inlet mismatch.
-    TSecantStep BLOCKSTEP;
-    TSecantStep SHOT;
-    // The last sweep that ended in an overheat correction: its assumed
-    // outlet, start inlet, row step and the inlet that overheated.
-    std::array<double, 4> OVERHEATSWEEP{NAN, NAN, NAN, NAN};
-
-    while (!TCOILOK) {
-        RTOL = M.SUBCOILTOLERANCE;
+    while (!X.TCOILOK) {
+        X.RTOL = M.SUBCOILTOLERANCE;
         if (ZEITWACHE(M))
             return;
-        if (++SWEEPS > MAXSWEEPS) {
-            noBalance();
+        if (++X.SWEEPS > MAXSWEEPS) {
+            NoBalance(X);
             return;
         }
-        W.AIRTON = AIRTON;
-        W.AIRFON = AIRFON;
-        W.AIRVOLUME = STAIRVOLUME;
-        TOTPWR = 0.0;
-        const double SWEEPOUTLET = TMEDOFF;  // the assumed outlet this sweep works to
-        const double SWEEPSTART = TMEDON, SWEEPROWSTEP = TEMPROWSTEP;
+        if (MarchSweep(X) != TBlockEnd::Settled)
+            return;
 
-        int32_t CURRENTROWS = 0;
-        for (int k = 1; k <= NB; ++k) {
-            bool PCOILOK = false;
-            W.NUMROWS = rows(k);
-            W.MEDON = TMEDON;
-            int VERSUCH = 0;
-            BLOCKSTEP.Reset();
-            bool SECANTON = true;     // secant steps allowed in this block
-            bool SECANTTRIED = false; // the inlet tried now came from the secant
-            double GOODTMEDON = TMEDON, GOODWDIFF = 0.0;
-            // The damped step: a quarter of the mismatch, kept above the
-            // block's air inlet.
-            auto DampedStep = [&](double WD) {
-                WD = WD * 0.25;
-                if (TMEDON + WD < AIRTON) {
-                    if (TMEDON <= AIRTON) {
-                        // Halving cannot lift an inlet already at or below
-                        // the air: restart just above it.
-                        WD = 0.0;
-                        TMEDON = AIRTON + 0.3;
-                    } else {
-                        do
-                            WD = WD / 2.0;
-                        while (!(TMEDON + WD > AIRTON));
-                    }
-                }
-                TMEDON = TMEDON + WD;
-            };
-            CURRENTROWS += rows(k);
-            while (!PCOILOK) {
-                if (ZEITWACHE(M))
-                    return;
-                ++VERSUCH;
-                W.AIRTON = AIRTON;
-                W.AIRFON = AIRFON;
-                W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
-                W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
-                W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
-                                         W.FINSPACE2, W.FINSPACE3);
-                ++M.COUNTERS.BLOCKSOLVES;
-                SOLVE(M, true, W, CURRENTROWS, BLK);
-                if (M.BERECHNUNGSTOP)
-                    return;  // stopped inside the solver
-
-                TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, BLK);
-
-                // A failed attempt holds stale values: never balance on it,
-                // only count it towards the widening of the tolerance.
-                const bool FAILED = BLK.FEHLER != 0 || !std::isfinite(BLK.MEDAUS);
-                const double WMEDOFF = BLK.MEDAUS;
-                double WDIFF = TMEDOFF - WMEDOFF;
-                if (!FAILED)
-                    Progress(M, INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
-
-                if (FAILED || std::fabs(WDIFF) > RTOL) {
-                    double SECANT = 0.0;
-                    if (!FAILED) {
-                        BLOCKSTEP.Add(TMEDON, WDIFF);
-                        GOODTMEDON = TMEDON;
-                        GOODWDIFF = WDIFF;
-                        SECANTTRIED = SECANTON && BLOCKSTEP.Next(SECANT) && SECANT > AIRTON;
-                        if (SECANTTRIED)
-                            TMEDON = SECANT;
-                        else
-                            DampedStep(WDIFF);
-                        W.MEDON = TMEDON;
-                    } else if (SECANTTRIED) {
-                        // The secant led where the solver fails: back to the
-                        // last inlet it computed and the damped step from
-                        // there, with no more secant steps in this block.
-                        SECANTON = SECANTTRIED = false;
-                        TMEDON = GOODTMEDON;
-                        DampedStep(GOODWDIFF);
-                        W.MEDON = TMEDON;
-                    } else {
-                        // Failed with nothing to change: every retry is the
-                        // same solve and fails the same way through each
-                        // widening of the tolerance, so give up at once, as
-                        // those retries would.
-                        RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                        return;
-                    }
-                    if (VERSUCH > 20) {
-                        RTOL = RTOL + 0.02;
-                        VERSUCH = 0;
-                        if (RTOL > 1.0) {
-                            RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                            return;
-                        }
-                    }
-                    if (!FAILED && WMEDOFF > 95.0) {
-                        MKORREKTUR = 1.0;
-                        PCOILOK = true;
-                    }
-                    continue;
-                }
-
-                MKORREKTUR = 0.0;
-                if (TMEDON > M.AIRMAXTEMP) {
-                    MKORREKTUR = OverheatCorrection(M, TMEDOFF);
-                    PCOILOK = true;
-                    continue;
-                }
-                if (k == 1)
-                    GESMEDOFF = WMEDOFF;
-                TOTPWR = TOTPWR + BLK.LEISTUNG;
-                TMEDOFF = TMEDON;
-                if (k < NB) {
-                    // Keep the next block's start inlet below the warm air;
-                    // the reduced step stays for all later blocks and sweeps.
-                    int reductions = 0;
-                    bool abandon = TMEDOFF >= M.AIRMAXTEMP;
-                    while (!abandon && rows(k + 1) * TEMPROWSTEP + TMEDOFF >= M.AIRMAXTEMP) {
-                        TEMPROWSTEP = TEMPROWSTEP * 0.99;
-                        abandon = ++reductions > MAXSTEPREDUCTIONS;
-                    }
-                    if (abandon) {
-                        MKORREKTUR = OverheatCorrection(M, TMEDOFF);
-                        PCOILOK = true;
-                        continue;
-                    }
-                    TMEDON = rows(k + 1) * TEMPROWSTEP + TMEDOFF;
-                }
-                if (TMEDON < AIRTON)
-                    TMEDON = AIRTON + 0.3;
-                AIRTON = BLK.LUFTTEMPAUS;
-                AIRFON = BLK.LUFTFEUCHTEAUS;
-                W.AIRVOLUME = BLK.AIRVOLOUT;
-                PCOILOK = true;
-            }
-            if (MKORREKTUR != 0.0)
-                break;
-        }
-
-        // Evaluate the sweep.
-        if (MKORREKTUR != 0.0) {
-            // A sweep that repeats the last overheated one from the same
-            // start is followed by the same sweep again and again: the
-            // correction below is undone by the limit of the start value
-            // (an outlet held at its lower limit), so no sweep can balance.
-            const std::array<double, 4> SWEEP{SWEEPOUTLET, SWEEPSTART, SWEEPROWSTEP, TMEDON};
-            if (SWEEP == OVERHEATSWEEP) {
-                noBalance();
+        if (X.MKORREKTUR != 0.0) {
+            if (!LowerAfterOverheat(X))
                 return;
-            }
-            OVERHEATSWEEP = SWEEP;
-            TOTMEDOFF = TOTMEDOFF - MKORREKTUR;
-            TMEDOFF = TOTMEDOFF;
-            // Lowered below the air, the outlet could never be met by block
-            // 1: the start value is limited as after a shot.
-            LimitStart();
-            SHOT.Reset();  // no mismatch from this sweep; start the secant afresh
-        } else {
-            const double WDIFF = MEDON - TMEDON;
-            Progress(M,
-                     INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN) + " [" + SRUNDEN(MEDON, 2, 2, M.DEZITRENN) + " -> " +
-                         SRUNDEN(TMEDOFF, 2, 2, M.DEZITRENN) + "]",
-                     false);
-            const double MAXTOTCOILDIFF = RULES.FIXEDACCEPT >= 0.0 ? RULES.FIXEDACCEPT : RTOL * RTOLFAK;
-            bool accept = std::fabs(WDIFF) <= MAXTOTCOILDIFF;
-            if (!accept) {
-                if (std::fabs(WDIFF) > PREVDIFF)
-                    TEMPSTEP = TEMPSTEP * 2.0;
-                else
-                    PREVDIFF = std::fabs(WDIFF);
-                if (TEMPSTEP > 100.0)
-                    RTOLFAK = RTOLFAK * 1.2;
-                if (RTOLFAK > 4.0) {
-                    if (!(std::fabs(WDIFF) < 0.8)) {
-                        noBalance();
-                        return;
-                    }
-                    accept = true;
-                }
-            }
-            if (accept) {
-                ACCEPTCOIL(RESULT, AIRTON, AIRFON, TOTPWR, MEDON, GESMEDOFF, W.QMEDIUM);
-                TCOILOK = true;
-            } else {
-                // Shoot: correct the assumed outlet by the secant of the last
-                // two sweeps, or else by the damped mismatch; only the next
-                // sweep's start value is limited.
-                SHOT.Add(SWEEPOUTLET, WDIFF);
-                double SECANT = 0.0;
-                if (SHOT.Next(SECANT))
-                    TOTMEDOFF = SECANT;
-                else
-                    TOTMEDOFF = TOTMEDOFF + WDIFF / TEMPSTEP;
-                TMEDOFF = TOTMEDOFF;
-                LimitStart();
-            }
+        } else if (!CheckCoil(X)) {
+            return;
         }
-
-        // Prepare the next sweep: its first block starts a margin above the
-        // assumed outlet, kept below the warm side's air.
-        AIRTON = TOTAIRTON;
-        AIRFON = TOTAIRFON;
-        bool NOMARGIN = false;
-        if (!TCOILOK) {
-            double TOTMKRR = 5.0;
-            if (TMEDOFF + 5.0 > M.AIRMAXTEMP) {
-                if (TMEDOFF >= M.AIRMAXTEMP) {
-                    NOMARGIN = true;
-                } else {
-                    while (TMEDOFF + TOTMKRR >= M.AIRMAXTEMP)
-                        TOTMKRR = TOTMKRR * 0.99;
-                    if (TOTMKRR < RTOL)
-                        NOMARGIN = true;
-                    else
-                        TMEDON = TMEDOFF + TOTMKRR;
-                }
-            } else {
-                TMEDON = TMEDOFF + 5.0;
-            }
-        }
+        const bool margin = X.TCOILOK || NextSweepStart(X);
         if (ZEITWACHE(M))
             return;
-        if (NOMARGIN) {
-            noBalance();
+        if (!margin) {
+            NoBalance(X);
             return;
         }
     }
 
-    WriteSections(RULES, SUBCOILROWS, TEMPRESULT);
+    WriteSections(RULES, SUBCOILROWS, X.TEMPRESULT);
 }
 
 }  // namespace tw

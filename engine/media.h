@@ -3,9 +3,11 @@
 // main window's medium list, the data sheets and the price query).
 //
 // A medium's position in kMedia is its position in the main window's medium
-// list (`ComboBox1`). Its code is what the coil records and project files
-// carry (`MEDIKIND`, `MEDITYPE`); its library id is what the coolant library
-// is asked with.
+// list (`ComboBox1`), and project files store that position: a new medium is
+// appended, and no medium is ever moved or removed (the test
+// Media.TheListHoldsTheseMedia pins the positions). Its code is what the coil
+// records and project files carry (`MEDIKIND`, `MEDITYPE`); its library id is
+// what the coolant library is asked with.
 #pragma once
 
 #include <array>
@@ -30,15 +32,17 @@ struct TMedium {
     // library says; otherwise (water) the concentration is 100 %, the freezing
     // point 0 degC and there is no freezing check of the loop.
     bool Glycol;
+    // Factor on the medium-side heat-transfer coefficient in the tubes.
+    double InnerTransferFactor;
 };
 
-inline constexpr std::array<TMedium, 3> kMedia{{
+inline constexpr auto kMedia = std::to_array<TMedium>({
     {"SE", "5", {"Ethylenglycol", "glicole etilenico", "ethylene glycol"},
-     {"Ethylenglycol", "glicole etilenico", "ethylene glycol"}, true},
+     {"Ethylenglycol", "glicole etilenico", "ethylene glycol"}, true, 1.3},
     {"SP", "6", {"Propylenglycol", "glicole propilenico", "propylene glycol"},
-     {"Propylenglycol", "glicole propilenico", "propylene glycol"}, true},
-    {"W", "1", {"Wasser", "acqua", "water"}, {"Wasser", "acqua", "water"}, false},
-}};
+     {"Propylenglycol", "glicole propilenico", "propylene glycol"}, true, 1.0},
+    {"W", "1", {"Wasser", "acqua", "water"}, {"Wasser", "acqua", "water"}, false, 1.0},
+});
 
 // Water: the first medium without glycol.
 constexpr const TMedium &PlainWater()

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/ascii_case.h"
+#include "engine/media.h"
 
 namespace tw {
 
@@ -66,6 +67,16 @@ double FrictionFactor(double re)
     if (re <= 1e6)
         return 0.3164 * std::pow(re, -0.25);
     return 0.0032 + 0.221 * std::pow(re, -0.237);
+}
+
+// Factor on the inside coefficient by the record's medium code: an offered
+// medium's own (kMedia); "SM", a brine code the records know though the
+// program offers no such medium, 1.3; any other code 1.
+double InnerFactor(const std::string &MEDITYPE)
+{
+    if (const TMedium *m = MediumOfCode(MEDITYPE))
+        return m->InnerTransferFactor;
+    return MEDITYPE == "SM" ? 1.3 : 1.0;
 }
 
 // Loss coefficient of the flow turning from the header into the tubes.
@@ -131,8 +142,7 @@ TALFAZAHLEN GETALFAINNENMEDIUM(double WIROHR, const TGeomDaten &GEODATEN,
     double alpha = nu * MEDIUMDATEN.LAMM / d * EINGABE.FAKTALFAINN;
     if (GEODATEN.ROHROB == "S")
         alpha *= 1.2;  // structured inner surface
-    if (EINGABE.MEDITYPE == "SE" || EINGABE.MEDITYPE == "SM")
-        alpha *= 1.3;
+    alpha *= InnerFactor(EINGABE.MEDITYPE);
     res.ALFAINNEN = alpha;
     return res;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,9 @@
 namespace tw {
 
 constexpr int MAXCOILS = 32;
+// Entries of a per-coil working array indexed by the coil number 1..MAXCOILS
+// (entry 0 unused).
+constexpr std::size_t COILSLOTS = MAXCOILS + 1;
 // Most rows a coil may have: the row-block drivers hold 99 two-row blocks.
 constexpr int MAXROWBLOCKS = 99;
 constexpr int MAXROWS = 2 * MAXROWBLOCKS;
@@ -166,6 +170,10 @@ struct TModel {
     // cold air inlet, 1 at the warm one), instead of the start values of its
     // own air temperatures. Off: every case starts cold.
     bool WARMSTART = false;
+    // LASTLOOPHIGH and LASTLOOPLOW hold a loop of this run to start from:
+    // set by each winter, summer and rating-point balance that ends without a
+    // failed coil; cleared at the start of every run and where the places
+    // cannot be taken (no air span, a value not finite).
     bool LASTLOOPVALID = false;
     // The medium temperatures between the row blocks of each coil's last
     // solved chain in the case in work, as shares of that chain's inlet

@@ -165,8 +165,8 @@ struct TEingabeDaten {
     int32_t ROHRWANDSTARKIND = 0;
     double HRAHMENUNTEN = 0.0;  // mm
     double HRAHMENOBEN = 0.0;  // mm
-    int32_t USEADDPWR = 0;
-    int32_t SUSEADDPWR = 0;
+    int32_t USEADDPWR = 0;   // 1: the coil has a heat feed (winter), the ADDPWR... fields
+    int32_t SUSEADDPWR = 0;  // 1: the coil has a cold feed (summer), the SADDPWR... fields
     double ADDPWR = 0.0;  // kW
     double SADDPWR = 0.0;  // kW
     double CADDPWR = 0.0;  // kW

@@ -49,11 +49,17 @@ constexpr int kFrameEntries = 6;
 
 // --- Read-back ---------------------------------------------------------------------
 
-bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES, std::string *BADFIELD)
-{
-    TEingabeDaten R = OUT;
+namespace {
+
+// Reads fields of the form into a record; after the first field that does
+// not read (remembered in bad) it reads no further field.
+struct TFormReader {
+    const TCoilForm &f;
     std::string bad;
-    auto num = [&](const std::string &field, double &target) {
+
+    // A number of an edit.
+    void num(const std::string &field, double &target)
+    {
         if (!bad.empty())
             return;
         double v = 0.0;
@@ -61,8 +67,10 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
             target = v;
         else
             bad = field;
-    };
-    auto listNum = [&](const std::string &list, double &target) {
+    }
+    // A number of a list; blank or "auto" is 0.
+    void listNum(const std::string &list, double &target)
+    {
         if (!bad.empty())
             return;
         const std::string t = f.ListText(list);
@@ -73,16 +81,24 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
             target = v;
         else
             bad = list;
-    };
-    auto integer = [&](const std::string &field, int32_t &target) {
+    }
+    // A whole number of an edit.
+    void integer(const std::string &field, int32_t &target)
+    {
         if (!bad.empty())
             return;
         if (!ReadInt(f.Text(field), target))
             bad = field;
-    };
+    }
+};
 
+// The drying section, the name and the construction: geometry, materials,
+// thicknesses, sizes and fin spacings.
+void ReadConstruction(TFormReader &r, TEingabeDaten &R)
+{
+    const TCoilForm &f = r.f;
     int32_t pos = 0;
-    integer("LbDryCoolPos", pos);
+    r.integer("LbDryCoolPos", pos);
     R.DRYCOOLPOS = pos;
     R.DRYCOOLTEMP = STR2FLOAT(f.Text("EdCoolTemp"));
     R.DRYCOOLHUMID = STR2FLOAT(f.Text("EdCoolHum"));
@@ -90,27 +106,32 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     R.COILNAME = TRIMTEXT(KvsStorableText(f.Text("TxAnlage")));
     R.COILGEOMETRY = f.ListText("ComboBox1");
     R.TUBEMAT = UpperAscii(f.ListText("ComboBox2"));
-    listNum("ComboBox5", R.TUBTHIK);
+    r.listNum("ComboBox5", R.TUBTHIK);
     R.FINMAT = UpperAscii(f.ListText("ComboBox3"));
-    listNum("ComboBox6", R.FINTHIK);
+    r.listNum("ComboBox6", R.FINTHIK);
     R.NUMTUBES = 0;
-    num("Edit1", R.FHEIGHT);
-    num("Edit2", R.FLENGTH);
-    num("Edit3", R.MAXBCOIL);
-    listNum("ComboBox8", R.FINSPACE);
-    listNum("ComboBox81", R.FINSPACE1);
-    listNum("ComboBox82", R.FINSPACE2);
-    listNum("ComboBox83", R.FINSPACE3);
+    r.num("Edit1", R.FHEIGHT);
+    r.num("Edit2", R.FLENGTH);
+    r.num("Edit3", R.MAXBCOIL);
+    r.listNum("ComboBox8", R.FINSPACE);
+    r.listNum("ComboBox81", R.FINSPACE1);
+    r.listNum("ComboBox82", R.FINSPACE2);
+    r.listNum("ComboBox83", R.FINSPACE3);
+}
+
+// The rows and the row sections; the sections are read only as far as
+// needed.
+void ReadRows(TFormReader &r, TEingabeDaten &R)
+{
     int32_t total = 0;
-    integer("NuRRtot", total);
+    r.integer("NuRRtot", total);
     R.NUMROWS = total;
-    // The sections are read only as far as needed.
     int32_t r1 = 0, r2 = 0, r3 = 0;
-    integer("NuRR1", r1);
+    r.integer("NuRR1", r1);
     if (r1 != 0)
-        integer("NuRR2", r2);
+        r.integer("NuRR2", r2);
     if (r1 != 0 && r2 != 0)
-        integer("NuRR3", r3);
+        r.integer("NuRR3", r3);
     if (r1 == 0 || r2 == 0) {
         R.NUMSPLITROW = 1;
         R.ROWNUM1 = total;
@@ -126,11 +147,17 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         R.ROWNUM2 = r2;
         R.ROWNUM3 = r3;
     }
+}
+
+// The circuits ("auto" or a number) and the frame material.
+void ReadCircuitsAndFrame(TFormReader &r, TEingabeDaten &R)
+{
+    const TCoilForm &f = r.f;
     if (ISAUTOTEXT(f.Text("Edit10"))) {
         R.NUMCIRC = 0.0;
         R.NUMCIRCAUTO = true;
     } else {
-        num("Edit10", R.NUMCIRC);
+        r.num("Edit10", R.NUMCIRC);
         R.NUMCIRCAUTO = false;
     }
     const std::string frame = f.ListText("ComboBox4");
@@ -141,13 +168,20 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     if (f.Ctl("ComboBox4").index >= kFrameEntries)
         R.FRAMEMAT = frame;
     R.CONNMAT = "CU";
-    num("Edit6", R.AIRVOLUME20);
-    num("Edit7", R.AIRTON);
-    num("Edit8", R.AIRFON);
-    num("SEdit7", R.SAIRTON);
-    num("SEdit8", R.SAIRFON);
+}
+
+// The air (volume, winter and summer inlet) and the medium (pressure-drop
+// limit, flow: "auto" or l/h).
+void ReadAirAndMedium(TFormReader &r, TEingabeDaten &R)
+{
+    const TCoilForm &f = r.f;
+    r.num("Edit6", R.AIRVOLUME20);
+    r.num("Edit7", R.AIRTON);
+    r.num("Edit8", R.AIRFON);
+    r.num("SEdit7", R.SAIRTON);
+    r.num("SEdit8", R.SAIRFON);
     R.AIRTOFF = R.AIRFOFF = R.SAIRTOFF = R.SAIRFOFF = R.APOWER = 0.0;
-    num("Edit9", R.DPMAXMEDVOR);
+    r.num("Edit9", R.DPMAXMEDVOR);
     if (R.DPMAXMEDVOR == 0.0)
         R.DPMAXMEDVOR = 150.0;
     if (ISAUTOTEXT(f.Text("Edit11"))) {
@@ -155,10 +189,16 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
         R.MEDIAUTO = true;
     } else {
         double q = 0.0;
-        num("Edit11", q);
+        r.num("Edit11", q);
         R.QMEDIUM = q / 1000.0;
         R.MEDIAUTO = false;
     }
+}
+
+// The list positions of the spacings and thicknesses, and the frame heights.
+void ReadListPositions(TFormReader &r, TEingabeDaten &R)
+{
+    const TCoilForm &f = r.f;
     // A spacing off the list (an entry of its own behind the five steps)
     // keeps the stored index: the project file holds only the steps' indices.
     const auto spacingIndex = [&](const char *list, int32_t &target) {
@@ -172,37 +212,59 @@ bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES,
     spacingIndex("ComboBox83", R.LAMABSTINV3IND);
     R.LAMELLENSTARKIND = f.Ctl("ComboBox6").index;
     R.ROHRWANDSTARKIND = f.Ctl("ComboBox5").index;
-    num("Edit4", R.HRAHMENOBEN);
-    num("Edit5", R.HRAHMENUNTEN);
+    r.num("Edit4", R.HRAHMENOBEN);
+    r.num("Edit5", R.HRAHMENUNTEN);
+}
+
+// The heat and the cold feed: switches, target temperatures, feed
+// temperatures and flows (l/h), and a power unless it is automatic.
+void ReadFeeds(TFormReader &r, TEingabeDaten &R)
+{
+    const TCoilForm &f = r.f;
     R.USEADDPWR = f.Ctl("CheckBox1").checked ? 1 : 0;
     R.SUSEADDPWR = f.Ctl("CheckBox2").checked ? 1 : 0;
-    num("Edit12", R.TRGTTEMP);
-    num("Edit16", R.STRGTTEMP);
-    num("Edit13", R.ADDPWRON);
-    num("Edit17", R.SADDPWRON);
-    num("Edit14", R.ADDPWROFF);
-    num("Edit18", R.SADDPWROFF);
+    r.num("Edit12", R.TRGTTEMP);
+    r.num("Edit16", R.STRGTTEMP);
+    r.num("Edit13", R.ADDPWRON);
+    r.num("Edit17", R.SADDPWRON);
+    r.num("Edit14", R.ADDPWROFF);
+    r.num("Edit18", R.SADDPWROFF);
     double qty = 0.0;
-    num("Edit15", qty);
+    r.num("Edit15", qty);
     R.ADDPWRQTY = qty / 1000.0;
     qty = 0.0;
-    num("Edit19", qty);
+    r.num("Edit19", qty);
     R.SADDPWRQTY = qty / 1000.0;
     R.ADDPWR = 0.0;
     if (!f.PowerIsAutomatic(20))
-        num("Edit20", R.ADDPWR);
+        r.num("Edit20", R.ADDPWR);
     R.SADDPWR = 0.0;
     if (!f.PowerIsAutomatic(21))
-        num("Edit21", R.SADDPWR);
+        r.num("Edit21", R.SADDPWR);
+}
+
+}  // namespace
+
+bool READBACKCOIL(const TCoilForm &f, TEingabeDaten &OUT, double FAKTORFLACHRES, std::string *BADFIELD)
+{
+    TEingabeDaten R = OUT;
+    TFormReader r{f, {}};
+    ReadConstruction(r, R);
+    ReadRows(r, R);
+    ReadCircuitsAndFrame(r, R);
+    ReadAirAndMedium(r, R);
+    ReadListPositions(r, R);
+    ReadFeeds(r, R);
+    // A changed coil has no designations; the calculation's factors restart.
     R.TAUSCHER1.clear();
     R.TAUSCHER2.clear();
     R.TAUSCHER3.clear();
     R.FAKTFLACHRES = FAKTORFLACHRES;
     R.FAKTPWRRES = R.FAKTALFAINN = R.FAKTALFAAUS = 1.0;
     R.FOULINGAUSSEN = R.FOULINGINNEN = 0.0;
-    if (!bad.empty()) {
+    if (!r.bad.empty()) {
         if (BADFIELD)
-            *BADFIELD = bad;
+            *BADFIELD = r.bad;
         return false;
     }
     OUT = R;

@@ -25,6 +25,9 @@ public:
 
     int32_t CountX() const { return FCountX; }
     int32_t CountY() const { return FCountY; }
+    const std::vector<double> &X() const { return FX; }
+    const std::vector<double> &Y() const { return FY; }
+    const T2DDoubleArr &Z() const { return FZ; }
 
 private:
     int32_t FCountX = 0;

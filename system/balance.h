@@ -45,7 +45,7 @@ struct TBalanceCoils {
 const TBalanceCoils &RealCoils();
 
 // Driver results of one side, entry n for coil n.
-using TCoilOut = std::array<TCoilData, 100>;
+using TCoilOut = std::array<TCoilData, COILSLOTS>;
 
 // Sum of the coil powers (COILPOWER) of coils 1..COUNT, kW, in any order of
 // the coils the same (ORDERFREESUM).

@@ -32,7 +32,7 @@ struct TRatingRun {
     TModel &M;
     const TRatingPoint &POINT;
     const TBalanceCoils &COILS;
-    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     TRatingBalance OUT;
     double BALTOLFAK = 1.0;
     TLastCoil LAST;

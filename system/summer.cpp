@@ -49,7 +49,7 @@ struct TSummerRun {
     TModel &M;
     const TBalanceCoils &COILS;
     TSummerRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
-    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
     double BALTOLFAK = 1.0;
     int32_t ZZAHLERS = 0;

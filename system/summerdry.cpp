@@ -70,9 +70,9 @@ struct TDry {
     TModel &M;
     const TFeedCoils &COILS;
     TDry(TModel &m, const TFeedCoils &c) : M(m), COILS(c) {}
-    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
-    std::vector<double> MIXIN = std::vector<double>(100, 0.0);
-    std::vector<double> MIXOUT = std::vector<double>(100, 0.0);
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
+    std::vector<double> MIXIN = std::vector<double>(COILSLOTS, 0.0);
+    std::vector<double> MIXOUT = std::vector<double>(COILSLOTS, 0.0);
     bool ERRLASTCALC = false;
     int32_t ZZAHLERS = 0;
 

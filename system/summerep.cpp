@@ -29,9 +29,9 @@ struct TSummerEP {
     TSummerEP(TModel &m, const TFeedCoils &c) : M(m), COILS(c) {}
 
     std::string RESULT;
-    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
-    std::vector<double> ERRMEDIHIGH = std::vector<double>(100, UNSET);
-    std::vector<double> ERRMEDILOW = std::vector<double>(100, UNSET);
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
+    std::vector<double> ERRMEDIHIGH = std::vector<double>(COILSLOTS, UNSET);
+    std::vector<double> ERRMEDILOW = std::vector<double>(COILSLOTS, UNSET);
     bool ERRLASTCALC = false;
     bool POWERFAIL = false;
     double MAXALFA = 150.0;

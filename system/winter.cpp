@@ -26,7 +26,7 @@ struct TWinterRun {
     TModel &M;
     const TBalanceCoils &COILS;
     TWinterRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
-    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
     double BALTOLFAK = 1.0;
     std::string RESULT;

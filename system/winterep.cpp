@@ -27,16 +27,16 @@ struct TWinterEP {
     TWinterEP(TModel &m, const TFeedCoils &c) : M(m), COILS(c) {}
 
     std::string RESULT;
-    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(100);
+    std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
     bool FSTCALL = true;
     // Per cycle: a target iteration hit its pass bound; coils whose power
     // was held at 0 because the loop alone is too warm for the feed.
     bool BOUNDHIT = false;
-    std::vector<bool> POWERTOLOW = std::vector<bool>(100, false);
+    std::vector<bool> POWERTOLOW = std::vector<bool>(COILSLOTS, false);
     // Feed power each coil's target iteration settled on in the last cycle
     // (below 0: none yet).
-    std::vector<double> LASTFEED = std::vector<double>(100, -1.0);
+    std::vector<double> LASTFEED = std::vector<double>(COILSLOTS, -1.0);
 
     double deltaAir() const
     {

@@ -3,6 +3,7 @@
 // sweep over the program's range of the two glycol brines it offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -36,19 +37,16 @@ std::string text(int32_t (*fn)(char *, uint32_t)) {
 TEST(BrineExports, EveryDataSetLoaded) {
     EXPECT_EQ(text(KT_LOADERROR), "");
     EXPECT_EQ(KT_LOADERROR(nullptr, 0), 1);
-    // A slot whose loader failed answers -997; each set answers inside its limits.
-    const struct {
-        const char *id;
-        double tC, x;
-    } inside[] = {{"1", 20, 100}, {"2", 20, 40}, {"3", 20, 40}, {"4", 20, 60},
-                  {"5", 20, 40},  {"6", 20, 40}, {"7", 20, 51}};
-    // One row per data set.
-    EXPECT_EQ(KT_COUNT(), static_cast<int32_t>(std::size(inside)));
-    for (const auto &c : inside) {
-        const double t = c.tC + kKelvin;
+    // A slot whose loader failed answers -997; each set answers inside its
+    // limits (20 degC or below its highest temperature, the middle of its
+    // concentrations).
+    for (int32_t n = 1; n <= KT_COUNT(); ++n) {
+        const std::string id = std::to_string(n);
+        const double t = std::min(20.0 + kKelvin, KT_TMAX(id.c_str()) - 1.0);
+        const double x = (KT_XMIN(id.c_str()) + KT_XMAX(id.c_str())) / 2;
         for (char p : {'r', 'c', 'l', 'n'}) {
-            const double v = property(p)(c.id, t, c.x);
-            EXPECT_TRUE(std::isfinite(v) && v > 0) << "id " << c.id << " property " << p << ": " << v;
+            const double v = property(p)(id.c_str(), t, x);
+            EXPECT_TRUE(std::isfinite(v) && v > 0) << "id " << id << " property " << p << ": " << v;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/mainwindow.h"
+#include "engine/media.h"
 #include "engine/model.h"
 #include "engine/validation.h"
 #include "project/kvsfile.h"
@@ -122,15 +123,17 @@ TGeneratedProject GenerateProject(uint32_t SEED)
     m.NUMCOILSZL = d.Int(1, 6);
     m.NUMCOILSAL = d.Int(1, 6);
     TMainWindow &w = m.FStartUp;
+    // The seeds were drawn from the first three media of the list; a medium
+    // added behind them changes no seed's project.
     w.ComboBox1 = d.Int(0, 2);
-    w.Edit5 = w.ComboBox1 == 2 ? "0" : std::to_string(d.Chance(0.3) ? d.Int(40, 50) : d.Int(20, 40));
+    w.Edit5 = WaterAt(w.ComboBox1) ? "0" : std::to_string(d.Chance(0.3) ? d.Int(40, 50) : d.Int(20, 40));
     w.Edit6 = d.Chance(0.25) ? std::to_string(d.Int(10, 25) * 100) : d.Chance(0.3) ? std::to_string(d.Int(1, 9) * 100) : "0";
     w.SlRechTol = d.Int(1, 6);
     w.Edit7 = "RAND " + std::to_string(SEED);
     w.Edit8 = "generated valid project";
 
     // Water freezes: its projects see mild winters only.
-    const double winter = w.ComboBox1 == 2 ? d.Step(2, 8, 0.1) : d.Step(-20, 6, 0.1);
+    const double winter = WaterAt(w.ComboBox1) ? d.Step(2, 8, 0.1) : d.Step(-20, 6, 0.1);
     const double winterHum = d.Int(55, 95);
     const double summer = d.Step(28, 36, 0.1);
     const double summerHum = d.Int(35, 60);

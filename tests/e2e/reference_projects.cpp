@@ -5,6 +5,7 @@
 #include "engine/mainwindow.h"
 #include "engine/reset.h"
 #include "project/kvsfile.h"
+#include "tests/media_positions.h"
 
 namespace tw::reference {
 
@@ -86,7 +87,7 @@ void Header(TModel &M, const std::string &name, const std::string &what, int med
 // One supply and one exhaust coil on water.
 void OneByOne(TModel &M)
 {
-    Header(M, "REF 1+1", "one supply and one exhaust coil on water", 2, "0");
+    Header(M, "REF 1+1", "one supply and one exhaust coil on water", positions::Water(), "0");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
     M.ZLEGARR[1] = Supply(M, "ZL1", 10000, 6);
     M.ALEGARR[1] = Exhaust(M, "AL1", 10000, 6);
@@ -97,7 +98,7 @@ void OneByOne(TModel &M)
 // first row section.
 void TwoByTwo(TModel &M)
 {
-    Header(M, "REF 2+2", "ethylene glycol 30 %, heat feed, cold feed, drying", 0, "30");
+    Header(M, "REF 2+2", "ethylene glycol 30 %, heat feed, cold feed, drying", positions::Of("SE"), "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 2;
     M.ZLEGARR[1] = FeedCoil(M, "ZL1 feed", 6000);
     TEingabeDaten dry = Supply(M, "ZL2 drying", 6000, 6);
@@ -116,7 +117,8 @@ void TwoByTwo(TModel &M)
 // into a pre-cooler and a reheater; one exhaust coil.
 void OneByOneDrying(TModel &M)
 {
-    Header(M, "REF 1+1 drying", "ethylene glycol 30 %, supply coil divided at its drying section", 0, "30");
+    Header(M, "REF 1+1 drying", "ethylene glycol 30 %, supply coil divided at its drying section", positions::Of("SE"),
+           "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
     TEingabeDaten dry = Supply(M, "ZL1 drying", 6000, 6);
     dry.NUMSPLITROW = 3;
@@ -132,7 +134,7 @@ void OneByOneDrying(TModel &M)
 // near 6 degC in winter: the exhaust coil condenses heavily.
 void OneByOneWet(TModel &M)
 {
-    Header(M, "REF 1+1 wet", "ethylene glycol 30 %, heavily condensing exhaust coil", 0, "30");
+    Header(M, "REF 1+1 wet", "ethylene glycol 30 %, heavily condensing exhaust coil", positions::Of("SE"), "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
     M.ZLEGARR[1] = Supply(M, "ZL1", 10000, 6, -4);
     M.ALEGARR[1] = Coil(M, "AL1 wet", 10000, 6, 26, 60, 24, 50);
@@ -142,7 +144,7 @@ void OneByOneWet(TModel &M)
 // 20 000 m3/h supply, 16 000 m3/h exhaust.
 void FourByTwo(TModel &M)
 {
-    Header(M, "REF 4+2", "unequal air volumes on both sides, propylene glycol 25 %", 1, "25");
+    Header(M, "REF 4+2", "unequal air volumes on both sides, propylene glycol 25 %", positions::Of("SP"), "25");
     M.NUMCOILSZL = 4;
     M.NUMCOILSAL = 2;
     M.ZLEGARR[1] = Supply(M, "ZL1", 3000, 4, -12, 32);
@@ -158,7 +160,8 @@ void FourByTwo(TModel &M)
 // coldest fins freezes, so the winter case asks for the freezing limit.
 void OneByOneFrost(TModel &M)
 {
-    Header(M, "REF 1+1 frost", "ethylene glycol 30 %, condensate freezing on the exhaust coil", 0, "30");
+    Header(M, "REF 1+1 frost", "ethylene glycol 30 %, condensate freezing on the exhaust coil", positions::Of("SE"),
+           "30");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
     M.ZLEGARR[1] = Supply(M, "ZL1", 10000, 10, -25);
     M.ALEGARR[1] = Exhaust(M, "AL1", 10000, 10);
@@ -168,7 +171,7 @@ void OneByOneFrost(TModel &M)
 // against one exhaust coil, on propylene glycol 35 %.
 void OneByOneFeed(TModel &M)
 {
-    Header(M, "REF 1+1 feed", "propylene glycol 35 %, heat feed and cold feed", 1, "35");
+    Header(M, "REF 1+1 feed", "propylene glycol 35 %, heat feed and cold feed", positions::Of("SP"), "35");
     M.NUMCOILSZL = M.NUMCOILSAL = 1;
     M.ZLEGARR[1] = FeedCoil(M, "ZL1 feed", 8000);
     M.ALEGARR[1] = Exhaust(M, "AL1", 8000, 6);
@@ -177,7 +180,8 @@ void OneByOneFeed(TModel &M)
 // The largest system: 32 + 32 coils of 3000 m3/h.
 void ThirtyTwoByThirtyTwo(TModel &M)
 {
-    Header(M, "REF 32+32", "the maximum of 32 coils on each side, ethylene glycol 30 %", 0, "30");
+    Header(M, "REF 32+32", "the maximum of 32 coils on each side, ethylene glycol 30 %", positions::Of("SE"),
+           "30");
     M.NUMCOILSZL = M.NUMCOILSAL = MAXCOILS;
     for (int n = 1; n <= MAXCOILS; ++n) {
         M.ZLEGARR[n] = Supply(M, "ZL" + std::to_string(n), 3000, 4);

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/mainwindow.h"
+#include "tests/media_positions.h"
 
 namespace tw {
 namespace {
@@ -53,7 +54,7 @@ TEST_P(MainWindowSep, StartValues)
     EXPECT_EQ(w.Edit5, "30");
     EXPECT_EQ(w.Edit6, "0");
     EXPECT_EQ(w.Edit9, "68");
-    EXPECT_EQ(w.ComboBox1, 0);
+    EXPECT_EQ(w.ComboBox1, positions::Of("SE"));
     EXPECT_FALSE(w.CheckBox1);
     EXPECT_TRUE(w.RadioButton5);
     EXPECT_FALSE(w.RadioButton6);
@@ -188,7 +189,7 @@ TEST(MainWindow, ValuesOutsideTheirRangesRefuseTheStart)
     EXPECT_EQ(PARSECALCINPUTS(m), "");
     m.FStartUp.Edit5 = "80";
     EXPECT_EQ(PARSECALCINPUTS(m), "");
-    m.FStartUp.ComboBox1 = 2;
+    m.FStartUp.ComboBox1 = positions::Water();
     m.FStartUp.Edit5 = "95";
     EXPECT_EQ(PARSECALCINPUTS(m), "");
 }
@@ -197,7 +198,7 @@ TEST(MainWindow, HiddenConcentrationOfWaterReadsAsZero)
 {
     TModel m;
     FORMCREATE(m, ".", false);
-    m.FStartUp.ComboBox1 = 2;
+    m.FStartUp.ComboBox1 = positions::Water();
     m.FStartUp.Edit5 = "abc";
     EXPECT_EQ(PARSECALCINPUTS(m), "");
     EXPECT_EQ(m.FStartUp.Value.Edit5, 0);

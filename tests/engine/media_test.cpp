@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -9,6 +10,32 @@
 
 namespace tw {
 namespace {
+
+// The media the program offers, in the order of the main window's list. A
+// medium's list position is stored in project files, so positions are only
+// ever appended: adding, removing or moving a medium fails here and nowhere
+// else.
+TEST(Media, TheListHoldsTheseMedia)
+{
+    struct Row {
+        const char *code, *libraryId;
+        bool glycol;
+        double innerFactor;
+    };
+    const Row rows[] = {
+        {"SE", "5", true, 1.3},   // position 0: ethylene glycol
+        {"SP", "6", true, 1.0},   // 1: propylene glycol
+        {"W", "1", false, 1.0},   // 2: water
+    };
+    ASSERT_EQ(kMedia.size(), std::size(rows));
+    for (std::size_t p = 0; p < kMedia.size(); ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_STREQ(kMedia[p].Code, rows[p].code);
+        EXPECT_STREQ(kMedia[p].LibraryId, rows[p].libraryId);
+        EXPECT_EQ(kMedia[p].Glycol, rows[p].glycol);
+        EXPECT_EQ(kMedia[p].InnerTransferFactor, rows[p].innerFactor);
+    }
+}
 
 // Every medium the program offers is one the coolant library knows, under a
 // code of its own, and every lookup finds it again.

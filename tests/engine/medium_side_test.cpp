@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/geometry.h"
+#include "engine/media.h"
 #include "engine/medium_side.h"
 #include "engine/model.h"
 #include "finishes_in_time.h"
@@ -61,14 +62,16 @@ TEST_F(InsideCoefficient, RegimesJoinWithoutJumps)
 TEST_F(InsideCoefficient, FactorsOfSurfaceMediumAndRecord)
 {
     const double plain = Alpha(8000);
-    for (const char *m : {"SE", "SM"}) {
-        e.MEDITYPE = m;
-        EXPECT_NEAR(Alpha(8000) / plain, 1.3, 1e-14) << m;
+    // Each offered medium by its own factor; "SM" as ethylene glycol; any
+    // other code (codes are exact) plain.
+    for (const TMedium &medium : kMedia) {
+        e.MEDITYPE = medium.Code;
+        EXPECT_NEAR(Alpha(8000) / plain, medium.InnerTransferFactor, 1e-14) << medium.Code;
     }
-    for (const char *m : {"SP", "W", "se"}) {
-        e.MEDITYPE = m;
-        EXPECT_EQ(Alpha(8000), plain) << m;
-    }
+    e.MEDITYPE = "SM";
+    EXPECT_NEAR(Alpha(8000) / plain, 1.3, 1e-14);
+    e.MEDITYPE = "se";
+    EXPECT_EQ(Alpha(8000), plain);
     e.MEDITYPE = "W";
     e.FAKTALFAINN = 0.5;
     EXPECT_NEAR(Alpha(8000) / plain, 0.5, 1e-14);

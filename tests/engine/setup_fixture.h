@@ -5,6 +5,7 @@
 
 #include "engine/model.h"
 #include "engine/reset.h"
+#include "tests/media_positions.h"
 
 namespace tw::testing {
 
@@ -44,7 +45,7 @@ inline TModel TwoCoilModel()
     M.NUMCOILSAL = 1;
     M.ZLEGARR[1] = FixtureCoil(M, -10, 32);
     M.ALEGARR[1] = FixtureCoil(M, 22, 26);
-    M.FStartUp.ComboBox1 = 2;
+    M.FStartUp.ComboBox1 = positions::Water();
     M.FStartUp.Value.Edit5 = 0;
     return M;
 }

@@ -62,8 +62,10 @@ TEST(Setup, MediumAndConcentration)
         double conc;
         const char *kind;
         double gconc;
-    } const cases[] = {
-        {0, 0, "W", 0}, {0, 5, "SE", 10}, {0, 95, "SE", 80}, {1, 40, "SP", 40}, {2, 30, "W", 30},
+    };
+    const int32_t se = positions::Of("SE"), sp = positions::Of("SP"), water = positions::Water();
+    const Case cases[] = {
+        {se, 0, "W", 0}, {se, 5, "SE", 10}, {se, 95, "SE", 80}, {sp, 40, "SP", 40}, {water, 30, "W", 30},
     };
     for (const Case &c : cases) {
         TModel M = TwoCoilModel();

@@ -298,9 +298,10 @@ TEST(CoilSheetRows, MediumNameFollowsTheCalculationsRule)
         const char *conc;
         const char *name;
     };
+    const int se = positions::Of("SE"), sp = positions::Of("SP"), water = positions::Water();
     const TCase cases[] = {
-        {0, "30", "E 30 % vol."}, {1, "25", "P 25 % vol."}, {1, "0", "W"},  {0, "0,0", "W"},
-        {0, "0.0", "W"},          {2, "30", "W"},          {1, "abc", "P abc % vol."}, {0, " 30", "E  30 % vol."},
+        {se, "30", "E 30 % vol."}, {sp, "25", "P 25 % vol."}, {sp, "0", "W"},  {se, "0,0", "W"},
+        {se, "0.0", "W"},          {water, "30", "W"},       {sp, "abc", "P abc % vol."}, {se, " 30", "E  30 % vol."},
     };
     for (int lang : {1, 2, 3}) {
         TFDrLang texts;

@@ -58,6 +58,12 @@ void Results(TModel &m, bool supply, int i, const char *t1 = "A", const char *t2
     }
 }
 
+// The colour rule of case C: the pen or the fill of a part.
+TColor PenOf(TPrintCase c, TSchematicPart p) { return SchematicStyle(c, p).Pen; }
+TColor FillOf(TPrintCase c, TSchematicPart p) { return SchematicStyle(c, p).Fill; }
+// The printed pipe of a part: its pen at the page's pipe width.
+TPen PipeOf(TPrintCase c, TSchematicPart p) { return TPen{PenOf(c, p), 10}; }
+
 TRecordingCanvas Draw(const TModel &m, TPrintCase c, int32_t height8 = 80,
                       const std::function<void(TSchematicTexts &)> &edit = {})
 {
@@ -113,7 +119,8 @@ std::vector<TPoint> SupplyBoxes(const TRecordingCanvas &c, int32_t s, int32_t W,
     for (const TCanvasOp &op : OpsOf(c, TCanvasOpKind::Rectangle)) {
         const TPoint a = op.Points[0], b = op.Points[1];
         if (b.X - a.X == s && b.Y - a.Y == H && a.X < 3000 && op.Brush.Style == TBrushStyle::Solid &&
-            (op.Brush.Color == kGray || op.Brush.Color == kSilver) &&
+            (op.Brush.Color == FillOf(TPrintCase::W, TSchematicPart::Frame) ||
+             op.Brush.Color == FillOf(TPrintCase::W, TSchematicPart::DryingFrame)) &&
             std::none_of(out.begin(), out.end(), [&](TPoint p) { return p.X + W - 5 * s == a.X && p.Y == a.Y; }))
             out.push_back(a);
     }
@@ -128,10 +135,11 @@ TEST(SchematicPage, OneCoilEachSideInWinter)
     const auto ellipses = OpsOf(c, TCanvasOpKind::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
     EXPECT_EQ(ellipses[0].Points, Pts({{2933, 1800}, {3066, 1933}}));
-    EXPECT_EQ(ellipses[0].Brush.Color, kRed);
-    EXPECT_EQ(ellipses[0].Pen, (TPen{kBlack, 1}));
+    const TPrintCase w = TPrintCase::W;
+    EXPECT_EQ(ellipses[0].Brush.Color, FillOf(w, TSchematicPart::UpperCircle));
+    EXPECT_EQ(ellipses[0].Pen, (TPen{PenOf(w, TSchematicPart::UpperCircle), 1}));
     EXPECT_EQ(ellipses[1].Points, Pts({{2933, 2066}, {3066, 2199}}));
-    EXPECT_EQ(ellipses[1].Brush.Color, kBlue);
+    EXPECT_EQ(ellipses[1].Brush.Color, FillOf(w, TSchematicPart::LowerCircle));
     const auto pump = PathFrom(c, {3000, 1800});
     ASSERT_TRUE(pump);
     EXPECT_EQ(pump->Points, Pts({{3000, 1800}, {2933, 1867}, {3000, 1933}}));
@@ -144,34 +152,34 @@ TEST(SchematicPage, OneCoilEachSideInWinter)
     const auto in1 = PathFrom(c, {1825, 1908});
     ASSERT_TRUE(in1);
     EXPECT_EQ(in1->Points, Pts({{1825, 1908}, {2447, 1908}}));
-    EXPECT_EQ(in1->Pen, (TPen{kRed, 10}));
+    EXPECT_EQ(in1->Pen, PipeOf(w, TSchematicPart::UpperPipe));
     const auto in2 = PathFrom(c, {2547, 1908});
     ASSERT_TRUE(in2);
     EXPECT_EQ(in2->Points, Pts({{2547, 1908}, {2562, 1908}, {2562, 1867}, {2933, 1867}}));
     const auto gap = PathFrom(c, {2447, 1908});
     ASSERT_TRUE(gap);
     EXPECT_EQ(gap->Points, Pts({{2447, 1908}, {2547, 1908}}));
-    EXPECT_EQ(gap->Pen, (TPen{kRed, 10}));
+    EXPECT_EQ(gap->Pen, PipeOf(w, TSchematicPart::UpperPipe));
     // Return pipe from the upper stub along x 2708 to the lower circle.
     const auto ret = PathFrom(c, {1825, 1683});
     ASSERT_TRUE(ret);
     EXPECT_EQ(ret->Points, Pts({{1825, 1683}, {2708, 1683}, {2708, 2133}, {2933, 2133}}));
-    EXPECT_EQ(ret->Pen, (TPen{kBlue, 10}));
+    EXPECT_EQ(ret->Pen, PipeOf(w, TSchematicPart::LowerPipe));
 
     // Exhaust front box at (4075, 1608): fin field from X + 5s.
     const auto rects = OpsOf(c, TCanvasOpKind::Rectangle);
-    EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [](const TCanvasOp &op) {
+    EXPECT_TRUE(std::any_of(rects.begin(), rects.end(), [&](const TCanvasOp &op) {
         return op.Points == Pts({{4325, 1658}, {4775, 1933}}) && op.Brush.Style == TBrushStyle::VerticalHatch &&
-               op.Brush.Color == kBlue;
+               op.Brush.Color == FillOf(w, TSchematicPart::ExhaustFins);
     }));
     const auto exIn = PathFrom(c, {4075, 1908});
     ASSERT_TRUE(exIn);
     EXPECT_EQ(exIn->Points, Pts({{4075, 1908}, {3637, 1908}, {3637, 2133}, {3066, 2133}}));
-    EXPECT_EQ(exIn->Pen, (TPen{kBlue, 10}));
+    EXPECT_EQ(exIn->Pen, PipeOf(w, TSchematicPart::LowerPipe));
     const auto exOut = PathFrom(c, {4075, 1683});
     ASSERT_TRUE(exOut);
     EXPECT_EQ(exOut->Points, Pts({{4075, 1683}, {3491, 1683}, {3491, 1867}, {3066, 1867}}));
-    EXPECT_EQ(exOut->Pen, (TPen{kRed, 10}));
+    EXPECT_EQ(exOut->Pen, PipeOf(w, TSchematicPart::UpperPipe));
 }
 
 TEST(SchematicPage, SummerColoursSwapTheLoop)
@@ -180,12 +188,13 @@ TEST(SchematicPage, SummerColoursSwapTheLoop)
     const TRecordingCanvas c = Draw(m, TPrintCase::DRY);
     const auto ellipses = OpsOf(c, TCanvasOpKind::Ellipse);
     ASSERT_EQ(ellipses.size(), 2u);
-    EXPECT_EQ(ellipses[0].Brush.Color, kBlue);
-    EXPECT_EQ(ellipses[1].Brush.Color, kRed);
-    EXPECT_EQ(PathFrom(c, {1825, 1908})->Pen.Color, kBlue);
-    EXPECT_EQ(PathFrom(c, {1825, 1683})->Pen.Color, kRed);
-    EXPECT_EQ(PathFrom(c, {4075, 1908})->Pen.Color, kRed);
-    EXPECT_EQ(PathFrom(c, {4075, 1683})->Pen.Color, kBlue);
+    const TPrintCase dry = TPrintCase::DRY;
+    EXPECT_EQ(ellipses[0].Brush.Color, FillOf(dry, TSchematicPart::UpperCircle));
+    EXPECT_EQ(ellipses[1].Brush.Color, FillOf(dry, TSchematicPart::LowerCircle));
+    EXPECT_EQ(PathFrom(c, {1825, 1908})->Pen.Color, PenOf(dry, TSchematicPart::UpperPipe));
+    EXPECT_EQ(PathFrom(c, {1825, 1683})->Pen.Color, PenOf(dry, TSchematicPart::LowerPipe));
+    EXPECT_EQ(PathFrom(c, {4075, 1908})->Pen.Color, PenOf(dry, TSchematicPart::LowerPipe));
+    EXPECT_EQ(PathFrom(c, {4075, 1683})->Pen.Color, PenOf(dry, TSchematicPart::UpperPipe));
     EXPECT_TRUE(OpsOf(c, TCanvasOpKind::Polygon).empty());  // no feed symbol
 }
 
@@ -266,12 +275,14 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
             want.push_back(corner(i));
         EXPECT_EQ(SupplyBoxes(c, b.s, b.W, b.H), want);
 
-        // The drying box is hatched blue, the others red.
+        // The drying box is hatched in its own colour.
         for (const TCanvasOp &op : OpsOf(c, TCanvasOpKind::Rectangle)) {
             if (op.Brush.Style != TBrushStyle::VerticalHatch)
                 continue;
             const int i = (op.Points[0].X - b.s - st.POSX) / (2 * b.s);
-            EXPECT_EQ(op.Brush.Color, i == k.hidden ? kBlue : kRed) << i;
+            EXPECT_EQ(op.Brush.Color,
+                      FillOf(TPrintCase::W, i == k.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins))
+                << i;
         }
 
         std::vector<std::pair<int, int>> links;
@@ -281,7 +292,7 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
             const int from = (op.Points[0].X - b.W - st.POSX) / (2 * b.s);
             const int to = (op.Points[3].X - b.W - st.POSX) / (2 * b.s);
             if (op.Points[1].Y == op.Points[0].Y && op.Points[1].X - op.Points[0].X == b.s) {
-                EXPECT_EQ(op.Pen.Color, kRed);
+                EXPECT_EQ(op.Pen.Color, PenOf(TPrintCase::W, TSchematicPart::SupplyLink));
                 links.emplace_back(from, to);
             }
         }
@@ -289,7 +300,7 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
         const TPoint outlet{corner(k.outletBox).X + b.W, static_cast<int32_t>(corner(k.outletBox).Y + 1.5 * b.s)};
         const auto ret = PathFrom(c, outlet);
         ASSERT_TRUE(ret);
-        EXPECT_EQ(ret->Pen.Color, kBlue);
+        EXPECT_EQ(ret->Pen.Color, PenOf(TPrintCase::W, TSchematicPart::LowerPipe));
     }
     // Three sections: the stack moves by two steps, so it stays centred.
     const TSchematicStack three = SupplyStack(f, b, 1, 1, 80, 3, 0);
@@ -322,19 +333,21 @@ TEST(SchematicPage, ExhaustStacksMoveUpAndPipeFromTheRearBox)
         });
         ASSERT_NE(field, rects.end());
         EXPECT_EQ(field->Points[0], (TPoint{k.front.X + 250, k.front.Y + 50}));
-        EXPECT_EQ(field->Pen.Color, kBlack);
+        EXPECT_EQ(field->Pen.Color, PenOf(TPrintCase::W, TSchematicPart::ExhaustFins));
         const auto out = PathFrom(c, k.outlet);
         ASSERT_TRUE(out);
         EXPECT_EQ(out->Points[1], (TPoint{3491, k.outlet.Y}));
-        EXPECT_EQ(out->Pen, (TPen{kRed, 10}));
+        EXPECT_EQ(out->Pen, PipeOf(TPrintCase::W, TSchematicPart::UpperPipe));
         int links = 0;
         for (const TCanvasOp &op : OpsOf(c, TCanvasOpKind::Polyline))
-            links += op.Pen == TPen{kBlue, 10} && op.Points.size() == 4 && op.Points[1].X > 3900;
+            links += op.Pen == PipeOf(TPrintCase::W, TSchematicPart::ExhaustLink) && op.Points.size() == 4 &&
+                     op.Points[1].X > 3900;
         EXPECT_EQ(links, k.links);
-        // Strips of the boxes behind: white pen over blue hatching, two per box.
+        // Strips of the boxes behind: their own pen over the hatching, two per box.
         int strips = 0;
         for (const TCanvasOp &op : rects)
-            strips += op.Pen.Color == kWhite && op.Brush.Style == TBrushStyle::VerticalHatch;
+            strips += op.Pen.Color == PenOf(TPrintCase::W, TSchematicPart::ExhaustRearFins) &&
+                      op.Brush.Style == TBrushStyle::VerticalHatch;
         EXPECT_EQ(strips, 2 * (std::max(k.sections, 1) - 1));
     }
 }
@@ -400,10 +413,10 @@ TEST(SchematicPage, CoilTextsAndMediumValues)
     EXPECT_EQ(at("air in -12.3 °C / 80 %"), (TPoint{1075, 1608 - 88}));
     EXPECT_EQ(at("air out 15 °C / 50 %"), (TPoint{1075, 1991}));
     EXPECT_EQ(at("10 °C"), (TPoint{1841, 1924}));
-    EXPECT_EQ(c.FindText("10 °C")->Font.Color, kRed);
+    EXPECT_EQ(c.FindText("10 °C")->Font.Color, PenOf(TPrintCase::W, TSchematicPart::UpperPipe));
     EXPECT_EQ(at("1250 l/h"), (TPoint{1841, 2004}));
     EXPECT_EQ(at("5 °C"), (TPoint{1841, 1587}));
-    EXPECT_EQ(c.FindText("5 °C")->Font.Color, kBlue);
+    EXPECT_EQ(c.FindText("5 °C")->Font.Color, PenOf(TPrintCase::W, TSchematicPart::LowerPipe));
     EXPECT_EQ(c.FindText("air out 15 °C / 50 %")->Brush, (TBrush{kWhite, TBrushStyle::Solid}));
 
     // Exhaust: right-aligned on the box's right edge 4825; pipe values end an "I" left of it.
@@ -418,12 +431,12 @@ TEST(SchematicPage, CoilTextsAndMediumValues)
     EXPECT_EQ(exhaust[3].Points[0], (TPoint{4825 - 200, 1991}));
     EXPECT_EQ(exhaust[4].Text, "10 °C");
     EXPECT_EQ(exhaust[4].Points[0], (TPoint{4075 - 50 - 10, 1924}));
-    EXPECT_EQ(exhaust[4].Font.Color, kBlue);
+    EXPECT_EQ(exhaust[4].Font.Color, PenOf(TPrintCase::W, TSchematicPart::LowerPipe));
     EXPECT_EQ(exhaust[5].Text, "800 l/h");
     EXPECT_EQ(exhaust[5].Points[0], (TPoint{4075 - 70 - 10, 2004}));
     EXPECT_EQ(exhaust[6].Text, "5 °C");
     EXPECT_EQ(exhaust[6].Points[0], (TPoint{4075 - 40 - 10, 1587}));
-    EXPECT_EQ(exhaust[6].Font.Color, kRed);
+    EXPECT_EQ(exhaust[6].Font.Color, PenOf(TPrintCase::W, TSchematicPart::UpperPipe));
     EXPECT_EQ(at("1250 l/h"), (TPoint{1841, 2004}));  // exhaust flows are not summed
 }
 
@@ -471,11 +484,11 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     const auto diamonds = OpsOf(wep, TCanvasOpKind::Polygon);
     ASSERT_EQ(diamonds.size(), 1u);
     EXPECT_EQ(diamonds[0].Points[1], (TPoint{F, yW(1) - b.s}));
-    EXPECT_EQ(diamonds[0].Brush.Color, kRed);
-    EXPECT_EQ(diamonds[0].Pen, (TPen{kBlack, 1}));
+    EXPECT_EQ(diamonds[0].Brush.Color, FillOf(TPrintCase::WEP, TSchematicPart::FeedSymbol));
+    EXPECT_EQ(diamonds[0].Pen, (TPen{PenOf(TPrintCase::WEP, TSchematicPart::FeedSymbol), 1}));
     const auto stub = PathFrom(wep, {F, yW(1) - b.s});
     ASSERT_TRUE(stub);
-    EXPECT_EQ(stub->Pen, (TPen{kRed, 10}));
+    EXPECT_EQ(stub->Pen, PipeOf(TPrintCase::WEP, TSchematicPart::FeedStub));
     const auto on = wep.FindText("40°C");
     ASSERT_TRUE(on);
     EXPECT_EQ(on->Points[0], (TPoint{F - 50, yW(1) - 3 * b.s}));
@@ -490,7 +503,7 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     const auto cold = OpsOf(sep, TCanvasOpKind::Polygon);
     ASSERT_EQ(cold.size(), 1u);
     EXPECT_EQ(cold[0].Points[1], (TPoint{F, yW(2) - b.s}));
-    EXPECT_EQ(cold[0].Brush.Color, kBlue);
+    EXPECT_EQ(cold[0].Brush.Color, FillOf(TPrintCase::SEP, TSchematicPart::FeedSymbol));
     EXPECT_TRUE(sep.FindText("6°C"));
     EXPECT_TRUE(sep.FindText("12.3°C"));
     EXPECT_FALSE(sep.FindText("40°C"));
@@ -507,14 +520,15 @@ TEST(SchematicPage, OutletHighlightInSummerWithColdFeed)
     }
     const TRecordingCanvas sep = Draw(m, TPrintCase::SEP);
     const auto rects = OpsOf(sep, TCanvasOpKind::Rectangle);
+    const TColor highlight = FillOf(TPrintCase::SEP, TSchematicPart::OutletHighlight);
     std::vector<TCanvasOp> yellow;
     std::copy_if(rects.begin(), rects.end(), std::back_inserter(yellow),
-                 [](const TCanvasOp &op) { return op.Brush.Color == kYellow; });
+                 [&](const TCanvasOp &op) { return op.Brush.Color == highlight; });
     ASSERT_EQ(yellow.size(), 1u);  // supply coil only
     EXPECT_EQ(yellow[0].Points, Pts({{1075, 1991}, {1075 + 200, 1991 + 80}}));
     const auto texts = sep.Texts();
     const auto lit = std::find_if(texts.begin(), texts.end(),
-                                  [](const TCanvasOp &op) { return op.Brush.Color == kYellow; });
+                                  [&](const TCanvasOp &op) { return op.Brush.Color == highlight; });
     ASSERT_NE(lit, texts.end());
     EXPECT_EQ(lit->Text, "air out 15 °C / 50 %");
     EXPECT_EQ(lit->Points[0], (TPoint{1075, 1991}));
@@ -523,11 +537,11 @@ TEST(SchematicPage, OutletHighlightInSummerWithColdFeed)
     for (TPrintCase c : {TPrintCase::S, TPrintCase::W}) {
         const TRecordingCanvas other = Draw(m, c);
         for (const TCanvasOp &op : other.Ops)
-            EXPECT_NE(op.Brush.Color, kYellow);
+            EXPECT_NE(op.Brush.Color, highlight);
     }
     m.SEPZLEGARR[1].SADDPWR = -1;
     for (const TCanvasOp &op : Draw(m, TPrintCase::SEP).Ops)
-        EXPECT_NE(op.Brush.Color, kYellow);
+        EXPECT_NE(op.Brush.Color, highlight);
 }
 
 TEST(SchematicPage, EfficiencyBlock)

@@ -8,6 +8,7 @@
 #include "engine/numtext.h"
 #include "print/logic/sheet_rows.h"
 #include "text/drlang.h"
+#include "tests/media_positions.h"
 
 namespace tw::test {
 
@@ -33,7 +34,7 @@ inline TMainWindow Fields()
     f.Edit4 = "45";
     f.Edit5 = "30";
     f.Edit6 = "250";
-    f.ComboBox1 = 0;
+    f.ComboBox1 = positions::Of("SE");
     f.WWinter = "72,4 %";
     f.WSommer = "60,1 %";
     f.WEN308 = "68,4 %";

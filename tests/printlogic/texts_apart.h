@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/schematic_style.h"
 #include "print/logic/canvas_recording.h"
 
 namespace tw {
@@ -32,7 +33,8 @@ inline std::vector<std::string> TextsOverlapping(const TRecordingCanvas &c)
                 continue;
             if (op.Kind == TCanvasOpKind::Text)
                 texts.push_back(op);
-            else if (op.Kind == TCanvasOpKind::Rectangle && op.Brush.Color != kYellow)
+            else if (op.Kind == TCanvasOpKind::Rectangle &&
+                     op.Brush.Color != SchematicStyle(TSchematicMode::SEP, TSchematicPart::OutletHighlight).Fill)
                 boxes.push_back(op);
             if (op.Kind == TCanvasOpKind::Polyline && op.Pen.Width > 1) {
                 const int32_t half = (op.Pen.Width + 1) / 2;

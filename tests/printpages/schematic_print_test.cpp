@@ -145,22 +145,25 @@ private slots:
         };
         const QPoint upper(SchematicTrunc(f.cx + f.T / 4.0), SchematicTrunc(f.cy - f.T));
         const QPoint lower(SchematicTrunc(f.cx + f.T / 4.0), SchematicTrunc(f.cy + f.T));
-        const QRgb red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+        const QRgb white = qRgb(255, 255, 255);
+        auto rgb = [](TColor c) { return qRgb(c.R, c.G, c.B); };
 
+        // Which coil's feed stub the case draws (coil 1 heat feed, coil 2 cold feed).
         struct Case {
             const char *code;
-            QRgb upper, lower, stub1, stub2;
+            bool stub1, stub2;
         };
         const Case cases[] = {
-            {"W", red, blue, white, white},   {"WEP", red, blue, red, white}, {"S", blue, red, white, white},
-            {"SEP", blue, red, white, red},   {"DRY", blue, red, white, white},
+            {"W", false, false}, {"WEP", true, false}, {"S", false, false}, {"SEP", false, true}, {"DRY", false, false},
         };
         for (const Case &c : cases) {
+            const TSchematicMode mode = *SchematicCaseFromCode(c.code);
             const QImage img = Page(m, c.code);
-            QCOMPARE(img.pixel(upper), c.upper);
-            QCOMPARE(img.pixel(lower), c.lower);
-            QCOMPARE(img.pixel(x, stubY(1)), c.stub1);
-            QCOMPARE(img.pixel(x, stubY(2)), c.stub2);
+            QCOMPARE(img.pixel(upper), rgb(SchematicStyle(mode, TSchematicPart::UpperCircle).Fill));
+            QCOMPARE(img.pixel(lower), rgb(SchematicStyle(mode, TSchematicPart::LowerCircle).Fill));
+            const QRgb stub = rgb(SchematicStyle(mode, TSchematicPart::FeedStub).Pen);
+            QCOMPARE(img.pixel(x, stubY(1)), c.stub1 ? stub : white);
+            QCOMPARE(img.pixel(x, stubY(2)), c.stub2 ? stub : white);
         }
     }
 

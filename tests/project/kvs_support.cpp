@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "project/kvsfields.h"
+#include "tests/media_positions.h"
 
 namespace tw::kvstest {
 
@@ -60,7 +61,7 @@ void SetStartWindow(TModel &m)
     w.Edit2 = "40";
     w.Edit3 = "20";
     w.Edit4 = "40";
-    w.ComboBox1 = 0;
+    w.ComboBox1 = positions::Of("SE");
     w.SlRechTol = 3;
     w.WWinter = w.WSommer = w.WEN308 = w.WErP = w.LbHClass = "";
 }
@@ -72,7 +73,7 @@ void FillProject(TModel &m, int nzl, int nal, bool exact)
     w.Edit7 = "Büro Nord";
     w.Edit8 = "Halle 3, Lüftung";
     w.Edit6 = "250";
-    w.ComboBox1 = 1;
+    w.ComboBox1 = positions::Of("SP");
     w.Edit5 = m.DEZITRENN == "," ? "33,5" : "33.5";
     w.WWinter = m.DEZITRENN == "," ? "68,4 %" : "68.4 %";
     w.WSommer = "61 %";

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/media.h"
 #include "engine/reset.h"
 #include "project/kvsfile.h"
 #include "tests/project/kvs_support.h"
@@ -216,7 +217,9 @@ TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
         {"empty count", {"Demo|Hall 3||1|250|", H2, TIME}, 1},
         {"| in the project name", {"De|mo|Hall 3|1|1|250|", H2, TIME}, 1},
         {"header 2 missing", {H1}, 2},
-        {"medium 3", {H1, "3|30|0|0|0|0|20|40|20|40|3|", TIME}, 2},
+        // The first list position behind the media the program offers.
+        {"medium beyond the list", {H1, std::to_string(kMedia.size()) + "|30|0|0|0|0|20|40|20|40|3|", TIME}, 2},
+        {"medium -1", {H1, "-1|30|0|0|0|0|20|40|20|40|3|", TIME}, 2},
         {"slider 7", {H1, "0|30|0|0|0|0|20|40|20|40|7|", TIME}, 2},
         {"slider 0", {H1, "0|30|0|0|0|0|20|40|20|40|0|", TIME}, 2},
         {"slider empty", {H1, "0|30|0|0|0|0|20|40|20|40||", TIME}, 2},

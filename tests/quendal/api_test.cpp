@@ -126,7 +126,7 @@ TEST(Api, FailedDataSetSelectsNothingButKeepsItsNumber)
     std::vector<TLoaderEntry> loaders(BuiltInLoaders().begin(), BuiltInLoaders().end());
     loaders[1].Load = [](TBrine *&, int32_t &Err) { Err = 3; };
     const TRegistry reg(loaders);
-    EXPECT_EQ(reg.BrineCount(), 7);
+    EXPECT_EQ(reg.BrineCount(), static_cast<int32_t>(loaders.size()));
     EXPECT_EQ(api::Property(reg, "2", 293.15, 40, &TBrine::Rho), kNotFound);
     EXPECT_EQ(api::Index(reg, "2"), 0);
     EXPECT_EQ(api::CheckLimits(reg, "2", 293.15, 40), 0);

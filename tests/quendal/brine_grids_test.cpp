@@ -1,11 +1,14 @@
 // Checks the committed brine property grids (quendal/data/*Grids.inc)
-// directly: shapes and axes, every listed cell, and physical plausibility.
+// directly: shapes and axes and every listed cell; and the physical
+// plausibility of every registered data set's grids as loaded.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "quendal/Registry.h"
 
 namespace tyfocor {
 #include "data/TyfocorGrids.inc"
@@ -38,6 +41,8 @@ struct Grid {
     const double *x;
     const double *z;
 
+    std::vector<double> loaded;  // the cells of a grid read back from a data set
+
     double at(int i, int j) const { return z[i * cols + j]; }
     int row(double temp) const {
         for (int i = 0; i < rows; ++i)
@@ -53,7 +58,7 @@ struct Grid {
 };
 
 #define GRID(ns, set, P) \
-    Grid{set, #P, ns::k##P##Rows, ns::k##P##Cols, ns::k##P##T, ns::k##P##X, &ns::k##P##Z[0][0]}
+    Grid{set, #P, ns::k##P##Rows, ns::k##P##Cols, ns::k##P##T, ns::k##P##X, &ns::k##P##Z[0][0], {}}
 #define SET(ns, set) GRID(ns, set, Rho), GRID(ns, set, Cp), GRID(ns, set, Lambda), GRID(ns, set, Nue)
 
 const std::vector<Grid> &allGrids() {
@@ -62,6 +67,29 @@ const std::vector<Grid> &allGrids() {
         SET(tyfoxit, "Tyfoxit"),          SET(antifrogen_n, "AntifrogenN"),
         SET(antifrogen_l, "AntifrogenL"), SET(antifrogen_kf, "AntifrogenKF"),
     };
+    return grids;
+}
+
+// The four grids of every data set of the registry, as loaded.
+const std::vector<Grid> &registeredGrids() {
+    static const std::vector<Grid> grids = [] {
+        std::vector<Grid> out;
+        const quendal::TRegistry &reg = quendal::Registry();
+        for (int32_t n = 1; n <= reg.BrineCount(); ++n) {
+            const quendal::TBrine &b = *reg.Brine(n);
+            const std::pair<const char *, const quendal::TInterpol2D *> tables[] = {
+                {"Rho", &b.RhoTable}, {"Cp", &b.CpTable}, {"Lambda", &b.LambdaTable}, {"Nue", &b.NueTable}};
+            for (const auto &[prop, table] : tables) {
+                Grid g{b.Name, prop, table->CountX(), table->CountY(), table->X().data(), table->Y().data(), nullptr, {}};
+                for (const std::vector<double> &row : table->Z())
+                    g.loaded.insert(g.loaded.end(), row.begin(), row.end());
+                out.push_back(std::move(g));
+            }
+        }
+        for (Grid &g : out)
+            g.z = g.loaded.data();
+        return out;
+    }();
     return grids;
 }
 
@@ -228,7 +256,7 @@ TEST(BrineGrids, TyfocorLDensityAt25PercentIsTheListedColumn) {
 // --- Plausibility --------------------------------------------------------
 
 TEST(BrineGrids, EveryCellIsFiniteAndPositive) {
-    for (const Grid &g : allGrids())
+    for (const Grid &g : registeredGrids())
         for (int i = 0; i < g.rows; ++i)
             for (int j = 0; j < g.cols; ++j)
                 EXPECT_TRUE(std::isfinite(g.at(i, j)) && g.at(i, j) > 0)
@@ -236,7 +264,7 @@ TEST(BrineGrids, EveryCellIsFiniteAndPositive) {
 }
 
 TEST(BrineGrids, ViscosityFallsStrictlyWithTemperature) {
-    for (const Grid &g : allGrids()) {
+    for (const Grid &g : registeredGrids()) {
         if (g.prop != "Nue") continue;
         for (int j = 0; j < g.cols; ++j)
             for (int i = 1; i < g.rows; ++i)
@@ -245,7 +273,7 @@ TEST(BrineGrids, ViscosityFallsStrictlyWithTemperature) {
 }
 
 TEST(BrineGrids, DensityFallsWithTemperatureFrom10Degrees) {
-    for (const Grid &g : allGrids()) {
+    for (const Grid &g : registeredGrids()) {
         if (g.prop != "Rho") continue;
         for (int j = 0; j < g.cols; ++j)
             for (int i = 1; i < g.rows; ++i)
@@ -256,7 +284,7 @@ TEST(BrineGrids, DensityFallsWithTemperatureFrom10Degrees) {
 }
 
 TEST(BrineGrids, DensityRisesWithConcentration) {
-    for (const Grid &g : allGrids()) {
+    for (const Grid &g : registeredGrids()) {
         if (g.prop != "Rho") continue;
         for (int i = 0; i < g.rows; ++i) {
             for (int j = 1; j < g.cols; ++j) {
@@ -283,7 +311,7 @@ TEST(BrineGrids, NeighbouringRowsDifferByABoundedStep) {
         double lo, hi;  // allowed ratio of a cell to the cell one row colder
     };
     const Bound bounds[] = {{"Rho", 0.985, 1.015}, {"Cp", 0.96, 1.04}, {"Lambda", 0.9, 1.1}, {"Nue", 0.25, 1.0}};
-    for (const Grid &g : allGrids())
+    for (const Grid &g : registeredGrids())
         for (const Bound &b : bounds) {
             if (g.prop != b.prop) continue;
             for (int j = 0; j < g.cols; ++j)

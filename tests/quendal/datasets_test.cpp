@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,43 +31,77 @@ using Method = double (TBrine::*)(double, double) const;
 
 } // namespace
 
-TEST(DataSets, TextsAndLimits)
+// The registry's data sets, one row each in registry order: adding, removing
+// or moving a data set fails here and nowhere else.
+TEST(DataSets, TheRegistryHoldsTheseDataSets)
 {
     using namespace std::chrono;
     struct Row {
-        const char *name, *maker;
+        const char *name, *maker, *source;
         year_month_day date;
         double xmin, xmax, tmax;
+        bool boiling;                // a boiling curve
+        int sizes[4][2];             // density, heat capacity, conductivity, viscosity grids
     };
-    const char *tyforop = "TYFOROP Chemie GmbH", *clariant = "Clariant International LTD";
+    const char *tyforop = "TYFOROP Chemie GmbH", *clariant = "Clariant International LTD",
+               *sheet = "Datenblatt des Herstellers";
     const Row rows[] = {
-        {"Wasser", "Wasser nach IF97 bei 3bar", 2018y / 3 / 1, 100, 100, 131},
-        {"Tyfocor", tyforop, 2018y / 3 / 1, 20, 58, 120},
-        {"TyfocorL", tyforop, 2018y / 3 / 1, 25, 60, 120},
-        {"Tyfoxit", tyforop, 2018y / 3 / 1, 40, 96, 40},
-        {"Antifrogen N", clariant, 2018y / 3 / 1, 0, 100, 150},
-        {"Antifrogen L", clariant, 2018y / 3 / 1, 0, 100, 150},
-        {"Antifrogen KF", clariant, 2018y / 4 / 1, 0, 100, 30},
+        {"Wasser", "Wasser nach IF97 bei 3bar", "IF97 Stoffwerte", 2018y / 3 / 1, 100, 100, 131, false,
+         {{67, 1}, {67, 1}, {67, 1}, {67, 1}}},
+        {"Tyfocor", tyforop, sheet, 2018y / 3 / 1, 20, 58, 120, false, {{18, 9}, {18, 9}, {18, 9}, {18, 9}}},
+        {"TyfocorL", tyforop, sheet, 2018y / 3 / 1, 25, 60, 120, true, {{18, 8}, {18, 8}, {18, 8}, {18, 8}}},
+        {"Tyfoxit", tyforop,
+         "Datenblatt des Herstellers + eigene Erkenntnisse (Konzentrationen unter 60% & Gl\xE4ttung der Daten)",
+         2018y / 3 / 1, 40, 96, 40, false, {{11, 15}, {11, 15}, {11, 15}, {11, 15}}},
+        {"Antifrogen N", clariant, sheet, 2018y / 3 / 1, 0, 100, 150, true, {{22, 10}, {22, 8}, {22, 8}, {22, 9}}},
+        {"Antifrogen L", clariant, sheet, 2018y / 3 / 1, 0, 100, 150, true, {{21, 7}, {21, 8}, {21, 8}, {21, 7}}},
+        {"Antifrogen KF", clariant, sheet, 2018y / 4 / 1, 0, 100, 30, false, {{18, 7}, {10, 6}, {10, 6}, {18, 7}}},
     };
-    for (int32_t i = 1; i <= 7; ++i) {
+    ASSERT_EQ(Registry().BrineCount(), static_cast<int32_t>(std::size(rows)));
+    for (int32_t i = 1; i <= Registry().BrineCount(); ++i) {
         const TBrine &b = B(i);
         const Row &r = rows[i - 1];
+        SCOPED_TRACE(r.name);
         EXPECT_EQ(b.Name, r.name);
         EXPECT_EQ(b.Maker, r.maker);
-        EXPECT_EQ(b.DataVersion, "1.0");
+        EXPECT_EQ(b.Source, r.source);
         EXPECT_EQ(b.DataDate, r.date);
         EXPECT_EQ(b.XMin, r.xmin);
         EXPECT_EQ(b.XMax, r.xmax);
         EXPECT_EQ(b.TMax, r.tmax);
-        EXPECT_EQ(b.Loaded, 1);
-        EXPECT_EQ(b.Pb(20, (r.xmin + r.xmax) / 2), kNoData) << r.name;
-        EXPECT_EQ(b.Pb(r.tmax + 1, r.xmax), kOutOfRange);
+        EXPECT_EQ(b.BoilCurve.Count() > 0, r.boiling);
+        const TInterpol2D *grids[] = {&b.RhoTable, &b.CpTable, &b.LambdaTable, &b.NueTable};
+        for (int g = 0; g < 4; ++g) {
+            EXPECT_EQ(grids[g]->CountX(), r.sizes[g][0]) << g;
+            EXPECT_EQ(grids[g]->CountY(), r.sizes[g][1]) << g;
+        }
     }
-    EXPECT_EQ(B(4).Source, "Datenblatt des Herstellers + eigene Erkenntnisse (Konzentrationen unter 60% & "
-                           "Gl\xE4ttung der Daten)");
-    EXPECT_EQ(B(1).Source, "IF97 Stoffwerte");
-    for (int32_t i : {1, 2, 4, 7})
-        EXPECT_EQ(B(i).Tb(0, B(i).XMax), kNoData);
+}
+
+// What every registered data set answers, whatever its data.
+TEST(DataSets, EveryDataSetLoadsAndAnswersInsideItsLimits)
+{
+    for (int32_t i = 1; i <= Registry().BrineCount(); ++i) {
+        const TBrine &b = B(i);
+        SCOPED_TRACE(b.Name);
+        EXPECT_EQ(b.DataVersion, "1.0");
+        EXPECT_EQ(b.Loaded, 1);
+        // No vapour pressure data; no boiling temperature without a curve.
+        EXPECT_EQ(b.PbTable.CountX(), 0);
+        EXPECT_EQ(b.Pb(20, (b.XMin + b.XMax) / 2), kNoData);
+        EXPECT_EQ(b.Pb(b.TMax + 1, b.XMax), kOutOfRange);
+        if (b.BoilCurve.Count() == 0) {
+            EXPECT_EQ(b.Tb(0, b.XMax), kNoData);
+        }
+        // The freezing curve from the highest concentration down, the grids'
+        // temperatures rising and their concentrations falling.
+        const std::vector<double> &fx = b.FreezeCurve.X();
+        EXPECT_TRUE(std::is_sorted(fx.rbegin(), fx.rend()));
+        for (const TInterpol2D *g : {&b.RhoTable, &b.CpTable, &b.LambdaTable, &b.NueTable}) {
+            EXPECT_TRUE(std::is_sorted(g->X().begin(), g->X().end()));
+            EXPECT_TRUE(std::is_sorted(g->Y().rbegin(), g->Y().rend()));
+        }
+    }
 }
 
 TEST(DataSets, CurvesAtTheirPoints)
@@ -171,31 +207,16 @@ TEST(DataSets, FixedColumns)
     }
 }
 
-TEST(DataSets, GridAxes)
+TEST(DataSets, AntifrogenKFGridsRunFromItsFreezingPointToItsLimit)
 {
     // Antifrogen KF's grids run from its freezing point at 100 % to TMax.
     const TBrine &kf = B(7);
-    EXPECT_EQ(kf.RhoTable.CountX(), 18);
-    EXPECT_EQ(kf.RhoTable.CountY(), 7);
-    EXPECT_EQ(kf.CpTable.CountX(), 10);
-    EXPECT_EQ(kf.CpTable.CountY(), 6);
+    EXPECT_EQ(kf.RhoTable.X().front(), -53);
+    EXPECT_EQ(kf.RhoTable.X().back(), kf.TMax);
+    EXPECT_EQ(kf.CpTable.X().front(), -53);
+    EXPECT_EQ(kf.CpTable.X().back(), kf.TMax);
     EXPECT_GT(kf.Rho(-53, 100), 0);
     EXPECT_GT(kf.Cp(30, 100), 0);
-    const int sizes[][4][2] = {
-        {{67, 1}, {67, 1}, {67, 1}, {67, 1}},   {{18, 9}, {18, 9}, {18, 9}, {18, 9}},
-        {{18, 8}, {18, 8}, {18, 8}, {18, 8}},   {{11, 15}, {11, 15}, {11, 15}, {11, 15}},
-        {{22, 10}, {22, 8}, {22, 8}, {22, 9}},  {{21, 7}, {21, 8}, {21, 8}, {21, 7}},
-        {{18, 7}, {10, 6}, {10, 6}, {18, 7}},
-    };
-    for (int32_t i = 1; i <= 7; ++i) {
-        const TBrine &b = B(i);
-        const TInterpol2D *grids[] = {&b.RhoTable, &b.CpTable, &b.LambdaTable, &b.NueTable};
-        for (int g = 0; g < 4; ++g) {
-            EXPECT_EQ(grids[g]->CountX(), sizes[i - 1][g][0]) << i << "/" << g;
-            EXPECT_EQ(grids[g]->CountY(), sizes[i - 1][g][1]) << i << "/" << g;
-        }
-        EXPECT_EQ(b.PbTable.CountX(), 0);
-    }
 }
 
 // Every water node through the exported behaviour, kelvin in.

@@ -35,10 +35,11 @@ TEST(Registry, BuiltInDataLoadsWithoutErrors)
     const TRegistry &reg = Registry();
     EXPECT_EQ(reg.BrineCount(), static_cast<int32_t>(BuiltInLoaders().size()));
     EXPECT_EQ(reg.LoadErrorText(), "");
-    const char *names[] = {"Wasser", "Tyfocor", "TyfocorL", "Tyfoxit", "Antifrogen N", "Antifrogen L", "Antifrogen KF"};
-    for (int32_t i = 1; i <= 7; ++i) {
-        EXPECT_EQ(reg.BrineName(i), names[i - 1]);
+    // Every slot filled under its record's name (the names: DataSets.TheRegistryHoldsTheseDataSets).
+    for (int32_t i = 1; i <= reg.BrineCount(); ++i) {
         ASSERT_NE(reg.Brine(i), nullptr);
+        EXPECT_EQ(reg.BrineName(i), reg.Brine(i)->Name);
+        EXPECT_FALSE(reg.BrineName(i).empty());
         EXPECT_EQ(reg.Brine(i)->Loaded, 1);
     }
     EXPECT_EQ(reg.BrineName(0), "");

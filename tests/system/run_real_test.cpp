@@ -46,7 +46,7 @@ public:
         m.ALEGARR[1] = testing::FixtureCoil(m, 22, 26);
         for (TEingabeDaten *e : {&m.ZLEGARR[1], &m.ALEGARR[1]})
             e->NUMROWS = e->ROWNUM1 = 4;
-        m.FStartUp.ComboBox1 = 2;
+        m.FStartUp.ComboBox1 = positions::Water();
         m.FStartUp.Edit5 = "0";
         TCases cases = DefaultCases();
         cases.OpenPriceSession = [this](THost &h) {

@@ -10,6 +10,7 @@
 #include "system/freezelimit.h"
 #include "system/summer.h"
 #include "system/winter.h"
+#include "tests/media_positions.h"
 
 namespace tw {
 namespace {
@@ -21,8 +22,8 @@ using fakes::TestHost;
 void Prepare(TModel &M, int comboMedium, int supplyCoils)
 {
     FLang().applySet(3);
-    M.FStartUp.ComboBox1 = comboMedium;  // 0 ethylene glycol, 2 water
-    M.FStartUp.Value.Edit5 = comboMedium == 2 ? 0.0 : 30.0;
+    M.FStartUp.ComboBox1 = comboMedium;
+    M.FStartUp.Value.Edit5 = WaterAt(comboMedium) ? 0.0 : 30.0;
     const double volume = 10000.0 / supplyCoils;
     M.NUMCOILSZL = supplyCoils;
     M.NUMCOILSAL = 1;
@@ -150,7 +151,7 @@ TEST_P(RealStop, StopAtSampledPollsLeavesNoResults)
 TEST(RealFreezingLimit, FrostQuestionThenSearchToJustFrostFreeFins)
 {
     TModel M;
-    Prepare(M, 0, 1);
+    Prepare(M, positions::Of("SE"), 1);
     // Deep coils and very cold outside air run the exhaust fins below 0 degC.
     for (TEingabeDaten *e : {&M.ZLEGARR[1], &M.ALEGARR[1]}) {
         e->NUMROWS = 8;
@@ -187,15 +188,17 @@ TEST(RealFreezingLimit, FrostQuestionThenSearchToJustFrostFreeFins)
 }
 
 INSTANTIATE_TEST_SUITE_P(WaterAndGlycol, RealBalance,
-                         ::testing::Values(RealCase{2, 1}, RealCase{0, 1}, RealCase{0, 2}),
+                         ::testing::Values(RealCase{positions::Water(), 1}, RealCase{positions::Of("SE"), 1},
+                                           RealCase{positions::Of("SE"), 2}),
                          [](const auto &info) {
-                             return std::string(info.param.medium == 2 ? "Water" : "Glycol") +
+                             return std::string(WaterAt(info.param.medium) ? "Water" : "Glycol") +
                                     std::to_string(info.param.supplyCoils) + "to1";
                          });
 
-INSTANTIATE_TEST_SUITE_P(WaterAndGlycol, RealStop, ::testing::Values(RealCase{2, 1}, RealCase{0, 1}),
+INSTANTIATE_TEST_SUITE_P(WaterAndGlycol, RealStop,
+                         ::testing::Values(RealCase{positions::Water(), 1}, RealCase{positions::Of("SE"), 1}),
                          [](const auto &info) {
-                             return std::string(info.param.medium == 2 ? "Water" : "Glycol");
+                             return std::string(WaterAt(info.param.medium) ? "Water" : "Glycol");
                          });
 
 }  // namespace

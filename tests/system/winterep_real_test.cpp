@@ -14,6 +14,7 @@
 #include "system/summerep.h"
 #include "system/winterep.h"
 #include "system/zlonly.h"
+#include "tests/media_positions.h"
 #include "tests/engine/finishes_in_time.h"
 
 namespace tw {
@@ -24,11 +25,11 @@ using feedfakes::WrittenFinite;
 // The set-up's loop: water or ethylene glycol, automatic flows; the feed
 // settings of FEED go into the master records before the set-up copies them.
 void RealLoop(TModel &M, int nzl, int nal, const std::function<void(TEingabeDaten &)> &FEED = {},
-              int comboMedium = 0, double exhaustSummer = 26.0)
+              int comboMedium = positions::Of("SE"), double exhaustSummer = 26.0)
 {
     FLang().applySet(3);
     M.FStartUp.ComboBox1 = comboMedium;
-    M.FStartUp.Value.Edit5 = comboMedium == 2 ? 0.0 : 30.0;
+    M.FStartUp.Value.Edit5 = WaterAt(comboMedium) ? 0.0 : 30.0;
     M.NUMCOILSZL = nzl;
     M.NUMCOILSAL = nal;
     for (int n = 1; n <= nzl; ++n) {
@@ -242,7 +243,7 @@ TEST(FeedCasesReal, SummerDryingSplitCoil)
                 e.DRYCOOLTEMP = 14.0;
                 e.DRYCOOLHUMID = 95.0;
             },
-            0, 22.0);
+            positions::Of("SE"), 22.0);
         const std::string r = testing::FinishesInTime(
             [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
         EXPECT_EQ(r, "");

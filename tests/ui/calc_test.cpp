@@ -314,7 +314,7 @@ void CalcTest::badNumberRefusesTheStart()
     // With water a bad hidden concentration does not block.
     w.Edit1->setText("12");
     w.Edit5->setText("?");
-    w.ComboBox1->setCurrentIndex(2);
+    w.ComboBox1->setCurrentIndex(positions::Water());
     QTest::mousePress(w.Button1, Qt::LeftButton);
     QCOMPARE(run.runs, 1);
 }
@@ -361,7 +361,7 @@ void CalcTest::resultInputsIgnoredDuringARun()
             return;
         locked = w.Controller().ResultInputsLocked();
         // Handlers that clear results or change the coils, reached by code.
-        emit w.ComboBox1->activated(1);
+        emit w.ComboBox1->activated(positions::Of("SP"));
         w.EClearCalcs();
         w.PlusZlClick();
     };

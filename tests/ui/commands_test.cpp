@@ -56,7 +56,7 @@ static void ModifiedProject(TWindowFixture &f)
     w.Edit1->setText("-12");
     w.Edit6->setText("450");
     w.Edit5->setText("40");
-    w.ComboBox1->setCurrentIndex(1);
+    w.ComboBox1->setCurrentIndex(positions::Of("SP"));
     f.model->RWT525EN = 17.0;
     f.model->RWT525ERP = 16.0;
     f.model->PROJEKTNAME = "/nowhere/old.KVS";
@@ -75,7 +75,7 @@ void CommandsTest::newProject()
     QCOMPARE(f.port->saveQuestions, 1);
     QCOMPARE(m.NUMCOILSZL, 2);
     QCOMPARE(w.Edit7->text(), QString("Hall 3"));
-    QCOMPARE(w.ComboBox1->currentIndex(), 1);
+    QCOMPARE(w.ComboBox1->currentIndex(), positions::Of("SP"));
 
     f.port->saveAnswers = {TSaveAnswer::No};
     w.MenuItem3Click();
@@ -83,8 +83,8 @@ void CommandsTest::newProject()
     QCOMPARE(m.NUMCOILSAL, 0);
     QVERIFY(w.Edit7->text().isEmpty() && w.Edit8->text().isEmpty());
     QCOMPARE(w.Edit5->text(), QString("30"));
-    QCOMPARE(w.ComboBox1->currentIndex(), 0);
-    QCOMPARE(m.FStartUp.ComboBox1, 0);
+    QCOMPARE(w.ComboBox1->currentIndex(), positions::Of("SE"));
+    QCOMPARE(m.FStartUp.ComboBox1, positions::Of("SE"));
     QCOMPARE(w.Edit1->text(), QString("-12"));
     QCOMPARE(w.Edit6->text(), QString("450"));
     QVERIFY(m.ISANDERS);
@@ -219,7 +219,7 @@ void CommandsTest::openFixtureProject()
                  m.FStartUp.Edit8 = "Hall 3";
                  m.FStartUp.Edit1 = "20,5";
                  m.FStartUp.Edit6 = "250";
-                 m.FStartUp.ComboBox1 = 2;
+                 m.FStartUp.ComboBox1 = positions::Water();
                  m.FStartUp.WWinter = "68.4 %";
                  m.FStartUp.WEN308 = "70.1 %";
                  m.FStartUp.LbHClass = "H2";
@@ -241,7 +241,7 @@ void CommandsTest::openFixtureProject()
     QCOMPARE(w.Edit8->text(), QString("Hall 3"));
     QCOMPARE(w.Edit1->text(), QString("20,5"));
     QCOMPARE(w.Edit6->text(), QString("250"));
-    QCOMPARE(w.ComboBox1->currentIndex(), 2);
+    QCOMPARE(w.ComboBox1->currentIndex(), positions::Water());
     QVERIFY(w.Edit5->isHidden());
     QCOMPARE(w.SlRechTol->value(), 5);
     QCOMPARE(w.WWinter->text(), QString("68,4 %"));
@@ -364,7 +364,7 @@ void CommandsTest::failedOpenChangesNothing()
         QVERIFY(f.port->messages[0].startsWith("error reading file content"));
         QCOMPARE(w.Edit7->text(), QString("Hall 3"));
         QCOMPARE(w.Edit1->text(), QString("-12"));
-        QCOMPARE(w.ComboBox1->currentIndex(), 1);
+        QCOMPARE(w.ComboBox1->currentIndex(), positions::Of("SP"));
         QCOMPARE(w.WWinter->text(), QString("55 %"));
         QCOMPARE(m.NUMCOILSZL, before->NUMCOILSZL);
         QVERIFY(m.ZLEGARR == before->ZLEGARR);

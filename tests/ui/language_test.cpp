@@ -122,10 +122,13 @@ void LanguageTest::everyTextFollowsTheLanguage()
         for (const auto &[action, item] : menus)
             QCOMPARE(action->text(), QString::fromUtf8(menuCaption(item, lang).data(),
                                                        qsizetype(menuCaption(item, lang).size())));
-        QCOMPARE(w.ComboBox1->count(), 3);
-        QCOMPARE(w.ComboBox1->itemText(0), T(LangKey::Ethylenglycol));
-        QCOMPARE(w.ComboBox1->itemText(1), T(LangKey::Propylenglycol));
-        QCOMPARE(w.ComboBox1->itemText(2), T(LangKey::Wasser));
+        QCOMPARE(w.ComboBox1->count(), qsizetype(kMedia.size()));
+        QCOMPARE(w.ComboBox1->itemText(positions::Of("SE")), T(LangKey::Ethylenglycol));
+        QCOMPARE(w.ComboBox1->itemText(positions::Of("SP")), T(LangKey::Propylenglycol));
+        QCOMPARE(w.ComboBox1->itemText(positions::Water()), T(LangKey::Wasser));
+        for (const TMedium &medium : kMedia)
+            QCOMPARE(w.ComboBox1->itemText(MediumPosition(medium)),
+                     QString::fromUtf8(MediumNameIn(medium.Name, language)));
         QCOMPARE(w.BtBack2Vyr->text(), QString::fromUtf8(kBackToCallerCaption));
 
         // The coil data dialog: captions of the language, fin spacings in
@@ -173,8 +176,8 @@ void LanguageTest::italianAtAGlance()
     QVERIFY(!w.LanguageGER->isChecked());
     QVERIFY(!w.LanguageENG->isChecked());
     QCOMPARE(w.Button1->text(), QStringLiteral("calcola"));
-    QCOMPARE(w.ComboBox1->itemText(0), QStringLiteral("glicole etilenico"));
-    QCOMPARE(w.ComboBox1->itemText(2), QStringLiteral("acqua"));
+    QCOMPARE(w.ComboBox1->itemText(positions::Of("SE")), QStringLiteral("glicole etilenico"));
+    QCOMPARE(w.ComboBox1->itemText(positions::Water()), QStringLiteral("acqua"));
 }
 
 void LanguageTest::progressLinesFitTheTexts()
@@ -234,7 +237,7 @@ void LanguageTest::switchKeepsTheProject()
         m.ZLEGARR[1].TAUSCHER1 = "KVS 1";
         m.FStartUp.Edit7 = "Hall 3";
         m.FStartUp.Edit5 = "40";
-        m.FStartUp.ComboBox1 = 2;
+        m.FStartUp.ComboBox1 = positions::Water();
         m.FStartUp.WWinter = "55.5 %";
         m.FStartUp.WSommer = "41 %";
         m.FStartUp.LbHClass = "H1";
@@ -243,7 +246,7 @@ void LanguageTest::switchKeepsTheProject()
     TLanguageFixture f("mnze5e" + path);
     TFStartUp &w = f.W();
     TModel &m = *f.model;
-    QCOMPARE(w.ComboBox1->currentIndex(), 2);
+    QCOMPARE(w.ComboBox1->currentIndex(), positions::Water());
     QCOMPARE(w.Edit5->text(), QStringLiteral("40"));
     const TMainWindow before = m.FStartUp;
     QVERIFY(!before.WWinter.empty());
@@ -256,8 +259,8 @@ void LanguageTest::switchKeepsTheProject()
     for (int language : {1, 2, 2, 1}) {
         w.SetLanguageAndShow(language);
         QCOMPARE(w.Edit7->text(), QStringLiteral("Hall 3"));
-        QCOMPARE(w.ComboBox1->currentIndex(), 2);
-        QCOMPARE(m.FStartUp.ComboBox1, 2);
+        QCOMPARE(w.ComboBox1->currentIndex(), positions::Water());
+        QCOMPARE(m.FStartUp.ComboBox1, positions::Water());
         QVERIFY(w.Edit5->isHidden());
         QCOMPARE(w.Edit5->text(), QStringLiteral("40"));
         QCOMPARE(m.FStartUp.WWinter, before.WWinter);

@@ -85,8 +85,8 @@ void MainWindowTest::startState()
     // The first show puts the language in place; the project stays unmodified.
     f.Show();
     QCOMPARE(w.Button1->text(), QString("calculate"));
-    QCOMPARE(w.ComboBox1->count(), 3);
-    QCOMPARE(w.ComboBox1->currentIndex(), 0);
+    QCOMPARE(w.ComboBox1->count(), qsizetype(kMedia.size()));
+    QCOMPARE(w.ComboBox1->currentIndex(), positions::Of("SE"));
     QVERIFY(w.LanguageENG->isChecked());
     QVERIFY(!m.ISANDERS);
     QVERIFY(f.port->messages.isEmpty());
@@ -168,11 +168,11 @@ void MainWindowTest::waterHidesTheConcentration()
     TWindowFixture f;
     f.Show();
     TFStartUp &w = *f.window;
-    w.ComboBox1->setCurrentIndex(2);
+    w.ComboBox1->setCurrentIndex(positions::Water());
     QVERIFY(w.Edit5->isHidden() && w.Label12->isHidden() && w.Label13->isHidden());
     QCOMPARE(w.Edit5->text(), QString("30"));
-    QCOMPARE(f.model->FStartUp.ComboBox1, 2);
-    w.ComboBox1->setCurrentIndex(1);
+    QCOMPARE(f.model->FStartUp.ComboBox1, positions::Water());
+    w.ComboBox1->setCurrentIndex(positions::Of("SP"));
     QVERIFY(!w.Edit5->isHidden() && !w.Label12->isHidden());
 }
 

@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "ui/logic/readable_colour.h"
@@ -97,10 +98,21 @@ void LeastSize(TFStartUp &w)
     QCOMPARE(w.size(), w.minimumSize());
 }
 
+// The folder of this run's screenshots, made once per run and kept: a new
+// "tarnwell-schematic-XXXXXX" in TARNWELL_SHOTS when that names a folder,
+// else in the temporary folder, so that runs side by side never overwrite
+// each other's pictures.
 QString ShotDir()
 {
-    const QString dir = QDir::temp().filePath(QStringLiteral("tarnwell-schematic"));
-    QDir().mkpath(dir);
+    static const QString dir = [] {
+        const QString shots = qEnvironmentVariable("TARNWELL_SHOTS");
+        const QString base = shots.isEmpty() ? QDir::tempPath() : shots;
+        QDir().mkpath(base);
+        QTemporaryDir run(base + QStringLiteral("/tarnwell-schematic-XXXXXX"));
+        run.setAutoRemove(false);
+        qInfo("schematic screenshots in %s", qPrintable(run.path()));
+        return run.path();
+    }();
     return dir;
 }
 
@@ -154,9 +166,12 @@ void SchematicTest::paintsEveryCase()
         QCOMPARE(w.DRWMODE(), mode);
         const QImage image = Render(w.DRW);
         image.save(ShotDir() + QStringLiteral("/mode%1.png").arg(mode));
-        const bool winter = mode == 1 || mode == 2 || mode == 5;
-        QCOMPARE(image.pixel(440, 306), winter ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
-        QCOMPARE(image.pixel(440, 386), winter ? qRgb(0, 0, 255) : qRgb(255, 0, 0));
+        auto fill = [&](TSchematicPart part) {
+            const TColor c = SchematicStyle(SchematicModeOf(mode), part).Fill;
+            return qRgb(c.R, c.G, c.B);
+        };
+        QCOMPARE(image.pixel(440, 306), fill(TSchematicPart::UpperCircle));
+        QCOMPARE(image.pixel(440, 386), fill(TSchematicPart::LowerCircle));
         // White inside, black frame.
         QCOMPARE(image.pixel(0, 0), qRgb(0, 0, 0));
         QCOMPARE(image.pixel(879, 691), qRgb(0, 0, 0));
@@ -170,16 +185,20 @@ void SchematicTest::paintsEveryCase()
     QCOMPARE(QRect(QPoint(zl.DRWX1, zl.DRWY1), QPoint(zl.DRWX2, zl.DRWY2)),
              QRect(QPoint(plan.SupplyRects[0].X1, plan.SupplyRects[0].Y1),
                    QPoint(plan.SupplyRects[0].X2, plan.SupplyRects[0].Y2)));
-    // The supply fin block is hatched in red: red lines with white between.
+    // The supply fin block is hatched: lines of the fins' colour with their ground between.
     const QImage image = Render(w.DRW);
     const TClickRect body = plan.SupplyBodies.at(0);
     const int y = body.Y1 + 31;
-    int red = 0, white = 0;
+    auto rgb = [&](TSchematicPart part) {
+        const TColor c = SchematicStyle(TSchematicMode::W, part).Fill;
+        return qRgb(c.R, c.G, c.B);
+    };
+    int hatch = 0, ground = 0;
     for (int x = body.X1 + 9; x < body.X1 + 125 - 40; ++x) {
-        red += image.pixel(x, y) == qRgb(255, 0, 0);
-        white += image.pixel(x, y) == qRgb(255, 255, 255);
+        hatch += image.pixel(x, y) == rgb(TSchematicPart::SupplyFins);
+        ground += image.pixel(x, y) == rgb(TSchematicPart::FinGround);
     }
-    QVERIFY(red > 5 && white > 2 * red);
+    QVERIFY(hatch > 5 && ground > 2 * hatch);
 }
 
 void SchematicTest::bodyCentreSelectsItsCoil()

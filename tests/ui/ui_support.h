@@ -22,6 +22,7 @@
 
 #include "engine/model.h"
 #include "project/kvsfile.h"
+#include "tests/media_positions.h"
 #include "ui/forms.h"
 #include "ui/schematic_view.h"
 #include "ui/ustartup.h"

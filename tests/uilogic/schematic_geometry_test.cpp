@@ -17,6 +17,9 @@ TTextMetrics Metrics(int height = 12)
     return {height, [](const std::string &s) { return 6 * static_cast<int>(s.size()); }};
 }
 
+// The colour rule for the window's case MODE (DRWMODE) and a part.
+TSchematicStyle Style(int mode, TSchematicPart part) { return SchematicStyle(SchematicModeOf(mode), part); }
+
 TSchematicInput Input(int mode = 1, const std::string &dz = ".")
 {
     TSchematicInput in;
@@ -161,20 +164,21 @@ TEST(SchematicGeometry, OneCoilEachSideAtTheDesignSize)
         // height along the header at 366; return along 391.
         const int yf = y0 + 62 - 12;
         bool flow = false, back = false, exhaustFlow = false, exhaustBack = false;
+        const TColor upper = Style(1, TSchematicPart::UpperPipe).Pen, lower = Style(1, TSchematicPart::LowerPipe).Pen;
         for (const TDrawOp &op : s.Ops) {
             if (op.kind != TDrawOp::Kind::Polyline || op.Pen.Width != 3)
                 continue;
             const std::vector<TDrawPoint> &p = op.Points;
             if (p.size() == 4 && p[1] == TDrawPoint{366, yf})
-                flow = p[2] == TDrawPoint{366, 306} && p[3] == TDrawPoint{420, 306} && op.Pen.Colour == kRed;
+                flow = p[2] == TDrawPoint{366, 306} && p[3] == TDrawPoint{420, 306} && op.Pen.Colour == upper;
             if (p.size() == 4 && p[1].X == 391)
-                back = p[2] == TDrawPoint{391, 386} && p[3] == TDrawPoint{420, 386} && op.Pen.Colour == kBlue;
+                back = p[2] == TDrawPoint{391, 386} && p[3] == TDrawPoint{420, 386} && op.Pen.Colour == lower;
             // Exhaust lines end inside the circles, at 418 + 20.
             if (p.size() == 4 && p[1].X == 488)
-                exhaustFlow = p[3] == TDrawPoint{438, 306} && op.Pen.Colour == kRed;
+                exhaustFlow = p[3] == TDrawPoint{438, 306} && op.Pen.Colour == upper;
             if (p.size() == 4 && p[1].X == 513)
                 exhaustBack = p[0] == TDrawPoint{586, yf} && p[3] == TDrawPoint{438, 386} &&
-                              op.Pen.Colour == kBlue;
+                              op.Pen.Colour == lower;
         }
         EXPECT_TRUE(flow);
         EXPECT_TRUE(back);
@@ -188,11 +192,10 @@ TEST(SchematicGeometry, LoopColoursFollowTheMode)
     auto m = Model(0, 0);
     for (int mode = 1; mode <= 5; ++mode) {
         const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
-        const bool winter = mode == 1 || mode == 2 || mode == 5;
         const auto circles = Ellipses(s);
         ASSERT_EQ(circles.size(), 2u);
-        EXPECT_EQ(circles[0]->Brush.Colour, winter ? kRed : kBlue) << mode;
-        EXPECT_EQ(circles[1]->Brush.Colour, winter ? kBlue : kRed) << mode;
+        EXPECT_EQ(circles[0]->Brush.Colour, Style(mode, TSchematicPart::UpperCircle).Fill) << mode;
+        EXPECT_EQ(circles[1]->Brush.Colour, Style(mode, TSchematicPart::LowerCircle).Fill) << mode;
         // No coils: the circles and the pump chevron only.
         EXPECT_EQ(s.Ops.size(), 3u);
         EXPECT_TRUE(s.SupplyRects.empty());
@@ -219,7 +222,9 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
         for (int i = 0; i < r.drawn; ++i) {
             const int j = k - i;
             EXPECT_EQ(blocks[i]->Points[0].X, x0 + 2 * j * 8 + 8);
-            EXPECT_EQ(blocks[i]->Brush.Colour, j == r.hidden ? kBlue : kRed) << "section " << j;
+            EXPECT_EQ(blocks[i]->Brush.Colour,
+                      Style(1, j == r.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins).Fill)
+                << "section " << j;
         }
         // The click area holds every section drawn, the drying one too.
         const TClickRect &rect = s.SupplyRects.at(0);
@@ -356,7 +361,7 @@ TEST(SchematicGeometry, ResultsAreGatedByTheShownCasesDesignation)
     EXPECT_NE(FindText(two, "5 °C"), nullptr);  // medium inlet, section 2
     const TDrawOp *out = FindText(two, "6 °C");  // medium outlet, section 1
     ASSERT_NE(out, nullptr);
-    EXPECT_EQ(out->TextColour, kBlue);
+    EXPECT_EQ(out->TextColour, Style(3, TSchematicPart::WindowSupplyReturnText).Pen);
     m->SZLEGARR[1].TAUSCHER2 = "  ";
     EXPECT_NE(FindText(LayoutSchematic(*m, Input(3), Metrics()), "air out 13 °C"), nullptr);
 }
@@ -389,26 +394,28 @@ TEST(SchematicGeometry, SupplyTotalAndMediumTextColours)
     Calculated(*m, false, 1, 9.0);  // exhaust flows are not added
     for (int mode = 1; mode <= 5; ++mode) {
         SCOPED_TRACE(mode);
-        const bool winter = mode != 3 && mode != 4;
         const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
         const TDrawOp *total = FindText(s, "1550 l/h");
         ASSERT_NE(total, nullptr);
         EXPECT_EQ(total->Points[0], (TDrawPoint{440 - 24, 346 + 6}));
         EXPECT_NE(FindText(s, "1200 l/h"), nullptr);
         EXPECT_NE(FindText(s, "350 l/h"), nullptr);
-        // Supply: inlet in the winter colour, outlet blue in every mode.
-        // Exhaust: inlet in the summer colour, outlet in the winter colour.
+        // Each in the colour of its pipe: the supply inlet and the exhaust
+        // outlet of the upper circle, the exhaust inlet of the lower one;
+        // the supply outlet in the window's own colour.
         const std::string in = std::to_string(1 + mode) + " °C";
         const std::string outText = std::to_string(3 + mode) + " °C";
         int checked = 0;
         for (const TDrawOp *t : Texts(s)) {
             const bool supply = t->Points[0].X < 440;
             if (t->Text == in) {
-                EXPECT_EQ(t->TextColour, supply == winter ? kRed : kBlue);
+                EXPECT_EQ(t->TextColour,
+                          Style(mode, supply ? TSchematicPart::UpperPipe : TSchematicPart::LowerPipe).Pen);
                 ++checked;
             }
             if (t->Text == outText) {
-                EXPECT_EQ(t->TextColour, supply ? kBlue : (winter ? kRed : kBlue));
+                EXPECT_EQ(t->TextColour,
+                          Style(mode, supply ? TSchematicPart::WindowSupplyReturnText : TSchematicPart::UpperPipe).Pen);
                 ++checked;
             }
         }
@@ -479,7 +486,8 @@ TEST(SchematicGeometry, ColdFeedHighlight)
             const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
             int yellow = 0;
             for (const TDrawOp &op : s.Ops)
-                if (op.Brush.Colour == kYellow && op.Brush.Style == TBrushStyle::Solid)
+                if (op.Brush.Colour == Style(mode, TSchematicPart::OutletHighlight).Fill &&
+                    op.Brush.Style == TBrushStyle::Solid)
                     ++yellow;
             // Filled box plus the text on it; the exhaust side never.
             EXPECT_EQ(yellow, mode == 4 && r.highlighted ? 2 : 0);
