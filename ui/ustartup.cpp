@@ -183,11 +183,6 @@ void TFStartUp::BuildComponents()
     CalcModeSel = Make<QFrame>(c, "CalcModeSel");
     CalcModeSel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     CalcModeSel->setAutoFillBackground(true);
-    {
-        QPalette pal = CalcModeSel->palette();
-        pal.setColor(QPalette::Window, QColor(192, 192, 192));
-        CalcModeSel->setPalette(pal);
-    }
     auto *panelLayout = new QVBoxLayout(CalcModeSel);
     panelLayout->setContentsMargins(8, 6, 8, 6);
     panelLayout->setSpacing(2);
@@ -215,6 +210,8 @@ void TFStartUp::BuildComponents()
         panelLayout->addWidget(*b.box);
     }
     CbClSommerEPZlOnly->setEnabled(false);
+    // Silver, with the cases the data do not allow still readable on it.
+    ReadableDisabledEntries(CalcModeSel, QColor(192, 192, 192));
     CalcModeSel->adjustSize();
     CalcModeSel->setVisible(false);
 

@@ -53,6 +53,10 @@ using TCoilDataEdit = std::function<TCoilEditResult(
     const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &, const TEingabeDaten &,
     int32_t N, const std::string &SIDE)>;
 
+// Sets PANEL's ground to GROUND and its disabled texts to the system's
+// disabled colour, darkened only as far as they need to read on that ground.
+void ReadableDisabledEntries(QWidget *PANEL, const QColor &GROUND);
+
 class TFStartUp : public QMainWindow, public THost {
     Q_OBJECT
 

@@ -95,23 +95,28 @@ void TFStartUp::BuildSchematic()
     connect(Timer1, &QTimer::timeout, this, [this] { ShowDRWSwitch(); });
 }
 
-void TFStartUp::ReadableCaseButtons()
+void ReadableDisabledEntries(QWidget *PANEL, const QColor &GROUND)
 {
-    // The panel on the text ground (white in most styles) rather than the
-    // window's grey, and the cases it does not offer in the system's
-    // disabled colour, darkened only where that would not stand out.
-    QPalette pal = Panel1->palette();
-    const QColor ground = pal.color(QPalette::Active, QPalette::Base);
-    pal.setColor(QPalette::Window, ground);
+    // The entries a panel does not offer in the system's disabled colour,
+    // darkened only where that would not stand out from the panel's ground.
+    QPalette pal = PANEL->palette();
+    pal.setColor(QPalette::Window, GROUND);
     auto colour = [](const QColor &c) {
         return TColor{static_cast<uint8_t>(c.red()), static_cast<uint8_t>(c.green()), static_cast<uint8_t>(c.blue())};
     };
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         const TColor readable = ReadableDisabledText(colour(pal.color(QPalette::Disabled, role)),
-                                                     colour(pal.color(QPalette::Active, role)), colour(ground));
+                                                     colour(pal.color(QPalette::Active, role)), colour(GROUND));
         pal.setColor(QPalette::Disabled, role, QColor(readable.R, readable.G, readable.B));
     }
-    Panel1->setPalette(pal);
+    PANEL->setPalette(pal);
+}
+
+void TFStartUp::ReadableCaseButtons()
+{
+    // The case selector on the text ground (white in most styles) rather
+    // than the window's grey.
+    ReadableDisabledEntries(Panel1, Panel1->palette().color(QPalette::Active, QPalette::Base));
 }
 
 void TFStartUp::LayoutCaseSelector()

@@ -512,12 +512,12 @@ void SchematicTest::caseLabelLeavesTheFrameWhole()
 namespace {
 
 // The colour of a button's caption as drawn: the darkest pixel of its text.
-QColor Ink(const QImage &panel, QRadioButton *b)
+QColor Ink(const QImage &panel, QAbstractButton *b, QStyle::SubElement contents)
 {
     QStyleOptionButton opt;
     opt.initFrom(b);
     opt.text = b->text();
-    const QRect text = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b).translated(b->pos());
+    const QRect text = b->style()->subElementRect(contents, &opt, b).translated(b->pos());
     QColor darkest = Qt::white;
     for (int y = text.top(); y <= text.bottom(); ++y)
         for (int x = text.left(); x <= text.right(); ++x)
@@ -540,15 +540,30 @@ void SchematicTest::disabledCasesReadAsDisabled()
     TFStartUp &w = *f.window;
     AddCoils(*f.model, 1, 1);  // summer inlet air, no feed
     w.ShowDRWSwitch();
-    QVERIFY(w.RadioButton3->isEnabled() && !w.RadioButton4->isEnabled());
-    const QImage panel = Render(w.Panel1);
-    const TColor ground = Colour(panel.pixel(w.RadioButton4->x() + w.RadioButton4->width() - 2,
-                                             w.RadioButton4->y() + w.RadioButton4->height() / 2));
-    const TColor enabled = Colour(Ink(panel, w.RadioButton3)), disabled = Colour(Ink(panel, w.RadioButton4));
-    // Readable on its ground, and lighter than an entry that can be chosen.
-    QVERIFY2(ContrastRatio(disabled, ground) >= kReadableContrast,
-             QByteArray::number(ContrastRatio(disabled, ground)));
-    QVERIFY(ContrastRatio(disabled, ground) < ContrastRatio(enabled, ground));
+    w.Button1MouseDown(Qt::RightButton);  // shows the operating-case boxes
+    // The case selector and the operating-case boxes: an entry not offered
+    // reads on its ground, lighter than one that is.
+    struct TPair {
+        QWidget *panel;
+        QAbstractButton *enabled, *disabled;
+        QStyle::SubElement contents;
+    };
+    const TPair pairs[] = {
+        {w.Panel1, w.RadioButton3, w.RadioButton4, QStyle::SE_RadioButtonContents},
+        {w.CalcModeSel, w.CbClSommer, w.CbClSommerEPZlOnly, QStyle::SE_CheckBoxContents},
+    };
+    for (const TPair &p : pairs) {
+        QVERIFY(p.enabled->isEnabled() && !p.disabled->isEnabled());
+        const QImage panel = Render(p.panel);
+        const TColor ground = Colour(panel.pixel(p.disabled->x() + p.disabled->width() - 2,
+                                                 p.disabled->y() + p.disabled->height() / 2));
+        const TColor enabled = Colour(Ink(panel, p.enabled, p.contents));
+        const TColor disabled = Colour(Ink(panel, p.disabled, p.contents));
+        QVERIFY2(ContrastRatio(disabled, ground) >= kReadableContrast,
+                 QByteArray(p.panel->objectName().toLatin1()) + " " +
+                     QByteArray::number(ContrastRatio(disabled, ground)));
+        QVERIFY(ContrastRatio(disabled, ground) < ContrastRatio(enabled, ground));
+    }
 }
 
 QTEST_MAIN(SchematicTest)
