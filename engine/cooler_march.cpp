@@ -9,6 +9,7 @@
 #include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/pass_repeat.h"
 #include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
@@ -434,12 +435,10 @@ enum class TPassEnd { Again, Accepted, GivenUp };
 // pass would follow to the pass bound, in every call of the coil.
 bool RaiseAbandonedEstimate(TCoolerMarch &X)
 {
-    const std::array<double, 4> PASS{X.PASSOUTLET, X.PASSSTART, X.MEDON, X.MAXALFAAUSSEN};
-    if (PASS == X.ABANDONEDPASS) {
+    if (REPEATEDPASS(X.ABANDONEDPASS, {X.PASSOUTLET, X.PASSSTART, X.MEDON, X.MAXALFAAUSSEN})) {
         NoBalance(X);
         return false;
     }
-    X.ABANDONEDPASS = PASS;
     X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
     X.TOTMEDOFF = X.TOTMEDOFF + X.MKORREKTUR;
     if (X.TOTMEDOFF > X.COILAIRTON)

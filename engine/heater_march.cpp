@@ -8,6 +8,7 @@
 #include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/pass_repeat.h"
 #include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
@@ -388,12 +389,10 @@ TBlockEnd MarchSweep(THeaterMarch &X)
 // would follow again and again.
 bool LowerAfterOverheat(THeaterMarch &X)
 {
-    const std::array<double, 4> SWEEP{X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON};
-    if (SWEEP == X.OVERHEATSWEEP) {
+    if (REPEATEDPASS(X.OVERHEATSWEEP, {X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON})) {
         NoBalance(X);
         return false;
     }
-    X.OVERHEATSWEEP = SWEEP;
     X.TOTMEDOFF = X.TOTMEDOFF - X.MKORREKTUR;
     X.TMEDOFF = X.TOTMEDOFF;
     // Lowered below the air, the outlet could never be met by block 1: the
