@@ -523,12 +523,21 @@ void WriteResult(const TModel &M, TCoolerCoil &C, TCoolerState &S, int32_t CURRE
     const TFLUIDDP DRUCK = GETDRUCKABFALLFLUID(E, GEO, C.ROHRREIHEN, C.KREISLAUF, S.W, C.MED, S.VM, M.CARTER);
     RESULT.MEDKPA = DRUCK.FLUIDDP;
 
-    const double SENSIBLE = (E.AIRTON - S.TLAR) * E.AIRVOLUME * C.RHOA * C.CPX * 1000.0 / 3600.0;
+    const auto sensible = [&] { return (E.AIRTON - S.TLAR) * E.AIRVOLUME * C.RHOA * C.CPX * 1000.0 / 3600.0; };
+    double SENSIBLE = sensible();
     double TOTAL = SENSIBLE;
     if (S.S5 == 1.0) {
         S.XAUS = C.XEIN;
         S.ENTAUS = C.H(S.TLAR, C.XEIN);
         S.RFAUS = C.XEIN / (0.62198 + C.XEIN) * C.P / GETSATTDRUCK(S.TLAR) * 100.0;
+        if (S.RFAUS > 100.0) {
+            // A dry surface, yet the air cooled below its dew point: it
+            // cannot hold its water there. It gives the same heat and leaves
+            // saturated, warmer, the water it cannot hold condensed.
+            S.DELX = 0.0;
+            OutletOfPower(C, S, TOTAL);
+            SENSIBLE = sensible();
+        }
     } else {
         TOTAL = C.AirHeat(S.TLAR, S.XAUS);
     }

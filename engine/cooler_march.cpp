@@ -1,6 +1,7 @@
 #include "engine/cooler_march.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/chain_march.h"
@@ -8,6 +9,7 @@
 #include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/pass_repeat.h"
 #include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
@@ -66,7 +68,11 @@ struct TCoolerMarch {
 
     // The pass in work: the air entering the block, the outlet estimate the
     // pass works to, the sums over its blocks, and how it ended.
-    double BAIRTON = 0.0, BAIRFON = 0.0, PASSOUTLET = 0.0, TOTPWR = 0.0, LOWESTTOBFLAECH = 0.0;
+    double BAIRTON = 0.0, BAIRFON = 0.0, PASSOUTLET = 0.0, PASSSTART = 0.0, TOTPWR = 0.0, LOWESTTOBFLAECH = 0.0;
+    // The last pass when it was abandoned: the outlet estimate and block 1's
+    // start inlet it worked from, the coil's inlet to meet and the wet
+    // coefficient limit.
+    std::array<double, 4> ABANDONEDPASS{NAN, NAN, NAN, NAN};
     double MKORREKTUR = 0.0;
     bool ABANDONED = false;
     int LASTBLOCK = 0;
@@ -401,6 +407,7 @@ TBlockEnd MarchPass(TCoolerMarch &X)
     X.BAIRFON = X.COILAIRFON;
     X.W.AIRVOLUME = X.COILVOLUME;
     X.PASSOUTLET = X.TMEDOFF;
+    X.PASSSTART = X.TMEDON;
     X.TOTPWR = 0.0;
     X.LOWESTTOBFLAECH = 9999.0;
     X.MKORREKTUR = 0.0;
@@ -422,14 +429,22 @@ TBlockEnd MarchPass(TCoolerMarch &X)
 enum class TPassEnd { Again, Accepted, GivenUp };
 
 // An abandoned pass raises the outlet estimate by its correction, kept below
-// the coil's air.
-void RaiseAbandonedEstimate(TCoolerMarch &X)
+// the coil's air. False (151 written) when it repeats the pass abandoned just
+// before, from the same estimate and start: the estimate is then held below
+// the air (a coil whose medium leaves within a hair of its air), and the same
+// pass would follow to the pass bound, in every call of the coil.
+bool RaiseAbandonedEstimate(TCoolerMarch &X)
 {
+    if (REPEATEDPASS(X.ABANDONEDPASS, {X.PASSOUTLET, X.PASSSTART, X.MEDON, X.MAXALFAAUSSEN})) {
+        NoBalance(X);
+        return false;
+    }
     X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
     X.TOTMEDOFF = X.TOTMEDOFF + X.MKORREKTUR;
     if (X.TOTMEDOFF > X.COILAIRTON)
         X.TOTMEDOFF = X.COILAIRTON - 0.01;
     X.TMEDOFF = X.TOTMEDOFF;
+    return true;
 }
 
 // A growing mismatch makes the correction of the estimate smaller and, past
@@ -639,10 +654,14 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
         }
         if (MarchPass(X) != TBlockEnd::Settled)
             return;
-        if (X.ABANDONED)
-            RaiseAbandonedEstimate(X);
-        else if (CheckCoil(X) != TPassEnd::Again)
-            return;
+        if (X.ABANDONED) {
+            if (!RaiseAbandonedEstimate(X))
+                return;
+        } else {
+            X.ABANDONEDPASS.fill(NAN);
+            if (CheckCoil(X) != TPassEnd::Again)
+                return;
+        }
         NextStartInlet(X);
         if (ZEITWACHE(M))
             return;

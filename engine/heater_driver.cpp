@@ -79,6 +79,7 @@ void BERECHNENKVERHITZERWASSER(TModel &M, const TEingabeDaten &EINGABE, int32_t 
     RULES.ROWNUM[1] = SOURCE->ROWNUM2;
     RULES.ROWNUM[2] = SOURCE->ROWNUM3;
     RULES.WORECOVERY = WORECOVERY;
+    RULES.FEED = ADDENERGY;
 
     // A coil with its own heat feed keeps the loop 2 K below the feed's
     // supply temperature.

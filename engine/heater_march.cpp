@@ -1,5 +1,6 @@
 #include "engine/heater_march.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -7,6 +8,7 @@
 #include "engine/error_codes.h"
 #include "engine/heater.h"
 #include "engine/numtext.h"
+#include "engine/pass_repeat.h"
 #include "engine/secant_step.h"
 #include "engine/sections.h"
 #include "engine/stoppoll.h"
@@ -61,10 +63,10 @@ void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
 }
 
 // Correction of the assumed coil outlet when a block's medium inlet would
-// have to exceed the warm side's air.
-double OverheatCorrection(const TModel &M, double TMEDOFF)
+// have to exceed the warm limit WARMLIMIT.
+double OverheatCorrection(const TModel &M, double WARMLIMIT, double TMEDOFF)
 {
-    return TMEDOFF - 1.0 < M.AIRMAXTEMP ? 1.0 : (TMEDOFF - M.AIRMINTEMP) * 0.25;
+    return TMEDOFF - 1.0 < WARMLIMIT ? 1.0 : (TMEDOFF - M.AIRMINTEMP) * 0.25;
 }
 
 void Progress(TModel &M, const std::string &text, bool repaint)
@@ -86,6 +88,12 @@ struct THeaterMarch {
     const THeaterBlockSolver &SOLVE;
     int32_t rows(int k) const { return SUBCOILROWS[static_cast<std::size_t>(k - 1)]; }
     int NB = static_cast<int>(SUBCOILROWS.size());
+    // No block needs its medium warmer than the warm side's air, nor warmer
+    // than the coil's own medium inlet: with unequal air inlets on the warm
+    // side the loop may hand a coil an inlet above that side's mean air
+    // inlet, and its blocks must then reach up to it. A feed keeps the
+    // loop's own limit below the feed's supply temperature.
+    double WARMLIMIT = RULES.FEED ? M.AIRMAXTEMP : std::max(M.AIRMAXTEMP, W.MEDON);
 
     // The block tolerance, and the correction of the assumed outlet when a
     // sweep is abandoned.
@@ -178,12 +186,12 @@ TChainOutcome JointChain(THeaterMarch &X)
     // The assumed outlet lies between the air inlet and the medium inlet.
     const double OUTLET =
         W.MEDOFF > TOTAIRTON && W.MEDOFF < MEDON ? W.MEDOFF : TOTAIRTON + 0.5 * (MEDON - TOTAIRTON);
-    // A medium inlet above the warm side's air, or an outlet above 95 degC,
-    // is never a balanced block of the march either.
+    // A medium inlet above the warm limit, or an outlet above 95 degC, is
+    // never a balanced block of the march either.
     const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
         X.SOLVE(X.M, true, B, CURRENTROWS, OUT);
         return OUT.FEHLER == 0 && std::isfinite(OUT.MEDAUS) && std::isfinite(OUT.LUFTTEMPAUS) &&
-               std::isfinite(OUT.LEISTUNG) && B.MEDON <= X.M.AIRMAXTEMP && OUT.MEDAUS <= 95.0;
+               std::isfinite(OUT.LEISTUNG) && B.MEDON <= X.WARMLIMIT && OUT.MEDAUS <= 95.0;
     };
     TChainCoil C;
     const TChainOutcome outcome = CHAINCOIL(X.M, W, X.SUBCOILROWS, TOTAIRTON, X.TOTAIRFON, OUTLET, X.INFOTX, BLOCK, C,
@@ -314,14 +322,14 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
 
 // Balanced block k accepted: its power counts, its medium inlet is the
 // outlet required of the next block, which starts the row step above it,
-// below the warm side's air, with this block's outlet air. A block whose
-// inlet lies above the warm side's air abandons the sweep instead (the
+// below the warm limit, with this block's outlet air. A block whose inlet
+// lies above the warm limit abandons the sweep instead (the
 // correction in X.MKORREKTUR).
 void AcceptBlock(THeaterMarch &X, int k)
 {
     const TModel &M = X.M;
-    if (X.TMEDON > M.AIRMAXTEMP) {
-        X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
+    if (X.TMEDON > X.WARMLIMIT) {
+        X.MKORREKTUR = OverheatCorrection(M, X.WARMLIMIT, X.TMEDOFF);
         return;
     }
     if (k == 1)
@@ -329,16 +337,16 @@ void AcceptBlock(THeaterMarch &X, int k)
     X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
     X.TMEDOFF = X.TMEDON;
     if (k < X.NB) {
-        // Keep the next block's start inlet below the warm air; the reduced
+        // Keep the next block's start inlet below the warm limit; the reduced
         // step stays for all later blocks and sweeps.
         int reductions = 0;
-        bool abandon = X.TMEDOFF >= M.AIRMAXTEMP;
-        while (!abandon && X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF >= M.AIRMAXTEMP) {
+        bool abandon = X.TMEDOFF >= X.WARMLIMIT;
+        while (!abandon && X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF >= X.WARMLIMIT) {
             X.TEMPROWSTEP = X.TEMPROWSTEP * 0.99;
             abandon = ++reductions > MAXSTEPREDUCTIONS;
         }
         if (abandon) {
-            X.MKORREKTUR = OverheatCorrection(M, X.TMEDOFF);
+            X.MKORREKTUR = OverheatCorrection(M, X.WARMLIMIT, X.TMEDOFF);
             return;
         }
         X.TMEDON = X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF;
@@ -381,12 +389,10 @@ TBlockEnd MarchSweep(THeaterMarch &X)
 // would follow again and again.
 bool LowerAfterOverheat(THeaterMarch &X)
 {
-    const std::array<double, 4> SWEEP{X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON};
-    if (SWEEP == X.OVERHEATSWEEP) {
+    if (REPEATEDPASS(X.OVERHEATSWEEP, {X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON})) {
         NoBalance(X);
         return false;
     }
-    X.OVERHEATSWEEP = SWEEP;
     X.TOTMEDOFF = X.TOTMEDOFF - X.MKORREKTUR;
     X.TMEDOFF = X.TOTMEDOFF;
     // Lowered below the air, the outlet could never be met by block 1: the
@@ -445,21 +451,20 @@ bool CheckCoil(THeaterMarch &X)
 }
 
 // The next sweep starts at the coil's air inlet, its first block a margin
-// above the assumed outlet, kept below the warm side's air. False when no
-// margin of at least the block tolerance fits below that air.
+// above the assumed outlet, kept below the warm limit. False when no
+// margin of at least the block tolerance fits below that limit.
 bool NextSweepStart(THeaterMarch &X)
 {
-    const TModel &M = X.M;
     X.AIRTON = X.TOTAIRTON;
     X.AIRFON = X.TOTAIRFON;
-    if (!(X.TMEDOFF + 5.0 > M.AIRMAXTEMP)) {
+    if (!(X.TMEDOFF + 5.0 > X.WARMLIMIT)) {
         X.TMEDON = X.TMEDOFF + 5.0;
         return true;
     }
-    if (X.TMEDOFF >= M.AIRMAXTEMP)
+    if (X.TMEDOFF >= X.WARMLIMIT)
         return false;
     double TOTMKRR = 5.0;
-    while (X.TMEDOFF + TOTMKRR >= M.AIRMAXTEMP)
+    while (X.TMEDOFF + TOTMKRR >= X.WARMLIMIT)
         TOTMKRR = TOTMKRR * 0.99;
     if (TOTMKRR < X.RTOL)
         return false;

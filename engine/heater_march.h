@@ -41,6 +41,10 @@ struct THeaterRules {
     int32_t ROWNUM[3] = {0, 0, 0};
     // Supply-only feed case: also TOBFLAECH cleared.
     bool WORECOVERY = false;
+    // Feed case: no block's medium above the loop's limit (the warm side's
+    // air, or below a heat feed's supply temperature), even where the
+    // coil's own medium inlet lies above it.
+    bool FEED = false;
 };
 
 // Balances the coil W (its working record) cut into blocks of SUBCOILROWS

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/calcmodes.h"
 #include "project/kvsfile.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
@@ -196,18 +197,48 @@ std::vector<std::string> UntickedLeftovers(const TModel &M, const std::vector<TC
 
 TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool ALONE)
 {
+    std::vector<TCaseBox> ticked{BOX};
+    if (BOX == TCaseBox::CbClSommerEP && !ALONE)
+        ticked.push_back(TCaseBox::CbClSommer);
+    return ProbeCases(TEXT, ticked, LIMIT);
+}
+
+std::vector<TCaseBox> AvailableCases(const std::string &TEXT)
+{
+    THeadlessRun run;
+    if (!run.OpenText(TEXT))
+        return {};
+    const DATAFORCALC a = CHECKCALCMODES(run.M);
+    std::vector<TCaseBox> out;
+    const std::pair<bool, TCaseBox> boxes[] = {
+        {a.EN308, TCaseBox::CbCl308},          {a.ERP, TCaseBox::CbClErP},
+        {a.WINTER, TCaseBox::CbClWinter},      {a.WINTEREP, TCaseBox::CbClWinterEP},
+        {a.WINTEREP, TCaseBox::CbClWinterEPZlOnly}, {a.SOMMER, TCaseBox::CbClSommer},
+        {a.SOMMEREP, TCaseBox::CbClSommerEP},  {a.SOMMERDRY, TCaseBox::CbClSommerDrying}};
+    for (const auto &[on, box] : boxes)
+        if (on)
+            out.push_back(box);
+    return out;
+}
+
+TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICKED, double LIMIT)
+{
     TCaseProbe p;
-    p.Case = CaseBoxName(BOX);
+    // One case (the cold feed with or without the summer case it asks
+    // about): that case's name and its own checks; else every ticked case.
+    const TCaseBox BOX = TICKED.empty() ? TCaseBox::CbCl308 : TICKED.front();
+    const bool one = TICKED.size() == 1 || (TICKED.size() == 2 && BOX == TCaseBox::CbClSommerEP &&
+                                            TICKED[1] == TCaseBox::CbClSommer);
+    p.Case = one ? CaseBoxName(BOX) : "together";
     THeadlessRun run;
     std::string error;
     if (!run.OpenText(TEXT, &error)) {
         p.Messages.push_back("not read: " + error);
         return p;
     }
+    const auto ticks = [&](TCaseBox b) { return std::find(TICKED.begin(), TICKED.end(), b) != TICKED.end(); };
     for (TCaseBox b : AllCaseBoxes())
-        SetCaseFlag(run.M, b, b == BOX);
-    if (BOX == TCaseBox::CbClSommerEP && !ALONE)
-        SetCaseFlag(run.M, TCaseBox::CbClSommer, true);
+        SetCaseFlag(run.M, b, ticks(b));
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     // TARNWELL_PROBE_TRACE set: every change of the progress line with its
@@ -279,6 +310,27 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool A
     p.Cycles = run.M.COUNTERS.BALANCECYCLES;
     p.Solves = run.M.COUNTERS.COILSOLVES;
     p.Messages = run.Host.Messages;
+    const auto add = [&](const std::vector<std::string> &f) {
+        for (const std::string &x : f)
+            if (std::find(p.Findings.begin(), p.Findings.end(), x) == p.Findings.end())
+                p.Findings.push_back(x);
+    };
+    for (TCaseBox b : one ? std::vector<TCaseBox>{BOX} : TICKED) {
+        bool expected = false;
+        const std::string list = CaseList(run.M, b, expected);
+        // A rating point's lists are the master lists (list "" names none).
+        add(CaseFindings(run.M, &list));
+        // The cold feed that fails asks for its supply-only variant, which
+        // the host answers with Yes: its results are checked with it.
+        if (b == TCaseBox::CbClSommerEP) {
+            const std::string only = "summer cold feed supply only";
+            add(CaseFindings(run.M, &only));
+        }
+    }
+    add(CheckLabels(run.M));
+    add(UntickedLeftovers(run.M, TICKED));
+    if (!one)
+        return p;  // each case's own results and messages: its probe alone
     const std::string list = CaseList(run.M, BOX, p.Expected);
     const bool rating = list.empty();
     if (rating) {
@@ -288,26 +340,8 @@ TCaseProbe ProbeCase(const std::string &TEXT, TCaseBox BOX, double LIMIT, bool A
     for (const TCaseLists &c : AllCaseLists(run.M))
         if (c.Name == list)
             p.Calculated = CaseCalculated(run.M, c);
-    const auto add = [&](const std::vector<std::string> &f) {
-        for (const std::string &x : f)
-            if (std::find(p.Findings.begin(), p.Findings.end(), x) == p.Findings.end())
-                p.Findings.push_back(x);
-    };
-    // A rating point's lists are the master lists (list "" names none).
-    add(CaseFindings(run.M, &list));
     if (rating)
         add(CaseListFindings(run.M, RatingCaseLists(run.M, BOX == TCaseBox::CbClErP)));
-    // The cold feed that fails asks for its supply-only variant, which the
-    // host answers with Yes: its results are checked with it.
-    if (BOX == TCaseBox::CbClSommerEP) {
-        const std::string only = "summer cold feed supply only";
-        add(CaseFindings(run.M, &only));
-    }
-    add(CheckLabels(run.M));
-    std::vector<TCaseBox> ticked{BOX};
-    if (BOX == TCaseBox::CbClSommerEP && !ALONE)
-        ticked.push_back(TCaseBox::CbClSommer);
-    add(UntickedLeftovers(run.M, ticked));
     if (rating && p.Calculated && !p.TimedOut)
         add(SliderFindings(TEXT, BOX, LIMIT));
     return p;

@@ -35,6 +35,16 @@ std::vector<TCaseBox> AllCaseBoxes();
 // unless ALONE), calculated; a run over LIMIT seconds is stopped.
 TCaseProbe ProbeCase(const std::string &PROJECTTEXT, TCaseBox BOX, double LIMIT, bool ALONE = false);
 
+// The cases TICKED calculated in one run, each checked as in its probe;
+// named "together" unless it is one case (the cold feed with or without the
+// summer case), whose probe it then is.
+TCaseProbe ProbeCases(const std::string &PROJECTTEXT, const std::vector<TCaseBox> &TICKED, double LIMIT);
+
+// The cases the project's coil data make available, as the main window
+// enables its check boxes (the winter supply-only case with the winter heat
+// feed).
+std::vector<TCaseBox> AvailableCases(const std::string &PROJECTTEXT);
+
 // A ticked case that should have given results or a message but gave
 // neither.
 bool Silent(const TCaseProbe &P);

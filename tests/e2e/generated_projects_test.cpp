@@ -160,7 +160,13 @@ TEST(GeneratedProjects, ColdFeedTargetTakesFewPasses)
 // supply coils, 124 winter exhaust coil); a heating coil whose assumed medium
 // outlet was held at its lower limit repeated the same overheating sweep to
 // the sweep bound in every cycle (273 summer exhaust coil, 320 rating-point
-// supply coil: about 8,000 coil solves a cycle).
+// supply coil: about 8,000 coil solves a cycle); an exhaust coil whose medium
+// leaves at its air repeated the same abandoned pass a thousand times in each
+// of its seven calls a cycle, and the supply coils refused the loop's warm
+// leg above the exhaust side's mean air (4 winter: 1.3 million coil solves
+// in 150 s, unfinished; now its message after 101 cycles); a cooling block
+// computed dry cooled its air below the dew point and kept its water (232
+// summer and drying, 452 winter: the air's heat 1.7 times the stated power).
 TEST(GeneratedProjects, MendedSeeds)
 {
     struct Case {
@@ -172,6 +178,8 @@ TEST(GeneratedProjects, MendedSeeds)
         {28, TCaseBox::CbClSommer}, {32, TCaseBox::CbClSommer}, {19, TCaseBox::CbClSommer},
         {66, TCaseBox::CbClSommer}, {127, TCaseBox::CbClSommer}, {124, TCaseBox::CbClWinter},
         {273, TCaseBox::CbClSommer}, {273, TCaseBox::CbClSommerEP}, {320, TCaseBox::CbCl308},
+        {4, TCaseBox::CbClWinter},           {232, TCaseBox::CbClSommer},  {232, TCaseBox::CbClSommerDrying},
+        {452, TCaseBox::CbClWinter},
     };
     for (const Case &c : cases) {
         const TGeneratedProject g = GenerateProject(c.Seed);

@@ -384,6 +384,35 @@ TEST_F(CoolerDriver, FeedCaseWithoutBalanceEnds)
     }
 }
 
+// A coil whose medium leaves within a hair of its air (a tiny medium flow,
+// each block taking its medium to 0.25 % of the air): block 1 needs its
+// inlet kelvins below the estimated outlet, block 2 one far colder than the
+// cold side, so every pass is abandoned and the estimate, raised past the
+// air, is held 0.01 K below it. The same pass then followed a thousand times
+// in each call; it now ends as a coil that cannot be balanced.
+TEST_F(CoolerDriver, AbandonedPassHeldBelowTheAirEnds)
+{
+    m->ROWBLOCKCHAIN = false;  // the block-by-block march's own rule
+    auto saturating = [](TModel &, bool, TEingabeDaten W, int32_t, double, TCoilData &R) {
+        R = TCoilData{};
+        R.MEDAUS = W.AIRTON - (W.AIRTON - W.MEDON) * std::exp(-3.0 * W.NUMROWS);
+        R.LEISTUNG = 0.01;
+        R.LUFTTEMPAUS = W.AIRTON;
+        R.LUFTFEUCHTEAUS = W.AIRFON;
+        R.AIRVOLOUT = W.AIRVOLUME;
+    };
+    TEingabeDaten e = Coil();
+    e.CALCMODE = "HRS";
+    e.AIRTON = 23.1;
+    e.MEDON = 14.6;
+    e.MEDOFF = 30;  // above the air: the march starts 1 K below it
+    e.NUMROWS = e.ROWNUM1 = 6;
+    const TCoilData r = Run(e, saturating, 12);
+    EXPECT_EQ(r.FEHLER, COOLER_NOBALANCEDMEDIA);
+    EXPECT_EQ(m->ALARR[3].FEHLERTEXT, "Impossible to find balanced media data");
+    EXPECT_LT(calls.size(), 100u);
+}
+
 // Where the results go, and whose row sections split them.
 struct TTargetCase {
     const char *mode;

@@ -380,6 +380,34 @@ TEST_F(CoolerSolver, OutletNeverSupersaturatedAndHumidityNeverRises)
     }
 }
 
+// Near-saturated air over a medium just below its dew point: the surface
+// estimate lies above the dew point, so the coil counts as dry, yet its
+// sensible power cools the air below the dew point. It kept all its water
+// there (stored as 100 %), and the air's heat with the water it cannot hold
+// exceeded the stated power by up to two thirds. It now leaves saturated
+// with the stated heat.
+TEST_F(CoolerSolver, DryCoilCooledBelowItsDewPointLeavesSaturated)
+{
+    // Air, the medium 0.8 K below the air's dew point, its flow and the rows.
+    const struct {
+        double t, phi, q;
+        int rows;
+    } blocks[] = {{26, 80, 8, 6}, {26, 89, 4, 6}, {26, 95, 4, 4}, {26, 95, 8, 6}};
+    for (const auto &b : blocks) {
+        TEingabeDaten e = Block(b.t, b.phi, GETTAUPUNKT(b.t, b.phi) - 0.8);
+        e.QMEDIUM = b.q;
+        e.NUMROWS = e.ROWNUM1 = b.rows;
+        const TCoilData r = Run(e, 60.0);
+        SCOPED_TRACE(testing::Message() << b.t << "/" << b.phi << ", " << b.q << " m3/h, " << b.rows << " rows");
+        ASSERT_EQ(r.FEHLER, 0);
+        const double xsat = XLUFT(1013.25, GETSATTDRUCK(r.LUFTTEMPAUS), 100.0);
+        EXPECT_LE(r.XAUS, xsat * (1.0 + 1e-9));
+        EXPECT_LE(r.LUFTFEUCHTEAUS, 100.0);
+        EXPECT_GT(r.KONDENSAT, 0.0);
+        EXPECT_NEAR(AirHeat(e.AIRVOLUME, b.t, b.phi, r), r.LEISTUNG, 0.01 * r.LEISTUNG);
+    }
+}
+
 TEST_F(CoolerSolver, FrostValueOnlyBelowFreezing)
 {
     // Outlet air below 0 degC: the surface temperature is always reported.

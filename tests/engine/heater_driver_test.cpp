@@ -325,6 +325,30 @@ TEST(HeaterDriver, CoilThatCannotBeBalancedEndsWith101)
     EXPECT_EQ(AllLists(m), AllLists(before));  // no section results
 }
 
+// A coil handed a medium above the warm side's mean air inlet (unequal air
+// inlets on that side, one coil carrying most of the loop's medium) balances
+// up to its own medium inlet; it used to end with 101 whatever it was handed,
+// so the loop could never settle there.
+TEST(HeaterDriver, MediumAboveTheWarmSidesMeanAirBalances)
+{
+    for (const std::string mode : {"HRS", "SHRS"}) {
+        TModel m = StubModel();
+        m.AIRMAXTEMP = 20.0;
+        TEingabeDaten e = SplitCoil(mode);
+        m.ZLARR[1] = m.SALEGARR[1] = m.ALEGARR[1] = e;
+        const double drop = 1.0;
+        TCoilData r;
+        BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, LinearBlock(drop));
+        ASSERT_EQ(r.FEHLER, 0) << mode;
+        const TEingabeDaten &entry = mode == "HRS" ? m.ZLARR[1] : m.SALEGARR[1];
+        EXPECT_EQ(entry.FEHLER, 0) << mode;
+        EXPECT_NEAR(entry.MEDON2, 40.0, 1e-9) << mode;  // the coil's inlet, above the warm air
+        EXPECT_NEAR(r.MEDAUS, 32.0, 0.1) << mode;
+    }
+}
+
+// The limit stays the loop's in a feed case, below the feed's supply
+// temperature: there a coil handed a medium above it cannot be balanced.
 TEST(HeaterDriver, NoStartMarginBelowTheWarmAirEndsWith101)
 {
     // The warm side is colder than the medium: every sweep is abandoned
@@ -339,7 +363,7 @@ TEST(HeaterDriver, NoStartMarginBelowTheWarmAirEndsWith101)
         const double drop = 1.0;
         TCoilData r;
         r.LEISTUNG = -7.0;
-        BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r,
+        BERECHNENKVERHITZERWASSER(m, e, 1, true, false, "", 12, false, false, r,
                                   LinearBlock(drop));
         EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE) << mode;
         EXPECT_EQ(r.LEISTUNG, -7.0) << mode;
@@ -353,11 +377,12 @@ TEST(HeaterDriver, NoStartMarginBelowTheWarmAirEndsWith101)
 
 TEST(HeaterDriver, AbandonedSweepsNeverAimBelowTheAir)
 {
-    // The warm side lies just below the coil's medium inlet, so every sweep
-    // is abandoned and lowers the assumed outlet by 1 K; a block cannot cool
-    // the medium below its air, and its solver fails at the air. Aiming below
-    // the air, block 1 would creep to the air and fail until -100; limited as
-    // after a shot, the coil ends as one that cannot be balanced.
+    // The warm side lies just below the coil's medium inlet (a feed case,
+    // which keeps that limit), so every sweep is abandoned and lowers the
+    // assumed outlet by 1 K; a block cannot cool the medium below its air,
+    // and its solver fails at the air. Aiming below the air, block 1 would
+    // creep to the air and fail until -100; limited as after a shot, the
+    // coil ends as one that cannot be balanced.
     TModel m = StubModel();
     m.AIRMAXTEMP = 39.0;
     m.AIRMINTEMP = -10.0;
@@ -373,7 +398,7 @@ TEST(HeaterDriver, AbandonedSweepsNeverAimBelowTheAir)
             r.FEHLER = COIL_NOBALANCE;  // the solver gives up on a medium as cold as the air
     };
     TCoilData r;
-    BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r, floored);
+    BERECHNENKVERHITZERWASSER(m, e, 1, true, false, "", 12, false, false, r, floored);
     EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE);
     EXPECT_EQ(m.ZLARR[1].FEHLERTEXT, NOBALANCE);
 }

@@ -3,7 +3,7 @@
 // kept, the messages and the broken invariants.
 //
 //   tarnwell_caseprobe [-t SECONDS] [--alone] FILE.KVS [CASE ...]
-//   tarnwell_caseprobe [-t SECONDS] [--alone] --seeds FIRST COUNT [CASE ...]
+//   tarnwell_caseprobe [-t SECONDS] [--alone] [--available] --seeds FIRST COUNT [CASE ...]
 //   tarnwell_caseprobe --dump SEED          (the generated project file)
 //   tarnwell_caseprobe --labels FILE.KVS ... (every case, the labels at
 //                                             slider positions 1, 3 and 6)
@@ -11,8 +11,9 @@
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
 // projects FIRST .. FIRST + COUNT - 1 run with the cases they tick, and the
-// failures are counted by kind. --alone: the cold feed without the summer
-// case the run otherwise ticks with it.
+// failures are counted by kind; with --available every case the project's
+// coil data make available, not only those it ticks. --alone: the cold feed
+// without the summer case the run otherwise ticks with it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,11 @@ int main(int argc, char **argv)
         alone = true;
         ++i;
     }
+    bool available = false;
+    if (i < argc && std::string(argv[i]) == "--available") {
+        available = true;
+        ++i;
+    }
     if (i + 2 < argc && std::string(argv[i]) == "--seeds") {
         const long first = std::atol(argv[i + 1]), count = std::atol(argv[i + 2]);
         // Case names after the seeds keep only those cases of each project.
@@ -75,7 +81,7 @@ int main(int argc, char **argv)
             const TGeneratedProject g = GenerateProject(static_cast<uint32_t>(s));
             std::printf("%s\n", g.Summary.c_str());
             bool failed = false;
-            for (TCaseBox b : g.Cases) {
+            for (TCaseBox b : available ? AvailableCases(g.Text) : g.Cases) {
                 if (!only.empty() && std::find(only.begin(), only.end(), CaseBoxName(b)) == only.end())
                     continue;
                 const TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
