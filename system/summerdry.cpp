@@ -66,10 +66,6 @@ TEingabeDaten KEEPSECTIONS(const TEingabeDaten &COIL, int32_t FIRST, int32_t COU
     return part;
 }
 
-// How a cycle of the balance ends: another cycle, a balance to write, or the
-// case's end with RESULT as its text.
-enum class TCycle { Again, Balanced, Ended };
-
 struct TDry {
     TModel &M;
     const TFeedCoils &COILS;
@@ -97,8 +93,8 @@ struct TDry {
     bool exhaust(int32_t N);
     bool divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT);
     bool whole(int32_t N);
-    bool exhaustSide();
-    bool supplySide();
+    bool heatingSide();
+    bool coolingSide();
     TCycle endOfCycle();
     std::string noBalance();
     std::string finish();
@@ -123,12 +119,9 @@ void TDry::load()
 // computes nothing.
 bool TDry::startValues()
 {
-    if (!FLOWSOK(M.ZLARR, M.NUMCOILSZL) || !FLOWSOK(M.ALARR, M.NUMCOILSAL))
+    double volZL = 0.0, volAL = 0.0;
+    if (!CASEAIRVOLUMES(M, M.ZLARR, M.ZLARR, M.ALARR, M.ALARR, true, volZL, volAL))
         return false;
-    const TMainWindowValues &v = M.FStartUp.Value;
-    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    SIDEAIRVOLUMES(M, M.ZLARR, M.ZLARR, M.NUMCOILSZL, true, v.Edit1, v.Edit2, M.AIRMAXTEMP);
-    SIDEAIRVOLUMES(M, M.ALARR, M.ALARR, M.NUMCOILSAL, true, v.Edit3, v.Edit4, M.AIRMINTEMP);
     const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
     const double mid = M.AIRMAXTEMP - d / 2.0;
     M.MEDILOW = mid - d / 6.0;
@@ -249,27 +242,23 @@ bool TDry::whole(int32_t N)
     return true;
 }
 
-// The exhaust coils of one cycle and their mix. False after a stop.
-bool TDry::exhaustSide()
+// The heating side of one cycle: the exhaust coils and their mix. False
+// after a stop.
+bool TDry::heatingSide()
 {
     ERRLASTCALC = false;
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        if (ZEITWACHE(M) || !exhaust(n)) {
-            HIDEPROGRESS(M);
-            return false;
-        }
-    }
-    FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; }, M.MEDILOW);
-    FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDEIN; }, M.MEDIHIGH);
-    M.EHON = M.MEDIHIGH;
-    M.EHOFF = M.MEDILOW;
+    if (!SIDECOILS(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+        return false;
+    MIXHEATINGSIDE(
+        M, M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN; });
     return true;
 }
 
-// The supply coils of one cycle, each divided at its drying section when
-// the loop is warmer than the drying state, and their mix. False after a
-// stop.
-bool TDry::supplySide()
+// The cooling side of one cycle: the supply coils, each divided at its
+// drying section when the loop is warmer than the drying state, and their
+// mix. False after a stop.
+bool TDry::coolingSide()
 {
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         const TEingabeDaten &coil = M.ZLARR[n];
@@ -281,10 +270,8 @@ bool TDry::supplySide()
             return false;
         }
     }
-    FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXOUT[n]; }, M.MEDIHIGH);
-    FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXIN[n]; }, M.MEDILOW);
-    M.KHON = M.MEDILOW;
-    M.KHOFF = M.MEDIHIGH;
+    MIXCOOLINGSIDE(
+        M, M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXOUT[n]; }, [&](int32_t n) { return MIXIN[n]; });
     if (ZEITWACHE(M)) {
         HIDEPROGRESS(M);
         return false;
@@ -418,17 +405,7 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     M.BALANCED = false;
     if (!run.startValues())
         return run.RESULT;
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        if (!run.exhaustSide() || !run.supplySide())
-            return run.RESULT;
-        const TCycle cycle = run.endOfCycle();
-        if (cycle == TCycle::Ended)
-            return run.RESULT;
-        if (cycle == TCycle::Balanced)
-            break;
-    }
-    return run.finish();
+    return FEEDCYCLES(M, run);
 }
 
 }  // namespace tw

@@ -22,10 +22,6 @@ constexpr double UNSET = -9999.0;
 constexpr double TEMPTOLERANCE = 0.3;
 
 enum class TStep { Go, Stop, Message };
-// How a cycle of the balance ends: another cycle, a balance to write, or the
-// case's end with RESULT as its text.
-enum class TCycle { Again, Balanced, Ended };
-
 struct TSummerEP {
     TModel &M;
     const TFeedCoils &COILS;
@@ -74,27 +70,21 @@ struct TSummerEP {
     bool exhaust(int32_t N);
     TStep supply(int32_t N);
     bool feed(TEingabeDaten WORK, int32_t N, double P);
-    bool exhaustSide();
-    bool supplySide();
+    bool heatingSide();
+    bool coolingSide();
     TCycle endOfCycle();
     TStep checks();
     std::string finish();
 };
-
 
 // The actual air volumes of both sides, the loop's start temperatures by
 // the air-volume ratio and the fed coils' cap of the outside coefficient.
 // False when a side has no medium flow: the case computes nothing.
 bool TSummerEP::startValues()
 {
-    if (!FLOWSOK(M.SEPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.SEPALEGARR, M.NUMCOILSAL))
+    double volZL = 0.0, volAL = 0.0;
+    if (!CASEAIRVOLUMES(M, M.SZLEGARR, M.SEPZLEGARR, M.SALEGARR, M.SEPALEGARR, true, volZL, volAL))
         return false;
-    const TMainWindowValues &v = M.FStartUp.Value;
-    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    const double volZL = SIDEAIRVOLUMES(M, M.SZLEGARR, M.SEPZLEGARR, M.NUMCOILSZL, true,
-                                        v.Edit1, v.Edit2, M.AIRMAXTEMP);
-    const double volAL = SIDEAIRVOLUMES(M, M.SALEGARR, M.SEPALEGARR, M.NUMCOILSAL, true,
-                                        v.Edit3, v.Edit4, M.AIRMINTEMP);
     AIRMAX = M.AIRMAXTEMP;
     AIRMIN = M.AIRMINTEMP;
     double r = volAL != 0.0 ? volZL / volAL : 1.0;
@@ -263,59 +253,40 @@ TStep TSummerEP::supply(int32_t N)
     return TStep::Go;
 }
 
-// The exhaust coils of one cycle and their mix. False after a stop.
-bool TSummerEP::exhaustSide()
+// The heating side of one cycle: the exhaust coils and their mix. False
+// after a stop.
+bool TSummerEP::heatingSide()
 {
     ERRLASTCALC = false;
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        if (ZEITWACHE(M) || !exhaust(n)) {
-            HIDEPROGRESS(M);
-            return false;
-        }
-    }
-    FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; }, M.MEDILOW);
-    FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDEIN; }, M.MEDIHIGH);
-    M.EHON = M.MEDIHIGH;
-    M.EHOFF = M.MEDILOW;
+    if (!SIDECOILS(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+        return false;
+    MIXHEATINGSIDE(
+        M, M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN; });
     return true;
 }
 
-// The supply coils of one cycle and their mix, failed fed coils with their
-// substitute temperatures. False when the case ends: a stop, or a feed
-// message in RESULT.
-bool TSummerEP::supplySide()
+// The cooling side of one cycle: the supply coils and their mix, failed fed
+// coils with their substitute temperatures. False when the case ends: a
+// stop, or a feed message in RESULT.
+bool TSummerEP::coolingSide()
 {
     POWERFAIL = false;
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        if (ZEITWACHE(M)) {
-            HIDEPROGRESS(M);
-            return false;
-        }
-        const TStep step = supply(n);
-        if (step == TStep::Stop)
-            HIDEPROGRESS(M);
-        if (step != TStep::Go)
-            return false;
-    }
+    if (!SIDECOILS(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
+        return false;
     auto failed = [&](int32_t n, const std::vector<double> &sub) {
         return COILOUT[n].FEHLER != 0 && sub[n] != UNSET;
     };
-    FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL,
-             [&](int32_t n) { return failed(n, ERRMEDIHIGH) ? ERRMEDIHIGH[n] : COILOUT[n].MEDAUS; },
-             M.MEDIHIGH);
-    FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL,
-             [&](int32_t n) {
-                 return (failed(n, ERRMEDILOW) ? ERRMEDILOW[n] : COILOUT[n].MEDEIN) + M.DELTATZL[n];
-             },
-             M.MEDILOW);
+    MIXCOOLINGSIDE(
+        M, M.SEPZLEGARR, M.NUMCOILSZL,
+        [&](int32_t n) { return failed(n, ERRMEDIHIGH) ? ERRMEDIHIGH[n] : COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return (failed(n, ERRMEDILOW) ? ERRMEDILOW[n] : COILOUT[n].MEDEIN) + M.DELTATZL[n]; });
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
         if (M.SEPALEGARR[n].SAIRTON > M.MEDIHIGH && ROUND2INT(M.MEDIHIGH) != 0.0) {
             HIDEPROGRESS(M);
             RESULT = FLang().text(LangKey::SommerEPNotOK);
         }
     }
-    M.KHON = M.MEDILOW;
-    M.KHOFF = M.MEDIHIGH;
     if (ZEITWACHE(M)) {
         HIDEPROGRESS(M);
         return false;
@@ -450,17 +421,7 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     M.BALANCED = false;
     if (!run.startValues())
         return run.RESULT;
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        if (!run.exhaustSide() || !run.supplySide())
-            return run.RESULT;
-        const TCycle cycle = run.endOfCycle();
-        if (cycle == TCycle::Ended)
-            return run.RESULT;
-        if (cycle == TCycle::Balanced)
-            break;
-    }
-    return run.finish();
+    return FEEDCYCLES(M, run);
 }
 
 }  // namespace tw

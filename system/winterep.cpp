@@ -21,9 +21,6 @@ namespace {
 constexpr double KELVIN = 273.15;
 
 enum class TStep { Go, Stop, Message };
-// How a cycle of the balance ends: another cycle, a balance to write, or the
-// case's end with RESULT as its text.
-enum class TCycle { Again, Balanced, Ended };
 
 struct TWinterEP {
     TModel &M;
@@ -50,6 +47,7 @@ struct TWinterEP {
     // a coil still fails.
     int TOOWARM = 0, SETTLEDWITHERROR = 0;
     int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
+    double HANDED = 0.0;      // the loop's high temperature handed to the cycle
 
     double deltaAir() const
     {
@@ -91,10 +89,10 @@ struct TWinterEP {
     TStep target(TEingabeDaten &E, int32_t N);
     TStep supply(int32_t N);
     bool exhaust(int32_t N);
-    bool supplySide();
-    bool exhaustSide();
+    bool heatingSide();
+    bool coolingSide();
     void countStalls(double tol, bool balanced);
-    TCycle endOfCycle(double handed);
+    TCycle endOfCycle();
     TStep checks();
     std::string finish();
 };
@@ -104,14 +102,9 @@ struct TWinterEP {
 // has no medium flow: the case computes nothing.
 bool TWinterEP::startValues()
 {
-    if (!FLOWSOK(M.EPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.EPALEGARR, M.NUMCOILSAL))
+    double volZL = 0.0, volAL = 0.0;
+    if (!CASEAIRVOLUMES(M, M.ZLEGARR, M.EPZLEGARR, M.ALEGARR, M.EPALEGARR, false, volZL, volAL))
         return false;
-    const TMainWindowValues &v = M.FStartUp.Value;
-    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    SIDEAIRVOLUMES(M, M.ZLEGARR, M.EPZLEGARR, M.NUMCOILSZL, false, v.Edit1, v.Edit2,
-                   M.AIRMINTEMP);
-    SIDEAIRVOLUMES(M, M.ALEGARR, M.EPALEGARR, M.NUMCOILSAL, false, v.Edit3, v.Edit4,
-                   M.AIRMAXTEMP);
 
     const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
     const double mid = M.AIRMAXTEMP - d / 2.0;
@@ -288,45 +281,31 @@ bool TWinterEP::exhaust(int32_t N)
     return true;
 }
 
-// The supply coils of one cycle and their mix. False when the case ends:
-// a stop, or a feed message in RESULT.
-bool TWinterEP::supplySide()
+// The heating side of one cycle: the supply coils and their mix. False
+// when the case ends: a stop, or a feed message in RESULT.
+bool TWinterEP::heatingSide()
 {
+    HANDED = M.MEDIHIGH;
     ERRLASTCALC = false;
     BOUNDHIT = false;
     std::fill(POWERTOLOW.begin(), POWERTOLOW.end(), false);
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        if (ZEITWACHE(M)) {
-            HIDEPROGRESS(M);
-            return false;
-        }
-        const TStep step = supply(n);
-        if (step == TStep::Stop)
-            HIDEPROGRESS(M);
-        if (step != TStep::Go)
-            return false;
-    }
-    FLOWMEAN(M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return COILOUT[n].MEDAUS; }, M.MEDILOW);
-    FLOWMEAN(M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return COILOUT[n].MEDEIN - M.DELTATZL[n]; },
-             M.MEDIHIGH);
-    M.EHON = M.MEDIHIGH;
-    M.EHOFF = M.MEDILOW;
+    if (!SIDECOILS(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
+        return false;
+    MIXHEATINGSIDE(
+        M, M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN - M.DELTATZL[n]; });
     return true;
 }
 
-// The exhaust coils of one cycle and their mix. False after a stop.
-bool TWinterEP::exhaustSide()
+// The cooling side of one cycle: the exhaust coils and their mix. False
+// after a stop.
+bool TWinterEP::coolingSide()
 {
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        if (ZEITWACHE(M) || !exhaust(n)) {
-            HIDEPROGRESS(M);
-            return false;
-        }
-    }
-    FLOWMEAN(M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; }, M.MEDIHIGH);
-    FLOWMEAN(M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDEIN; }, M.MEDILOW);
-    M.KHON = M.MEDILOW;
-    M.KHOFF = M.MEDIHIGH;
+    if (!SIDECOILS(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+        return false;
+    MIXCOOLINGSIDE(
+        M, M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN; });
     if (ZEITWACHE(M)) {
         HIDEPROGRESS(M);
         return false;
@@ -355,9 +334,9 @@ void TWinterEP::countStalls(double tol, bool balanced)
     SETTLEDWITHERROR = settled && ERRLASTCALC ? SETTLEDWITHERROR + 1 : 0;
 }
 
-// The balance test of a cycle whose loop was handed the high temperature
-// HANDED, and the ends of the case that are no balance.
-TCycle TWinterEP::endOfCycle(double handed)
+// The balance test of a cycle, and the ends of the case that are no
+// balance.
+TCycle TWinterEP::endOfCycle()
 {
     M.DIFFLOW = M.EHOFF - M.KHON;
     M.DIFFHIGH = M.EHON - M.KHOFF;
@@ -393,7 +372,7 @@ TCycle TWinterEP::endOfCycle(double handed)
     }
     if (!balanced && SETTLEDWITHERROR < FEEDSTALLCYCLES) {
         if (!ERRLASTCALC)
-            M.MEDIHIGH = STEP.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
+            M.MEDIHIGH = STEP.Next(HANDED, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
         return TCycle::Again;
     }
     // Balanced, or settled for good with a coil that finds no balance:
@@ -466,18 +445,7 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     M.ZYKLUSZAHLER = 0;
     if (!run.startValues())
         return run.RESULT;
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        const double handed = M.MEDIHIGH;
-        if (!run.supplySide() || !run.exhaustSide())
-            return run.RESULT;
-        const TCycle cycle = run.endOfCycle(handed);
-        if (cycle == TCycle::Ended)
-            return run.RESULT;
-        if (cycle == TCycle::Balanced)
-            break;
-    }
-    return run.finish();
+    return FEEDCYCLES(M, run);
 }
 
 }  // namespace tw
