@@ -47,7 +47,7 @@ void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(i
     KELVINMEAN(COUNT, VALUE, [&](int32_t n) { return LIST[n].QMEDIUM; }, MEAN);
 }
 
-void MIXHEATINGSIDE(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+void MixHeatingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
                     const std::function<double(int32_t)> &IN)
 {
     FLOWMEAN(LIST, COUNT, OUT, M.MEDILOW);
@@ -56,7 +56,7 @@ void MIXHEATINGSIDE(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::
     M.EHOFF = M.MEDILOW;
 }
 
-void MIXCOOLINGSIDE(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+void MixCoolingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
                     const std::function<double(int32_t)> &IN)
 {
     FLOWMEAN(LIST, COUNT, OUT, M.MEDIHIGH);
@@ -65,7 +65,7 @@ void MIXCOOLINGSIDE(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::
     M.KHOFF = M.MEDIHIGH;
 }
 
-bool CASEAIRVOLUMES(TModel &M, TCoilList &ZLIN, TCoilList &ZL, TCoilList &ALIN, TCoilList &AL,
+bool CaseAirVolumes(TModel &M, TCoilList &ZLIN, TCoilList &ZL, TCoilList &ALIN, TCoilList &AL,
                     bool SUMMER, double &VOLZL, double &VOLAL)
 {
     if (!FLOWSOK(ZL, M.NUMCOILSZL) || !FLOWSOK(AL, M.NUMCOILSAL))

@@ -75,9 +75,9 @@ void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(i
 // MEDILOW (kept in EHOFF) of the outlets, MEDIHIGH (EHON) of the inlets; the
 // cooling side's: MEDIHIGH (KHOFF) of the outlets, MEDILOW (KHON) of the
 // inlets.
-void MIXHEATINGSIDE(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+void MixHeatingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
                     const std::function<double(int32_t)> &IN);
-void MIXCOOLINGSIDE(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+void MixCoolingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
                     const std::function<double(int32_t)> &IN);
 
 // Actual air volumes of one side: AIRVOLUME := AIRVOLUME20 x RHOL20 / RHOL at
@@ -91,7 +91,7 @@ double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t 
 // and both sides' actual air volumes (SIDEAIRVOLUMES, inlet air of ZLIN and
 // ALIN), the warm side's mean inlet in AIRMAXTEMP and the cold side's in
 // AIRMINTEMP; the sides' nominal volume totals in VOLZL, VOLAL.
-bool CASEAIRVOLUMES(TModel &M, TCoilList &ZLIN, TCoilList &ZL, TCoilList &ALIN, TCoilList &AL,
+bool CaseAirVolumes(TModel &M, TCoilList &ZLIN, TCoilList &ZL, TCoilList &ALIN, TCoilList &AL,
                     bool SUMMER, double &VOLZL, double &VOLAL);
 
 // Temperature change of the loop medium by a feed of P kW for a flow of Q
@@ -152,7 +152,7 @@ enum class TCycle { Again, Balanced, Ended };
 // poll. False, with the progress hidden, at a stop or when COIL says the
 // case ends.
 template <class F>
-bool SIDECOILS(TModel &M, int32_t COUNT, F COIL)
+bool SideCoils(TModel &M, int32_t COUNT, F COIL)
 {
     for (int32_t n = 1; n <= COUNT; ++n) {
         if (ZEITWACHE(M) || !COIL(n)) {
@@ -167,7 +167,7 @@ bool SIDECOILS(TModel &M, int32_t COUNT, F COIL)
 // side and the end of the cycle, until a balance, which CASE.finish()
 // writes, or an end of the case with CASE.RESULT.
 template <class TCase>
-std::string FEEDCYCLES(TModel &M, TCase &CASE)
+std::string FeedCycles(TModel &M, TCase &CASE)
 {
     for (;;) {
         ++M.COUNTERS.BALANCECYCLES;

@@ -120,7 +120,7 @@ void TDry::load()
 bool TDry::startValues()
 {
     double volZL = 0.0, volAL = 0.0;
-    if (!CASEAIRVOLUMES(M, M.ZLARR, M.ZLARR, M.ALARR, M.ALARR, true, volZL, volAL))
+    if (!CaseAirVolumes(M, M.ZLARR, M.ZLARR, M.ALARR, M.ALARR, true, volZL, volAL))
         return false;
     const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
     const double mid = M.AIRMAXTEMP - d / 2.0;
@@ -247,9 +247,9 @@ bool TDry::whole(int32_t N)
 bool TDry::heatingSide()
 {
     ERRLASTCALC = false;
-    if (!SIDECOILS(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+    if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
         return false;
-    MIXHEATINGSIDE(
+    MixHeatingSide(
         M, M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
         [&](int32_t n) { return COILOUT[n].MEDEIN; });
     return true;
@@ -270,7 +270,7 @@ bool TDry::coolingSide()
             return false;
         }
     }
-    MIXCOOLINGSIDE(
+    MixCoolingSide(
         M, M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXOUT[n]; }, [&](int32_t n) { return MIXIN[n]; });
     if (ZEITWACHE(M)) {
         HIDEPROGRESS(M);
@@ -405,7 +405,7 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     M.BALANCED = false;
     if (!run.startValues())
         return run.RESULT;
-    return FEEDCYCLES(M, run);
+    return FeedCycles(M, run);
 }
 
 }  // namespace tw

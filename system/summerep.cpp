@@ -83,7 +83,7 @@ struct TSummerEP {
 bool TSummerEP::startValues()
 {
     double volZL = 0.0, volAL = 0.0;
-    if (!CASEAIRVOLUMES(M, M.SZLEGARR, M.SEPZLEGARR, M.SALEGARR, M.SEPALEGARR, true, volZL, volAL))
+    if (!CaseAirVolumes(M, M.SZLEGARR, M.SEPZLEGARR, M.SALEGARR, M.SEPALEGARR, true, volZL, volAL))
         return false;
     AIRMAX = M.AIRMAXTEMP;
     AIRMIN = M.AIRMINTEMP;
@@ -258,9 +258,9 @@ TStep TSummerEP::supply(int32_t N)
 bool TSummerEP::heatingSide()
 {
     ERRLASTCALC = false;
-    if (!SIDECOILS(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+    if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
         return false;
-    MIXHEATINGSIDE(
+    MixHeatingSide(
         M, M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
         [&](int32_t n) { return COILOUT[n].MEDEIN; });
     return true;
@@ -272,12 +272,12 @@ bool TSummerEP::heatingSide()
 bool TSummerEP::coolingSide()
 {
     POWERFAIL = false;
-    if (!SIDECOILS(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
+    if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
         return false;
     auto failed = [&](int32_t n, const std::vector<double> &sub) {
         return COILOUT[n].FEHLER != 0 && sub[n] != UNSET;
     };
-    MIXCOOLINGSIDE(
+    MixCoolingSide(
         M, M.SEPZLEGARR, M.NUMCOILSZL,
         [&](int32_t n) { return failed(n, ERRMEDIHIGH) ? ERRMEDIHIGH[n] : COILOUT[n].MEDAUS; },
         [&](int32_t n) { return (failed(n, ERRMEDILOW) ? ERRMEDILOW[n] : COILOUT[n].MEDEIN) + M.DELTATZL[n]; });
@@ -421,7 +421,7 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     M.BALANCED = false;
     if (!run.startValues())
         return run.RESULT;
-    return FEEDCYCLES(M, run);
+    return FeedCycles(M, run);
 }
 
 }  // namespace tw

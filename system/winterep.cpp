@@ -103,7 +103,7 @@ struct TWinterEP {
 bool TWinterEP::startValues()
 {
     double volZL = 0.0, volAL = 0.0;
-    if (!CASEAIRVOLUMES(M, M.ZLEGARR, M.EPZLEGARR, M.ALEGARR, M.EPALEGARR, false, volZL, volAL))
+    if (!CaseAirVolumes(M, M.ZLEGARR, M.EPZLEGARR, M.ALEGARR, M.EPALEGARR, false, volZL, volAL))
         return false;
 
     const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
@@ -289,9 +289,9 @@ bool TWinterEP::heatingSide()
     ERRLASTCALC = false;
     BOUNDHIT = false;
     std::fill(POWERTOLOW.begin(), POWERTOLOW.end(), false);
-    if (!SIDECOILS(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
+    if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
         return false;
-    MIXHEATINGSIDE(
+    MixHeatingSide(
         M, M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
         [&](int32_t n) { return COILOUT[n].MEDEIN - M.DELTATZL[n]; });
     return true;
@@ -301,9 +301,9 @@ bool TWinterEP::heatingSide()
 // after a stop.
 bool TWinterEP::coolingSide()
 {
-    if (!SIDECOILS(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+    if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
         return false;
-    MIXCOOLINGSIDE(
+    MixCoolingSide(
         M, M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
         [&](int32_t n) { return COILOUT[n].MEDEIN; });
     if (ZEITWACHE(M)) {
@@ -445,7 +445,7 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     M.ZYKLUSZAHLER = 0;
     if (!run.startValues())
         return run.RESULT;
-    return FEEDCYCLES(M, run);
+    return FeedCycles(M, run);
 }
 
 }  // namespace tw

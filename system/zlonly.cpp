@@ -54,7 +54,7 @@ enum class TCoilEnd { Done, Failed, Stopped };
 // Halves ADDDIFF while TOOFAR(ADDDIFF) holds. False when the bound on the
 // halvings comes first.
 template <class F>
-bool HALVE(double &ADDDIFF, F TOOFAR)
+bool Halve(double &ADDDIFF, F TOOFAR)
 {
     for (int k = 0; TOOFAR(ADDDIFF);) {
         ADDDIFF *= 0.5;
@@ -204,7 +204,7 @@ bool TFeedCoil::widen(double adddiff)
         tell();  // already at the feed limit
         return true;
     }
-    if (!HALVE(adddiff, [&](double a) { return sign * (limit - (medoff - sign * (dt + 0.25 * a))) > 0.0; })) {
+    if (!Halve(adddiff, [&](double a) { return sign * (limit - (medoff - sign * (dt + 0.25 * a))) > 0.0; })) {
         tell();
         return true;
     }
@@ -219,8 +219,8 @@ bool TFeedCoil::widen(double adddiff)
 // feed limit (winter).
 bool TFeedCoil::narrow(double adddiff)
 {
-    const bool halved = S.SUMMER ? HALVE(adddiff, [&](double a) { return dt - 0.25 * a < 0.0; })
-                                 : HALVE(adddiff, [&](double a) { return limit < medoff + dt - 0.25 * a; });
+    const bool halved = S.SUMMER ? Halve(adddiff, [&](double a) { return dt - 0.25 * a < 0.0; })
+                                 : Halve(adddiff, [&](double a) { return limit < medoff + dt - 0.25 * a; });
     if (!halved) {
         tell();
         return true;
