@@ -1,4 +1,4 @@
-// What the single-coil solvers use of the model.
+// What the single-coil solvers and the row-block marches use of the model.
 #pragma once
 
 #include <map>
