@@ -8,7 +8,7 @@
 
 namespace tw {
 
-TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &ROWS,
+TChainOutcome CHAINCOIL(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &ROWS,
                         double AIRTON, double AIRFON, double OUTLET, const std::string &INFOTX,
                         const TChainBlockSolve &SOLVEBLOCK, TChainCoil &C,
                         const TEingabeDaten *KEY)
@@ -22,11 +22,11 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
     // difference: the last chain's block inlets are kept as shares of it.
     const double SPAN = MEDON - AIRTON;
     // The dry drivers' shared part record is no coil of its own.
-    const bool SCALES = KEY && KEY != &M.TMARR && std::fabs(SPAN) > 1e-6;
+    const bool SCALES = KEY && KEY != &CTX.TMARR && std::fabs(SPAN) > 1e-6;
     std::vector<double> START = CHAINSTART(ROWS, OUTLET, MEDON);
     if (SCALES) {
-        const auto last = M.CHAINSTARTS.find(KEY);
-        if (last != M.CHAINSTARTS.end() && last->second.size() == START.size())
+        const auto last = CTX.CHAINSTARTS.find(KEY);
+        if (last != CTX.CHAINSTARTS.end() && last->second.size() == START.size())
             for (std::size_t b = 0; b + 1 < START.size(); ++b)
                 START[b] = MEDON + last->second[b] * SPAN;
     }
@@ -40,7 +40,7 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
         C.LOWESTTOBFLAECH = 9999.0;
         int32_t CURRENTROWS = 0;
         for (std::size_t b = 0; b < X.size(); ++b) {
-            if (ZEITWACHE(M))
+            if (ZEITWACHE(CTX))
                 return TChainOutcome::Stopped;
             CURRENTROWS += ROWS[b];
             W.NUMROWS = ROWS[b];
@@ -51,9 +51,9 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
             W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
             W.FINSPACE = ACFINSPACE2(CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1,
                                      W.FINSPACE2, W.FINSPACE3);
-            ++M.COUNTERS.BLOCKSOLVES;
+            ++CTX.COUNTERS.BLOCKSOLVES;
             const bool usable = SOLVEBLOCK(W, CURRENTROWS, BLK);
-            if (M.BERECHNUNGSTOP)
+            if (CTX.BERECHNUNGSTOP)
                 return TChainOutcome::Stopped;
             if (!usable)
                 return TChainOutcome::Failed;
@@ -69,21 +69,19 @@ TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &
         C.AIRTOFF = AT;
         C.AIRFOFF = AF;
         MISMATCH = CHAINMISMATCH(P);
-        M.FStartUp.PrMess = INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN);
-        M.Host->ProgressChanged();
+        CTX.Progress(INFOTX + SRUNDEN(MISMATCH, 3, 3, CTX.DEZITRENN), true);
         return TChainOutcome::Solved;
     };
     const TChainOutcome out = SOLVEBLOCKCHAIN(START, CHAINTOLERANCE, SWEEP);
     if (out == TChainOutcome::Solved && SCALES) {
-        std::vector<double> &shares = M.CHAINSTARTS[KEY];
+        std::vector<double> &shares = CTX.CHAINSTARTS[KEY];
         shares.resize(LASTX.size());
         for (std::size_t b = 0; b < LASTX.size(); ++b)
             shares[b] = (LASTX[b] - MEDON) / SPAN;
     }
     if (out == TChainOutcome::Solved)
-        M.FStartUp.PrMess = INFOTX + SRUNDEN(MISMATCH, 3, 3, M.DEZITRENN) + " [" +
-                            SRUNDEN(MEDON, 2, 2, M.DEZITRENN) + " -> " +
-                            SRUNDEN(C.R[1].MEDOFF, 2, 2, M.DEZITRENN) + "]";
+        CTX.PRMESS = INFOTX + SRUNDEN(MISMATCH, 3, 3, CTX.DEZITRENN) + " [" + SRUNDEN(MEDON, 2, 2, CTX.DEZITRENN) +
+                   " -> " + SRUNDEN(C.R[1].MEDOFF, 2, 2, CTX.DEZITRENN) + "]";
     return out;
 }
 

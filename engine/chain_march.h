@@ -10,6 +10,7 @@
 #include "engine/block_chain.h"
 #include "engine/model.h"
 #include "engine/sections.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
@@ -32,7 +33,7 @@ using TChainBlockSolve =
 // temperatures scaled to this chain's inlet difference (TModel::CHAINSTARTS).
 // The progress line shows each sweep's mismatch after INFOTX and, when
 // solved, the coil's medium inlet and outlet as the march shows them.
-TChainOutcome CHAINCOIL(TModel &M, TEingabeDaten W, const std::vector<int32_t> &ROWS,
+TChainOutcome CHAINCOIL(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &ROWS,
                         double AIRTON, double AIRFON, double OUTLET, const std::string &INFOTX,
                         const TChainBlockSolve &SOLVEBLOCK, TChainCoil &C,
                         const TEingabeDaten *KEY = nullptr);

@@ -67,14 +67,14 @@ namespace {
 // The cooling coil of one call: the solver's copy of the record, the air and
 // the medium it meets, its geometry and what follows from them.
 struct TCoolerCoil {
-    TCoolerCoil(const TModel &M, TEingabeDaten &EINGABE)
+    TCoolerCoil(const TSolverContext &CTX, TEingabeDaten &EINGABE)
         : E(EINGABE),
           P(GETLUFTDRUCK(E.MEERESHOHE)),
           RHOEIN(GETLUFTDICHTE(E.AIRTON, E.AIRFON, P, E.DICHTEEXAKT)),
           // Air properties at the inlet (exact) or 20 degC.
           LUFT(GETLUFTDATEN(E.DICHTEEXAKT ? E.AIRTON : 20.0, E.MEERESHOHE, E.DICHTEEXAKT)),
           CPL(LUFT.CPL),
-          MEDIUM(M, E),
+          MEDIUM(CTX, E),
           MED(MEDIUM.Data()),
           GEOMETRY(GETGEOMETRYDATA(E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE,
                                    E.MEDON)),
@@ -182,11 +182,11 @@ bool CoilUsable(TCoolerCoil &C, TCoilData &RESULT)
 
 // Start values: the tolerance band, and the power that cools the air to
 // saturation at the medium inlet.
-TCoolerState StartValues(const TModel &M, const TCoolerCoil &C)
+TCoolerState StartValues(const TSolverContext &CTX, const TCoolerCoil &C)
 {
     const TEingabeDaten &E = C.E;
     TCoolerState S;
-    S.QTOL = STARTTOLERANCE(M, E, 0.005, 0.03);
+    S.QTOL = STARTTOLERANCE(CTX, E, 0.005, 0.03);
     S.VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
     S.TLAR = E.MEDON;
     double XS = C.X(E.MEDON, 100.0);
@@ -210,7 +210,7 @@ enum class TPass { Go, Balanced, Stop, Fail };
 // The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
 // and the medium's properties there. With a fixed flow the medium may not
 // leave warmer than the air enters: the power is cut until it does not.
-TPass MediumOutlet(TModel &M, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+TPass MediumOutlet(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
 {
     TEingabeDaten &E = C.E;
     const TMEDIUMDATEN &MED = C.MED;
@@ -224,7 +224,7 @@ TPass MediumOutlet(TModel &M, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT
     } else {
         S.VM = E.QMEDIUM;
         for (int n = 0;; ++n) {
-            if (ZEITWACHE(M))
+            if (ZEITWACHE(CTX))
                 return TPass::Stop;
             E.MEDOFF = E.MEDON + S.QTRECH * 3600.0 / (S.VM * MED.RHOM * MED.CPM * 1000.0);
             if (E.MEDOFF < E.AIRTON) {
@@ -328,8 +328,8 @@ double Surface(const TCoolerCoil &C, TCoolerState &S, double ALFAINNEN)
 // Wet coil: the air follows the process line towards the surface, with the
 // wet coefficient limited to MAXALFAAUSSEN (0 or less: no limit); QGES is the
 // heat the air gives. XOBFLAFAK: the weight of Surface.
-TPass WetCoil(TModel &M, const TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK, double MAXALFAAUSSEN,
-              TCoilData &RESULT)
+TPass WetCoil(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK,
+              double MAXALFAAUSSEN, TCoilData &RESULT)
 {
     const TEingabeDaten &E = C.E;
     double ALFAAUSSEN = 1.0 / (1.0 / S.ALFA.ALFAAUSSEN + E.FOULINGAUSSEN + C.AZI * E.FOULINGINNEN);
@@ -350,7 +350,7 @@ TPass WetCoil(TModel &M, const TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK
     if (S.RFAUS > 100.0 && FAKT < 1.0) {
         // Supersaturated: let the humidity follow the surface more closely.
         for (int n = 0;; ++n) {
-            if (ZEITWACHE(M))
+            if (ZEITWACHE(CTX))
                 return TPass::Stop;
             FAKT = FAKT + 0.01;
             WetOutlet(C, S, FAKT, ALFAAUSSEN, false);
@@ -395,7 +395,7 @@ TPass DryCoil(const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
 
 // The balance test of the pass and, when it fails, the next assumed power
 // and the air outlet it gives, kept above the medium inlet.
-TPass NextPower(TModel &M, const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+TPass NextPower(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
 {
     const TEingabeDaten &E = C.E;
     if (WIDENTOLERANCE(S.QTOL, S.VAR_L, MAXQTOL)) {
@@ -423,7 +423,7 @@ TPass NextPower(TModel &M, const TCoolerCoil &C, TCoolerState &S, TCoilData &RES
     S.VAR_L = S.VAR_L + 0.1;
     if (S.TLAR < E.MEDON) {
         for (int n = 0;; ++n) {
-            if (ZEITWACHE(M))
+            if (ZEITWACHE(CTX))
                 return TPass::Stop;
             S.QTRECH = 0.99 * S.QTRECH;
             S.TLAR = E.AIRTON - S.QTRECH * 3600.0 / MA;
@@ -440,19 +440,19 @@ TPass NextPower(TModel &M, const TCoolerCoil &C, TCoolerState &S, TCoilData &RES
 
 // One pass of the power iteration: the medium of the assumed power, the fin
 // surface, the power the air gives there, and the balance test.
-TPass Iterate(TModel &M, TCoolerCoil &C, TCoolerState &S, double MAXALFAAUSSEN, TCoilData &RESULT)
+TPass Iterate(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, double MAXALFAAUSSEN, TCoilData &RESULT)
 {
-    if (ZEITWACHE(M))
+    if (ZEITWACHE(CTX))
         return TPass::Stop;
-    if (const TPass medium = MediumOutlet(M, C, S, RESULT); medium != TPass::Go)
+    if (const TPass medium = MediumOutlet(CTX, C, S, RESULT); medium != TPass::Go)
         return medium;
     S.W = S.VM / C.KREISLAUF / C.ROHRQUERSCHNITT;
     const double ALFAINNEN = GETALFAINNENMEDIUM(S.W, C.GEO, C.MED, C.E).ALFAINNEN;
     const double XOBFLAFAK = Surface(C, S, ALFAINNEN);
-    const TPass air = S.S5 > 1.0 ? WetCoil(M, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) : DryCoil(C, S, RESULT);
+    const TPass air = S.S5 > 1.0 ? WetCoil(CTX, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) : DryCoil(C, S, RESULT);
     if (air != TPass::Go)
         return air;
-    return NextPower(M, C, S, RESULT);
+    return NextPower(CTX, C, S, RESULT);
 }
 
 // Balanced within the band. A wet coil reports the air's heat (QGES): the
@@ -504,7 +504,8 @@ void FrostSurface(const TCoolerCoil &C, const TCoolerState &S, double RHOAUS, TC
 
 // The balanced coil's results: pressure drops, k-value, the split of the
 // power into sensible and latent, the outlet air and the frost report.
-void WriteResult(const TModel &M, TCoolerCoil &C, TCoolerState &S, int32_t CURRENTROWS, TCoilData &RESULT)
+void WriteResult(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, int32_t CURRENTROWS,
+                 TCoilData &RESULT)
 {
     TEingabeDaten &E = C.E;
     const TGeomDaten &GEO = C.GEO;
@@ -520,7 +521,7 @@ void WriteResult(const TModel &M, TCoolerCoil &C, TCoolerState &S, int32_t CURRE
     RESULT.FLACHE = C.AO * E.FAKTFLACHRES + C.AI * E.FAKTFLACHRES;
 
     S.W = S.VM / C.KREISLAUF / C.ROHRQUERSCHNITT;
-    const TFLUIDDP DRUCK = GETDRUCKABFALLFLUID(E, GEO, C.ROHRREIHEN, C.KREISLAUF, S.W, C.MED, S.VM, M.CARTER);
+    const TFLUIDDP DRUCK = GETDRUCKABFALLFLUID(E, GEO, C.ROHRREIHEN, C.KREISLAUF, S.W, C.MED, S.VM, CTX.CARTER);
     RESULT.MEDKPA = DRUCK.FLUIDDP;
 
     const auto sensible = [&] { return (E.AIRTON - S.TLAR) * E.AIRVOLUME * C.RHOA * C.CPX * 1000.0 / 3600.0; };
@@ -589,29 +590,29 @@ void WriteResult(const TModel &M, TCoolerCoil &C, TCoolerState &S, int32_t CURRE
 
 }  // namespace
 
-void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
+void BERECHNENKUEHLERWASSER(const TSolverContext &CTX, bool MAXPWR, TEingabeDaten E, int32_t CURRENTROWS,
                             double MAXALFAAUSSEN, TCoilData &RESULT)
 {
     (void)MAXPWR;  // the power reserve has no reference power in this system
-    ++M.COUNTERS.COILSOLVES;
+    ++CTX.COUNTERS.COILSOLVES;
     RESULT.POWERRES = 0.0;
     RESULT.FEHLER = 0;
-    TCoolerCoil C(M, E);
+    TCoolerCoil C(CTX, E);
     RESULT.LUFTMASSEEIN = E.AIRVOLUME * C.RHOEIN;
     RESULT.MEDDENSITY = C.MED.RHOM;
     RESULT.MEDSPEZCAP = C.MED.CPM;
     RESULT.XEIN = C.XEIN;
     if (!CoilUsable(C, RESULT))
         return;
-    TCoolerState S = StartValues(M, C);
+    TCoolerState S = StartValues(CTX, C);
 
     for (TPass pass = TPass::Go; pass != TPass::Balanced;) {
-        pass = Iterate(M, C, S, MAXALFAAUSSEN, RESULT);
+        pass = Iterate(CTX, C, S, MAXALFAAUSSEN, RESULT);
         if (pass == TPass::Stop || pass == TPass::Fail)
             return;
     }
     MediumOfWetPower(C, S);
-    WriteResult(M, C, S, CURRENTROWS, RESULT);
+    WriteResult(CTX, C, S, CURRENTROWS, RESULT);
 }
 
 }  // namespace tw

@@ -7,6 +7,7 @@
 #include "engine/heater.h"
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
@@ -30,8 +31,8 @@ namespace tw {
 // it. CURRENTROWS: rows from the coil's air inlet up to and including this
 // block. MAXALFAAUSSEN: upper limit of the wet air-side coefficient, W/(m2 K);
 // 0 or less means no limit.
-void BERECHNENKUEHLERWASSER(TModel &M, bool MAXPWR, TEingabeDaten EINGABE, int32_t CURRENTROWS,
-                            double MAXALFAAUSSEN, TCoilData &RESULT);
+void BERECHNENKUEHLERWASSER(const TSolverContext &CTX, bool MAXPWR, TEingabeDaten EINGABE, int32_t CURRENTROWS,
+                                double MAXALFAAUSSEN, TCoilData &RESULT);
 
 // Dew point (degC) of air at AIRTON degC and AIRFON %, by the solver's fit;
 // 0 for dry air (AIRFON 0).

@@ -13,13 +13,14 @@
 #include "engine/heater_driver.h"  // TEMPCALCDATA, MAXSUBCOILS
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
 // The block solver the drivers call; BERECHNENKUEHLERWASSER unless a test
 // injects another.
 using TCoolerBlockSolver =
-    std::function<void(TModel &M, bool MAXPWR, TEingabeDaten EINGABE, int32_t CURRENTROWS,
+    std::function<void(const TSolverContext &CTX, bool MAXPWR, TEingabeDaten EINGABE, int32_t CURRENTROWS,
                        double MAXALFAAUSSEN, TCoilData &RESULT)>;
 
 // Rows of each block, block 1 at the air inlet. DELTAAIR >= 10: 2-row

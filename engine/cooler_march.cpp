@@ -32,7 +32,7 @@ constexpr double UNSETLOW = -9999.0;
 // One cooling coil marched block by block: the coil, the estimate of its
 // medium outlet and how it is corrected, and the pass in work.
 struct TCoolerMarch {
-    TModel &M;
+    const TMarchContext &CTX;
     TEingabeDaten &W;  // the working record: the block in work
     const std::vector<int32_t> &SUBCOILROWS;
     const TCoolerRules &RULES;
@@ -45,7 +45,7 @@ struct TCoolerMarch {
     // than the coil's own medium inlet: during the balance the loop may hand
     // a coil an inlet below the cold side's mean (or highest) air inlet, and
     // its blocks must then reach down to that inlet.
-    double COLDLIMIT = std::min(M.AIRMINTEMP, W.MEDON);
+    double COLDLIMIT = std::min(CTX.AIRMINTEMP, W.MEDON);
 
     // The coil's air inlet, the medium inlet to meet (MEDON; lowered when the
     // estimate keeps running above the air) and the outlet estimate.
@@ -137,13 +137,6 @@ void WriteSections(const TCoolerRules &RULES, const std::vector<int32_t> &ROWS,
     }
 }
 
-void Progress(TModel &M, const std::string &text, bool repaint)
-{
-    M.FStartUp.PrMess = text;
-    if (repaint)
-        M.Host->ProgressChanged();
-}
-
 bool Finite(const TCoilData &B, double WDIFF)
 {
     return std::isfinite(WDIFF) && std::isfinite(B.LEISTUNG) && std::isfinite(B.LUFTTEMPAUS) &&
@@ -191,13 +184,13 @@ TChainOutcome JointChain(TCoolerMarch &X)
     // never a settled block of the march either.
     const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
         B.MEDOFF = 0.0;
-        X.SOLVE(X.M, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
+        X.SOLVE(X.CTX, true, B, CURRENTROWS, RULES.MAXALFAAUSSEN, OUT);
         return OUT.FEHLER == 0 && Finite(OUT, OUT.MEDAUS) &&
                (RULES.DRY || RULES.ADDENERGY || !(B.MEDON < X.COLDLIMIT));
     };
     TChainCoil C;
     const TChainOutcome outcome =
-        CHAINCOIL(X.M, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C, RULES.TARGET);
+        CHAINCOIL(X.CTX, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C, RULES.TARGET);
     if (outcome == TChainOutcome::Solved) {
         ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
         WriteSections(RULES, X.SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,
@@ -217,7 +210,7 @@ void StartValues(TCoolerMarch &X)
     X.COILVOLUME = W.AIRVOLUME;
     X.MEDON = X.MEDONFST = W.MEDON;
     X.TOTMEDOFF = X.TMEDOFF = W.MEDOFF;
-    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.COILRTOL = X.RULES.COILRTOL;
     X.MAXALFAAUSSEN = X.RULES.MAXALFAAUSSEN;
     const double R = X.RULES.STARTROWS;
@@ -272,7 +265,7 @@ struct TBlockTries {
 // tolerance widening with the tries.
 TBlockEnd SettleBlock(TCoolerMarch &X, int I)
 {
-    TModel &M = X.M;
+    const TMarchContext &CTX = X.CTX;
     TEingabeDaten &W = X.W;
     X.LASTBLOCK = I;
     X.CURRENTROWS += X.rows(I);
@@ -285,7 +278,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
     TBlockTries T;
     T.GOODTMEDON = X.TMEDON;
     for (;;) {
-        if (ZEITWACHE(M))
+        if (ZEITWACHE(CTX))
             return TBlockEnd::Stop;
         ++T.VERSUCH;
         W.AIRTON = X.BAIRTON;
@@ -293,9 +286,9 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         W.MEDON1 = W.MEDON2 = W.MEDON3 = 0.0;
         W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
         W.MEDOFF = 0.0;
-        ++M.COUNTERS.BLOCKSOLVES;
-        X.SOLVE(M, true, W, X.CURRENTROWS, X.MAXALFAAUSSEN, X.BLK);
-        if (M.BERECHNUNGSTOP)
+        ++CTX.COUNTERS.BLOCKSOLVES;
+        X.SOLVE(CTX, true, W, X.CURRENTROWS, X.MAXALFAAUSSEN, X.BLK);
+        if (CTX.BERECHNUNGSTOP)
             return TBlockEnd::Stop;  // stopped inside the solver
 
         X.TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, X.BLK);
@@ -317,7 +310,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
             X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
             return TBlockEnd::Fail;
         }
-        Progress(M, X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, M.DEZITRENN), true);
+        CTX.Progress(X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, CTX.DEZITRENN), true);
         if (!(std::fabs(X.WDIFF) > X.RTOL))
             return TBlockEnd::Settled;
         // A block whose outlet no longer answers its inlet (the same mismatch
@@ -366,7 +359,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
 // X.MKORREKTUR.
 void AcceptBlock(TCoolerMarch &X, int I)
 {
-    const TModel &M = X.M;
+    const TMarchContext &CTX = X.CTX;
     const TCoolerRules &RULES = X.RULES;
     if (RULES.DRY) {
         if (I < X.NB && X.TMEDON < X.MEDONFST - X.RTOL) {
@@ -381,7 +374,7 @@ void AcceptBlock(TCoolerMarch &X, int I)
     } else if (X.TMEDON < X.COLDLIMIT && !RULES.ADDENERGY) {
         // Colder than the cold side's air and the coil's inlet: raise the
         // outlet estimate.
-        X.MKORREKTUR = X.TMEDOFF + 1.0 < M.AIRMAXTEMP ? 1.0 : (M.AIRMAXTEMP - X.TMEDOFF) / 4.0;
+        X.MKORREKTUR = X.TMEDOFF + 1.0 < CTX.AIRMAXTEMP ? 1.0 : (CTX.AIRMAXTEMP - X.TMEDOFF) / 4.0;
         X.ABANDONED = true;
         return;
     }
@@ -402,7 +395,7 @@ void AcceptBlock(TCoolerMarch &X, int I)
 // estimate X.TMEDOFF.
 TBlockEnd MarchPass(TCoolerMarch &X)
 {
-    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.BAIRTON = X.COILAIRTON;
     X.BAIRFON = X.COILAIRFON;
     X.W.AIRVOLUME = X.COILVOLUME;
@@ -476,7 +469,7 @@ bool WidenOnDivergence(TCoolerMarch &X)
     X.RTOLFAK = 1.0;
     X.UPTEMPLIMIT = UNSETHIGH;
     X.DNTEMPLIMIT = UNSETLOW;
-    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.COILRTOL = RULES.RESTARTRTOL;
     return true;
 }
@@ -530,8 +523,8 @@ void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
 // middle when a limit moved). GivenUp (-10) after too many bracket passes.
 TPassEnd BracketPass(TCoolerMarch &X)
 {
-    const std::string &DZ = X.M.DEZITRENN;
-    Progress(X.M, X.INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ), false);
+    const std::string &DZ = X.CTX.DEZITRENN;
+    X.CTX.Progress(X.INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ), false);
     ++X.ZMANPASS;
     int change = 0;
     if (X.TMEDON > X.MEDON) {
@@ -549,7 +542,7 @@ TPassEnd BracketPass(TCoolerMarch &X)
     }
     if (X.UPTEMPLIMIT < X.DNTEMPLIMIT) {
         std::swap(X.UPTEMPLIMIT, X.DNTEMPLIMIT);
-        Progress(X.M, X.INFOTX + " swap limits...", true);
+        X.CTX.Progress(X.INFOTX + " swap limits...", true);
     }
     if (change != 0)
         X.TOTMEDOFF = ((X.UPTEMPLIMIT + 273.15) + (X.DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
@@ -569,12 +562,11 @@ TPassEnd BracketPass(TCoolerMarch &X)
 TPassEnd CheckCoil(TCoolerMarch &X)
 {
     const TCoolerRules &RULES = X.RULES;
-    const std::string &DZ = X.M.DEZITRENN;
+    const std::string &DZ = X.CTX.DEZITRENN;
     X.WDIFF = X.MEDON - X.TMEDON;
-    Progress(X.M,
-             X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
-                 SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
-             false);
+    X.CTX.Progress(X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
+                       SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
+                   false);
     if (RULES.DRY) {
         X.CURRENTWDIFF = X.WDIFF;
         if (std::fabs(X.WDIFF) < std::fabs(X.BESTWDIFF)) {
@@ -615,18 +607,18 @@ void NextStartInlet(TCoolerMarch &X)
 {
     if (X.RULES.DRY)
         X.TMEDON = DRYRESTARTINLET(X.CURRENTWDIFF, X.BESTWDIFF, X.BESTMEDON, X.CURRENTMEDON, X.TOTMEDOFF, X.TMEDON,
-                                   X.M.SUBCOILTOLERANCE);
+                                   X.CTX.SUBCOILTOLERANCE);
     else
         X.TMEDON = X.rows(X.LASTBLOCK) == 2 ? X.TMEDOFF - 5.0 : X.TMEDON + X.WDIFF / 5.0;
 }
 
 }  // namespace
 
-void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+void COOLERMARCH(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
                  const TCoolerRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const TCoolerBlockSolver &SOLVER)
 {
-    ++M.COUNTERS.COILEVALS;
+    ++CTX.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
     const int NB = static_cast<int>(SUBCOILROWS.size());
     if (NB < 1 || NB > MAXSUBCOILS) {
@@ -636,8 +628,8 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     const TCoolerBlockSolver SOLVE = SOLVER ? SOLVER : TCoolerBlockSolver(BERECHNENKUEHLERWASSER);
     if (IdleCoil(W, SUBCOILROWS, RULES, RESULT))
         return;
-    TCoolerMarch X{M, W, SUBCOILROWS, RULES, INFOTX, RESULT, SOLVE};
-    if (M.ROWBLOCKCHAIN) {
+    TCoolerMarch X{CTX, W, SUBCOILROWS, RULES, INFOTX, RESULT, SOLVE};
+    if (CTX.ROWBLOCKCHAIN) {
         switch (JointChain(X)) {
         case TChainOutcome::Solved:
         case TChainOutcome::Stopped:
@@ -663,7 +655,7 @@ void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
                 return;
         }
         NextStartInlet(X);
-        if (ZEITWACHE(M))
+        if (ZEITWACHE(CTX))
             return;
     }
 }

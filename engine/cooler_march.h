@@ -64,7 +64,7 @@ extern const char *const COOLERNOBALANCETEXT;
 // Balances the coil W (its working record, air inlet already as the solver
 // reads it) cut into blocks of SUBCOILROWS rows, then sums the blocks into
 // the row sections of RULES.TARGET.
-void COOLERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+void COOLERMARCH(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
                  const TCoolerRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const TCoolerBlockSolver &SOLVER);
 

@@ -74,13 +74,13 @@ namespace {
 // The heating coil of one call: the solver's copy of the record, the air and
 // the medium it meets, its geometry and what follows from them.
 struct THeaterCoil {
-    THeaterCoil(const TModel &M, TEingabeDaten &EINGABE)
+    THeaterCoil(const TSolverContext &CTX, TEingabeDaten &EINGABE)
         : E(EINGABE),
           LUFTDRUCK(GETLUFTDRUCK(E.MEERESHOHE)),
           RHOLEIN(GETLUFTDICHTE(E.AIRTON, E.AIRFON, LUFTDRUCK, E.DICHTEEXAKT)),
           // Air properties at the inlet (exact density) or at 20 degC dry air.
           LUFT(GETLUFTDATEN(E.DICHTEEXAKT ? E.AIRTON : 20.0, E.MEERESHOHE, E.DICHTEEXAKT)),
-          MEDIUM(M, E),
+          MEDIUM(CTX, E),
           MED(MEDIUM.Data()),
           GEOMETRY(GETGEOMETRYDATA(E.COILGEOMETRY, E.TUBEMAT, E.FINMAT, E.FINTHIK, E.TUBTHIK, E.FINSPACE,
                                    E.MEDON)),
@@ -152,11 +152,11 @@ bool CoilUsable(THeaterCoil &C, TCoilData &RESULT)
 // Start values: the tolerance band, the air outlet halfway to the medium
 // inlet (at least 5 K above the air inlet) and the power that heats the air
 // to it.
-THeaterState StartValues(const TModel &M, const THeaterCoil &C)
+THeaterState StartValues(const TSolverContext &CTX, const THeaterCoil &C)
 {
     const TEingabeDaten &E = C.E;
     THeaterState S;
-    S.QTOL = STARTTOLERANCE(M, E, 0.001, 0.01);
+    S.QTOL = STARTTOLERANCE(CTX, E, 0.001, 0.01);
     S.TLAR = (E.AIRTON + E.MEDON) / 2.0;
     if (S.TLAR <= E.AIRTON)
         S.TLAR = E.AIRTON + 5.0;
@@ -170,7 +170,7 @@ enum class TPass { Go, Balanced, Stop, Fail };
 // The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
 // and the medium's properties there. With a fixed flow the power is cut
 // until the medium leaves no colder than the air enters.
-TPass MediumOutlet(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
+TPass MediumOutlet(const TSolverContext &CTX, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
 {
     TEingabeDaten &E = C.E;
     const TMEDIUMDATEN &MED = C.MED;
@@ -179,7 +179,7 @@ TPass MediumOutlet(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT
     } else {
         int cuts = 0;
         for (;;) {
-            if (ZEITWACHE(M))
+            if (ZEITWACHE(CTX))
                 return TPass::Stop;
             E.MEDOFF = E.MEDON - S.QSRECH * 3600.0 / (E.QMEDIUM * MED.RHOM * MED.CPM * 1000.0);
             if (E.MEDOFF == E.MEDON)
@@ -267,11 +267,11 @@ TPass NextPower(const THeaterCoil &C, THeaterState &S, double QGES, TCoilData &R
 
 // One pass of the power iteration: the medium of the assumed power, the
 // power the surface transfers there, and the balance test.
-TPass Iterate(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
+TPass Iterate(const TSolverContext &CTX, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
 {
-    if (ZEITWACHE(M))
+    if (ZEITWACHE(CTX))
         return TPass::Stop;
-    if (const TPass medium = MediumOutlet(M, C, S, RESULT); medium != TPass::Go)
+    if (const TPass medium = MediumOutlet(CTX, C, S, RESULT); medium != TPass::Go)
         return medium;
     double QGES = 0.0;
     if (SurfacePower(C, S, QGES, RESULT) != TPass::Go)
@@ -281,7 +281,8 @@ TPass Iterate(TModel &M, THeaterCoil &C, THeaterState &S, TCoilData &RESULT)
 
 // The balanced coil's results: pressure drops, the outlet air, areas, the
 // medium's values and the designation.
-void WriteResult(const TModel &M, THeaterCoil &C, const THeaterState &S, int32_t CURRENTROWS, TCoilData &RESULT)
+void WriteResult(const TSolverContext &CTX, THeaterCoil &C, const THeaterState &S, int32_t CURRENTROWS,
+                 TCoilData &RESULT)
 {
     TEingabeDaten &E = C.E;
     E.QMEDIUM = S.VM;
@@ -301,7 +302,7 @@ void WriteResult(const TModel &M, THeaterCoil &C, const THeaterState &S, int32_t
 
     const double MEDIUMSPEED = E.QMEDIUM / C.KREISLAUF / C.ROHRQUERSCHNITT;
     const TFLUIDDP DRUCK =
-        GETDRUCKABFALLFLUID(E, C.GEO, C.ROHRREIHEN, C.KREISLAUF, MEDIUMSPEED, C.MED, S.VM, M.CARTER);
+        GETDRUCKABFALLFLUID(E, C.GEO, C.ROHRREIHEN, C.KREISLAUF, MEDIUMSPEED, C.MED, S.VM, CTX.CARTER);
 
     RESULT.MEDKPA = DRUCK.FLUIDDP;
     RESULT.MEDMENGE = E.QMEDIUM;
@@ -313,7 +314,7 @@ void WriteResult(const TModel &M, THeaterCoil &C, const THeaterState &S, int32_t
     RESULT.KONDENSAT = 0.0;
     RESULT.F_SHR = 1.0;
     RESULT.MEDSPEED = MEDIUMSPEED;
-    RESULT.TAUSCHERTYP = GETTAUSCHERBEZEICHNUNG(E, C.ROHRREIHEN, C.KREISLAUF, false, 0, M.DEZITRENN);
+    RESULT.TAUSCHERTYP = GETTAUSCHERBEZEICHNUNG(E, C.ROHRREIHEN, C.KREISLAUF, false, 0, CTX.DEZITRENN);
     RESULT.SAMMLEREIN = DRUCK.CONNDIA;
     RESULT.SAMMLERAUS = DRUCK.CONNDIA;
     RESULT.NUMSAMMLER = DRUCK.NUMCONN;
@@ -334,35 +335,35 @@ void WriteResult(const TModel &M, THeaterCoil &C, const THeaterState &S, int32_t
 
 }  // namespace
 
-void BERECHNENERHITZERWASSER(TModel &M, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
+void BERECHNENERHITZERWASSER(const TSolverContext &CTX, bool /*MAXPWR*/, TEingabeDaten E, int32_t CURRENTROWS,
                              TCoilData &RESULT)
 {
-    ++M.COUNTERS.COILSOLVES;
+    ++CTX.COUNTERS.COILSOLVES;
     RESULT.POWERRES = 0.0;
     const double FACEAREA = E.FLENGTH * E.FHEIGHT / 1e6;
     RESULT.AIRSPEED = E.AIRVOLUME / FACEAREA / 3600.0;
     RESULT.FEHLER = 0;
-    THeaterCoil C(M, E);
+    THeaterCoil C(CTX, E);
     RESULT.MEDDENSITY = C.MED.RHOM;
     RESULT.MEDSPEZCAP = C.MED.CPM;
     RESULT.XEIN = C.XEIN;
     RESULT.LUFTMASSEEIN = E.AIRVOLUME * C.RHOLEIN;
-    THeaterState S = StartValues(M, C);
+    THeaterState S = StartValues(CTX, C);
     if (!CoilUsable(C, RESULT))
         return;
     S.QSRECH = (S.TLAR - E.AIRTON) * C.MA;
 
     for (TPass pass = TPass::Go; pass != TPass::Balanced;) {
-        pass = Iterate(M, C, S, RESULT);
+        pass = Iterate(CTX, C, S, RESULT);
         if (pass == TPass::Stop || pass == TPass::Fail)
             return;
     }
-    WriteResult(M, C, S, CURRENTROWS, RESULT);
+    WriteResult(CTX, C, S, CURRENTROWS, RESULT);
 }
 
-double STARTTOLERANCE(const TModel &M, const TEingabeDaten &E, double TIGHT, double LOOSE)
+double STARTTOLERANCE(const TSolverContext &CTX, const TEingabeDaten &E, double TIGHT, double LOOSE)
 {
-    if (M.FStartUp.NoVarnik)
+    if (CTX.NOVARNIK)
         return LOOSE;
     return E.CALCMODE == "HRS" || E.CALCMODE == "SHRS" ? TIGHT : LOOSE;
 }

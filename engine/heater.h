@@ -7,6 +7,7 @@
 
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
@@ -23,7 +24,7 @@ namespace tw {
 // FEHLER 45: the power balance did not converge within the widest band.
 // MAXPWR has no effect. CURRENTROWS: rows from the coil's air inlet up to and
 // including this block (selects the air pressure-drop coefficient).
-void BERECHNENERHITZERWASSER(TModel &M, bool MAXPWR, TEingabeDaten EINGABE,
+void BERECHNENERHITZERWASSER(const TSolverContext &CTX, bool MAXPWR, TEingabeDaten EINGABE,
                              int32_t CURRENTROWS, TCoilData &RESULT);
 
 // Area reserve factor of a geometry code and row count: 1.1 up to 6 rows,
@@ -48,6 +49,6 @@ bool WIDENTOLERANCE(double &QTOL, double &VAR_L, double MAXQTOL);
 // The starting tolerance band of the single-coil solvers: TIGHT in the
 // heat-recovery modes ("HRS", "SHRS"), else LOOSE; LOOSE whenever the main
 // window's hidden NoVarnik is checked.
-double STARTTOLERANCE(const TModel &M, const TEingabeDaten &E, double TIGHT, double LOOSE);
+double STARTTOLERANCE(const TSolverContext &CTX, const TEingabeDaten &E, double TIGHT, double LOOSE);
 
 }  // namespace tw

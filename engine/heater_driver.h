@@ -11,6 +11,7 @@
 
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
@@ -40,7 +41,7 @@ struct TEMPCALCDATA {
 // The block solver the drivers call; BERECHNENERHITZERWASSER unless a test
 // injects another.
 using THeaterBlockSolver =
-    std::function<void(TModel &M, bool MAXPWR, TEingabeDaten EINGABE, int32_t CURRENTROWS,
+    std::function<void(const TSolverContext &CTX, bool MAXPWR, TEingabeDaten EINGABE, int32_t CURRENTROWS,
                        TCoilData &RESULT)>;
 
 // The most blocks a coil may be cut into.

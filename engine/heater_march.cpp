@@ -64,22 +64,15 @@ void WriteSections(const THeaterRules &RULES, const std::vector<int32_t> &ROWS,
 
 // Correction of the assumed coil outlet when a block's medium inlet would
 // have to exceed the warm limit WARMLIMIT.
-double OverheatCorrection(const TModel &M, double WARMLIMIT, double TMEDOFF)
+double OverheatCorrection(const TMarchContext &CTX, double WARMLIMIT, double TMEDOFF)
 {
-    return TMEDOFF - 1.0 < WARMLIMIT ? 1.0 : (TMEDOFF - M.AIRMINTEMP) * 0.25;
-}
-
-void Progress(TModel &M, const std::string &text, bool repaint)
-{
-    M.FStartUp.PrMess = text;
-    if (repaint)
-        M.Host->ProgressChanged();
+    return TMEDOFF - 1.0 < WARMLIMIT ? 1.0 : (TMEDOFF - CTX.AIRMINTEMP) * 0.25;
 }
 
 // One heating coil marched block by block: the coil, its assumed medium
 // outlet and how it is corrected, and the sweep in work.
 struct THeaterMarch {
-    TModel &M;
+    const TMarchContext &CTX;
     TEingabeDaten &W;  // the working record: the block in work
     const std::vector<int32_t> &SUBCOILROWS;
     const THeaterRules &RULES;
@@ -93,7 +86,7 @@ struct THeaterMarch {
     // side the loop may hand a coil an inlet above that side's mean air
     // inlet, and its blocks must then reach up to it. A feed keeps the
     // loop's own limit below the feed's supply temperature.
-    double WARMLIMIT = RULES.FEED ? M.AIRMAXTEMP : std::max(M.AIRMAXTEMP, W.MEDON);
+    double WARMLIMIT = RULES.FEED ? CTX.AIRMAXTEMP : std::max(CTX.AIRMAXTEMP, W.MEDON);
 
     // The block tolerance, and the correction of the assumed outlet when a
     // sweep is abandoned.
@@ -159,7 +152,7 @@ void LimitStart(THeaterMarch &X)
 void StartValues(THeaterMarch &X)
 {
     const TEingabeDaten &W = X.W;
-    X.RTOL = X.M.SUBCOILTOLERANCE;
+    X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.TOTAIRTON = X.AIRTON = X.RULES.AIRTON;
     X.TOTAIRFON = X.AIRFON = X.RULES.AIRFON;
     X.MEDON = X.TMEDON = W.MEDON;
@@ -172,7 +165,7 @@ void StartValues(THeaterMarch &X)
     }
     X.TOTMEDOFF = X.TMEDOFF;
     X.STAIRVOLUME = W.AIRVOLUME;
-    X.M.FAKTORFLACHRES = ADAPTFLACHRES(
+    X.CTX.FAKTORFLACHRES = ADAPTFLACHRES(
         W.COILGEOMETRY, static_cast<int32_t>(std::trunc(std::trunc(W.NUMROWS * 100.0 + 0.5) / 100.0)));
     X.TEMPRESULT.assign(X.SUBCOILROWS.size() + 1, TEMPCALCDATA{});
 }
@@ -189,13 +182,13 @@ TChainOutcome JointChain(THeaterMarch &X)
     // A medium inlet above the warm limit, or an outlet above 95 degC, is
     // never a balanced block of the march either.
     const TChainBlockSolve BLOCK = [&](TEingabeDaten &B, int32_t CURRENTROWS, TCoilData &OUT) {
-        X.SOLVE(X.M, true, B, CURRENTROWS, OUT);
+        X.SOLVE(X.CTX, true, B, CURRENTROWS, OUT);
         return OUT.FEHLER == 0 && std::isfinite(OUT.MEDAUS) && std::isfinite(OUT.LUFTTEMPAUS) &&
                std::isfinite(OUT.LEISTUNG) && B.MEDON <= X.WARMLIMIT && OUT.MEDAUS <= 95.0;
     };
     TChainCoil C;
-    const TChainOutcome outcome = CHAINCOIL(X.M, W, X.SUBCOILROWS, TOTAIRTON, X.TOTAIRFON, OUTLET, X.INFOTX, BLOCK, C,
-                                            X.RULES.TARGET);
+    const TChainOutcome outcome = CHAINCOIL(X.CTX, W, X.SUBCOILROWS, TOTAIRTON, X.TOTAIRFON, OUTLET, X.INFOTX,
+                                            BLOCK, C, X.RULES.TARGET);
     if (outcome == TChainOutcome::Solved) {
         ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
         WriteSections(X.RULES, X.SUBCOILROWS, C.R);
@@ -242,7 +235,7 @@ struct TBlockAttempts {
 // outlet passes 95 degC abandons the sweep.
 TBlockEnd SettleBlock(THeaterMarch &X, int k)
 {
-    TModel &M = X.M;
+    const TMarchContext &CTX = X.CTX;
     TEingabeDaten &W = X.W;
     W.NUMROWS = X.rows(k);
     W.MEDON = X.TMEDON;
@@ -251,7 +244,7 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
     A.GOODTMEDON = X.TMEDON;
     X.CURRENTROWS += X.rows(k);
     for (;;) {
-        if (ZEITWACHE(M))
+        if (ZEITWACHE(CTX))
             return TBlockEnd::Stop;
         ++A.VERSUCH;
         W.AIRTON = X.AIRTON;
@@ -260,9 +253,9 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
         W.MEDOFF1 = W.MEDOFF2 = W.MEDOFF3 = 0.0;
         W.FINSPACE =
             ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
-        ++M.COUNTERS.BLOCKSOLVES;
-        X.SOLVE(M, true, W, X.CURRENTROWS, X.BLK);
-        if (M.BERECHNUNGSTOP)
+        ++CTX.COUNTERS.BLOCKSOLVES;
+        X.SOLVE(CTX, true, W, X.CURRENTROWS, X.BLK);
+        if (CTX.BERECHNUNGSTOP)
             return TBlockEnd::Stop;  // stopped inside the solver
 
         X.TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, X.BLK);
@@ -273,7 +266,7 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
         const double WMEDOFF = X.BLK.MEDAUS;
         double WDIFF = X.TMEDOFF - WMEDOFF;
         if (!FAILED)
-            Progress(M, X.INFOTX + SRUNDEN(WDIFF, 3, 3, M.DEZITRENN), true);
+            CTX.Progress(X.INFOTX + SRUNDEN(WDIFF, 3, 3, CTX.DEZITRENN), true);
         if (!FAILED && !(std::fabs(WDIFF) > X.RTOL)) {
             X.MKORREKTUR = 0.0;
             return TBlockEnd::Settled;
@@ -327,9 +320,9 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
 // correction in X.MKORREKTUR).
 void AcceptBlock(THeaterMarch &X, int k)
 {
-    const TModel &M = X.M;
+    const TMarchContext &CTX = X.CTX;
     if (X.TMEDON > X.WARMLIMIT) {
-        X.MKORREKTUR = OverheatCorrection(M, X.WARMLIMIT, X.TMEDOFF);
+        X.MKORREKTUR = OverheatCorrection(CTX, X.WARMLIMIT, X.TMEDOFF);
         return;
     }
     if (k == 1)
@@ -346,7 +339,7 @@ void AcceptBlock(THeaterMarch &X, int k)
             abandon = ++reductions > MAXSTEPREDUCTIONS;
         }
         if (abandon) {
-            X.MKORREKTUR = OverheatCorrection(M, X.WARMLIMIT, X.TMEDOFF);
+            X.MKORREKTUR = OverheatCorrection(CTX, X.WARMLIMIT, X.TMEDOFF);
             return;
         }
         X.TMEDON = X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF;
@@ -408,12 +401,11 @@ bool LowerAfterOverheat(THeaterMarch &X)
 // False (101 written) when the widest tolerance is missed by 0.8 K or more.
 bool CheckCoil(THeaterMarch &X)
 {
-    const std::string &DZ = X.M.DEZITRENN;
+    const std::string &DZ = X.CTX.DEZITRENN;
     const double WDIFF = X.MEDON - X.TMEDON;
-    Progress(X.M,
-             X.INFOTX + SRUNDEN(WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
-                 SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
-             false);
+    X.CTX.Progress(X.INFOTX + SRUNDEN(WDIFF, 3, 3, DZ) + " [" + SRUNDEN(X.MEDON, 2, 2, DZ) + " -> " +
+                       SRUNDEN(X.TMEDOFF, 2, 2, DZ) + "]",
+                   false);
     const double MAXTOTCOILDIFF = X.RULES.FIXEDACCEPT >= 0.0 ? X.RULES.FIXEDACCEPT : X.RTOL * X.RTOLFAK;
     bool accept = std::fabs(WDIFF) <= MAXTOTCOILDIFF;
     if (!accept) {
@@ -474,21 +466,21 @@ bool NextSweepStart(THeaterMarch &X)
 
 }  // namespace
 
-void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+void HEATERMARCH(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
                  const THeaterRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const THeaterBlockSolver &SOLVER)
 {
-    ++M.COUNTERS.COILEVALS;
+    ++CTX.COUNTERS.COILEVALS;
     RESULT.FEHLER = 0;
     const THeaterBlockSolver &SOLVE = SOLVER ? SOLVER : THeaterBlockSolver(BERECHNENERHITZERWASSER);
-    THeaterMarch X{M, W, SUBCOILROWS, RULES, INFOTX, RESULT, SOLVE};
+    THeaterMarch X{CTX, W, SUBCOILROWS, RULES, INFOTX, RESULT, SOLVE};
     StartValues(X);
     const int NB = X.NB;
     if (NB > MAXSUBCOILS) {
         RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
         return;
     }
-    if (NB > 0 && M.ROWBLOCKCHAIN) {
+    if (NB > 0 && CTX.ROWBLOCKCHAIN) {
         switch (JointChain(X)) {
         case TChainOutcome::Solved:
         case TChainOutcome::Stopped:
@@ -499,8 +491,8 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
     }
 
     while (!X.TCOILOK) {
-        X.RTOL = M.SUBCOILTOLERANCE;
-        if (ZEITWACHE(M))
+        X.RTOL = CTX.SUBCOILTOLERANCE;
+        if (ZEITWACHE(CTX))
             return;
         if (++X.SWEEPS > MAXSWEEPS) {
             NoBalance(X);
@@ -516,7 +508,7 @@ void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOIL
             return;
         }
         const bool margin = X.TCOILOK || NextSweepStart(X);
-        if (ZEITWACHE(M))
+        if (ZEITWACHE(CTX))
             return;
         if (!margin) {
             NoBalance(X);

@@ -49,7 +49,7 @@ struct THeaterRules {
 
 // Balances the coil W (its working record) cut into blocks of SUBCOILROWS
 // rows, then sums the blocks into the row sections of RULES.TARGET.
-void HEATERMARCH(TModel &M, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
+void HEATERMARCH(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &SUBCOILROWS,
                  const THeaterRules &RULES, const std::string &INFOTX, TCoilData &RESULT,
                  const THeaterBlockSolver &SOLVER);
 

@@ -115,55 +115,41 @@ TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE)
 
 namespace {
 
-TCoolantTable &TableOf(const TModel &m, const TCoolantChoice &C)
+TCoolantTable &TableOf(std::shared_ptr<TCoolantTable> &COOLANT, const TCoolantChoice &C)
 {
-    if (!m.COOLANT || !m.COOLANT->Is(C.Id, C.X))
-        m.COOLANT = std::make_shared<TCoolantTable>(C.Id, C.X);
-    return *m.COOLANT;
+    if (!COOLANT || !COOLANT->Is(C.Id, C.X))
+        COOLANT = std::make_shared<TCoolantTable>(C.Id, C.X);
+    return *COOLANT;
 }
 
-}  // namespace
-
-TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE)
+// The reference temperature of a record's medium: the mean of MEDON and
+// MEDOFF, or of its sections' far ends once it holds section results.
+double RecordTemperature(const TEingabeDaten &E)
 {
-    return TableOf(m, CoolantOf(EINGABE));
-}
-
-TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL)
-{
-    const TEingabeDaten &E = EINGABE;
-    double t = 0.0;
-    if (USEMIDTEMPPOOL) {
-        auto poolTemp = [](const TCoilList &list, int32_t count) {
-            double sumTV = 0.0, sumV = 0.0;
-            for (int i = 1; i <= std::clamp<int32_t>(count, 0, MAXCOILS); ++i) {
-                sumTV += (list[i].AIRTON + KELVIN) * list[i].AIRVOLUME;
-                sumV += list[i].AIRVOLUME;
-            }
-            return sumTV / sumV - KELVIN;
-        };
-        t = (poolTemp(m.ZLEGARR, m.NUMCOILSZL) + poolTemp(m.ALEGARR, m.NUMCOILSAL)) / 2.0;
-    } else if (E.MEDON1 == 0.0 && E.MEDOFF1 == 0.0) {
-        t = (E.MEDON + E.MEDOFF) / 2.0;
+    if (E.MEDON1 == 0.0 && E.MEDOFF1 == 0.0)
+        return (E.MEDON + E.MEDOFF) / 2.0;
+    double last = 0.0;  // medium temperature at the far end of the last section
+    if (E.NUMSPLITROW == 1)
+        last = E.MEDON1;
+    else if (E.NUMSPLITROW == 2)
+        last = E.MEDON2;
+    else if (E.NUMSPLITROW == 3)
+        last = E.MEDON3;
+    double low = 0.0, high = 0.0;
+    if (E.MEDON1 > E.MEDOFF1) {
+        low = E.MEDOFF1;
+        high = last;
     } else {
-        double last = 0.0;  // medium temperature at the far end of the last section
-        if (E.NUMSPLITROW == 1)
-            last = E.MEDON1;
-        else if (E.NUMSPLITROW == 2)
-            last = E.MEDON2;
-        else if (E.NUMSPLITROW == 3)
-            last = E.MEDON3;
-        double low = 0.0, high = 0.0;
-        if (E.MEDON1 > E.MEDOFF1) {
-            low = E.MEDOFF1;
-            high = last;
-        } else {
-            high = E.MEDOFF1;
-            low = last;
-        }
-        t = (low + high) / 2.0;
+        high = E.MEDOFF1;
+        low = last;
     }
+    return (low + high) / 2.0;
+}
 
+// The properties of record E's medium at t degC, library media through the
+// coolant table COOLANT holds.
+TMEDIUMDATEN MediumAt(std::shared_ptr<TCoolantTable> &COOLANT, const TEingabeDaten &E, double t)
+{
     TMEDIUMDATEN d;
     if (E.MEDITYPE == "xW") {
         d.KONZM = 100.0;
@@ -179,11 +165,39 @@ TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool 
         // Glycols outside 10..80 % (the set-up never leaves one) are asked
         // all the same; the library answers or flags them.
         const TCoolantChoice coolant = CoolantOf(E);
-        d = Stoffwerte(E, coolant, &TableOf(m, coolant));
+        d = Stoffwerte(E, coolant, &TableOf(COOLANT, coolant));
     }
     d.TME = E.MEDON;
     d.TMA = E.MEDOFF;
     return d;
+}
+
+}  // namespace
+
+TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE)
+{
+    return TableOf(m.COOLANT, CoolantOf(EINGABE));
+}
+
+TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL)
+{
+    if (!USEMIDTEMPPOOL)
+        return MediumAt(m.COOLANT, EINGABE, RecordTemperature(EINGABE));
+    auto poolTemp = [](const TCoilList &list, int32_t count) {
+        double sumTV = 0.0, sumV = 0.0;
+        for (int i = 1; i <= std::clamp<int32_t>(count, 0, MAXCOILS); ++i) {
+            sumTV += (list[i].AIRTON + KELVIN) * list[i].AIRVOLUME;
+            sumV += list[i].AIRVOLUME;
+        }
+        return sumTV / sumV - KELVIN;
+    };
+    return MediumAt(m.COOLANT, EINGABE,
+                    (poolTemp(m.ZLEGARR, m.NUMCOILSZL) + poolTemp(m.ALEGARR, m.NUMCOILSAL)) / 2.0);
+}
+
+TMEDIUMDATEN GETMEDIUMDATEN(const TSolverContext &CTX, const TEingabeDaten &EINGABE)
+{
+    return MediumAt(CTX.COOLANT, EINGABE, RecordTemperature(EINGABE));
 }
 
 double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX)

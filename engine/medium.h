@@ -6,6 +6,7 @@
 #include "engine/coolant_table.h"
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
@@ -15,6 +16,8 @@ namespace tw {
 // the library at the mean of MEDON and MEDOFF, through the model's coolant
 // table (within 1e-4 of the library's own answers). TME/TMA take MEDON/MEDOFF.
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL);
+// The same at the record's own temperatures, through a solver's coolant table.
+TMEDIUMDATEN GETMEDIUMDATEN(const TSolverContext &CTX, const TEingabeDaten &EINGABE);
 
 // The library query for one coil record, asked of the library itself: the
 // library id of its medium in kMedia (water at 100 %), else "Antifrogen N"; the temperature is kept above the freezing
@@ -36,15 +39,15 @@ bool MEDIUMUSABLE(const TMEDIUMDATEN &MEDIUM);
 // were last asked: the passes of a solve move the outlet only now and then.
 class TSolverMedium {
 public:
-    TSolverMedium(const TModel &M, const TEingabeDaten &E)
-        : m_(M), e_(E), on_(E.MEDON), off_(E.MEDOFF), data_(GETMEDIUMDATEN(M, E, false))
+    TSolverMedium(const TSolverContext &CTX, const TEingabeDaten &E)
+        : ctx_(CTX), e_(E), on_(E.MEDON), off_(E.MEDOFF), data_(GETMEDIUMDATEN(CTX, E))
     {
     }
     // The properties at E's current medium temperatures; true when usable.
     bool Update()
     {
         if (e_.MEDON != on_ || e_.MEDOFF != off_) {
-            data_ = GETMEDIUMDATEN(m_, e_, false);
+            data_ = GETMEDIUMDATEN(ctx_, e_);
             on_ = e_.MEDON;
             off_ = e_.MEDOFF;
         }
@@ -53,7 +56,7 @@ public:
     const TMEDIUMDATEN &Data() const { return data_; }
 
 private:
-    const TModel &m_;
+    const TSolverContext &ctx_;
     const TEingabeDaten &e_;
     double on_, off_;
     TMEDIUMDATEN data_;

@@ -4,11 +4,13 @@
 
 namespace tw {
 
-bool ZEITWACHE(TModel &M)
+bool ZEITWACHE(const TSolverContext &CTX)
 {
-    M.Host->PumpEvents();
-    M.NEXTACTION = ACTION_EXIT;
-    return M.BERECHNUNGSTOP;
+    CTX.HOST.PumpEvents();
+    CTX.NEXTACTION = ACTION_EXIT;
+    return CTX.BERECHNUNGSTOP;
 }
+
+bool ZEITWACHE(TModel &M) { return ZEITWACHE(TSolverContext(M)); }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/model.h"
+#include "engine/solver_context.h"
 
 namespace tw {
 
@@ -9,6 +10,7 @@ namespace tw {
 // resets NEXTACTION to "EXIT" and returns the stop flag. While no run is in
 // progress the flag is True, so a routine called outside a run stops at its
 // first poll. Callers leave their loop at once, without writing results back.
+bool ZEITWACHE(const TSolverContext &CTX);
 bool ZEITWACHE(TModel &M);
 
 }  // namespace tw

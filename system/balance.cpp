@@ -213,7 +213,7 @@ double FEEDHEAT(const TCoilList &ZL, int32_t NZL, bool SUMMER)
     return FINITEOR0(ORDERFREESUM(std::move(feeds)));
 }
 
-double OPENKELVIN(TModel &M, const TCoilList &ZL, int32_t NZL, const TLoopPowers &P)
+double OPENKELVIN(const TModel &M, const TCoilList &ZL, int32_t NZL, const TLoopPowers &P)
 {
     double capacity = 0.0;
     for (int32_t n = 1; n <= NZL; ++n) {

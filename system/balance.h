@@ -143,7 +143,7 @@ double FEEDHEAT(const TCoilList &ZL, int32_t NZL, bool SUMMER);
 // How far the loop's powers stay open, in K of the supply coils' medium
 // (their heat-capacity flow at each coil's mean medium temperature): what
 // the user is told when a case keeps no results for it.
-double OPENKELVIN(TModel &M, const TCoilList &ZL, int32_t NZL, const TLoopPowers &P);
+double OPENKELVIN(const TModel &M, const TCoilList &ZL, int32_t NZL, const TLoopPowers &P);
 
 // Cycles a balance goes on after its temperatures agree, for its powers to
 // agree too; a design whose coils cannot settle finer (a coil solver that had

@@ -47,6 +47,38 @@ void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(i
     KELVINMEAN(COUNT, VALUE, [&](int32_t n) { return LIST[n].QMEDIUM; }, MEAN);
 }
 
+void MixHeatingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+                    const std::function<double(int32_t)> &IN)
+{
+    FLOWMEAN(LIST, COUNT, OUT, M.MEDILOW);
+    FLOWMEAN(LIST, COUNT, IN, M.MEDIHIGH);
+    M.EHON = M.MEDIHIGH;
+    M.EHOFF = M.MEDILOW;
+}
+
+void MixCoolingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+                    const std::function<double(int32_t)> &IN)
+{
+    FLOWMEAN(LIST, COUNT, OUT, M.MEDIHIGH);
+    FLOWMEAN(LIST, COUNT, IN, M.MEDILOW);
+    M.KHON = M.MEDILOW;
+    M.KHOFF = M.MEDIHIGH;
+}
+
+bool CaseAirVolumes(TModel &M, TCoilList &ZLIN, TCoilList &ZL, TCoilList &ALIN, TCoilList &AL,
+                    bool SUMMER, double &VOLZL, double &VOLAL)
+{
+    if (!FLOWSOK(ZL, M.NUMCOILSZL) || !FLOWSOK(AL, M.NUMCOILSAL))
+        return false;
+    const TMainWindowValues &v = M.FStartUp.Value;
+    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
+    VOLZL = SIDEAIRVOLUMES(M, ZLIN, ZL, M.NUMCOILSZL, SUMMER, v.Edit1, v.Edit2,
+                           SUMMER ? M.AIRMAXTEMP : M.AIRMINTEMP);
+    VOLAL = SIDEAIRVOLUMES(M, ALIN, AL, M.NUMCOILSAL, SUMMER, v.Edit3, v.Edit4,
+                           SUMMER ? M.AIRMINTEMP : M.AIRMAXTEMP);
+    return true;
+}
+
 double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t COUNT,
                       bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN)
 {

@@ -15,6 +15,7 @@
 
 #include "engine/model.h"
 #include "engine/records.h"
+#include "engine/stoppoll.h"
 #include "text/lang_keys.h"
 
 namespace tw {
@@ -69,6 +70,15 @@ bool FLOWSOK(const TCoilList &LIST, int32_t COUNT);
 // MEAN untouched when it cannot be formed.
 void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &VALUE,
               double &MEAN);
+// The mixes of one side of the loop, coils 1..COUNT of LIST by their medium
+// outlets OUT(n) and inlets IN(n), flow-weighted. The heating side's:
+// MEDILOW (kept in EHOFF) of the outlets, MEDIHIGH (EHON) of the inlets; the
+// cooling side's: MEDIHIGH (KHOFF) of the outlets, MEDILOW (KHON) of the
+// inlets.
+void MixHeatingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+                    const std::function<double(int32_t)> &IN);
+void MixCoolingSide(TModel &M, const TCoilList &LIST, int32_t COUNT, const std::function<double(int32_t)> &OUT,
+                    const std::function<double(int32_t)> &IN);
 
 // Actual air volumes of one side: AIRVOLUME := AIRVOLUME20 x RHOL20 / RHOL at
 // each coil's inlet state (summer: SAIRTON/SAIRFON, else AIRTON/AIRFON of
@@ -76,6 +86,13 @@ void FLOWMEAN(const TCoilList &LIST, int32_t COUNT, const std::function<double(i
 // and the volume-weighted inlet mean (kelvin) in MEAN.
 double SIDEAIRVOLUMES(TModel &M, TCoilList &INLET, TCoilList &CASELIST, int32_t COUNT,
                       bool SUMMER, double REFTEMP, double REFHUMID, double &MEAN);
+// The start of a feed or drying case on the case lists ZL, AL. False when a
+// side has no medium flow: the case computes nothing. Else the air pressure
+// and both sides' actual air volumes (SIDEAIRVOLUMES, inlet air of ZLIN and
+// ALIN), the warm side's mean inlet in AIRMAXTEMP and the cold side's in
+// AIRMINTEMP; the sides' nominal volume totals in VOLZL, VOLAL.
+bool CaseAirVolumes(TModel &M, TCoilList &ZLIN, TCoilList &ZL, TCoilList &ALIN, TCoilList &AL,
+                    bool SUMMER, double &VOLZL, double &VOLAL);
 
 // Temperature change of the loop medium by a feed of P kW for a flow of Q
 // m3/h with the properties of M.HLPMEDIUM. False (and DT 0) when Q rho c is
@@ -126,5 +143,42 @@ void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL);
 
 // "text [name]" as the feed messages end.
 std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER);
+
+// How a cycle of a feed or drying case ends: another cycle, a balance to
+// write, or the case's end with its RESULT as the text.
+enum class TCycle { Again, Balanced, Ended };
+
+// Calls COIL(n) for the coils n = 1..COUNT of one side, each after a stop
+// poll. False, with the progress hidden, at a stop or when COIL says the
+// case ends.
+template <class F>
+bool SideCoils(TModel &M, int32_t COUNT, F COIL)
+{
+    for (int32_t n = 1; n <= COUNT; ++n) {
+        if (ZEITWACHE(M) || !COIL(n)) {
+            HIDEPROGRESS(M);
+            return false;
+        }
+    }
+    return true;
+}
+
+// The cycles of a feed or drying case CASE: its heating side, its cooling
+// side and the end of the cycle, until a balance, which CASE.finish()
+// writes, or an end of the case with CASE.RESULT.
+template <class TCase>
+std::string FeedCycles(TModel &M, TCase &CASE)
+{
+    for (;;) {
+        ++M.COUNTERS.BALANCECYCLES;
+        if (!CASE.heatingSide() || !CASE.coolingSide())
+            return CASE.RESULT;
+        const TCycle cycle = CASE.endOfCycle();
+        if (cycle == TCycle::Ended)
+            return CASE.RESULT;
+        if (cycle == TCycle::Balanced)
+            return CASE.finish();
+    }
+}
 
 }  // namespace tw

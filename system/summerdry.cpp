@@ -73,8 +73,11 @@ struct TDry {
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     std::vector<double> MIXIN = std::vector<double>(COILSLOTS, 0.0);
     std::vector<double> MIXOUT = std::vector<double>(COILSLOTS, 0.0);
+    std::string RESULT;
     bool ERRLASTCALC = false;
     int32_t ZZAHLERS = 0;
+    double BALTOLFAK = 1.0;
+    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
 
     double deltaAir() const
     {
@@ -85,10 +88,46 @@ struct TDry {
         return TRIMTEXT(FLang().text(KEY)) + " [" + std::to_string(N) + "] .. (" +
                std::to_string(ZZAHLERS) + ")";
     }
+    void load();
+    bool startValues();
     bool exhaust(int32_t N);
     bool divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT);
     bool whole(int32_t N);
+    bool heatingSide();
+    bool coolingSide();
+    TCycle endOfCycle();
+    std::string noBalance();
+    std::string finish();
 };
+
+// The working lists start from the coils' inputs alone: no result of another
+// case may stand in the drying lists.
+void TDry::load()
+{
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        M.ZLARR[n] = M.ZLEGARR[n];
+        CLEARRESULTFIELDS(M.ZLARR[n]);
+    }
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        M.ALARR[n] = M.ALEGARR[n];
+        CLEARRESULTFIELDS(M.ALARR[n]);
+    }
+}
+
+// The actual air volumes of both sides and the loop's start temperatures
+// within the air span. False when a side has no medium flow: the case
+// computes nothing.
+bool TDry::startValues()
+{
+    double volZL = 0.0, volAL = 0.0;
+    if (!CaseAirVolumes(M, M.ZLARR, M.ZLARR, M.ALARR, M.ALARR, true, volZL, volAL))
+        return false;
+    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double mid = M.AIRMAXTEMP - d / 2.0;
+    M.MEDILOW = mid - d / 6.0;
+    M.MEDIHIGH = mid + d / 6.0;
+    return true;
+}
 
 bool TDry::exhaust(int32_t N)
 {
@@ -203,6 +242,114 @@ bool TDry::whole(int32_t N)
     return true;
 }
 
+// The heating side of one cycle: the exhaust coils and their mix. False
+// after a stop.
+bool TDry::heatingSide()
+{
+    ERRLASTCALC = false;
+    if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+        return false;
+    MixHeatingSide(
+        M, M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN; });
+    return true;
+}
+
+// The cooling side of one cycle: the supply coils, each divided at its
+// drying section when the loop is warmer than the drying state, and their
+// mix. False after a stop.
+bool TDry::coolingSide()
+{
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const TEingabeDaten &coil = M.ZLARR[n];
+        TEingabeDaten pre, reheat;
+        const bool split = coil.DRYCOOLPOS > 0 && coil.NUMSPLITROW > 1 &&
+                           coil.DRYCOOLTEMP < M.MEDILOW && DRYPARTS(coil, pre, reheat);
+        if (!(split ? divided(n, pre, reheat) : whole(n))) {
+            HIDEPROGRESS(M);
+            return false;
+        }
+    }
+    MixCoolingSide(
+        M, M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXOUT[n]; }, [&](int32_t n) { return MIXIN[n]; });
+    if (ZEITWACHE(M)) {
+        HIDEPROGRESS(M);
+        return false;
+    }
+    return true;
+}
+
+// The case keeps no results and says it found no balance.
+std::string TDry::noBalance()
+{
+    DROPCASERESULTS(M, M.ZLARR, M.ALARR);
+    HIDEPROGRESS(M);
+    return FLang().text(LangKey::DryNoBalance);
+}
+
+// The balance test of a cycle, and the ends of the case that are no balance.
+TCycle TDry::endOfCycle()
+{
+    M.DIFFLOW = M.EHOFF - M.KHON;
+    M.DIFFHIGH = M.EHON - M.KHOFF;
+    ++ZZAHLERS;
+    UPDATETOLFAK(ZZAHLERS, BALTOLFAK);
+    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
+    // Coil errors do not hold the balance: a cycle with one keeps no
+    // results, whatever its powers.
+    M.BALANCED = POWERSSETTLED(std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
+                               ERRLASTCALC || !COILS.AIRSIDE ||
+                                   LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(),
+                               POWERCYCLES);
+    // At the cycle limit the case keeps no results and says by how much it
+    // missed.
+    if (ZZAHLERS > SUMMERDRYCYCLES) {
+        DROPCASERESULTS(M, M.ZLARR, M.ALARR);
+        HIDEPROGRESS(M);
+        RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
+        return TCycle::Ended;
+    }
+    if (!M.BALANCED)
+        return TCycle::Again;
+    if (ERRLASTCALC) {
+        // A coil of the last cycle has no result (an exhaust coil whose air
+        // is warmer than the loop, a part without balance): the case has
+        // none either, and says so.
+        RESULT = noBalance();
+        return TCycle::Ended;
+    }
+    return TCycle::Balanced;
+}
+
+// After the balance: the case's results, and a word on drying temperatures
+// out of reach.
+std::string TDry::finish()
+{
+    // The balance may end, within its tolerance, one cycle short of the one
+    // that finds an exhaust coil's air warmer than the loop: the loop's
+    // medium then enters that coil below its air, which it cannot warm.
+    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRSIDE; ++n) {
+        TEingabeDaten &a = M.ALARR[n];
+        if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last))
+            return noBalance();
+    }
+    // The supply coils take and give heat (pre-cooler and reheater): the
+    // powers are not shared out.
+    const std::string open =
+        CLOSEFEEDCASE(M, COILS, M.ZLARR, M.ALARR, 0.0, TShare::None, LangKey::UngenauSommer, true);
+    HIDEPROGRESS(M);
+    if (!open.empty())
+        return "WARNING" + open;
+    // A drying temperature the coil's summer air cannot be cooled to: the
+    // coil was calculated whole, and the user is told.
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        const TEingabeDaten &e = M.ZLEGARR[n];
+        if (e.DRYCOOLPOS > 0 && !(e.DRYCOOLTEMP < e.SAIRTON))
+            RESULT += (RESULT.empty() ? "" : "\n") + COILMESSAGE(LangKey::DryTempAboveAir, e);
+    }
+    return RESULT;
+}
+
 }  // namespace
 
 bool DRYPARTS(const TEingabeDaten &COIL, TEingabeDaten &PRE, TEingabeDaten &REHEAT)
@@ -253,125 +400,12 @@ TEingabeDaten DRYMERGE(const TEingabeDaten &PRE, const TEingabeDaten &REHEAT,
 std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
 {
     M.CHAINSTARTS.clear();  // no chain start from another case
-    // The working lists start from the coils' inputs alone: no result of
-    // another case may stand in the drying lists.
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        M.ZLARR[n] = M.ZLEGARR[n];
-        CLEARRESULTFIELDS(M.ZLARR[n]);
-    }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        M.ALARR[n] = M.ALEGARR[n];
-        CLEARRESULTFIELDS(M.ALARR[n]);
-    }
-    std::string result;
     TDry run(M, COILS);
+    run.load();
     M.BALANCED = false;
-    double BALTOLFAK = 1.0;
-    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
-    if (!FLOWSOK(M.ZLARR, M.NUMCOILSZL) || !FLOWSOK(M.ALARR, M.NUMCOILSAL))
-        return result;
-
-    const TMainWindowValues &v = M.FStartUp.Value;
-    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    SIDEAIRVOLUMES(M, M.ZLARR, M.ZLARR, M.NUMCOILSZL, true, v.Edit1, v.Edit2, M.AIRMAXTEMP);
-    SIDEAIRVOLUMES(M, M.ALARR, M.ALARR, M.NUMCOILSAL, true, v.Edit3, v.Edit4, M.AIRMINTEMP);
-    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
-    const double mid = M.AIRMAXTEMP - d / 2.0;
-    M.MEDILOW = mid - d / 6.0;
-    M.MEDIHIGH = mid + d / 6.0;
-    const auto noBalance = [&] {
-        DROPCASERESULTS(M, M.ZLARR, M.ALARR);
-        HIDEPROGRESS(M);
-        return FLang().text(LangKey::DryNoBalance);
-    };
-
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        run.ERRLASTCALC = false;
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-            if (ZEITWACHE(M) || !run.exhaust(n)) {
-                HIDEPROGRESS(M);
-                return result;
-            }
-        }
-        FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
-                 M.MEDILOW);
-        FLOWMEAN(M.ALARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
-                 M.MEDIHIGH);
-        M.EHON = M.MEDIHIGH;
-        M.EHOFF = M.MEDILOW;
-
-        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-            const TEingabeDaten &coil = M.ZLARR[n];
-            TEingabeDaten pre, reheat;
-            const bool split = coil.DRYCOOLPOS > 0 && coil.NUMSPLITROW > 1 &&
-                               coil.DRYCOOLTEMP < M.MEDILOW && DRYPARTS(coil, pre, reheat);
-            if (!(split ? run.divided(n, pre, reheat) : run.whole(n))) {
-                HIDEPROGRESS(M);
-                return result;
-            }
-        }
-        FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return run.MIXOUT[n]; }, M.MEDIHIGH);
-        FLOWMEAN(M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return run.MIXIN[n]; }, M.MEDILOW);
-        M.KHON = M.MEDILOW;
-        M.KHOFF = M.MEDIHIGH;
-        if (ZEITWACHE(M)) {
-            HIDEPROGRESS(M);
-            return result;
-        }
-
-        M.DIFFLOW = M.EHOFF - M.KHON;
-        M.DIFFHIGH = M.EHON - M.KHOFF;
-        ++run.ZZAHLERS;
-        UPDATETOLFAK(run.ZZAHLERS, BALTOLFAK);
-        const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-        // Coil errors do not hold the balance: a cycle with one keeps no
-        // results, whatever its powers.
-        M.BALANCED = POWERSSETTLED(std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
-                                   run.ERRLASTCALC || !COILS.AIRSIDE ||
-                                       LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(),
-                                   powerCycles);
-        // At the cycle limit the case keeps no results and says by how much
-        // it missed.
-        if (run.ZZAHLERS > SUMMERDRYCYCLES) {
-            DROPCASERESULTS(M, M.ZLARR, M.ALARR);
-            HIDEPROGRESS(M);
-            return "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
-        }
-        if (!M.BALANCED)
-            continue;
-        if (run.ERRLASTCALC) {
-            // A coil of the last cycle has no result (an exhaust coil whose
-            // air is warmer than the loop, a part without balance): the case
-            // has none either, and says so.
-            return noBalance();
-        }
-        break;
-    }
-
-    // The balance may end, within its tolerance, one cycle short of the one
-    // that finds an exhaust coil's air warmer than the loop: the loop's
-    // medium then enters that coil below its air, which it cannot warm.
-    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRSIDE; ++n) {
-        TEingabeDaten &a = M.ALARR[n];
-        if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last))
-            return noBalance();
-    }
-    // The supply coils take and give heat (pre-cooler and reheater): the
-    // powers are not shared out.
-    const std::string open =
-        CLOSEFEEDCASE(M, COILS, M.ZLARR, M.ALARR, 0.0, TShare::None, LangKey::UngenauSommer, true);
-    HIDEPROGRESS(M);
-    if (!open.empty())
-        return "WARNING" + open;
-    // A drying temperature the coil's summer air cannot be cooled to: the
-    // coil was calculated whole, and the user is told.
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-        const TEingabeDaten &e = M.ZLEGARR[n];
-        if (e.DRYCOOLPOS > 0 && !(e.DRYCOOLTEMP < e.SAIRTON))
-            result += (result.empty() ? "" : "\n") + COILMESSAGE(LangKey::DryTempAboveAir, e);
-    }
-    return result;
+    if (!run.startValues())
+        return run.RESULT;
+    return FeedCycles(M, run);
 }
 
 }  // namespace tw

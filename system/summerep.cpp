@@ -22,7 +22,6 @@ constexpr double UNSET = -9999.0;
 constexpr double TEMPTOLERANCE = 0.3;
 
 enum class TStep { Go, Stop, Message };
-
 struct TSummerEP {
     TModel &M;
     const TFeedCoils &COILS;
@@ -36,6 +35,8 @@ struct TSummerEP {
     bool POWERFAIL = false;
     double MAXALFA = 150.0;
     double AIRMAX = 0.0, AIRMIN = 0.0;
+    double BALTOLFAK = 1.0;
+    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
 
     void restoreAir()
     {
@@ -65,11 +66,33 @@ struct TSummerEP {
         return true;
     }
 
+    bool startValues();
     bool exhaust(int32_t N);
     TStep supply(int32_t N);
     bool feed(TEingabeDaten WORK, int32_t N, double P);
+    bool heatingSide();
+    bool coolingSide();
+    TCycle endOfCycle();
     TStep checks();
+    std::string finish();
 };
+
+// The actual air volumes of both sides, the loop's start temperatures by
+// the air-volume ratio and the fed coils' cap of the outside coefficient.
+// False when a side has no medium flow: the case computes nothing.
+bool TSummerEP::startValues()
+{
+    double volZL = 0.0, volAL = 0.0;
+    if (!CaseAirVolumes(M, M.SZLEGARR, M.SEPZLEGARR, M.SALEGARR, M.SEPALEGARR, true, volZL, volAL))
+        return false;
+    AIRMAX = M.AIRMAXTEMP;
+    AIRMIN = M.AIRMINTEMP;
+    double r = volAL != 0.0 ? volZL / volAL : 1.0;
+    r = std::clamp(std::isfinite(r) ? r : 1.0, 0.5, 2.0);
+    SUMMERFEEDSTART(M, r);
+    MAXALFA = SUMMERMAXALFA(r);
+    return true;
+}
 
 bool TSummerEP::exhaust(int32_t N)
 {
@@ -230,6 +253,85 @@ TStep TSummerEP::supply(int32_t N)
     return TStep::Go;
 }
 
+// The heating side of one cycle: the exhaust coils and their mix. False
+// after a stop.
+bool TSummerEP::heatingSide()
+{
+    ERRLASTCALC = false;
+    if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+        return false;
+    MixHeatingSide(
+        M, M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN; });
+    return true;
+}
+
+// The cooling side of one cycle: the supply coils and their mix, failed fed
+// coils with their substitute temperatures. False when the case ends: a
+// stop, or a feed message in RESULT.
+bool TSummerEP::coolingSide()
+{
+    POWERFAIL = false;
+    if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
+        return false;
+    auto failed = [&](int32_t n, const std::vector<double> &sub) {
+        return COILOUT[n].FEHLER != 0 && sub[n] != UNSET;
+    };
+    MixCoolingSide(
+        M, M.SEPZLEGARR, M.NUMCOILSZL,
+        [&](int32_t n) { return failed(n, ERRMEDIHIGH) ? ERRMEDIHIGH[n] : COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return (failed(n, ERRMEDILOW) ? ERRMEDILOW[n] : COILOUT[n].MEDEIN) + M.DELTATZL[n]; });
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        if (M.SEPALEGARR[n].SAIRTON > M.MEDIHIGH && ROUND2INT(M.MEDIHIGH) != 0.0) {
+            HIDEPROGRESS(M);
+            RESULT = FLang().text(LangKey::SommerEPNotOK);
+        }
+    }
+    if (ZEITWACHE(M)) {
+        HIDEPROGRESS(M);
+        return false;
+    }
+    return true;
+}
+
+// The balance test of a cycle, and the ends of the case that are no balance.
+TCycle TSummerEP::endOfCycle()
+{
+    M.DIFFLOW = (M.EHOFF - M.KHON) * 0.5;
+    M.DIFFHIGH = M.EHON - M.KHOFF;
+    ++M.ZYKLUSZAHLER;
+    UPDATETOLFAK(M.ZYKLUSZAHLER, BALTOLFAK);
+    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
+    // Coil errors do not hold the balance: a cycle with one keeps no
+    // results, whatever its powers.
+    M.BALANCED = POWERSSETTLED(
+        std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
+        ERRLASTCALC || !COILS.AIRSIDE ||
+            LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
+                       FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true))
+                .CLOSED(),
+        POWERCYCLES);
+    // A case keeps results only when they balance: at the cycle limit, or
+    // with a coil that found no balance in the last cycle, it keeps none and
+    // says so.
+    if (M.ZYKLUSZAHLER > SUMMEREPCYCLES) {
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        HIDEPROGRESS(M);
+        RESULT = TOLERANCEWARNING(M, LangKey::UngenauSommerEP);
+        return TCycle::Ended;
+    }
+    if (!M.BALANCED)
+        return TCycle::Again;
+    if (ERRLASTCALC) {
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        HIDEPROGRESS(M);
+        if (RESULT.empty())
+            RESULT = FLang().text(LangKey::UngenauSommerEP);
+        return TCycle::Ended;
+    }
+    return TCycle::Balanced;
+}
+
 TStep TSummerEP::checks()
 {
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
@@ -255,6 +357,35 @@ TStep TSummerEP::checks()
             RESULT = FLang().text(LangKey::ErrAddEnegry);
     }
     return TStep::Go;
+}
+
+// After the balance: the feed checks, then the case's results.
+std::string TSummerEP::finish()
+{
+    // A message (no feed data, or a feed target out of reach) leaves the
+    // case without results.
+    if (checks() == TStep::Message || POWERFAIL) {
+        if (RESULT.empty())
+            RESULT = FLang().text(LangKey::ErrAddEnegry);
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        HIDEPROGRESS(M);
+        return RESULT;
+    }
+    // An exhaust coil's air above the loop's high temperature makes the
+    // exhaust side no heater: the case says it cannot be calculated and
+    // keeps nothing.
+    if (RESULT == FLang().text(LangKey::SommerEPNotOK)) {
+        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
+        HIDEPROGRESS(M);
+        return RESULT;
+    }
+    const std::string open = CLOSEFEEDCASE(M, COILS, M.SEPZLEGARR, M.SEPALEGARR,
+                                           FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true), TShare::SupplyCools,
+                                           LangKey::UngenauSommerEP);
+    HIDEPROGRESS(M);
+    if (!open.empty())
+        return open;
+    return RESULT;
 }
 
 }  // namespace
@@ -288,135 +419,9 @@ std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS)
     TSummerEP run(M, COILS);
     M.ZYKLUSZAHLER = 0;
     M.BALANCED = false;
-    double BALTOLFAK = 1.0;
-    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
-    if (!FLOWSOK(M.SEPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.SEPALEGARR, M.NUMCOILSAL))
+    if (!run.startValues())
         return run.RESULT;
-
-    const TMainWindowValues &v = M.FStartUp.Value;
-    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    const double volZL = SIDEAIRVOLUMES(M, M.SZLEGARR, M.SEPZLEGARR, M.NUMCOILSZL, true,
-                                        v.Edit1, v.Edit2, M.AIRMAXTEMP);
-    const double volAL = SIDEAIRVOLUMES(M, M.SALEGARR, M.SEPALEGARR, M.NUMCOILSAL, true,
-                                        v.Edit3, v.Edit4, M.AIRMINTEMP);
-    run.AIRMAX = M.AIRMAXTEMP;
-    run.AIRMIN = M.AIRMINTEMP;
-    double r = volAL != 0.0 ? volZL / volAL : 1.0;
-    r = std::clamp(std::isfinite(r) ? r : 1.0, 0.5, 2.0);
-    SUMMERFEEDSTART(M, r);
-    run.MAXALFA = SUMMERMAXALFA(r);
-
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        run.ERRLASTCALC = false;
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-            if (ZEITWACHE(M) || !run.exhaust(n)) {
-                HIDEPROGRESS(M);
-                return run.RESULT;
-            }
-        }
-        FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
-                 M.MEDILOW);
-        FLOWMEAN(M.SEPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
-                 M.MEDIHIGH);
-        M.EHON = M.MEDIHIGH;
-        M.EHOFF = M.MEDILOW;
-
-        run.POWERFAIL = false;
-        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-            if (ZEITWACHE(M)) {
-                HIDEPROGRESS(M);
-                return run.RESULT;
-            }
-            const TStep step = run.supply(n);
-            if (step == TStep::Stop)
-                HIDEPROGRESS(M);
-            if (step != TStep::Go)
-                return run.RESULT;
-        }
-        auto failed = [&](int32_t n, const std::vector<double> &sub) {
-            return run.COILOUT[n].FEHLER != 0 && sub[n] != UNSET;
-        };
-        FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL,
-                 [&](int32_t n) {
-                     return failed(n, run.ERRMEDIHIGH) ? run.ERRMEDIHIGH[n] : run.COILOUT[n].MEDAUS;
-                 },
-                 M.MEDIHIGH);
-        FLOWMEAN(M.SEPZLEGARR, M.NUMCOILSZL,
-                 [&](int32_t n) {
-                     return (failed(n, run.ERRMEDILOW) ? run.ERRMEDILOW[n] : run.COILOUT[n].MEDEIN) +
-                            M.DELTATZL[n];
-                 },
-                 M.MEDILOW);
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-            if (M.SEPALEGARR[n].SAIRTON > M.MEDIHIGH && ROUND2INT(M.MEDIHIGH) != 0.0) {
-                HIDEPROGRESS(M);
-                run.RESULT = FLang().text(LangKey::SommerEPNotOK);
-            }
-        }
-        M.KHON = M.MEDILOW;
-        M.KHOFF = M.MEDIHIGH;
-        if (ZEITWACHE(M)) {
-            HIDEPROGRESS(M);
-            return run.RESULT;
-        }
-
-        M.DIFFLOW = (M.EHOFF - M.KHON) * 0.5;
-        M.DIFFHIGH = M.EHON - M.KHOFF;
-        ++M.ZYKLUSZAHLER;
-        UPDATETOLFAK(M.ZYKLUSZAHLER, BALTOLFAK);
-        const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-        // Coil errors do not hold the balance: a cycle with one keeps no
-        // results, whatever its powers.
-        M.BALANCED = POWERSSETTLED(
-            std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
-            run.ERRLASTCALC || !COILS.AIRSIDE ||
-                LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
-                           FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true))
-                    .CLOSED(),
-            powerCycles);
-        // A case keeps results only when they balance: at the cycle limit,
-        // or with a coil that found no balance in the last cycle, it keeps
-        // none and says so.
-        if (M.ZYKLUSZAHLER > SUMMEREPCYCLES) {
-            DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
-            HIDEPROGRESS(M);
-            return TOLERANCEWARNING(M, LangKey::UngenauSommerEP);
-        }
-        if (!M.BALANCED)
-            continue;
-        if (run.ERRLASTCALC) {
-            DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
-            HIDEPROGRESS(M);
-            return run.RESULT.empty() ? FLang().text(LangKey::UngenauSommerEP) : run.RESULT;
-        }
-        break;
-    }
-
-    // A message (no feed data, or a feed target out of reach) leaves the
-    // case without results.
-    if (run.checks() == TStep::Message || run.POWERFAIL) {
-        if (run.RESULT.empty())
-            run.RESULT = FLang().text(LangKey::ErrAddEnegry);
-        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
-        HIDEPROGRESS(M);
-        return run.RESULT;
-    }
-    // An exhaust coil's air above the loop's high temperature makes the
-    // exhaust side no heater: the case says it cannot be calculated and
-    // keeps nothing.
-    if (run.RESULT == FLang().text(LangKey::SommerEPNotOK)) {
-        DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
-        HIDEPROGRESS(M);
-        return run.RESULT;
-    }
-    const std::string open = CLOSEFEEDCASE(M, COILS, M.SEPZLEGARR, M.SEPALEGARR,
-                                           FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true), TShare::SupplyCools,
-                                           LangKey::UngenauSommerEP);
-    HIDEPROGRESS(M);
-    if (!open.empty())
-        return open;
-    return run.RESULT;
+    return FeedCycles(M, run);
 }
 
 }  // namespace tw

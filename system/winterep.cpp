@@ -1,5 +1,6 @@
 #include "system/winterep.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -37,6 +38,16 @@ struct TWinterEP {
     // Feed power each coil's target iteration settled on in the last cycle
     // (below 0: none yet).
     std::vector<double> LASTFEED = std::vector<double>(COILSLOTS, -1.0);
+    // The balance: its tolerance factor, the step of the loop's high
+    // temperature, and the cycles counted toward its end tests.
+    double BALTOLFAK = 1.0;
+    TLoopStep STEP;
+    // Consecutive cycles that cannot lead to a balance: the feed leaves the
+    // loop warmer than an exhaust coil's air, or the loop has settled while
+    // a coil still fails.
+    int TOOWARM = 0, SETTLEDWITHERROR = 0;
+    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
+    double HANDED = 0.0;      // the loop's high temperature handed to the cycle
 
     double deltaAir() const
     {
@@ -74,11 +85,35 @@ struct TWinterEP {
         return true;
     }
 
+    bool startValues();
     TStep target(TEingabeDaten &E, int32_t N);
     TStep supply(int32_t N);
     bool exhaust(int32_t N);
+    bool heatingSide();
+    bool coolingSide();
+    void countStalls(double tol, bool balanced);
+    TCycle endOfCycle();
     TStep checks();
+    std::string finish();
 };
+
+// The actual air volumes of both sides and the loop's start temperatures
+// within the air span, narrowed for unequal air volumes. False when a side
+// has no medium flow: the case computes nothing.
+bool TWinterEP::startValues()
+{
+    double volZL = 0.0, volAL = 0.0;
+    if (!CaseAirVolumes(M, M.ZLEGARR, M.EPZLEGARR, M.ALEGARR, M.EPALEGARR, false, volZL, volAL))
+        return false;
+
+    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
+    const double mid = M.AIRMAXTEMP - d / 2.0;
+    const double ratio = M.AIRVOLRATIO > 0.0 && std::isfinite(M.AIRVOLRATIO) ? M.AIRVOLRATIO : 1.0;
+    const double s = M.FStartUp.NoVarnik ? d / 9.0 : d / 6.0 / ratio;
+    M.MEDIHIGH = mid + s;
+    M.MEDILOW = mid - s;
+    return true;
+}
 
 // Finds the feed power that brings coil N's supply air to TRGTTEMP.
 TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
@@ -246,6 +281,112 @@ bool TWinterEP::exhaust(int32_t N)
     return true;
 }
 
+// The heating side of one cycle: the supply coils and their mix. False
+// when the case ends: a stop, or a feed message in RESULT.
+bool TWinterEP::heatingSide()
+{
+    HANDED = M.MEDIHIGH;
+    ERRLASTCALC = false;
+    BOUNDHIT = false;
+    std::fill(POWERTOLOW.begin(), POWERTOLOW.end(), false);
+    if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
+        return false;
+    MixHeatingSide(
+        M, M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN - M.DELTATZL[n]; });
+    return true;
+}
+
+// The cooling side of one cycle: the exhaust coils and their mix. False
+// after a stop.
+bool TWinterEP::coolingSide()
+{
+    if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
+        return false;
+    MixCoolingSide(
+        M, M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return COILOUT[n].MEDEIN; });
+    if (ZEITWACHE(M)) {
+        HIDEPROGRESS(M);
+        return false;
+    }
+    return true;
+}
+
+// Counts the cycles that cannot lead to a balance. The medium the exhaust
+// coils get back is warmer than the air of one of them, beyond the
+// tolerance: that coil would warm its air with the feed's heat, which no
+// cooling coil of the loop can be computed as. A balance that says otherwise
+// is none; a loop whose high end has settled so stays so (the start values
+// alone may lie above the exhaust air for a few cycles).
+void TWinterEP::countStalls(double tol, bool balanced)
+{
+    const bool settled = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+    bool warmerThanExhaust = false;
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        warmerThanExhaust = warmerThanExhaust || !(M.EPALEGARR[n].AIRTON + tol > M.EHOFF);
+    if (!warmerThanExhaust)
+        TOOWARM = 0;
+    else if (balanced)
+        TOOWARM = FEEDSTALLCYCLES;
+    else
+        TOOWARM = std::fabs(M.DIFFHIGH) < tol ? TOOWARM + 1 : 0;
+    SETTLEDWITHERROR = settled && ERRLASTCALC ? SETTLEDWITHERROR + 1 : 0;
+}
+
+// The balance test of a cycle, and the ends of the case that are no
+// balance.
+TCycle TWinterEP::endOfCycle()
+{
+    M.DIFFLOW = M.EHOFF - M.KHON;
+    M.DIFFHIGH = M.EHON - M.KHOFF;
+    ++M.ZYKLUSZAHLER;
+    if (M.ZYKLUSZAHLER == 10)
+        BALTOLFAK = 1.2;
+    else if (M.ZYKLUSZAHLER == 20)
+        BALTOLFAK = 1.4;
+    else if (M.ZYKLUSZAHLER == 30)
+        BALTOLFAK = 1.6;
+    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
+    const bool balanced = POWERSSETTLED(
+        std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol && !ERRLASTCALC,
+        !COILS.AIRSIDE || LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL,
+                                     FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false))
+                              .CLOSED(),
+        POWERCYCLES);
+    // A case keeps results only when they balance: at the cycle limit, or
+    // with a coil that found no balance in the last cycle, it keeps none and
+    // says so.
+    if (M.ZYKLUSZAHLER > WINTEREPCYCLES) {
+        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
+        HIDEPROGRESS(M);
+        RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
+        return TCycle::Ended;
+    }
+    countStalls(tol, balanced);
+    if (TOOWARM >= FEEDSTALLCYCLES) {
+        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
+        HIDEPROGRESS(M);
+        RESULT = FLang().text(LangKey::WinterEPNotOK);
+        return TCycle::Ended;
+    }
+    if (!balanced && SETTLEDWITHERROR < FEEDSTALLCYCLES) {
+        if (!ERRLASTCALC)
+            M.MEDIHIGH = STEP.Next(HANDED, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
+        return TCycle::Again;
+    }
+    // Balanced, or settled for good with a coil that finds no balance:
+    // further cycles would repeat the same failing coil.
+    if (ERRLASTCALC) {
+        DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
+        HIDEPROGRESS(M);
+        if (RESULT.empty())
+            RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
+        return TCycle::Ended;
+    }
+    return TCycle::Balanced;
+}
+
 // Feed water flow or return temperature of every fed coil, and whether the
 // feed is warm enough for the coil's medium.
 TStep TWinterEP::checks()
@@ -277,144 +418,14 @@ TStep TWinterEP::checks()
     return TStep::Go;
 }
 
-}  // namespace
-
-std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
+// After the balance: the feed checks, then the case's results.
+std::string TWinterEP::finish()
 {
-    M.CHAINSTARTS.clear();  // no chain start from another case
-    TWinterEP run(M, COILS);
-    M.ZYKLUSZAHLER = 0;
-    double BALTOLFAK = 1.0;
-    if (!FLOWSOK(M.EPZLEGARR, M.NUMCOILSZL) || !FLOWSOK(M.EPALEGARR, M.NUMCOILSAL))
-        return run.RESULT;
-
-    const TMainWindowValues &v = M.FStartUp.Value;
-    M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
-    SIDEAIRVOLUMES(M, M.ZLEGARR, M.EPZLEGARR, M.NUMCOILSZL, false, v.Edit1, v.Edit2,
-                   M.AIRMINTEMP);
-    SIDEAIRVOLUMES(M, M.ALEGARR, M.EPALEGARR, M.NUMCOILSAL, false, v.Edit3, v.Edit4,
-                   M.AIRMAXTEMP);
-
-    const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
-    const double mid = M.AIRMAXTEMP - d / 2.0;
-    const double ratio = M.AIRVOLRATIO > 0.0 && std::isfinite(M.AIRVOLRATIO) ? M.AIRVOLRATIO : 1.0;
-    const double s = M.FStartUp.NoVarnik ? d / 9.0 : d / 6.0 / ratio;
-    M.MEDIHIGH = mid + s;
-    M.MEDILOW = mid - s;
-
-    TLoopStep step;
-    // Consecutive cycles that cannot lead to a balance: the feed leaves the
-    // loop warmer than an exhaust coil's air, or the loop has settled while
-    // a coil still fails.
-    int tooWarm = 0, settledWithError = 0;
-    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        const double handed = M.MEDIHIGH;
-        run.ERRLASTCALC = false;
-        run.BOUNDHIT = false;
-        std::fill(run.POWERTOLOW.begin(), run.POWERTOLOW.end(), false);
-        for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
-            if (ZEITWACHE(M)) {
-                HIDEPROGRESS(M);
-                return run.RESULT;
-            }
-            const TStep step = run.supply(n);
-            if (step == TStep::Stop)
-                HIDEPROGRESS(M);
-            if (step != TStep::Go)
-                return run.RESULT;
-        }
-        FLOWMEAN(M.EPZLEGARR, M.NUMCOILSZL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
-                 M.MEDILOW);
-        FLOWMEAN(M.EPZLEGARR, M.NUMCOILSZL,
-                 [&](int32_t n) { return run.COILOUT[n].MEDEIN - M.DELTATZL[n]; }, M.MEDIHIGH);
-        M.EHON = M.MEDIHIGH;
-        M.EHOFF = M.MEDILOW;
-
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-            if (ZEITWACHE(M) || !run.exhaust(n)) {
-                HIDEPROGRESS(M);
-                return run.RESULT;
-            }
-        }
-        FLOWMEAN(M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDAUS; },
-                 M.MEDIHIGH);
-        FLOWMEAN(M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return run.COILOUT[n].MEDEIN; },
-                 M.MEDILOW);
-        M.KHON = M.MEDILOW;
-        M.KHOFF = M.MEDIHIGH;
-        if (ZEITWACHE(M)) {
-            HIDEPROGRESS(M);
-            return run.RESULT;
-        }
-
-        M.DIFFLOW = M.EHOFF - M.KHON;
-        M.DIFFHIGH = M.EHON - M.KHOFF;
-        ++M.ZYKLUSZAHLER;
-        if (M.ZYKLUSZAHLER == 10)
-            BALTOLFAK = 1.2;
-        else if (M.ZYKLUSZAHLER == 20)
-            BALTOLFAK = 1.4;
-        else if (M.ZYKLUSZAHLER == 30)
-            BALTOLFAK = 1.6;
-        const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-        const bool balanced = POWERSSETTLED(
-            std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol && !run.ERRLASTCALC,
-            !COILS.AIRSIDE || LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL,
-                                         FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false))
-                                  .CLOSED(),
-            powerCycles);
-        // A case keeps results only when they balance: at the cycle limit,
-        // or with a coil that found no balance in the last cycle, it keeps
-        // none and says so.
-        if (M.ZYKLUSZAHLER > WINTEREPCYCLES) {
-            DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
-            HIDEPROGRESS(M);
-            return "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
-        }
-        const bool settled = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
-        // The medium the exhaust coils get back is warmer than the air of
-        // one of them, beyond the tolerance: that coil would warm its air
-        // with the feed's heat, which no cooling coil of the loop can be
-        // computed as. A balance that says otherwise is none; a loop whose
-        // high end has settled so stays so (the start values alone may lie
-        // above the exhaust air for a few cycles).
-        bool warmerThanExhaust = false;
-        for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-            warmerThanExhaust = warmerThanExhaust || !(M.EPALEGARR[n].AIRTON + tol > M.EHOFF);
-        if (!warmerThanExhaust)
-            tooWarm = 0;
-        else if (balanced)
-            tooWarm = FEEDSTALLCYCLES;
-        else
-            tooWarm = std::fabs(M.DIFFHIGH) < tol ? tooWarm + 1 : 0;
-        settledWithError = settled && run.ERRLASTCALC ? settledWithError + 1 : 0;
-        if (tooWarm >= FEEDSTALLCYCLES) {
-            DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
-            HIDEPROGRESS(M);
-            return FLang().text(LangKey::WinterEPNotOK);
-        }
-        if (!balanced && settledWithError < FEEDSTALLCYCLES) {
-            if (!run.ERRLASTCALC)
-                M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
-            continue;
-        }
-        // Balanced, or settled for good with a coil that finds no balance:
-        // further cycles would repeat the same failing coil.
-        if (run.ERRLASTCALC) {
-            DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
-            HIDEPROGRESS(M);
-            return run.RESULT.empty() ? "WARNING" + FLang().text(LangKey::UngenauWinterEP) : run.RESULT;
-        }
-        break;
-    }
-
-    if (run.BOUNDHIT && run.RESULT.empty())
-        run.RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
-    if (run.checks() == TStep::Message) {
+    if (BOUNDHIT && RESULT.empty())
+        RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
+    if (checks() == TStep::Message) {
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
-        return run.RESULT;
+        return RESULT;
     }
     const std::string open = CLOSEFEEDCASE(M, COILS, M.EPZLEGARR, M.EPALEGARR,
                                            FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false), TShare::SupplyWarms,
@@ -422,7 +433,19 @@ std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
     HIDEPROGRESS(M);
     if (!open.empty())
         return "WARNING" + open;
-    return run.RESULT;
+    return RESULT;
+}
+
+}  // namespace
+
+std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS)
+{
+    M.CHAINSTARTS.clear();  // no chain start from another case
+    TWinterEP run(M, COILS);
+    M.ZYKLUSZAHLER = 0;
+    if (!run.startValues())
+        return run.RESULT;
+    return FeedCycles(M, run);
 }
 
 }  // namespace tw

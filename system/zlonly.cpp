@@ -51,141 +51,190 @@ TFeedFields FIELDS(const TSeason &S, const TEingabeDaten &E)
 
 enum class TCoilEnd { Done, Failed, Stopped };
 
-// Iterates the medium temperature difference of supply coil N until its air
-// reaches the target. Failed: no pass computed the coil (its record keeps no
-// results).
-TCoilEnd FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
+// Halves ADDDIFF while TOOFAR(ADDDIFF) holds. False when the bound on the
+// halvings comes first.
+template <class F>
+bool Halve(double &ADDDIFF, F TOOFAR)
 {
-    TEingabeDaten &rec = (M.*S.RESULT)[N];
-    const TFeedFields f = FIELDS(S, rec);
-    const double sign = S.SUMMER ? 1.0 : -1.0;  // summer cools the air, winter heats it
+    for (int k = 0; TOOFAR(ADDDIFF);) {
+        ADDDIFF *= 0.5;
+        if (++k >= ZLONLYHALVINGS)
+            return false;
+    }
+    return true;
+}
+
+// Supply coil N of a supply-only case: the medium temperature difference
+// across it, iterated until its air reaches the target.
+struct TFeedCoil {
+    TModel &M;
+    const TFeedCoils &COILS;
+    const TSeason &S;
+    const int32_t N;
+    TEingabeDaten &rec;
+    const TFeedFields f;
+    const double sign;    // summer cools the air, winter heats it
+    const double limit;   // medium limit next to the feed
+    const double medoff;  // medium outlet next to the air inlet
+    double &dt;           // the difference, DELTATZL[N]
+    double power = 0.0;
+    std::string info;
+    bool told = false;
+    TCoilData out;
+
+    TFeedCoil(TModel &m, const TFeedCoils &c, const TSeason &s, int32_t n)
+        : M(m), COILS(c), S(s), N(n), rec((M.*S.RESULT)[N]), f(FIELDS(S, rec)),
+          sign(S.SUMMER ? 1.0 : -1.0), limit(f.ON + sign * SECDIFFERENCE), medoff(f.TIN - sign * 0.1),
+          dt(M.DELTATZL[N])
+    {
+    }
+
+    // The summer's message that the target is out of reach, once a coil.
+    void tell()
+    {
+        if (S.SUMMER && !told)
+            M.Host->ShowMessage(FLang().text(LangKey::TrgtSommerAlOutNotPossible));
+        told = true;
+    }
+
+    bool start();
+    bool calculate();
+    bool accepted(int pass);
+    bool beyondLimit();
+    bool correct();
+    bool widen(double adddiff);
+    bool narrow(double adddiff);
+    TCoilEnd write();
+};
+
+// The air power to the target and the difference it gives the medium.
+// False without flow or medium data.
+bool TFeedCoil::start()
+{
     const double ref = M.ZLEGARR[N].DICHTEEXAKT ? f.TIN : 20.0;
-    double power = sign * AIRPOWER(M, f.TIN, f.FIN, f.TRGT, (M.*S.FEEDCASE)[N].AIRVOLUME, ref,
-                                   rec.MEERESHOHE, rec.DICHTEEXAKT);
-    // Medium limit next to the feed and medium outlet next to the air inlet.
-    const double limit = f.ON + sign * SECDIFFERENCE;
-    const double medoff = f.TIN - sign * 0.1;
+    power = sign * AIRPOWER(M, f.TIN, f.FIN, f.TRGT, (M.*S.FEEDCASE)[N].AIRVOLUME, ref,
+                            rec.MEERESHOHE, rec.DICHTEEXAKT);
     TEingabeDaten work = rec;
     work.MEDON = limit;
     work.MEDOFF = medoff;
     M.HLPMEDIUM = GETMEDIUMDATEN(M, work, false);
-    double &dt = M.DELTATZL[N];
     if (!FEEDDELTAT(M, power, rec.QMEDIUM, dt))
-        return TCoilEnd::Failed;  // no flow or no medium data
-    const std::string info = FLang().text(S.PROGRESS) + "(" + std::to_string(N) + ") ";
-    bool told = false;
-    auto tell = [&] {
-        if (S.SUMMER && !told)
-            M.Host->ShowMessage(FLang().text(LangKey::TrgtSommerAlOutNotPossible));
-        told = true;
-    };
-    TCoilData out;
-    for (int pass = 1;; ++pass) {
-        // Medium inlet from the difference, never beyond the feed limit.
-        double medon = medoff - sign * dt;
-        if (sign * (limit - medon) > 0.0) {
-            medon = limit;
-            dt = sign * (medoff - medon);
-        }
-        work = rec;
-        STAMPCOIL(M, work, S.SUMMER ? "SHRS" : "HRS", rec.QMEDIUM, medon, medoff, false);
-        (M.*S.FEEDCASE)[N].FEHLER = 0;
-        out = TCoilData{};
-        out.MEDEIN = medon;
-        out.MEDAUS = medoff;
-        if (S.SUMMER)
-            COILS.Cooler(M, work, N, info, 10.0, true, true, 150.0, out);
-        else
-            COILS.Heater(M, work, N, info, 10.0, true, out);
-        if (M.BERECHNUNGSTOP)
-            return TCoilEnd::Stopped;
-        if (pass >= ZLONLYPASSES) {
-            tell();
-            break;
-        }
-        if (out.FEHLER != 0) {
-            dt *= 0.99;
-            continue;
-        }
-        // Medium inlet beyond the feed limit: accepted within 0.2 K, else the
-        // power is reduced and the difference derived from it again.
-        if (sign * (limit - out.MEDEIN) > 0.0) {
-            if (sign * (out.MEDEIN - (f.ON + sign * 0.9 * SECDIFFERENCE)) >= 0.0)
-                break;
-            const double perkw = out.LEISTUNG / std::fabs(out.MEDAUS - out.MEDEIN);
-            if (!std::isfinite(perkw))
-                break;
-            power -= std::fabs(out.MEDEIN - limit) * perkw;
-            const double before = dt;
-            if (!FEEDDELTAT(M, power, rec.QMEDIUM, dt) || dt == before)
-                break;
-            if (out.MEDEIN == out.MEDAUS)
-                break;
-            continue;
-        }
-        if (f.FIXED > 0.0)
-            break;  // a given power with a target: accepted as computed
-        const double warm = out.LUFTTEMPAUS - f.TRGT;
-        const bool tooWarm = warm > S.TOLERANCE;
-        const bool tooCold = -warm > S.TOLERANCE;
-        if (!tooWarm && !tooCold)
-            break;
-        // The correction that moves the air toward the target: a larger
-        // difference when the summer air is too warm or the winter air too cold.
-        const bool more = S.SUMMER ? tooWarm : tooCold;
-        double adddiff = std::fabs(warm);
-        bool halvedOut = false;
-        if (more) {
-            const double inlet = ROUND2INT(medoff - sign * dt);
-            if (S.SUMMER ? ROUND2INT(limit) >= inlet : ROUND2INT(limit) <= inlet) {
-                tell();  // already at the feed limit
-                break;
-            }
-            int k = 0;
-            while (sign * (limit - (medoff - sign * (dt + 0.25 * adddiff))) > 0.0) {
-                adddiff *= 0.5;
-                if (++k >= ZLONLYHALVINGS) {
-                    halvedOut = true;
-                    break;
-                }
-            }
-            if (halvedOut) {
-                tell();
-                break;
-            }
-            if (S.SUMMER && adddiff <= 0.1)
-                break;
-            dt += 0.25 * adddiff;
-        } else {
-            int k = 0;
-            if (S.SUMMER) {
-                while (dt - 0.25 * adddiff < 0.0) {
-                    adddiff *= 0.5;
-                    if (++k >= ZLONLYHALVINGS) {
-                        halvedOut = true;
-                        break;
-                    }
-                }
-            } else {
-                while (limit < medoff + dt - 0.25 * adddiff) {
-                    adddiff *= 0.5;
-                    if (++k >= ZLONLYHALVINGS) {
-                        halvedOut = true;
-                        break;
-                    }
-                }
-                if (!halvedOut && adddiff <= 0.1)
-                    break;
-            }
-            if (halvedOut) {
-                tell();
-                break;
-            }
-            dt -= 0.25 * adddiff;
-        }
-    }
+        return false;
+    info = FLang().text(S.PROGRESS) + "(" + std::to_string(N) + ") ";
+    return true;
+}
 
-    // The last pass failed too: the coil was never computed.
+// One calculation of the coil, its medium inlet from the difference and
+// never beyond the feed limit. False after a stop.
+bool TFeedCoil::calculate()
+{
+    double medon = medoff - sign * dt;
+    if (sign * (limit - medon) > 0.0) {
+        medon = limit;
+        dt = sign * (medoff - medon);
+    }
+    TEingabeDaten work = rec;
+    STAMPCOIL(M, work, S.SUMMER ? "SHRS" : "HRS", rec.QMEDIUM, medon, medoff, false);
+    (M.*S.FEEDCASE)[N].FEHLER = 0;
+    out = TCoilData{};
+    out.MEDEIN = medon;
+    out.MEDAUS = medoff;
+    if (S.SUMMER)
+        COILS.Cooler(M, work, N, info, 10.0, true, true, 150.0, out);
+    else
+        COILS.Heater(M, work, N, info, 10.0, true, out);
+    return !M.BERECHNUNGSTOP;
+}
+
+// Whether the coil of this pass is taken; otherwise the difference (or the
+// power) for the next pass.
+bool TFeedCoil::accepted(int pass)
+{
+    if (pass >= ZLONLYPASSES) {
+        tell();
+        return true;
+    }
+    if (out.FEHLER != 0) {
+        dt *= 0.99;
+        return false;
+    }
+    if (sign * (limit - out.MEDEIN) > 0.0)
+        return beyondLimit();
+    if (f.FIXED > 0.0)
+        return true;  // a given power with a target: accepted as computed
+    return correct();
+}
+
+// Medium inlet beyond the feed limit: accepted within 0.2 K, else the power
+// is reduced and the difference derived from it again.
+bool TFeedCoil::beyondLimit()
+{
+    if (sign * (out.MEDEIN - (f.ON + sign * 0.9 * SECDIFFERENCE)) >= 0.0)
+        return true;
+    const double perkw = out.LEISTUNG / std::fabs(out.MEDAUS - out.MEDEIN);
+    if (!std::isfinite(perkw))
+        return true;
+    power -= std::fabs(out.MEDEIN - limit) * perkw;
+    const double before = dt;
+    if (!FEEDDELTAT(M, power, rec.QMEDIUM, dt) || dt == before)
+        return true;
+    return out.MEDEIN == out.MEDAUS;
+}
+
+// The air against its target band.
+bool TFeedCoil::correct()
+{
+    const double warm = out.LUFTTEMPAUS - f.TRGT;
+    const bool tooWarm = warm > S.TOLERANCE;
+    const bool tooCold = -warm > S.TOLERANCE;
+    if (!tooWarm && !tooCold)
+        return true;
+    // The correction that moves the air toward the target: a larger
+    // difference when the summer air is too warm or the winter air too cold.
+    const bool more = S.SUMMER ? tooWarm : tooCold;
+    return more ? widen(std::fabs(warm)) : narrow(std::fabs(warm));
+}
+
+// A larger difference by a quarter of the air's miss ADDDIFF, halved until
+// the medium inlet stays within the feed limit.
+bool TFeedCoil::widen(double adddiff)
+{
+    const double inlet = ROUND2INT(medoff - sign * dt);
+    if (S.SUMMER ? ROUND2INT(limit) >= inlet : ROUND2INT(limit) <= inlet) {
+        tell();  // already at the feed limit
+        return true;
+    }
+    if (!Halve(adddiff, [&](double a) { return sign * (limit - (medoff - sign * (dt + 0.25 * a))) > 0.0; })) {
+        tell();
+        return true;
+    }
+    if (S.SUMMER && adddiff <= 0.1)
+        return true;
+    dt += 0.25 * adddiff;
+    return false;
+}
+
+// A smaller difference by a quarter of the air's miss ADDDIFF, halved until
+// the difference stays positive (summer) or the medium inlet within the
+// feed limit (winter).
+bool TFeedCoil::narrow(double adddiff)
+{
+    const bool halved = S.SUMMER ? Halve(adddiff, [&](double a) { return dt - 0.25 * a < 0.0; })
+                                 : Halve(adddiff, [&](double a) { return limit < medoff + dt - 0.25 * a; });
+    if (!halved) {
+        tell();
+        return true;
+    }
+    if (!S.SUMMER && adddiff <= 0.1)
+        return true;
+    dt -= 0.25 * adddiff;
+    return false;
+}
+
+// The accepted coil's construction data and feed. Failed when its last pass
+// failed too: the coil was never computed.
+TCoilEnd TFeedCoil::write()
+{
     if (out.FEHLER != 0 || M.ZLEGARR[N].NUMSPLITROW < 1)
         return TCoilEnd::Failed;
     FEEDCONSTRUCTION(M, rec, M.ZLEGARR[N], M.GEODATENZL);
@@ -200,6 +249,23 @@ TCoilEnd FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t 
         rec.ADDPWRQTY = qty;
     }
     return TCoilEnd::Done;
+}
+
+// Iterates the medium temperature difference of supply coil N until its air
+// reaches the target. Failed: no pass computed the coil (its record keeps no
+// results).
+TCoilEnd FEEDCOIL(TModel &M, const TFeedCoils &COILS, const TSeason &S, int32_t N)
+{
+    TFeedCoil coil(M, COILS, S, N);
+    if (!coil.start())
+        return TCoilEnd::Failed;  // no flow or no medium data
+    for (int pass = 1;; ++pass) {
+        if (!coil.calculate())
+            return TCoilEnd::Stopped;
+        if (coil.accepted(pass))
+            break;
+    }
+    return coil.write();
 }
 
 std::string ZLONLY(TModel &M, const TFeedCoils &COILS, const TSeason &S)

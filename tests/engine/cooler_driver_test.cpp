@@ -87,7 +87,7 @@ TEingabeDaten Coil()
 }
 
 // Block physics in closed form: an effectiveness per row, a dry air side.
-void PhysicsBlock(TModel &, bool, TEingabeDaten W, int32_t, double, TCoilData &R)
+void PhysicsBlock(const TSolverContext &, bool, TEingabeDaten W, int32_t, double, TCoilData &R)
 {
     const double cair = W.AIRVOLUME * 1.2 * 1.006 / 3600.0;  // kW/K
     const double cmed = W.QMEDIUM * 1000.0 * 4.19 / 3600.0;
@@ -133,7 +133,7 @@ protected:
     // The block solver of the next run: SOLVER, with every call recorded.
     TCoolerBlockSolver Recorded(TCoolerBlockSolver solver)
     {
-        return [this, solver](TModel &M, bool p, TEingabeDaten W, int32_t rows, double alfa,
+        return [this, solver](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double alfa,
                               TCoilData &R) {
             calls.push_back({W.MEDON, W.NUMROWS, alfa, rows});
             solver(M, p, W, rows, alfa, R);
@@ -161,7 +161,7 @@ protected:
 // A solver that records the first call and then presses Stop.
 TCoolerBlockSolver StopAtFirstCall()
 {
-    return [](TModel &M, bool, TEingabeDaten, int32_t, double, TCoilData &) {
+    return [](const TSolverContext &M, bool, TEingabeDaten, int32_t, double, TCoilData &) {
         M.BERECHNUNGSTOP = true;
     };
 }
@@ -283,7 +283,7 @@ TEST(CoolerLimits, CoilToleranceStaysInsideTheBalanceTolerance)
 TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
 {
     const TSnapshot before = Snapshot(*m);
-    auto never = [](TModel &, bool, TEingabeDaten, int32_t, double, TCoilData &R) {
+    auto never = [](const TSolverContext &, bool, TEingabeDaten, int32_t, double, TCoilData &R) {
         R = TCoilData{};
         R.MEDAUS = 1000.0;  // whatever the inlet
     };
@@ -298,7 +298,7 @@ TEST_F(CoolerDriver, BlockThatNeverSettlesFailsAfterFiftyWidenings)
 TEST_F(CoolerDriver, NonFiniteBlockResultFails)
 {
     const TSnapshot before = Snapshot(*m);
-    auto nan = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+    auto nan = [](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
         PhysicsBlock(M, p, W, rows, a, R);
         R.LEISTUNG = std::nan("");
     };
@@ -313,7 +313,7 @@ TCoolerBlockSolver Alternating()
 {
     auto pass = std::make_shared<int>(0);
     auto last = std::make_shared<int32_t>(0);
-    return [pass, last](TModel &, bool, TEingabeDaten W, int32_t rows, double, TCoilData &R) {
+    return [pass, last](const TSolverContext &, bool, TEingabeDaten W, int32_t rows, double, TCoilData &R) {
         if (rows < *last)
             ++*pass;
         *last = rows;
@@ -393,7 +393,7 @@ TEST_F(CoolerDriver, FeedCaseWithoutBalanceEnds)
 TEST_F(CoolerDriver, AbandonedPassHeldBelowTheAirEnds)
 {
     m->ROWBLOCKCHAIN = false;  // the block-by-block march's own rule
-    auto saturating = [](TModel &, bool, TEingabeDaten W, int32_t, double, TCoilData &R) {
+    auto saturating = [](const TSolverContext &, bool, TEingabeDaten W, int32_t, double, TCoilData &R) {
         R = TCoilData{};
         R.MEDAUS = W.AIRTON - (W.AIRTON - W.MEDON) * std::exp(-3.0 * W.NUMROWS);
         R.LEISTUNG = 0.01;
@@ -556,7 +556,7 @@ TEST_F(CoolerDriver, StopAtAnyPollLeavesTheListsUntouched)
 TEST_F(CoolerDriver, StopInsideTheSolverEndsTheDriver)
 {
     const TSnapshot before = Snapshot(*m);
-    auto stopping = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+    auto stopping = [](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
         PhysicsBlock(M, p, W, rows, a, R);
         M.BERECHNUNGSTOP = true;
     };

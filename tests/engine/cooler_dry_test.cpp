@@ -50,7 +50,7 @@ TEingabeDaten Part()
 }
 
 // Closed-form block physics (dry air side), as in the row-block driver tests.
-void PhysicsBlock(TModel &, bool, TEingabeDaten W, int32_t, double, TCoilData &R)
+void PhysicsBlock(const TSolverContext &, bool, TEingabeDaten W, int32_t, double, TCoilData &R)
 {
     const double cair = W.AIRVOLUME * 1.2 * 1.006 / 3600.0;
     const double cmed = W.QMEDIUM * 1000.0 * 4.19 / 3600.0;
@@ -90,7 +90,8 @@ protected:
         const auto start = Clock::now();
         BERECHNENKVSDRYKUEHLEN(
             *m, e, 2, "ZL", "dry ", deltaAir, false, false, 80, r,
-            [this, solver](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+            [this, solver](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a,
+                           TCoilData &R) {
                 limits.push_back(a);
                 if (solver)
                     solver(M, p, W, rows, a, R);
@@ -157,7 +158,7 @@ TCoolerBlockSolver Alternating()
 {
     auto pass = std::make_shared<int>(0);
     auto last = std::make_shared<int32_t>(0);
-    return [pass, last](TModel &, bool, TEingabeDaten W, int32_t rows, double, TCoilData &R) {
+    return [pass, last](const TSolverContext &, bool, TEingabeDaten W, int32_t rows, double, TCoilData &R) {
         if (rows < *last)
             ++*pass;
         *last = rows;
@@ -229,12 +230,12 @@ TEST_F(CoolerDry, FailuresLeaveThePartRecord)
     TEingabeDaten e = Part();
     e.NUMSPLITROW = 0;
     EXPECT_EQ(Run(e, PhysicsBlock, -1).FEHLER, MARCH_BLOCKUNSETTLED);
-    auto nan = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+    auto nan = [](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
         PhysicsBlock(M, p, W, rows, a, R);
         R.MEDAUS = std::nan("");
     };
     EXPECT_EQ(Run(Part(), nan).FEHLER, MARCH_BLOCKUNSETTLED);
-    auto stop = [](TModel &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
+    auto stop = [](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a, TCoilData &R) {
         PhysicsBlock(M, p, W, rows, a, R);
         M.BERECHNUNGSTOP = true;
     };

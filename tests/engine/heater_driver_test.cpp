@@ -26,7 +26,7 @@ const char *const NOBALANCE = "Impossible to find balanced media data";
 // by 2 K; the other values tell the blocks apart.
 THeaterBlockSolver LinearBlock(const double &drop, long *calls = nullptr)
 {
-    return [&drop, calls](TModel &, bool, TEingabeDaten e, int32_t cur, TCoilData &r) {
+    return [&drop, calls](const TSolverContext &, bool, TEingabeDaten e, int32_t cur, TCoilData &r) {
         if (calls)
             ++*calls;
         const double rows = e.NUMROWS;
@@ -137,7 +137,7 @@ std::vector<int32_t> BlocksSolved(TEingabeDaten e, bool isnorm, double deltaair)
     double drop = 1.0;
     std::vector<int32_t> cum;
     THeaterBlockSolver inner = LinearBlock(drop);
-    THeaterBlockSolver spy = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
+    THeaterBlockSolver spy = [&](const TSolverContext &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
         if (cum.empty() || cum.back() < cur)
             cum.push_back(cur);
         inner(mm, p, w, cur, r);
@@ -309,7 +309,7 @@ TEST(HeaterDriver, CoilThatCannotBeBalancedEndsWith101)
     double drop = 0.5;
     int32_t lastcur = 0;
     THeaterBlockSolver inner = LinearBlock(drop);
-    THeaterBlockSolver flip = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
+    THeaterBlockSolver flip = [&](const TSolverContext &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
         if (cur < lastcur)
             drop = drop == 0.5 ? 1.5 : 0.5;
         lastcur = cur;
@@ -391,7 +391,8 @@ TEST(HeaterDriver, AbandonedSweepsNeverAimBelowTheAir)
     m.ZLARR[1] = e;
     const double drop = 5.0;  // 40 K over the coil: its inlet always above the warm air
     THeaterBlockSolver linear = LinearBlock(drop);
-    THeaterBlockSolver floored = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
+    THeaterBlockSolver floored = [&](const TSolverContext &mm, bool p, TEingabeDaten w, int32_t cur,
+                                     TCoilData &r) {
         linear(mm, p, w, cur, r);
         r.MEDAUS = std::max(r.MEDAUS, w.AIRTON);
         if (w.MEDON < w.AIRTON + 1e-3)
@@ -410,7 +411,7 @@ TEST(HeaterDriver, FailedBlocksAreNeverAcceptedAndEndWithMinus100)
     m.ZLARR[1] = e;
     TModel before = m;
     long calls = 0;
-    THeaterBlockSolver fail = [&](TModel &, bool, TEingabeDaten w, int32_t, TCoilData &r) {
+    THeaterBlockSolver fail = [&](const TSolverContext &, bool, TEingabeDaten w, int32_t, TCoilData &r) {
         ++calls;
         r.FEHLER = COIL_IMPOSSIBLE;
         r.MEDAUS = w.MEDOFF;  // stale values that would look balanced
@@ -436,7 +437,8 @@ TEST(HeaterDriver, LaterBlockThatFailsAtItsStartInletEndsWithMinus100AtOnce)
     const double drop = 1.0;
     long calls = 0;
     THeaterBlockSolver linear = LinearBlock(drop, &calls);
-    THeaterBlockSolver firstOnly = [&](TModel &mm, bool p, TEingabeDaten w, int32_t cur, TCoilData &r) {
+    THeaterBlockSolver firstOnly = [&](const TSolverContext &mm, bool p, TEingabeDaten w, int32_t cur,
+                                       TCoilData &r) {
         linear(mm, p, w, cur, r);
         if (cur > w.NUMROWS)
             r.FEHLER = COIL_NOBALANCE;

@@ -15,7 +15,7 @@ using testcoils::ReferenceCoil;
 using testcoils::StopAtPoll;
 
 // A block that cools the medium by 1 K per row and warms the air by 1 K per row.
-void LinearBlock(TModel &, bool, TEingabeDaten e, int32_t, TCoilData &r)
+void LinearBlock(const TSolverContext &, bool, TEingabeDaten e, int32_t, TCoilData &r)
 {
     r.FEHLER = 0;
     r.MEDAUS = e.MEDON - e.NUMROWS;
@@ -60,7 +60,7 @@ struct FirstAttempts {
     std::vector<double> medon;
     THeaterBlockSolver solver()
     {
-        return [this](TModel &m, bool p, TEingabeDaten e, int32_t cur, TCoilData &r) {
+        return [this](const TSolverContext &m, bool p, TEingabeDaten e, int32_t cur, TCoilData &r) {
             const int32_t reached = rows.empty() ? 0 : rows.back();
             if (cur > reached) {
                 rows.push_back(cur);
@@ -160,7 +160,7 @@ TEST(DryHeater, NoBalanceGoesIntoThePartRecord)
     // The medium drop changes between sweeps: the shooting never settles.
     double drop = 0.5;
     int32_t last = 0;
-    THeaterBlockSolver flip = [&](TModel &, bool, TEingabeDaten w, int32_t cur, TCoilData &r) {
+    THeaterBlockSolver flip = [&](const TSolverContext &, bool, TEingabeDaten w, int32_t cur, TCoilData &r) {
         if (cur < last)
             drop = drop == 0.5 ? 1.5 : 0.5;
         last = cur;

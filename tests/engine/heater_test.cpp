@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "engine/air.h"
@@ -340,6 +341,45 @@ TEST(HeaterSolver, WaterThroughTheLibraryKeepsTheBlockInvariants)
     TCoilData r = SentinelRecord();
     BERECHNENERHITZERWASSER(m, true, e, 4, r);
     ExpectHeatingBlockInvariants(e, r);
+}
+
+// The solver uses nothing of the model but its context: built from parts
+// alone, it gives the model's result, counts its solve, resets the action
+// code at its polls, fills the coolant table it was handed and leaves at
+// the first poll once the stop flag is set.
+TEST(HeaterSolver, SolvesOnAContextOfItsOwn)
+{
+    TEingabeDaten e = ReferenceCoil(4, 3.5);
+    e.MEDITYPE = "SE";
+    e.GCONC = 30.0;
+    TModel m = RunningModel();
+    TCoilData expected;
+    BERECHNENERHITZERWASSER(m, true, e, 4, expected);
+    ASSERT_EQ(expected.FEHLER, 0);
+
+    StopAtPoll host(m, -1);
+    bool stop = false;
+    std::string action = "MODROWS";
+    TWorkCounters counters;
+    std::shared_ptr<TCoolantTable> coolant;
+    const TRangeArray<double, 1, 11> carter = TModel().CARTER;
+    const std::string separator = ".";
+    const bool noVarnik = false;
+    const TSolverContext ctx(host, stop, action, counters, coolant, carter, separator, noVarnik);
+    TCoilData r;
+    BERECHNENERHITZERWASSER(ctx, true, e, 4, r);
+    EXPECT_EQ(r, expected);
+    EXPECT_EQ(counters.COILSOLVES, 1);
+    EXPECT_GT(host.calls, 0);
+    EXPECT_EQ(action, "EXIT");
+    EXPECT_TRUE(coolant != nullptr);
+
+    stop = true;
+    const long polls = host.calls;
+    TCoilData stopped;
+    BERECHNENERHITZERWASSER(ctx, true, e, 4, stopped);
+    EXPECT_EQ(host.calls, polls + 1);
+    EXPECT_EQ(counters.COILSOLVES, 2);
 }
 
 TEST(HeaterSolver, StopAtAnyPollWritesOnlyThePartialRecord)
