@@ -32,6 +32,20 @@ QString RunFileDialog(QWidget *parent, const QString &title, bool save)
     return dialog.selectedFiles().constFirst();
 }
 
+// The answers' captions in the program's language.
+void Caption(QMessageBox &box, QMessageBox::StandardButton which, const QString &text)
+{
+    if (QAbstractButton *button = box.button(which); button && !text.isEmpty())
+        button->setText(text);
+}
+
+void CaptionAnswers(QMessageBox &box, const TAnswerTexts &texts)
+{
+    Caption(box, QMessageBox::Yes, texts.Yes);
+    Caption(box, QMessageBox::No, texts.No);
+    Caption(box, QMessageBox::Abort, texts.Cancel);
+}
+
 }  // namespace
 
 TSaveAnswer TQtUiPort::AskSaveChanges(QWidget *parent, const QString &title, const QString &text)
@@ -39,6 +53,7 @@ TSaveAnswer TQtUiPort::AskSaveChanges(QWidget *parent, const QString &title, con
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Abort,
                     parent);
     box.setDefaultButton(QMessageBox::Yes);
+    CaptionAnswers(box, AnswerTexts());
     // Esc and the close box cancel the command, never discard the changes.
     box.setEscapeButton(QMessageBox::Abort);
     const int answer = box.exec();
@@ -51,8 +66,10 @@ TSaveAnswer TQtUiPort::AskSaveChanges(QWidget *parent, const QString &title, con
 
 bool TQtUiPort::AskYesNo(QWidget *parent, const QString &title, const QString &text)
 {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::Yes) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    CaptionAnswers(box, AnswerTexts());
+    return box.exec() == QMessageBox::Yes;
 }
 
 void TQtUiPort::Message(QWidget *parent, const QString &text)

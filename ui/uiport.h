@@ -12,9 +12,18 @@ namespace tw {
 
 enum class TSaveAnswer { Yes, No, Abort };
 
+// The captions of the questions' answers in the program's language; empty
+// ones keep the platform's own.
+struct TAnswerTexts {
+    QString Yes, No, Cancel;
+};
+
 class TUiPort {
 public:
     virtual ~TUiPort() = default;
+
+    void SetAnswerTexts(const TAnswerTexts &TEXTS) { answers_ = TEXTS; }
+    const TAnswerTexts &AnswerTexts() const { return answers_; }
 
     // The save-changes question with Yes, No and Abort; Esc or closing the
     // box counts as Abort.
@@ -36,6 +45,9 @@ public:
     // dialog leaves its answer in its result label. A test port answers it
     // by clicking its buttons or rejecting it, without waiting.
     virtual void ShowModal(QDialog &DIALOG);
+
+private:
+    TAnswerTexts answers_;
 };
 
 // The platform's message boxes and file dialogs.

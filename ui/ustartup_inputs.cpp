@@ -299,6 +299,9 @@ void TFStartUp::SETLANGUAGE(int LANGNUM)
             action->setText(Q(std::string(menuCaption(item, *language))));
         applyLanguageSet(LANGNUM, FLang(), FDrLang());
     }
+    const TFLang &t = FLang();
+    if (port_)
+        port_->SetAnswerTexts({Q(t.text(LangKey::LbYes)), Q(t.text(LangKey::LbNo)), Q(t.text(LangKey::SelAbbruch))});
     // Progress lines: the widest feed-case progress text plus the sample,
     // in the window's font.
     const QFontMetrics fm(font());

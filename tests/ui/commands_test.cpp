@@ -39,6 +39,7 @@ private slots:
     void addCoil();
     void caseBoxesFollowTheCoilData();
     void escOnThePlatformQuestionIsAbort();
+    void platformQuestionsAnswerInTheProgramsLanguage();
     void newAndOpenLeaveNothingOfTheLastProject();
 
 private:
@@ -556,6 +557,42 @@ void CommandsTest::escOnThePlatformQuestionIsAbort()
         QCOMPARE(port.AskSaveChanges(nullptr, "question", "save changes?"), TSaveAnswer::Abort);
         poke.stop();
     }
+}
+
+// The platform's question boxes carry the answers of the program's language
+// (they said "Yes" and "No" in English in every language).
+void CommandsTest::platformQuestionsAnswerInTheProgramsLanguage()
+{
+    TWindowFixture f(",");
+    f.Show();
+    const std::pair<int, QStringList> languages[] = {{1, {"Ja", "Nein", "Abbrechen"}},
+                                                     {2, {"Sì", "No", "annulla"}},
+                                                     {3, {"Yes", "No", "cancel"}}};
+    for (const auto &[language, answers] : languages) {
+        f.window->SetLanguageAndShow(language);
+        const TAnswerTexts &texts = f.window->Port().AnswerTexts();
+        QCOMPARE(QStringList({texts.Yes, texts.No, texts.Cancel}), answers);
+    }
+    TQtUiPort port;
+    port.SetAnswerTexts({QStringLiteral("Ja"), QStringLiteral("Nein"), QStringLiteral("Abbrechen")});
+    QStringList seen;
+    QTimer poke;
+    connect(&poke, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            for (QAbstractButton *button : box->buttons())
+                seen << button->text().remove(QLatin1Char('&'));
+            QTest::keyClick(box, Qt::Key_Escape);
+        }
+    });
+    poke.start(10);
+    QCOMPARE(port.AskSaveChanges(nullptr, "Frage", "speichern?"), TSaveAnswer::Abort);
+    seen.sort();
+    QCOMPARE(seen, QStringList({"Abbrechen", "Ja", "Nein"}));
+    seen.clear();
+    QVERIFY(!port.AskYesNo(nullptr, "Frage", "weiter?"));
+    seen.sort();
+    QCOMPARE(seen, QStringList({"Ja", "Nein"}));
+    poke.stop();
 }
 
 // A ticked efficiency target would resize the next project's coils at its
