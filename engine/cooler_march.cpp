@@ -281,6 +281,14 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
     W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
     if (X.RULES.DRY)
         X.TEMPSTEP = 10.0;
+    // Block 1 works to the pass's outlet estimate, so what it misses it by
+    // is the coil's outlet, no gap; one whose outlet jumps over that
+    // estimate (a solver switching between a wet and a dry surface) widens
+    // the tolerance for itself alone. Carried on, the blocks behind it would
+    // settle that far off their neighbours' inlets, and the medium's heat
+    // between the coil's ends would miss the blocks' power by a percent.
+    if (I == 2)
+        X.RTOL = M.SUBCOILTOLERANCE;
     X.BLOCKSTEP.Reset();
     TBlockTries T;
     T.GOODTMEDON = X.TMEDON;
