@@ -154,11 +154,15 @@ bool Finite(const TCoilData &B, double WDIFF)
 // loop's low leg: unequal inlets on one side) cannot cool that air. It
 // passes air and medium through unchanged, rather than marching its blocks
 // to an inlet they can never meet, and lowering that inlet. True when the
-// coil is such a coil (its results written).
+// coil is such a coil (its results written). So in the winter heat feed
+// too, whose exhaust coils the feed does not touch (marched, such a coil
+// met its inlet only within the coil tolerance and stated a heat its
+// medium never took); not in the summer cold feed, whose feed iteration
+// steers a supply coil by the air it cools.
 bool IdleCoil(const TEingabeDaten &W, const std::vector<int32_t> &SUBCOILROWS, const TCoolerRules &RULES,
               TCoilData &RESULT)
 {
-    if (RULES.ADDENERGY || RULES.DRY || W.MEDON < RULES.AIRTON)
+    if ((RULES.ADDENERGY && !RULES.HRS) || RULES.DRY || W.MEDON < RULES.AIRTON)
         return false;
     TCoilData IDLE;
     IDLE.LUFTTEMPAUS = RULES.AIRTON;

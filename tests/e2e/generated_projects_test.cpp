@@ -172,7 +172,9 @@ TEST(GeneratedProjects, ColdFeedTargetTakesFewPasses)
 // stated, 3.81 kW from the medium); a block tolerance widened for one block
 // stayed widened for the blocks behind it, which then settled up to 0.04 K
 // off their neighbours (166 heat feed: 1.6 % between a section's power and
-// its medium's heat).
+// its medium's heat); an exhaust coil handed a medium above its air in the
+// winter heat feed was marched and met its inlet only within the coil
+// tolerance (499: 0.06 kW stated, 0.04 kW from its medium).
 TEST(GeneratedProjects, MendedSeeds)
 {
     struct Case {
@@ -186,6 +188,7 @@ TEST(GeneratedProjects, MendedSeeds)
         {273, TCaseBox::CbClSommer}, {273, TCaseBox::CbClSommerEP}, {320, TCaseBox::CbCl308},
         {4, TCaseBox::CbClWinter},           {232, TCaseBox::CbClSommer},  {232, TCaseBox::CbClSommerDrying},
         {452, TCaseBox::CbClWinter},         {479, TCaseBox::CbClSommerEP}, {166, TCaseBox::CbClWinterEP},
+        {499, TCaseBox::CbClWinterEP},
     };
     for (const Case &c : cases) {
         const TGeneratedProject g = GenerateProject(c.Seed);
