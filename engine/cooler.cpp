@@ -28,6 +28,11 @@ constexpr double TUBEFLOWFACTOR = 11309.733552923255;
 // end at all ends long before it.
 constexpr int MAXREDUCTIONS = 10000;
 
+// Rounds in which a power cut at the medium's limit takes the medium's
+// properties at the outlet it gives; each round moves the outlet by the
+// change of those properties, so a few rounds settle it to a microkelvin.
+constexpr int MAXPROPERTYROUNDS = 8;
+
 // Widest tolerance band of the cooling solver.
 constexpr double MAXQTOL = 0.1;
 
@@ -207,6 +212,35 @@ TCoolerState StartValues(const TSolverContext &CTX, const TCoolerCoil &C)
 // the user; failed, with RESULT.FEHLER set.
 enum class TPass { Go, Balanced, Stop, Fail };
 
+// A fixed flow's medium outlet of the assumed power; the medium may not
+// leave warmer than the air enters: the power is cut until it does not. Polls
+// the stop request before every cut, and before the first step when POLL.
+TPass CutToAir(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT, bool POLL)
+{
+    TEingabeDaten &E = C.E;
+    const TMEDIUMDATEN &MED = C.MED;
+    for (int n = 0;; ++n) {
+        if ((POLL || n > 0) && ZEITWACHE(CTX))
+            return TPass::Stop;
+        E.MEDOFF = E.MEDON + S.QTRECH * 3600.0 / (S.VM * MED.RHOM * MED.CPM * 1000.0);
+        if (E.MEDOFF < E.AIRTON) {
+            // A power within the last 1 % cut of the medium's limit
+            // counts as cut, however it got there: a bracket whose
+            // steps creep up to the limit from below never cuts.
+            const double LIMIT = (E.AIRTON - E.MEDON) * S.VM * MED.RHOM * MED.CPM * 1000.0 / 3600.0;
+            if (n == 0 && S.QTRECH >= 0.99 * LIMIT)
+                S.CAPPED = true;
+            return TPass::Go;
+        }
+        if (n >= MAXREDUCTIONS) {
+            RESULT.FEHLER = COIL_NOBALANCE;
+            return TPass::Fail;
+        }
+        S.QTRECH = 0.99 * S.QTRECH;
+        S.CAPPED = true;
+    }
+}
+
 // The medium flow (open outlet) or outlet (fixed flow) of the assumed power,
 // and the medium's properties there. With a fixed flow the medium may not
 // leave warmer than the air enters: the power is cut until it does not.
@@ -223,27 +257,37 @@ TPass MediumOutlet(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, T
         S.VM = S.QTRECH * 3600.0 / ((E.MEDOFF - E.MEDON) * MED.RHOM * MED.CPM * 1000.0);
     } else {
         S.VM = E.QMEDIUM;
-        for (int n = 0;; ++n) {
-            if (ZEITWACHE(CTX))
-                return TPass::Stop;
-            E.MEDOFF = E.MEDON + S.QTRECH * 3600.0 / (S.VM * MED.RHOM * MED.CPM * 1000.0);
-            if (E.MEDOFF < E.AIRTON) {
-                // A power within the last 1 % cut of the medium's limit
-                // counts as cut, however it got there: a bracket whose
-                // steps creep up to the limit from below never cuts.
-                const double LIMIT = (E.AIRTON - E.MEDON) * S.VM * MED.RHOM * MED.CPM * 1000.0 / 3600.0;
-                if (n == 0 && S.QTRECH >= 0.99 * LIMIT)
-                    S.CAPPED = true;
-                break;
-            }
-            if (n >= MAXREDUCTIONS) {
-                RESULT.FEHLER = COIL_NOBALANCE;
-                return TPass::Fail;
-            }
-            S.QTRECH = 0.99 * S.QTRECH;
-            S.CAPPED = true;
-        }
+        if (const TPass cut = CutToAir(CTX, C, S, RESULT, true); cut != TPass::Go)
+            return cut;
     }
+    if (!C.MEDIUM.Update()) {
+        RESULT.FEHLER = COIL_IMPOSSIBLE;
+        return TPass::Fail;
+    }
+    return TPass::Go;
+}
+
+// A power cut at the medium's limit that ends the iteration (WetCoil,
+// DryCoil): its outlet must hold with the medium's properties at that
+// outlet, not at the outlet assumed before the cut (at first the caller's,
+// which may lie far off), or the power exceeds what the medium can take
+// below the air, by a percent on a small flow warmed through 20 K. Each
+// round takes the properties at the outlet the last one gave, cutting again
+// where the medium then reaches the air.
+TPass HoldCutAtOutlet(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+{
+    for (int n = 0; n < MAXPROPERTYROUNDS; ++n) {
+        const double OUTLET = C.E.MEDOFF;
+        if (!C.MEDIUM.Update()) {
+            RESULT.FEHLER = COIL_IMPOSSIBLE;
+            return TPass::Fail;
+        }
+        if (const TPass cut = CutToAir(CTX, C, S, RESULT, false); cut != TPass::Go)
+            return cut;
+        if (std::fabs(C.E.MEDOFF - OUTLET) < 1e-6)
+            break;
+    }
+    S.CAPPED = true;
     if (!C.MEDIUM.Update()) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
@@ -328,7 +372,7 @@ double Surface(const TCoolerCoil &C, TCoolerState &S, double ALFAINNEN)
 // Wet coil: the air follows the process line towards the surface, with the
 // wet coefficient limited to MAXALFAAUSSEN (0 or less: no limit); QGES is the
 // heat the air gives. XOBFLAFAK: the weight of Surface.
-TPass WetCoil(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK,
+TPass WetCoil(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, double XOBFLAFAK,
               double MAXALFAAUSSEN, TCoilData &RESULT)
 {
     const TEingabeDaten &E = C.E;
@@ -368,6 +412,8 @@ TPass WetCoil(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S, 
         // The air could give more than the medium can take below the air
         // inlet temperature: the medium limits the coil, and the air gives
         // up just that power along its process line.
+        if (const TPass held = HoldCutAtOutlet(CTX, C, S, RESULT); held != TPass::Go)
+            return held;
         OutletOfPower(C, S, S.QTRECH);
         S.QGES = S.QTRECH;
     }
@@ -375,7 +421,7 @@ TPass WetCoil(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S, 
 }
 
 // Dry coil: the power the k-value and the mean temperature difference give.
-TPass DryCoil(const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
+TPass DryCoil(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
 {
     const TEingabeDaten &E = C.E;
     S.ALFAAUSDRY = S.ALFA.ALFAAUSSEN;
@@ -387,6 +433,8 @@ TPass DryCoil(const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
     S.QGES = C.AO * GETKWERT(S.ALFA, E, C.GEO) * THETAM * E.FAKTPWRRES;
     if (S.CAPPED && S.QGES > S.QTRECH) {
         // The medium limits the coil (see WetCoil).
+        if (const TPass held = HoldCutAtOutlet(CTX, C, S, RESULT); held != TPass::Go)
+            return held;
         S.QGES = S.QTRECH;
         S.TLAR = E.AIRTON - S.QTRECH * 3600.0 / (E.AIRVOLUME * C.RHOA * C.CPX * 1000.0);
     }
@@ -449,7 +497,7 @@ TPass Iterate(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, double
     S.W = S.VM / C.KREISLAUF / C.ROHRQUERSCHNITT;
     const double ALFAINNEN = GETALFAINNENMEDIUM(S.W, C.GEO, C.MED, C.E).ALFAINNEN;
     const double XOBFLAFAK = Surface(C, S, ALFAINNEN);
-    const TPass air = S.S5 > 1.0 ? WetCoil(CTX, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) : DryCoil(C, S, RESULT);
+    const TPass air = S.S5 > 1.0 ? WetCoil(CTX, C, S, XOBFLAFAK, MAXALFAAUSSEN, RESULT) : DryCoil(CTX, C, S, RESULT);
     if (air != TPass::Go)
         return air;
     return NextPower(CTX, C, S, RESULT);

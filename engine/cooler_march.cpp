@@ -147,11 +147,15 @@ bool Finite(const TCoilData &B, double WDIFF)
 // loop's low leg: unequal inlets on one side) cannot cool that air. It
 // passes air and medium through unchanged, rather than marching its blocks
 // to an inlet they can never meet, and lowering that inlet. True when the
-// coil is such a coil (its results written).
+// coil is such a coil (its results written). So in the winter heat feed
+// too, whose exhaust coils the feed does not touch (marched, such a coil
+// met its inlet only within the coil tolerance and stated a heat its
+// medium never took); not in the summer cold feed, whose feed iteration
+// steers a supply coil by the air it cools.
 bool IdleCoil(const TEingabeDaten &W, const std::vector<int32_t> &SUBCOILROWS, const TCoolerRules &RULES,
               TCoilData &RESULT)
 {
-    if (RULES.ADDENERGY || RULES.DRY || W.MEDON < RULES.AIRTON)
+    if ((RULES.ADDENERGY && !RULES.HRS) || RULES.DRY || W.MEDON < RULES.AIRTON)
         return false;
     TCoilData IDLE;
     IDLE.LUFTTEMPAUS = RULES.AIRTON;
@@ -274,6 +278,14 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
     W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
     if (X.RULES.DRY)
         X.TEMPSTEP = 10.0;
+    // Block 1 works to the pass's outlet estimate, so what it misses it by
+    // is the coil's outlet, no gap; one whose outlet jumps over that
+    // estimate (a solver switching between a wet and a dry surface) widens
+    // the tolerance for itself alone. Carried on, the blocks behind it would
+    // settle that far off their neighbours' inlets, and the medium's heat
+    // between the coil's ends would miss the blocks' power by a percent.
+    if (I == 2)
+        X.RTOL = CTX.SUBCOILTOLERANCE;
     X.BLOCKSTEP.Reset();
     TBlockTries T;
     T.GOODTMEDON = X.TMEDON;

@@ -166,7 +166,15 @@ TEST(GeneratedProjects, ColdFeedTargetTakesFewPasses)
 // leg above the exhaust side's mean air (4 winter: 1.3 million coil solves
 // in 150 s, unfinished; now its message after 101 cycles); a cooling block
 // computed dry cooled its air below the dew point and kept its water (232
-// summer and drying, 452 winter: the air's heat 1.7 times the stated power).
+// summer and drying, 452 winter: the air's heat 1.7 times the stated power);
+// a wet block cut at its small medium flow's limit kept the medium's
+// properties of the outlet assumed before the cut (479 cold feed: 3.85 kW
+// stated, 3.81 kW from the medium); a block tolerance widened for one block
+// stayed widened for the blocks behind it, which then settled up to 0.04 K
+// off their neighbours (166 heat feed: 1.6 % between a section's power and
+// its medium's heat); an exhaust coil handed a medium above its air in the
+// winter heat feed was marched and met its inlet only within the coil
+// tolerance (499: 0.06 kW stated, 0.04 kW from its medium).
 TEST(GeneratedProjects, MendedSeeds)
 {
     struct Case {
@@ -179,7 +187,8 @@ TEST(GeneratedProjects, MendedSeeds)
         {66, TCaseBox::CbClSommer}, {127, TCaseBox::CbClSommer}, {124, TCaseBox::CbClWinter},
         {273, TCaseBox::CbClSommer}, {273, TCaseBox::CbClSommerEP}, {320, TCaseBox::CbCl308},
         {4, TCaseBox::CbClWinter},           {232, TCaseBox::CbClSommer},  {232, TCaseBox::CbClSommerDrying},
-        {452, TCaseBox::CbClWinter},
+        {452, TCaseBox::CbClWinter},         {479, TCaseBox::CbClSommerEP}, {166, TCaseBox::CbClWinterEP},
+        {499, TCaseBox::CbClWinterEP},
     };
     for (const Case &c : cases) {
         const TGeneratedProject g = GenerateProject(c.Seed);

@@ -413,6 +413,45 @@ TEST_F(CoolerDriver, AbandonedPassHeldBelowTheAirEnds)
     EXPECT_LT(calls.size(), 100u);
 }
 
+// A winter coil handed a medium no colder than its air (its air enters below
+// the loop's low leg) cannot cool that air: it passes air and medium through,
+// with or without a heat feed in the loop. With the feed it was marched, met
+// its inlet only within the coil tolerance, and stated a heat its medium
+// never took (0.06 kW against 0.04 kW over 0.012 K).
+TEST_F(CoolerDriver, WinterCoilHandedAMediumAtItsAirPassesThrough)
+{
+    auto cooling = [](const TSolverContext &, bool, TEingabeDaten W, int32_t, double, TCoilData &R) {
+        R = TCoilData{};
+        R.MEDAUS = W.AIRTON - (W.AIRTON - W.MEDON) * std::exp(-0.5 * W.NUMROWS);
+        R.LEISTUNG = 0.1 * (R.MEDAUS - W.MEDON);
+        R.LUFTTEMPAUS = W.AIRTON - 0.5 * (R.MEDAUS - W.MEDON);
+        R.LUFTFEUCHTEAUS = W.AIRFON;
+        R.AIRVOLOUT = W.AIRVOLUME;
+    };
+    const struct {
+        bool feed;
+        TCoilList TModel::*target;
+    } cases[] = {{false, &TModel::ALARR}, {true, &TModel::EPALEGARR}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.feed ? "heat feed" : "no feed");
+        calls.clear();
+        m->AIRMINTEMP = 5;
+        m->AIRMAXTEMP = 17.6;
+        TEingabeDaten e = Coil();
+        e.CALCMODE = "HRS";
+        e.AIRTON = 17.6;
+        e.MEDON = 17.64;
+        e.MEDOFF = 17.0;
+        const TCoilData r = Run(e, cooling, 12, c.feed);
+        ASSERT_EQ(r.FEHLER, 0);
+        EXPECT_EQ(r.LEISTUNG, 0.0);
+        EXPECT_EQ(r.MEDAUS, e.MEDON);
+        EXPECT_EQ(r.LUFTTEMPAUS, e.AIRTON);
+        EXPECT_EQ(((*m).*c.target)[3].PWR1, 0.0);
+        EXPECT_TRUE(calls.empty());
+    }
+}
+
 // Where the results go, and whose row sections split them.
 struct TTargetCase {
     const char *mode;

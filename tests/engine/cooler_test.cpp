@@ -408,6 +408,34 @@ TEST_F(CoolerSolver, DryCoilCooledBelowItsDewPointLeavesSaturated)
     }
 }
 
+// A block whose small medium flow limits it: the power is cut until the
+// medium leaves below the air. The cut took the medium's properties at the
+// outlet assumed before it (the march hands the block an outlet of 0 degC,
+// so at first half the inlet), and the iteration ends with the cut: medium
+// warmed 10 -> 34 degC, the power exceeded what the medium can take below
+// the air by up to 0.7 % (0.35 % here). The stated power is now the
+// medium's own heat.
+TEST_F(CoolerSolver, PowerCutAtTheMediumsLimitIsTheMediumsHeat)
+{
+    const struct {
+        double t, phi, medon, q;
+    } blocks[] = {{34.2, 60, 10, 0.136}, {30, 70, 5, 0.214}, {30, 70, 5, 0.218}, {34.2, 60, 20, 0.136}};
+    for (const auto &b : blocks) {
+        TEingabeDaten e = Block(b.t, b.phi, b.medon);
+        e.QMEDIUM = b.q;
+        e.AIRVOLUME = 12000;
+        const TCoilData r = Run(e, 60.0);
+        SCOPED_TRACE(testing::Message() << b.t << "/" << b.phi << ", medium " << b.medon << ", " << b.q << " m3/h");
+        ASSERT_EQ(r.FEHLER, 0);
+        ASSERT_LT(r.MEDAUS, b.t);
+        TEingabeDaten at = e;
+        at.MEDOFF = r.MEDAUS;
+        const TMEDIUMDATEN med = GETMEDIUMDATEN(*m, at, false);
+        const double medium = b.q / 3600.0 * med.RHOM * med.CPM * (r.MEDAUS - b.medon);
+        EXPECT_NEAR(r.LEISTUNG, medium, 0.001 * medium);
+    }
+}
+
 TEST_F(CoolerSolver, FrostValueOnlyBelowFreezing)
 {
     // Outlet air below 0 degC: the surface temperature is always reported.
