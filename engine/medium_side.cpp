@@ -16,6 +16,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kMaxHeaderSpeed = 2.5;  // m/s
+constexpr double kMostHeaders = 1e6;     // beyond it the flow is no coil's
 
 // Header inner diameters (m) for sizing, with the largest index sizing may
 // choose. Records without a header material, and unknown ones, use copper.
@@ -52,6 +53,12 @@ double Diameter(const THeaderSizes &t, int32_t index)
 double HeaderSpeed(double q, double d)
 {
     return q / (3600 * kPi * (d / 2) * (d / 2));
+}
+
+// The flow (m3/h) one header of inner diameter d (m) carries at the speed limit.
+double HeaderFlow(double d)
+{
+    return kMaxHeaderSpeed * 3600 * kPi * (d / 2) * (d / 2);
 }
 
 // Casing length of a header size index, the index held to the table's 1..11.
@@ -175,6 +182,19 @@ TFLUIDDP GETDRUCKABFALLFLUID(const TEingabeDaten &EINGABE, const TGeomDaten &GEO
             index = table.largest;  // no such header in this material
     } else {
         index = 4;
+        // Fewer headers than the largest size can carry never pass the
+        // speed limit: start the search just below that count, so that a
+        // huge flow does not step through every header count before it.
+        const double atLeast = std::floor(flow / HeaderFlow(Diameter(table, table.largest))) - 1;
+        if (atLeast > kMostHeaders) {
+            res.FLUIDDP = kNaN;
+            return res;
+        }
+        if (atLeast > n) {
+            n = static_cast<int32_t>(atLeast);
+            q = flow / n;
+            index = 1;
+        }
         for (;;) {
             const double d = Diameter(table, index);
             if (HeaderSpeed(q, d) > kMaxHeaderSpeed) {

@@ -139,6 +139,23 @@ TEST_F(FluidPressureDrop, HeaderSizing)
     }
 }
 
+// A flow no header size carries takes as many headers as it needs, found
+// without trying every count below them; a flow for which no count could be
+// stored is refused at once.
+TEST_F(FluidPressureDrop, HugeFlowsTakeTheHeadersTheyNeed)
+{
+    struct Case {
+        double flow;
+        int32_t headers;
+    };
+    for (const Case &c : {Case{1e4, 134}, Case{1e7, 133351}}) {
+        const TFLUIDDP r = testing::FinishesInTime([&] { return Drop(e, 20, 0.5, c.flow); });
+        EXPECT_EQ(r.CONNDIA, 10) << c.flow;
+        EXPECT_EQ(r.NUMCONN, c.headers) << c.flow;
+    }
+    EXPECT_TRUE(std::isnan(testing::FinishesInTime([&] { return Drop(e, 20, 0.5, 1e12); }).FLUIDDP));
+}
+
 TEST_F(FluidPressureDrop, TubeFlowRegimes)
 {
     TMEDIUMDATEN brine = med;
