@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -10,11 +9,11 @@
 #include "engine/cooler_driver.h"
 #include "engine/cooler_march.h"
 #include "engine/error_codes.h"
+#include "tests/engine/poll_bound.h"
 
 namespace tw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // A host whose event pump presses Stop at its k-th call.
 class StopAtPoll : public THost {
@@ -147,10 +146,10 @@ protected:
     {
         TCoilData r;
         m->BERECHNUNGSTOP = false;
-        const auto start = Clock::now();
+        bounds::PollBound guard(*m);
         BERECHNENKVKUEHLERWASSER(*m, e, 3, addEnergy, isNorm, "x ", deltaAir, false, posTol,
                                  woRecovery, maxAlfa, r, Recorded(std::move(solver)));
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+        EXPECT_TRUE(guard.EndedByItself());
         return r;
     }
 
@@ -621,9 +620,9 @@ TEST_F(CoolerDriver, WinterExhaustCoil)
     m->AIRMINTEMP = -10;
     m->AIRMAXTEMP = 22;
     TCoilData r;
-    const auto start = Clock::now();
+    bounds::PollBound guard(*m);
     BERECHNENKVKUEHLERWASSER(*m, e, 3, false, false, "winter ", 32, false, false, false, 80, r);
-    EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+    EXPECT_TRUE(guard.EndedByItself());
     ASSERT_EQ(r.FEHLER, 0);
     const TEingabeDaten &t = m->ALARR[3];
     EXPECT_EQ(t.FEHLER, 0);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -8,11 +7,11 @@
 #include "engine/cooler.h"
 #include "engine/cooler_driver.h"
 #include "engine/error_codes.h"
+#include "tests/engine/poll_bound.h"
 
 namespace tw {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 
 // The cooling part of a supply coil in the drying case: 6 rows in three
 // 2-row sections, summer air 32 degC / 40 %, medium 12 degC in, built-in
@@ -87,7 +86,7 @@ protected:
     {
         TCoilData r;
         m->BERECHNUNGSTOP = false;
-        const auto start = Clock::now();
+        bounds::PollBound guard(*m);
         BERECHNENKVSDRYKUEHLEN(
             *m, e, 2, "ZL", "dry ", deltaAir, false, false, 80, r,
             [this, solver](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a,
@@ -98,7 +97,7 @@ protected:
                 else
                     BERECHNENKUEHLERWASSER(M, p, W, rows, a, R);
             });
-        EXPECT_LT(Clock::now() - start, std::chrono::seconds(20));
+        EXPECT_TRUE(guard.EndedByItself());
         return r;
     }
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -8,6 +7,7 @@
 #include "engine/cooler.h"
 #include "engine/error_codes.h"
 #include "engine/medium.h"
+#include "tests/engine/poll_bound.h"
 
 namespace tw {
 namespace {
@@ -106,9 +106,9 @@ protected:
     TCoilData Run(const TEingabeDaten &e, double maxAlfa = 0.0)
     {
         TCoilData r = Sentinel();
-        const auto start = std::chrono::steady_clock::now();
+        bounds::PollBound guard(*m);
         BERECHNENKUEHLERWASSER(*m, true, e, static_cast<int32_t>(e.NUMROWS), maxAlfa, r);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_TRUE(guard.EndedByItself());
         return r;
     }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <set>
 #include <string>
@@ -13,6 +12,7 @@
 #include "engine/heater_driver.h"
 #include "engine/numtext.h"
 #include "heater_test_coils.h"
+#include "tests/engine/poll_bound.h"
 
 namespace tw {
 namespace {
@@ -666,9 +666,11 @@ TEST(HeaterDriverReference, PowerRisesWithRowsAndFlow)
 
 TEST(HeaterDriverReference, StarvedCoilEndsInTime)
 {
-    const auto t0 = std::chrono::steady_clock::now();
-    RealRun run = RunReference(8, 0, 0, 0.3);
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(30));
+    RealRun run;
+    const TEingabeDaten e = PrepareReference(run.m, 8, 0, 0, 0.3);
+    bounds::PollBound guard(run.m);
+    BERECHNENKVERHITZERWASSER(run.m, e, 1, false, false, "ZL ", 32, false, false, run.r);
+    EXPECT_TRUE(guard.EndedByItself());
     const std::set<int32_t> codes = {0, 101, -100};
     EXPECT_TRUE(codes.count(run.r.FEHLER)) << run.r.FEHLER;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -15,6 +14,7 @@
 #include "engine/temp_diff.h"
 #include "heater_test_coils.h"
 #include "quendal.h"
+#include "tests/engine/poll_bound.h"
 
 namespace tw {
 namespace {
@@ -324,9 +324,9 @@ TEST(HeaterSolver, ImpossibleBlocksEndWith44AndThePartialRecord)
         TEingabeDaten e = ReferenceCoil(4, 3.5);
         c.edit(e);
         TCoilData r = SentinelRecord();
-        const auto t0 = std::chrono::steady_clock::now();
+        bounds::PollBound guard(m);
         BERECHNENERHITZERWASSER(m, true, e, 4, r);
-        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << c.what;
+        EXPECT_TRUE(guard.EndedByItself()) << c.what;
         EXPECT_EQ(r.FEHLER, COIL_IMPOSSIBLE) << c.what;
         EXPECT_EQ(r, EarlyReturnShape(r)) << c.what;
         EXPECT_EQ(r.POWERRES, 0.0);
@@ -404,13 +404,6 @@ TEST(HeaterSolver, StopAtAnyPollWritesOnlyThePartialRecord)
     }
 }
 
-// Long enough for any finite run of these inputs, also in the sanitizer build
-// (about ten times slower), short enough to show a routine that keeps looping.
-#ifdef __SANITIZE_ADDRESS__
-constexpr auto kLoopGuard = std::chrono::seconds(60);
-#else
-constexpr auto kLoopGuard = std::chrono::seconds(10);
-#endif
 
 TEST(HeaterSolver, NoInputKeepsAnyRoutineLooping)
 {
@@ -452,14 +445,14 @@ TEST(HeaterSolver, NoInputKeepsAnyRoutineLooping)
             e.SAIRTON = e.AIRTON;
             m.ZLARR[1] = e;
             TCoilData r;
-            const auto t0 = std::chrono::steady_clock::now();
+            bounds::PollBound guard(m);
             if (routine == 0)
                 BERECHNENERHITZERWASSER(m, true, e, 4, r);
             else if (routine == 1)
                 BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r);
             else
                 BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 7, false, r);
-            EXPECT_LT(std::chrono::steady_clock::now() - t0, kLoopGuard) << c.what << ", routine " << routine;
+            EXPECT_TRUE(guard.EndedByItself()) << c.what << ", routine " << routine;
         }
     }
 }
