@@ -612,6 +612,21 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Für diesen Betriebsfall gibt es keine Ergebnisse",
      "Per questo caso di funzionamento non ci sono risultati",
      "there are no results for this operating case"},
+    {K::LaeuftSchon,
+     "Tarnwell läuft bereits. Das laufende Programm behält sein Projekt; dieser zweite Start endet, "
+     "ohne etwas zu öffnen. Öffnen Sie ein Projekt im laufenden Programm (Datei > öffnen).",
+     "Tarnwell è già in esecuzione. Il programma in esecuzione mantiene il suo progetto; questo secondo "
+     "avvio termina senza aprire nulla. Aprire un progetto nel programma in esecuzione (file > apri).",
+     "Tarnwell is already running. The running program keeps its project; this second start ends "
+     "without opening anything. Open a project in the running program (file > open)."},
+    {K::SperreFehlt,
+     "Tarnwell kann nicht starten: die Sperrdatei @FILE@, die einen zweiten Start verhindert, kann "
+     "nicht angelegt werden. Der Ordner muss beschreibbar sein (oder TARNWELL_LOCK_DIR nennt einen "
+     "anderen).",
+     "Tarnwell non può avviarsi: il file di blocco @FILE@, che impedisce un secondo avvio, non può "
+     "essere creato. La cartella deve essere scrivibile (oppure TARNWELL_LOCK_DIR ne indica un'altra).",
+     "Tarnwell cannot start: the lock file @FILE@, which keeps a second copy from starting, cannot be "
+     "created. The folder must be writable (or TARNWELL_LOCK_DIR names another one)."},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -160,6 +160,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::MsgMindestens, {placeholder::Field, placeholder::Min, placeholder::Unit}},
         {LangKey::MsgKreislaeufe, {placeholder::Field, placeholder::Min, placeholder::Max}},
         {LangKey::MsgAbschnitteFest, {placeholder::Rows}},
+        {LangKey::SperreFehlt, {placeholder::File}},
     };
     struct DrLangCase {
         DrLangKey key;
@@ -375,6 +376,22 @@ TEST(Completeness, SisterTextsAlike)
     };
     for (const auto& [key, done] : steps)
         EXPECT_TRUE(SetText<TFLang>(key, Language::English).ends_with(done)) << TFLang::name(key);
+}
+
+// A second start names the menu and item that open a project as the menu
+// shows them in the same set.
+TEST(Completeness, SecondStartNamesTheOpenCommand)
+{
+    auto shown = [](MenuItem item, Language set) {
+        std::string caption(menuCaption(item, set));
+        std::erase(caption, '&');
+        return caption;
+    };
+    for (Language set : kSets) {
+        const std::string path = shown(MenuItem::MenuItem1, set) + " > " + shown(MenuItem::MenuItem4, set);
+        EXPECT_NE(std::string(SetText<TFLang>(LangKey::LaeuftSchon, set)).find("(" + path + ")"), std::string::npos)
+            << static_cast<int>(set) << ": " << path;
+    }
 }
 
 // The sketch on the data sheets labels its dimensions with these letters.
