@@ -193,11 +193,11 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::OhneSchema, "Schema nicht drucken", "non stampare lo schema", "do not print scheme"},
     {K::UngenauWinter,
      "Die Berechnung der Winterkonditionen ist ungenau!",
-     "il calcolo di condizioni invernali non è preciso",
+     "il calcolo delle condizioni invernali non è preciso",
      "the calculation of winter conditions is inaccurate!"},
     {K::Ungenau308,
-     "Die Berechnung unter Normbedingungen (EN308) ist ungenau!",
-     "il calcolo delle condizioni secondo le normative EN308 non è preciso",
+     "Die Berechnung unter Normbedingungen (EN 308) ist ungenau!",
+     "il calcolo delle condizioni secondo le normative EN 308 non è preciso",
      "the calculation according to EN 308 is inaccurate!"},
     {K::UngenauErP,
      "Die Berechnung unter Normbedingungen (Ökodesign) ist ungenau!",
@@ -319,17 +319,17 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::PriceWait, "Preisberechnung", "calcolo prezzi", "getting prices"},
     {K::DoPriceShow, "Preise drucken", "stampa prezzi", "print prices"},
     {K::SommerEPNotOK,
-     "Sommerfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Sommerbetrieb mit Kälteeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia "
      "supplementare oltre limite",
-     "it is not possible to calculate the summer conditions with the requested additional energy: "
-     "the additional energy is too high"},
+     "it is not possible to calculate the summer conditions with the requested additional cooling "
+     "power: it is too high"},
     {K::WinterEPNotOK,
-     "Winterfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Winterbetrieb mit Wärmeeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento invernale con energia supplementare, richiesta energia "
      "supplementare oltre limite",
-     "it is not possible to calculate the winter conditions with the requested additional energy: "
-     "the additional energy is too high"},
+     "it is not possible to calculate the winter conditions with the requested additional heating "
+     "power: it is too high"},
     {K::ErrAddEnegry,
      "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die "
      "erforderliche Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen "
@@ -373,7 +373,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::MessCoolingSummer,
      "Kühlen Sommer ohne WRG",
      "raffreddamento estivo senza recupero",
-     "exhaust air coils excluded while cooling"},
+     "summer cooling, exhaust disengaged"},
     {K::DSommerEPwoAbluft,
      "Sommerdaten mit Kälteeinspeisung, Abluft ausgekoppelt",
      "dati estivi con energia supplementare, ripresa esclusa",
@@ -410,7 +410,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::MessHeizenWinter,
      "Heizen Winter ohne WRG",
      "riscaldamento invernale senza recupero",
-     "exhaust air coils excluded while heating"},
+     "winter heating, exhaust disengaged"},
     {K::DWinterEPwoAbluft,
      "Winterdaten mit Wärmeeinspeisung, Abluft ausgekoppelt",
      "dati invernali con energia supplementare, ripresa esclusa",
@@ -473,8 +473,8 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Sommer zu erreichen!",
      "Non è possibile raggiungere la temperatura estiva desiderata pur escludendo le batterie in "
      "ripresa!",
-     "Even with the exhaust air coils excluded it is not possible to reach the desired summer "
-     "outlet temperature!"},
+     "Even with the exhaust disengaged it is not possible to reach the desired summer outlet "
+     "temperature!"},
     {K::RwTemp,
      "Rückwärmtemperatur aus Zuluft +5 und Abluft +25°C: @TEMP@ °C",
      "Temperatura di recupero da mandata +5 e ripresa +25°C: @TEMP@ °C",

@@ -335,7 +335,10 @@ TEST(Completeness, NoStrayWords)
         {Language::German, "ab Vereisungsgrenze"}, {Language::German, "Rückluft"},
         {Language::English, "freeze limit"},   {Language::English, "from freezing limit"},
         {Language::English, "media "},         {Language::English, "energy recovery"},
-        {Language::English, "return air"},
+        {Language::English, "return air"},     {Language::English, "excluded"},
+        {Language::English, "additional energy:"}, {Language::German, "Sommerfall"},
+        {Language::German, "Winterfall"},      {Language::German, "EN308"},
+        {Language::Italian, "EN308"},          {Language::Italian, "scambiatore in"},
         {Language::Italian, "dalla temperatura limite"},
     };
     for (const Stray& s : strays) {

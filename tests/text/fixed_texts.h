@@ -164,11 +164,11 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"OhneSchema", nullptr, nullptr, "do not print scheme"},
     {"UngenauWinter",
      "Die Berechnung der Winterkonditionen ist ungenau!",
-     "il calcolo di condizioni invernali non è preciso",
+     "il calcolo delle condizioni invernali non è preciso",
      "the calculation of winter conditions is inaccurate!"},
     {"Ungenau308",
-     "Die Berechnung unter Normbedingungen (EN308) ist ungenau!",
-     "il calcolo delle condizioni secondo le normative EN308 non è preciso",
+     "Die Berechnung unter Normbedingungen (EN 308) ist ungenau!",
+     "il calcolo delle condizioni secondo le normative EN 308 non è preciso",
      "the calculation according to EN 308 is inaccurate!"},
     {"UngenauErP",
      "Die Berechnung unter Normbedingungen (Ökodesign) ist ungenau!",
@@ -278,17 +278,17 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"PriceWait", "Preisberechnung", "calcolo prezzi", "getting prices"},
     {"DoPriceShow", nullptr, nullptr, "print prices"},
     {"SommerEPNotOK",
-     "Sommerfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Sommerbetrieb mit Kälteeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia supplementare "
      "oltre limite",
-     "it is not possible to calculate the summer conditions with the requested additional energy: the "
-     "additional energy is too high"},
+     "it is not possible to calculate the summer conditions with the requested additional cooling power: it "
+     "is too high"},
     {"WinterEPNotOK",
-     "Winterfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Winterbetrieb mit Wärmeeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento invernale con energia supplementare, richiesta energia "
      "supplementare oltre limite",
-     "it is not possible to calculate the winter conditions with the requested additional energy: the "
-     "additional energy is too high"},
+     "it is not possible to calculate the winter conditions with the requested additional heating power: it "
+     "is too high"},
     {"ErrAddEnegry",
      "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die erforderliche "
      "Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen überprüfen Sie die Daten der "
@@ -317,7 +317,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"MessCoolingSummer",
      "Kühlen Sommer ohne WRG",
      "raffreddamento estivo senza recupero",
-     "exhaust air coils excluded while cooling"},
+     "summer cooling, exhaust disengaged"},
     {"DSommerEPwoAbluft",
      nullptr,
      nullptr,
@@ -350,7 +350,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"MessHeizenWinter",
      "Heizen Winter ohne WRG",
      "riscaldamento invernale senza recupero",
-     "exhaust air coils excluded while heating"},
+     "winter heating, exhaust disengaged"},
     {"DWinterEPwoAbluft",
      nullptr,
      nullptr,
@@ -389,12 +389,10 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"LbNo", "Nein", "No", "No"},
     {"LbFrage", "Frage", "domanda", "Question"},
     {"TrgtSommerAlOutNotPossible",
-     "Es ist auch mit ausgekoppelter Abluft nicht möglich, die gewünschte Temperatur Luft aus im "
-     "Sommer zu erreichen!",
-     "Non è possibile raggiungere la temperatura estiva desiderata pur escludendo le batterie in "
-     "ripresa!",
-     "Even with the exhaust air coils excluded it is not possible to reach the desired summer "
-     "outlet temperature!"},
+     "Es ist auch mit ausgekoppelter Abluft nicht möglich, die gewünschte Temperatur Luft aus im Sommer zu "
+     "erreichen!",
+     "Non è possibile raggiungere la temperatura estiva desiderata pur escludendo le batterie in ripresa!",
+     "Even with the exhaust disengaged it is not possible to reach the desired summer outlet temperature!"},
     {"RwTemp",
      "Rückwärmtemperatur aus Zuluft +5 und Abluft +25°C: @TEMP@ °C",
      "Temperatura di recupero da mandata +5 e ripresa +25°C: @TEMP@ °C",
@@ -451,11 +449,11 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
     {"Beschreibung", "Beschreibung", "descrizione", "description"},
     {"ZlTauscherTeil",
      "Wärmetauscher Zuluft (@NUMREG)",
-     "scambiatore in mandata (@NUMREG)",
+     "batteria in mandata (@NUMREG)",
      "supply coil (@NUMREG)"},
     {"AlTauscherTeil",
      "Wärmetauscher Abluft (@NUMREG)",
-     "scambiatore in ripresa (@NUMREG)",
+     "batteria in ripresa (@NUMREG)",
      "exhaust coil (@NUMREG)"},
     {"NumReg1", nullptr, nullptr, "one single coil"},
     {"NumReg2", nullptr, nullptr, "2 coils in series"},
