@@ -47,7 +47,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<tw::TTestActions> actions;
     if (qEnvironmentVariableIsSet("TARNWELL_TEST_ACTIONS")) {
         QString error;
-        actions = tw::TTestActions::Parse(forms->FStartUp.get(), qEnvironmentVariable("TARNWELL_TEST_ACTIONS"), &error);
+        actions =
+            tw::TTestActions::Parse(forms->FStartUp.get(), qEnvironmentVariable("TARNWELL_TEST_ACTIONS"), &error);
         if (!actions) {
             std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
             return 2;

@@ -134,7 +134,8 @@ void StartTest::refusalSaysWhy()
     const QString path = QStringLiteral("/run/x/Tarnwell.lock");
     for (int language : {1, 2, 3}) {
         const auto set = *languageFromNumber(language);
-        QCOMPARE(StartRefusalText(language, true, path), QString::fromUtf8(TFLang::setText(LangKey::LaeuftSchon, set)));
+        QCOMPARE(StartRefusalText(language, true, path),
+                 QString::fromUtf8(TFLang::setText(LangKey::LaeuftSchon, set)));
         const QString failed = StartRefusalText(language, false, path);
         QVERIFY2(failed.contains(path) && !failed.contains(QStringLiteral("@FILE@")), qPrintable(failed));
     }
