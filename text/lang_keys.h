@@ -219,6 +219,8 @@
     X(ZlOnlyNoTarget) \
     X(ZlOnlyNoResult) \
     X(CaseNoResults) \
+    X(LaeuftSchon) \
+    X(SperreFehlt) \
 
 
 namespace tw {

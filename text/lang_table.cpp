@@ -40,11 +40,12 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Differenza delle portate (mandata/ripresa) troppo alta",
      "difference of medium flows supply/exhaust exceeds limit"},
     {K::ErrVolFix,
-     "Vorgegebene Mediummengen verhindern notwendige Anpassungen. Stellen Sie Mediummengen auf "
-     "\"auto\" um die Berechnung zu ermöglichen",
-     "le quantità di fluido preimpostate rendono impossibile la regolazione delle quantità "
-     "necessarie. Impostare le quantità con \"auto\"",
-     "preset values are blocking the calculation, set values to auto"},
+     "Vorgegebene Mediummengen verhindern notwendige Anpassungen. Stellen Sie die Mediummengen auf "
+     "\"auto\", um die Berechnung zu ermöglichen",
+     "le portate di fluido preimpostate rendono impossibile la regolazione delle portate "
+     "necessarie. Impostare le portate su \"auto\"",
+     "preset medium flows prevent the necessary adjustments: set the medium flows to \"auto\" to "
+     "allow the calculation"},
     {K::Tauscherbezeichnung, "Wärmetauscher", "batteria", "coil", "Tauscher"},
     {K::Luft_ein, "Luft Eintritt", "ingresso aria", "air in"},
     {K::Luft_aus, "Luft Austritt", "uscita aria", "air out"},
@@ -52,7 +53,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::Druckabfall, "Druckverlust (tr/f)", "perdita di carico (s/u)", "pressure drop (d/w)"},
     {K::Medium_ein, "Medium Eintritt", "ingresso fluido", "medium in"},
     {K::Medium_aus, "Medium Austritt", "uscita fluido", "medium out"},
-    {K::Medium_Menge, "Mediummenge", "quantità fluido", "quantity"},
+    {K::Medium_Menge, "Mediummenge", "portata fluido", "medium flow"},
     {K::MDruckabfall, "Druckverlust", "perdita di carico", "pressure drop"},
     {K::RechTol,
      "maximale Rechentoleranz, aktuell",
@@ -63,7 +64,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::Abbruch, "Abbruch", "annulla", "abort"},
     {K::Winter_Ein, "Winter Eintritt", "ingresso inverno", "winter entering"},
     {K::Sommer_ein, "Sommer Eintritt", "ingresso estate", "summer entering"},
-    {K::NennVolumenstrom, "Luftvolumenstrom", "portata aria", "air volume"},
+    {K::NennVolumenstrom, "Luftvolumenstrom", "portata aria", "air volume flow"},
     {K::Rohrgeometrie, "Rohrgeometrie", "geometria tubi", "tube geometry"},
     {K::Rohrmaterial, "Rohrmaterial", "materiale tubi", "tube material"},
     {K::Lamellenmaterial, "Lamellenmaterial", "materiale alette", "fin material"},
@@ -90,7 +91,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "additional cooling power"},
     {K::WWPtVorlauf, "Vorlauf", "ingresso", "entering"},
     {K::WWPtRucklauf, "Rücklauf", "uscita", "leaving"},
-    {K::WWPtMenge, "Menge", "quantità", "quantity"},
+    {K::WWPtMenge, "Menge", "portata", "flow"},
     {K::WWPtLeistung, "Leistung", "potenza", "power"},
     {K::AddPwrDeltaT,
      "vorgegebenes delta T für Wärmeeinspeisung zu gering",
@@ -99,14 +100,16 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::AddPwrQtyAndOutMissing,
      "zur Berechnung der Wärmeeinspeisung über Plattenwärmetauscher muss Wassermenge oder "
      "Rücklauftemperatur vorgegeben werden",
-     "per il calcolo di energia supplementare (riscaldamento) è necessario inserire le temperature o "
-     "quantità del fluido",
-     "additional heating power: input water outlet temperature or water quantity"},
+     "per il calcolo di energia supplementare (riscaldamento) è necessario inserire la portata o la "
+     "temperatura di ritorno del fluido",
+     "additional heating power: input water outlet temperature or water flow"},
     {K::AddPwrOnZuTief,
      "mit der vorgegebenen Temperatur für Wärmeeinspeisung über Plattenwärmetauscher kann die "
      "erforderliche Temperatur Medium Vorlauf KVS Wärmetauscher nicht erreicht werden",
-     "con le temperature di fluido per energia supplementare non è possibile effettuare i calcoli",
-     "additional power: power too low"},
+     "con le temperature del fluido per l'energia supplementare (riscaldamento) non è possibile "
+     "raggiungere la temperatura di mandata necessaria del fluido",
+     "additional heating power: with the given feed temperatures the plate heat exchanger cannot reach "
+     "the medium supply temperature the HRS coil needs"},
     {K::Winterdaten, "Winterdaten", "dati invernali", "winter data"},
     {K::WinterdatenMitEnergie,
      "Winterdaten mit Wärmeeinspeisung",
@@ -134,9 +137,9 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::SAddPwrQtyAndOutMissing,
      "zur Berechnung der Kälteeinspeisung über Plattenwärmetauscher muss Wassermenge oder "
      "Rücklauftemperatur vorgegeben werden",
-     "per il calcolo di energia supplementare (raffreddamento) è necessario inserire le temperature o "
-     "quantità del fluido",
-     "additional cooling power: input water outlet temperature or water quantity"},
+     "per il calcolo di energia supplementare (raffreddamento) è necessario inserire la portata o la "
+     "temperatura di ritorno del fluido",
+     "additional cooling power: input water outlet temperature or water flow"},
     {K::WirkWinter, "Winter", "inverno", "winter"},
     {K::WirkSommer, "Sommer", "estate", "summer"},
     {K::WirkEN308, "EN 308", "EN 308", "EN 308"},
@@ -189,12 +192,12 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::MeerHoch, "Höhe über NN", "altitudine s.l.m.", "altitude"},
     {K::OhneSchema, "Schema nicht drucken", "non stampare lo schema", "do not print scheme"},
     {K::UngenauWinter,
-     "Die Berechnung der Winterkonditionen ist ungenau",
-     "il calcolo di condizioni invernali non è preciso",
+     "Die Berechnung der Winterkonditionen ist ungenau!",
+     "il calcolo delle condizioni invernali non è preciso",
      "the calculation of winter conditions is inaccurate!"},
     {K::Ungenau308,
-     "Die Berechnung unter Normbedingungen (EN308) ist ungenau!",
-     "il calcolo delle condizioni secondo le normative EN308 non è preciso",
+     "Die Berechnung unter Normbedingungen (EN 308) ist ungenau!",
+     "il calcolo delle condizioni secondo le normative EN 308 non è preciso",
      "the calculation according to EN 308 is inaccurate!"},
     {K::UngenauErP,
      "Die Berechnung unter Normbedingungen (Ökodesign) ist ungenau!",
@@ -247,13 +250,15 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "estate: raffreddare con energia supplementare",
      "summer: cooler with add. cooling power"},
     {K::EpWinterErr,
-     "Winterdaten mit Zusatzenergie: Luftaustritt oder Leistung müssen vorgegeben werden",
-     "Dati invernali con energia supplementare: inserire temperatura d'uscita aria o potenza!",
-     "winter data with additional power: input air leaving temperature or power"},
+     "Winterdaten mit Wärmeeinspeisung: Luftaustritt oder Leistung müssen vorgegeben werden",
+     "Dati invernali con energia supplementare (riscaldamento): inserire temperatura d'uscita aria o "
+     "potenza!",
+     "winter data with additional heating power: input air leaving temperature or power"},
     {K::EpSommerErr,
-     "Sommerdaten mit Zusatzenergie: Luftaustritt oder Leistung müssen vorgegeben werden",
-     "Dati estivi con energia supplementare: inserire temperatura d'uscita aria o potenza!",
-     "summer data with additional power: input air leaving temperature or power"},
+     "Sommerdaten mit Kälteeinspeisung: Luftaustritt oder Leistung müssen vorgegeben werden",
+     "Dati estivi con energia supplementare (raffreddamento): inserire temperatura d'uscita aria o "
+     "potenza!",
+     "summer data with additional cooling power: input air leaving temperature or power"},
     {K::SommerTempMiss,
      "Luft Eintritt Sommer fehlt",
      "Manca la temperatura d'ingresso estiva",
@@ -267,34 +272,34 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Es ist nicht möglich, dieses KV-System konform zur VDI 6022 auszuführen!",
      "Non è possibile realizzare questo sistema di recupero calore in concordanza alla VDI 6022!",
      "it is not possible to design this HRS system according to VDI 6022!"},
-    {K::MehrRohr, "Anzahl Rohrreihen erhöht", "aumentato numero ranghi", "increase number of rows"},
+    {K::MehrRohr, "Anzahl Rohrreihen erhöht", "aumentato numero ranghi", "number of rows increased"},
     {K::MehrLamZl,
      "Lamellenabstand Zuluft erhöht",
      "passo alette maggiorato mandata",
-     "increase supply coil fin spacing"},
+     "supply coil fin spacing increased"},
     {K::MehrLamAl,
      "Lamellenabstand Abluft erhöht",
      "passo alette maggiorato ripresa",
-     "increase exhaust coil fin spacing"},
+     "exhaust coil fin spacing increased"},
     {K::WenigerLamZl,
      "Lamellenabstand Zuluft verringert",
      "passo alette ridotto mandata",
-     "reduce supply coil fin spacing"},
+     "supply coil fin spacing reduced"},
     {K::WenigerLamAl,
      "Lamellenabstand Abluft verringert",
      "passo alette ridotto ripresa",
-     "reduce exhaust coil fin spacing"},
+     "exhaust coil fin spacing reduced"},
     {K::WenigerRohr,
      "Anzahl Rohrreihen verringert",
      "diminuito numero ranghi",
-     "reduce number of rows"},
+     "number of rows reduced"},
     {K::ErPWirk, "Wirkungsgrad", "rendimento", "efficiency"},
-    {K::LbMasse, "Volumen/Masse", "volume/massa", "volume/mass"},
-    {K::Massestrom, "Massenstrom", "massa", "mass"},
+    {K::LbMasse, "Volumenstrom/Massenstrom", "portata volumetrica/massica", "volume flow/mass flow"},
+    {K::Massestrom, "Massenstrom", "portata massica", "mass flow"},
     {K::Bezug, "Bezugszustand", "riferimento", "reference"},
     {K::Temperatur, "Temperatur", "temperatura", "temperature"},
     {K::RelFeuchte, "rel. Feuchte", "umidità rel.", "rel. humidity"},
-    {K::Volumenstrom, "Volumenstrom", "volume", "volume"},
+    {K::Volumenstrom, "Volumenstrom", "portata volumetrica", "volume flow"},
     {K::Ubernehmen, "übernehmen", "accetta", "accept"},
     {K::Schliessen, "schließen", "chiudi", "close"},
     {K::TemDiagramm, "Diagramm", "diagramma", "chart"},
@@ -314,31 +319,33 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::PriceWait, "Preisberechnung", "calcolo prezzi", "getting prices"},
     {K::DoPriceShow, "Preise drucken", "stampa prezzi", "print prices"},
     {K::SommerEPNotOK,
-     "Sommerfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Sommerbetrieb mit Kälteeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia "
      "supplementare oltre limite",
-     "it is not possible to calculate the summer conditions with the requested additional energy"},
+     "it is not possible to calculate the summer conditions with the requested additional cooling "
+     "power: it is too high"},
     {K::WinterEPNotOK,
-     "Winterfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Winterbetrieb mit Wärmeeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento invernale con energia supplementare, richiesta energia "
      "supplementare oltre limite",
-     "it is not possible to calculate the winter conditions with the requested additional energy"},
+     "it is not possible to calculate the winter conditions with the requested additional heating "
+     "power: it is too high"},
     {K::ErrAddEnegry,
      "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die "
      "erforderliche Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen "
      "überprüfen Sie die Daten der Berechnung.",
      "Non è possibile arrivare alla temperatura necessaria del fluido con le temperature del fluido "
      "secondario. Controllare il calcolo!",
-     "Impossible to get the requested media temperatures through secondary media temperatures. "
-     "Check the calculation for more details!"},
+     "Impossible to reach the required medium supply temperature with the given medium temperatures "
+     "of the feed. Check the calculation data for more details!"},
     {K::ErrAirSpeed,
      "Luftgeschwindigkeit über Wärmetauscher ist zu niedrig",
      "Velocità di passaggio aria sotto limite",
      "Air velocity too low"},
     {K::ClModeSel,
-     "Berechnungsfälle auswählen",
-     "seleziona i casi di calcolo",
-     "select calculation modes"},
+     "Betriebsfälle auswählen",
+     "seleziona i casi di funzionamento",
+     "select operating cases"},
     {K::ClMode308,
      "Wirkungsgrad nach EN 308",
      "rendimento secondo EN 308",
@@ -358,16 +365,15 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "condizioni estive con energia supplementare",
      "summer conditions with additional cooling power"},
     {K::ClSommerEPwoAL,
-     "Möchten Sie die Sommerbedingungen mit Kälteeinspeisung mit ausgekoppelten Tauschern in der "
-     "Abluft berechnen?",
+     "Möchten Sie den Sommerbetrieb mit Kälteeinspeisung bei ausgekoppelter Abluft berechnen?",
      "Vuoi calcolare le batterie in mandata in funzionamento estivo con energia supplementare "
      "escludendo le batterie di ripresa?",
-     "Do you want to recalculate the summer conditions of supply air coils with additional "
-     "cooling power while the exhaust-coils are excluded from the system?"},
+     "Do you want to recalculate the summer conditions of the supply air coils with additional "
+     "cooling power while the exhaust is disengaged?"},
     {K::MessCoolingSummer,
      "Kühlen Sommer ohne WRG",
      "raffreddamento estivo senza recupero",
-     "exhaust air coils excluded while cooling"},
+     "summer cooling, exhaust disengaged"},
     {K::DSommerEPwoAbluft,
      "Sommerdaten mit Kälteeinspeisung, Abluft ausgekoppelt",
      "dati estivi con energia supplementare, ripresa esclusa",
@@ -380,23 +386,23 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "In case of additional power for cooling or heating, you have to input the requested power OR "
      "air outlet temperature!"},
     {K::FreezeMSG,
-     "Achtung, bei der vorgegebenen Winter Außenlufttemperatur von @AIRTEMP@ °C besteht die "
-     "Möglichkeit, dass das Kondensat von Rückluft-Wärmetauschern gefriert! Die tiefste "
+     "Achtung, bei der vorgegebenen Winter-Außenlufttemperatur von @AIRTEMP@ °C besteht die "
+     "Möglichkeit, dass das Kondensat in den Wärmetauschern Abluft gefriert! Die tiefste "
      "Oberflächentemperatur von Lamellen im Wärmetauscher Abluft beträgt @LOWTEMP@ °C. Möchten "
-     "Sie die Außenlufttemperatur berechnen, ab welcher das Einfrieren des Kondensats Abluft "
-     "beginnt?",
-     "Attenzione, con la temperatura dell'aria esterna di @AIRTEMP@ °C è probabile che l'acqua "
-     "di condensa sulle batterie di ripresa congeli! La temperatura più bassa di superficie alette "
-     "batteria di ripresa è @LOWTEMP@ °C. Vuoi calcolare la temperatura esterna da cui in ripresa "
-     "l'acqua di condensa congela?",
-     "Attention, at the outside air temperature of @AIRTEMP@ °C the condensate on the "
-     "return air coils may freeze! The lowest surface temperature on return air coil fins is "
-     "@LOWTEMP@ °C. Do you want to calculate the outside temperature from which the freezing of "
-     "condensation on exhaust coil is beginning?"},
+     "Sie die Außenlufttemperatur berechnen, ab welcher das Kondensat in der Abluft zu gefrieren "
+     "beginnt (Vereisungsgrenze)?",
+     "Attenzione, con la temperatura dell'aria esterna di @AIRTEMP@ °C l'acqua di condensa sulle "
+     "batterie di ripresa può congelare! La temperatura più bassa della superficie delle alette "
+     "delle batterie di ripresa è @LOWTEMP@ °C. Vuoi calcolare la temperatura esterna alla quale "
+     "l'acqua di condensa in ripresa inizia a congelare (limite di congelamento)?",
+     "Attention: at the outside air temperature of @AIRTEMP@ °C the condensate on the exhaust air "
+     "coils may freeze! The lowest fin surface temperature of the exhaust air coils is @LOWTEMP@ °C. "
+     "Do you want to calculate the outside temperature at which the condensate on the exhaust air "
+     "coils begins to freeze (freezing limit)?"},
     {K::ShowMinMediaVolume,
      "minimale Mediummenge Wasser/Glykol drucken",
-     "stampa quantità minima acqua/glicole",
-     "print minimum water/glycol quantity"},
+     "stampa portata minima acqua/glicole",
+     "print minimum water/glycol flow"},
     {K::ClModeWinterEPZlOnly,
      "Winterbetrieb mit Wärmeeinspeisung, Abluft ausgekoppelt",
      "condizioni invernali con energia supplementare, ripresa esclusa",
@@ -404,7 +410,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::MessHeizenWinter,
      "Heizen Winter ohne WRG",
      "riscaldamento invernale senza recupero",
-     "exhaust air coils excluded while heating"},
+     "winter heating, exhaust disengaged"},
     {K::DWinterEPwoAbluft,
      "Winterdaten mit Wärmeeinspeisung, Abluft ausgekoppelt",
      "dati invernali con energia supplementare, ripresa esclusa",
@@ -419,21 +425,22 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "summer conditions if supply coil used for reheating after cooler"},
     {K::Wasser, MediumOfCode("W")->Name.German, MediumOfCode("W")->Name.Italian, MediumOfCode("W")->Name.English},
     {K::NoFreezeCalc,
-     "Einfriergrenze kann nicht berechnet werden, da nicht bei allen Wärmetauschern Zuluft "
+     "Vereisungsgrenze kann nicht berechnet werden, da nicht bei allen Wärmetauschern Zuluft "
      "dieselbe Außenlufttemperatur eingegeben wurde!",
-     "Non è possibile calcolare la temperatura esterna di congelamento condensa su batterie in "
-     "ripresa perché la temperatura aria esterna non è identica per tutte le batterie in mandata!",
-     "It is not possible to calculate the freeze limit temperature because there are different "
+     "Non è possibile calcolare la temperatura esterna limite di congelamento della condensa sulle "
+     "batterie in ripresa perché la temperatura aria esterna non è identica per tutte le batterie in "
+     "mandata!",
+     "It is not possible to calculate the freezing limit temperature because there are different "
      "outside air temperatures on supply air coils!"},
     {K::WinterDatenEFG,
-     "Winterdaten ab Vereisungsgrenze",
+     "Winterdaten an der Vereisungsgrenze",
      "dati invernali al limite di congelamento",
-     "winter data from freezing limit",
+     "winter data at freezing limit",
      "WinterdatenEFG"},
     {K::SchemaWinterEfg,
-     "Daten Winterbetrieb ab Vereisungsgrenztemperatur",
-     "dati condizioni invernali dalla temperatura limite di congelamento",
-     "data winter conditions from freezing limit temperature"},
+     "Daten Winterbetrieb bei Außentemperatur an der Vereisungsgrenze",
+     "dati condizioni invernali alla temperatura esterna limite di congelamento",
+     "data winter conditions at freezing limit outside temperature"},
     {K::LbCoolBeforeOut,
      "Luft Austritt Kühler",
      "uscita aria raffreddamento",
@@ -466,8 +473,8 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Sommer zu erreichen!",
      "Non è possibile raggiungere la temperatura estiva desiderata pur escludendo le batterie in "
      "ripresa!",
-     "Even with the exhaust air coils excluded it is not possible to reach the desired summer "
-     "outlet temperature!"},
+     "Even with the exhaust disengaged it is not possible to reach the desired summer outlet "
+     "temperature!"},
     {K::RwTemp,
      "Rückwärmtemperatur aus Zuluft +5 und Abluft +25°C: @TEMP@ °C",
      "Temperatura di recupero da mandata +5 e ripresa +25°C: @TEMP@ °C",
@@ -561,7 +568,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
     {K::DryTempAboveAir,
-     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: das Register ist "
+     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist "
      "ohne Entfeuchtungsteil berechnet",
      "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è "
      "calcolata senza sezione di deumidificazione",
@@ -588,14 +595,15 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Vyr fissa @ROWS@ sezioni di ranghi: ognuna deve avere dei ranghi.",
      "Vyr fixes @ROWS@ row sections: each of them needs rows."},
     {K::ZlOnlyNoTarget,
-     "Kein Zuluftregister hat eine Energieeinspeisung mit einer Zuluft-Solltemperatur: ohne "
-     "Abluftregister gibt es nichts zu berechnen",
+     "Kein Wärmetauscher Zuluft hat eine Energieeinspeisung mit einer Zuluft-Solltemperatur: bei "
+     "ausgekoppelter Abluft gibt es nichts zu berechnen",
      "Nessuna batteria di mandata ha un'energia supplementare con una temperatura di mandata "
      "richiesta: senza le batterie di ripresa non c'è niente da calcolare",
      "no supply coil has an additional power with a target supply air temperature: with the "
      "exhaust coils disengaged there is nothing to calculate"},
     {K::ZlOnlyNoResult,
-     "Das Zuluftregister ist ohne Abluftregister nicht berechenbar, es gibt keine Ergebnisse",
+     "Der Wärmetauscher Zuluft ist bei ausgekoppelter Abluft nicht berechenbar, es gibt keine "
+     "Ergebnisse",
      "La batteria di mandata non si può calcolare senza le batterie di ripresa, non ci sono "
      "risultati",
      "the supply coil cannot be calculated with the exhaust coils disengaged: there are no "
@@ -604,6 +612,21 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Für diesen Betriebsfall gibt es keine Ergebnisse",
      "Per questo caso di funzionamento non ci sono risultati",
      "there are no results for this operating case"},
+    {K::LaeuftSchon,
+     "Tarnwell läuft bereits. Das laufende Programm behält sein Projekt; dieser zweite Start endet, "
+     "ohne etwas zu öffnen. Öffnen Sie ein Projekt im laufenden Programm (Datei > öffnen).",
+     "Tarnwell è già in esecuzione. Il programma in esecuzione mantiene il suo progetto; questo secondo "
+     "avvio termina senza aprire nulla. Aprire un progetto nel programma in esecuzione (file > apri).",
+     "Tarnwell is already running. The running program keeps its project; this second start ends "
+     "without opening anything. Open a project in the running program (file > open)."},
+    {K::SperreFehlt,
+     "Tarnwell kann nicht starten: die Sperrdatei @FILE@, die einen zweiten Start verhindert, kann "
+     "nicht angelegt werden. Der Ordner muss beschreibbar sein (oder TARNWELL_LOCK_DIR nennt einen "
+     "anderen).",
+     "Tarnwell non può avviarsi: il file di blocco @FILE@, che impedisce un secondo avvio, non può "
+     "essere creato. La cartella deve essere scrivibile (oppure TARNWELL_LOCK_DIR ne indica un'altra).",
+     "Tarnwell cannot start: the lock file @FILE@, which keeps a second copy from starting, cannot be "
+     "created. The folder must be writable (or TARNWELL_LOCK_DIR names another one)."},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

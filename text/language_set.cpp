@@ -13,20 +13,22 @@ struct MenuTexts {
     std::string_view english;
 };
 
+// Each caption marks its mnemonic with "&": within a menu, and within the
+// menu bar of each mode, no two captions of a set share one.
 constexpr std::array<MenuTexts, kMenuItemCount> kMenu{{
-    {MenuItem::MenuItem1, "Datei", "file", "file"},
-    {MenuItem::MenuItem7, "Sprache", "lingua", "language"},
-    {MenuItem::MenuItem2, "Über...", "da...", "about..."},
-    {MenuItem::MenuItem3, "neu", "nuovo", "new"},
-    {MenuItem::MenuItem4, "öffnen", "apri", "open"},
-    {MenuItem::MenuItem5, "speichern", "salva", "save"},
-    {MenuItem::MenuItem6, "speichern unter...", "salva con...", "save as..."},
-    {MenuItem::MenuItem10, "Drucken", "stampa", "print"},
-    {MenuItem::MenuItem12, "Schema drucken", "stampa schema", "print scheme"},
-    {MenuItem::MenuItem8, "Beenden", "termina", "quit"},
-    {MenuItem::LanguageGER, "Deutsch", "Deutsch", "German"},
-    {MenuItem::LanguageITA, "Italiano", "Italiano", "Italian"},
-    {MenuItem::LanguageENG, "English", "English", "English"},
+    {MenuItem::MenuItem1, "&Datei", "&file", "&file"},
+    {MenuItem::MenuItem7, "&Sprache", "&lingua", "&language"},
+    {MenuItem::MenuItem2, "Ü&ber...", "&informazioni...", "&about..."},
+    {MenuItem::MenuItem3, "&neu", "&nuovo", "&new"},
+    {MenuItem::MenuItem4, "ö&ffnen", "&apri", "&open"},
+    {MenuItem::MenuItem5, "&speichern", "&salva", "&save"},
+    {MenuItem::MenuItem6, "speichern &unter...", "salva con no&me...", "save &as..."},
+    {MenuItem::MenuItem10, "&Drucken", "stam&pa", "&print"},
+    {MenuItem::MenuItem12, "Schema &drucken", "&stampa schema", "&print scheme"},
+    {MenuItem::MenuItem8, "&Beenden", "&termina", "&quit"},
+    {MenuItem::LanguageGER, "&Deutsch", "&Deutsch", "&German"},
+    {MenuItem::LanguageITA, "&Italiano", "&Italiano", "&Italian"},
+    {MenuItem::LanguageENG, "&English", "&English", "&English"},
 }};
 
 constexpr bool menuInItemOrder()

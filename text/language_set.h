@@ -27,7 +27,8 @@ enum class MenuItem : int {
 
 inline constexpr int kMenuItemCount = 13;
 
-// The caption that a language set gives a menu item.
+// The caption that a language set gives a menu item, its mnemonic marked
+// with "&".
 std::string_view menuCaption(MenuItem item, Language language);
 
 // The check mark that a language set gives a menu item: only the item of the

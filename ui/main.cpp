@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QMessageBox>
 
 #include "engine/model.h"
 #include "ui/forms.h"
@@ -16,14 +17,23 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell"));
-
-    // A second copy ends at once, before any window exists, and passes
-    // nothing on to the running one.
-    const auto lock = tw::TakeSingleInstanceLock(tw::SingleInstanceLockPath());
-    if (!lock)
-        return 0;
-
     const QLocale locale = QLocale::system();
+
+    // A second copy says why it ends, in the user's language, before any
+    // other window exists; it passes nothing on to the running one.
+    const QString lockPath = tw::SingleInstanceLockPath();
+    QLockFile::LockError why = QLockFile::NoError;
+    const auto lock = tw::TakeSingleInstanceLock(lockPath, &why);
+    if (!lock) {
+        std::unique_ptr<tw::TTestActions> answers;
+        if (qEnvironmentVariableIsSet("TARNWELL_TEST_ACTIONS"))
+            answers = tw::TTestActions::Parse(nullptr, qEnvironmentVariable("TARNWELL_TEST_ACTIONS"), nullptr);
+        QMessageBox::information(
+            nullptr, QStringLiteral("Tarnwell"),
+            tw::StartRefusalText(tw::LanguageFromLocale(locale), why == QLockFile::LockFailedError, lockPath));
+        return 0;
+    }
+
     tw::TStartOptions options;
     options.ARGUMENT = app.arguments().value(1).toStdString();
     options.DEZITRENN = tw::DecimalSeparator(locale);
@@ -37,7 +47,8 @@ int main(int argc, char *argv[])
     std::unique_ptr<tw::TTestActions> actions;
     if (qEnvironmentVariableIsSet("TARNWELL_TEST_ACTIONS")) {
         QString error;
-        actions = tw::TTestActions::Parse(*forms->FStartUp, qEnvironmentVariable("TARNWELL_TEST_ACTIONS"), &error);
+        actions =
+            tw::TTestActions::Parse(forms->FStartUp.get(), qEnvironmentVariable("TARNWELL_TEST_ACTIONS"), &error);
         if (!actions) {
             std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
             return 2;

@@ -50,7 +50,7 @@ void PressAndRelease(QWidget *w)
 
 }  // namespace
 
-std::unique_ptr<TTestActions> TTestActions::Parse(TFStartUp &WINDOW, const QString &SCRIPT, QString *ERROR)
+std::unique_ptr<TTestActions> TTestActions::Parse(TFStartUp *WINDOW, const QString &SCRIPT, QString *ERROR)
 {
     const QStringList actions = SCRIPT.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &a : actions) {
@@ -63,7 +63,7 @@ std::unique_ptr<TTestActions> TTestActions::Parse(TFStartUp &WINDOW, const QStri
     return std::unique_ptr<TTestActions>(new TTestActions(WINDOW, actions));
 }
 
-TTestActions::TTestActions(TFStartUp &WINDOW, QStringList ACTIONS) : window_(WINDOW), actions_(std::move(ACTIONS))
+TTestActions::TTestActions(TFStartUp *WINDOW, QStringList ACTIONS) : window_(WINDOW), actions_(std::move(ACTIONS))
 {
     connect(&poll_, &QTimer::timeout, this, [this] { Step(); });
     poll_.start(20);
@@ -71,7 +71,7 @@ TTestActions::TTestActions(TFStartUp &WINDOW, QStringList ACTIONS) : window_(WIN
 
 void TTestActions::Step()
 {
-    if (!window_.Started())
+    if (window_ && !window_->Started())
         return;
     // The window answered last must have gone before the next action.
     if (answered_ && answered_->isVisible())
@@ -98,7 +98,7 @@ bool TTestActions::Run(const QString &ACTION)
     if (verb == QLatin1String("press")) {
         if (QApplication::activeModalWidget())
             return false;
-        QWidget *w = window_.findChild<QWidget *>(arg);
+        QWidget *w = window_ ? window_->findChild<QWidget *>(arg) : nullptr;
         if (!w) {
             std::fprintf(stderr, "no widget %s\n", arg.toLocal8Bit().constData());
             QCoreApplication::exit(2);

@@ -1,6 +1,6 @@
 // A scripted user for process tests of the program, read from the
 // environment variable TARNWELL_TEST_ACTIONS once the main window has done
-// its first-show work. Actions, separated by ",", run one after another as
+// its first-show work (at once for a copy that ends without a window). Actions, separated by ",", run one after another as
 // real events on widgets found by object name:
 //   press:NAME   a left mouse press and release on the main window's NAME
 //   modal:NAME   the next modal window: click its button NAME ("accept" and
@@ -24,17 +24,18 @@ class TFStartUp;
 
 class TTestActions : public QObject {
 public:
-    // None, with ERROR set, when the script holds an unknown action.
-    static std::unique_ptr<TTestActions> Parse(TFStartUp &WINDOW, const QString &SCRIPT, QString *ERROR);
+    // None, with ERROR set, when the script holds an unknown action. Without
+    // a WINDOW only modal windows can be answered.
+    static std::unique_ptr<TTestActions> Parse(TFStartUp *WINDOW, const QString &SCRIPT, QString *ERROR);
 
 private:
-    TTestActions(TFStartUp &WINDOW, QStringList ACTIONS);
+    TTestActions(TFStartUp *WINDOW, QStringList ACTIONS);
     void Step();
     // False when the action has to wait (no modal window yet, or one still
     // open before a press).
     bool Run(const QString &ACTION);
 
-    TFStartUp &window_;
+    TFStartUp *window_;
     QStringList actions_;
     QTimer poll_;
     QPointer<QWidget> answered_;  // the modal window answered last, until it has gone

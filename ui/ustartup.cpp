@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSlider>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -279,6 +280,34 @@ void TFStartUp::BuildMenus()
 
     MenuItem2 = action("MenuItem2", QStringLiteral("Über..."));
     bar->addAction(MenuItem2);
+
+    // Alt alone reaches the bar through the style; F10 opens its first menu.
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &TFStartUp::OpenFirstMenu);
+}
+
+void TFStartUp::AssignShortcuts(bool CALLER)
+{
+    // The platform's keys for open, save, print and quit. Caller mode hides
+    // the File menu: its print is the schematic print.
+    const std::pair<QAction *, QKeySequence::StandardKey> keys[] = {
+        {MenuItem4, QKeySequence::Open},
+        {MenuItem5, QKeySequence::Save},
+        {MenuItem10, QKeySequence::Print},
+        {MenuItem8, QKeySequence::Quit}};
+    for (const auto &[action, key] : keys)
+        action->setShortcuts(CALLER ? QList<QKeySequence>{} : QKeySequence::keyBindings(key));
+    MenuItem12->setShortcuts(CALLER ? QKeySequence::keyBindings(QKeySequence::Print) : QList<QKeySequence>{});
+}
+
+void TFStartUp::OpenFirstMenu()
+{
+    for (QAction *a : menuBar()->actions()) {
+        if (a->menu() && a->isVisible() && a->isEnabled()) {
+            menuBar()->setActiveAction(a);
+            return;
+        }
+    }
 }
 
 void TFStartUp::FormCreate(const TStartOptions &OPTIONS)
@@ -309,6 +338,7 @@ void TFStartUp::FormCreate(const TStartOptions &OPTIONS)
         MenuItem12->setVisible(true);
         callerLocked_ = true;
     }
+    AssignShortcuts(m_.VyrCALL);
     // The design place and size where the screen has room; on a small
     // screen the window opens inside its available area (centred in caller
     // mode), and again once its texts have set its least size.
@@ -426,6 +456,9 @@ void TFStartUp::UpdateEnables()
     DrwIndikator->setEnabled(idle);
     MenuItem1->setEnabled(idle);
     MenuItem1->menuAction()->setEnabled(idle);
+    // Their keys work without the menu: no open, save or print during a run.
+    for (QAction *a : {MenuItem3, MenuItem4, MenuItem5, MenuItem6, MenuItem10, MenuItem8})
+        a->setEnabled(idle);
     MenuItem2->setEnabled(idle);
     // The caller-mode schematic print would read half-calculated cases.
     MenuItem12->setEnabled(idle);

@@ -250,6 +250,8 @@ private:
     int FitRightColumn();
     void ApplyMinimumSize();
     void BuildMenus();
+    void AssignShortcuts(bool CALLER);
+    void OpenFirstMenu();
     void ConnectHandlers();
     void FormCreate(const TStartOptions &OPTIONS);
 

@@ -62,7 +62,7 @@ TEST_F(SheetPageTest, SupplyOnlyRowsFollowTheirFixedRhythm)
         call.MITMINMEDIA = true;  // not an option of this sheet
         DOPRINTSINGLEZLONLY(c, Src, call);
 
-        EXPECT_EQ(Y(c, "nominal volume"), 1137);
+        EXPECT_EQ(Y(c, "nominal volume flow"), 1137);
         EXPECT_EQ(Y(c, "air data entering coil"), 1588);
         EXPECT_EQ(Y(c, "medium data"), 3225);
         EXPECT_EQ(Y(c, "cooling power supplied by plate heat exchanger"), 4096);
@@ -77,7 +77,7 @@ TEST_F(SheetPageTest, SupplyOnlyRowsFollowTheirFixedRhythm)
         EXPECT_EQ(c.Pages(), 1);
         EXPECT_EQ(c.Font.Size, 8);
         EXPECT_FALSE(c.Font.Bold);
-        EXPECT_FALSE(Find(c, "minimum quantity"));
+        EXPECT_FALSE(Find(c, "minimum flow"));
     }
 }
 

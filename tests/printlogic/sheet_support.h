@@ -43,7 +43,7 @@ inline TMainWindow Fields()
 }
 
 // The n-th row (from 1) whose label is the key's English text (some keys share
-// a text: "quantity" is both the medium and the feed quantity).
+// a text: "flow" is both the medium and the feed flow).
 inline const TSheetRow &RowOf(const TSheetRows &rows, DrLangKey key, int n = 1)
 {
     const std::string label = English().text(key);

@@ -329,7 +329,7 @@ TEST(CoilForm, OkRefusesValuesOutsideTheirRangesByName)
         const char *field, *typed, *caption, *range;
     };
     const TCase cases[] = {
-        {"Edit6", "-5000", "air volume", "1 to 1000000 m\xC2\xB3/h"},
+        {"Edit6", "-5000", "air volume flow", "1 to 1000000 m\xC2\xB3/h"},
         {"Edit2", "100000000000", "finned length", "100 to 12000 mm"},
         {"Edit8", "150", "winter entering, % rh", "0 to 100 %"},
         {"SEdit7", "99", "summer entering", "-60 to 80 \xC2\xB0" "C"},
@@ -360,8 +360,8 @@ TEST(CoilForm, OkRefusesWhatTheCalculationWouldRefuse)
     };
     FLang().applySet(3);
     const TCase cases[] = {
-        {{{"Edit6", "0"}}, "Edit6", "air volume: allowed are 1 to 1000000 m\xC2\xB3/h."},
-        {{{"Edit6", "1e9"}}, "Edit6", "air volume: allowed are 1 to 1000000 m\xC2\xB3/h."},
+        {{{"Edit6", "0"}}, "Edit6", "air volume flow: allowed are 1 to 1000000 m\xC2\xB3/h."},
+        {{{"Edit6", "1e9"}}, "Edit6", "air volume flow: allowed are 1 to 1000000 m\xC2\xB3/h."},
         {{{"Edit2", "0"}}, "Edit2", "finned length: allowed are 100 to 12000 mm."},
         {{{"Edit2", "0"}, {"Edit3", "1500"}}, "", ""},
         {{{"Edit1", "0"}}, "Edit1", "finned height: allowed are 100 to 6000 mm."},
@@ -370,7 +370,7 @@ TEST(CoilForm, OkRefusesWhatTheCalculationWouldRefuse)
         {{{"Edit10", "2.5"}}, "Edit10", "circuits: allowed are \"auto\" or a whole number from 1 to 40."},
         {{{"Edit10", "40"}}, "", ""},
         {{{"Edit10", "0"}}, "", ""},
-        {{{"Edit11", "-100"}}, "Edit11", "quantity: allowed are 0 l/h or more."},
+        {{{"Edit11", "-100"}}, "Edit11", "medium flow: allowed are 0 l/h or more."},
         {{{"Edit11", "0"}}, "", ""},
         {{{"Edit9", "-5"}}, "Edit9", "max. press. drop: allowed are 0 kPa or more."},
         {{{"Edit9", "0"}}, "", ""},
@@ -408,7 +408,7 @@ TEST(CoilForm, OkRefusesWhatTheCalculationWouldRefuse)
     EXPECT_EQ(x.f.OkClick().message, "additional heating power, leaving target: allowed are -60 to 80 \xC2\xB0" "C.");
     x.Type("Edit12", "25");
     x.Type("Edit15", "-10");
-    EXPECT_EQ(x.f.OkClick().message, "additional heating power, quantity: allowed are 0 l/h or more.");
+    EXPECT_EQ(x.f.OkClick().message, "additional heating power, flow: allowed are 0 l/h or more.");
     x.Type("Edit15", "0");
     EXPECT_TRUE(x.f.OkClick().close);
 }

@@ -37,7 +37,7 @@ TEST(FreezeQuestion, PlaceholdersRoundedUnderBothSeparators)
         const std::string air = sep == "." ? "-12.35" : "-12,35";
         const std::string low = sep == "." ? "-3.25" : "-3,25";
         EXPECT_NE(q.find("temperature of " + air + " °C"), std::string::npos) << q;
-        EXPECT_NE(q.find("fins is " + low + " °C"), std::string::npos) << q;
+        EXPECT_NE(q.find("exhaust air coils is " + low + " °C"), std::string::npos) << q;
         EXPECT_EQ(host.captions[0], "question");
         EXPECT_EQ(r.Freeze, "FREEZE[" + low + "]");
         EXPECT_TRUE(r.Stored);
@@ -85,7 +85,7 @@ TEST(FreezeQuestion, SupplyInletsMustAgreeToOneDecimal)
         EXPECT_EQ(r.Freeze.empty(), !c.allowed) << c.t1;
         EXPECT_EQ(host.messages.size(), c.allowed ? 0u : 1u);
         if (!c.allowed) {
-            EXPECT_EQ(host.messages[0].rfind("It is not possible to calculate the freeze", 0), 0u);
+            EXPECT_EQ(host.messages[0].rfind("It is not possible to calculate the freezing limit", 0), 0u);
         }
         // The winter results are copied back either way.
         EXPECT_TRUE(r.Stored);

@@ -160,6 +160,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::MsgMindestens, {placeholder::Field, placeholder::Min, placeholder::Unit}},
         {LangKey::MsgKreislaeufe, {placeholder::Field, placeholder::Min, placeholder::Max}},
         {LangKey::MsgAbschnitteFest, {placeholder::Rows}},
+        {LangKey::SperreFehlt, {placeholder::File}},
     };
     struct DrLangCase {
         DrLangKey key;
@@ -269,6 +270,131 @@ TEST(Completeness, UnitsAndAbbreviationsOfEachSet)
     for (std::size_t i = 0; i < kDrLangKeyCount; ++i)
         EXPECT_FALSE(glued(TFDrLang::setText(static_cast<DrLangKey>(i), Language::English)))
             << TFDrLang::name(static_cast<DrLangKey>(i));
+}
+
+template <typename Table>
+std::string_view SetText(typename Table::Key key, Language set)
+{
+    const char* text = Table::setText(key, set);
+    return text ? text : "";
+}
+
+// One thing, one word in each set: a flow is a flow (not a quantity, volume or
+// mass), the freezing limit is the freezing limit.
+TEST(Completeness, OneWordForEachThing)
+{
+    struct Word {
+        std::vector<LangKey> lang;
+        std::vector<DrLangKey> drLang;
+        std::string_view german, italian, english;
+    };
+    using L = LangKey;
+    using D = DrLangKey;
+    const Word words[] = {
+        {{L::Medium_Menge, L::WWPtMenge, L::ErrVolFix, L::ShowMinMediaVolume, L::AddPwrQtyAndOutMissing,
+          L::SAddPwrQtyAndOutMissing},
+         {D::Med_Menge, D::ZMenge, D::Min_Med_Menge},
+         "menge", "portat", "flow"},
+        {{L::NennVolumenstrom, L::Volumenstrom, L::Massestrom, L::LbMasse},
+         {D::NennVolumenStrom, D::LuftStromEin, D::LuftStromAus},
+         "strom", "portata", "flow"},
+        {{L::NoFreezeCalc, L::WinterDatenEFG, L::SchemaWinterEfg, L::FreezeMSG},
+         {D::Druck11WEFG, D::ZlWinterEFG, D::AlWinterEFG},
+         "Vereisungsgrenze", "limite di congelamento", "freezing limit"},
+    };
+    auto lower = [](std::string_view text) {
+        std::string s(text);
+        for (char& c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    for (const Word& w : words) {
+        for (Language set : kSets) {
+            const std::string_view word =
+                set == Language::German ? w.german : set == Language::Italian ? w.italian : w.english;
+            for (LangKey key : w.lang)
+                EXPECT_NE(lower(SetText<TFLang>(key, set)).find(lower(word)), std::string::npos)
+                    << TFLang::name(key) << " in set " << static_cast<int>(set);
+            for (DrLangKey key : w.drLang)
+                EXPECT_NE(lower(SetText<TFDrLang>(key, set)).find(lower(word)), std::string::npos)
+                    << TFDrLang::name(key) << " in set " << static_cast<int>(set);
+        }
+    }
+}
+
+// Words that name a thing otherwise than every other text of the set does
+// (or say "from" the freezing limit, whose case lies at it).
+TEST(Completeness, NoStrayWords)
+{
+    struct Stray {
+        Language set;
+        std::string_view word;
+    };
+    const Stray strays[] = {
+        {Language::German, "Register"},        {Language::German, "Einfriergrenze"},
+        {Language::German, "ab Vereisungsgrenze"}, {Language::German, "Rückluft"},
+        {Language::English, "freeze limit"},   {Language::English, "from freezing limit"},
+        {Language::English, "media "},         {Language::English, "energy recovery"},
+        {Language::English, "return air"},     {Language::English, "excluded"},
+        {Language::English, "additional energy:"}, {Language::German, "Sommerfall"},
+        {Language::German, "Winterfall"},      {Language::German, "EN308"},
+        {Language::Italian, "EN308"},          {Language::Italian, "scambiatore in"},
+        {Language::Italian, "dalla temperatura limite"},
+    };
+    for (const Stray& s : strays) {
+        for (std::size_t i = 0; i < kLangKeyCount; ++i)
+            EXPECT_EQ(std::string(SetText<TFLang>(static_cast<LangKey>(i), s.set)).find(s.word), std::string::npos)
+                << TFLang::name(static_cast<LangKey>(i)) << ": " << s.word;
+        for (std::size_t i = 0; i < kDrLangKeyCount; ++i)
+            EXPECT_EQ(std::string(SetText<TFDrLang>(static_cast<DrLangKey>(i), s.set)).find(s.word),
+                      std::string::npos)
+                << TFDrLang::name(static_cast<DrLangKey>(i)) << ": " << s.word;
+    }
+    // "quantity" alone no longer names a flow; the condensate keeps its quantity.
+    for (std::size_t i = 0; i < kDrLangKeyCount; ++i) {
+        const auto key = static_cast<DrLangKey>(i);
+        if (key == DrLangKey::Kondensatmenge)
+            continue;
+        EXPECT_EQ(std::string(SetText<TFDrLang>(key, Language::English)).find("quantity"), std::string::npos)
+            << TFDrLang::name(key);
+    }
+}
+
+// The inaccuracy warnings of the cases end alike within each set, and the
+// sizing steps say in every set what sizing did.
+TEST(Completeness, SisterTextsAlike)
+{
+    const LangKey inaccurate[] = {LangKey::UngenauWinter, LangKey::Ungenau308, LangKey::UngenauErP,
+                                  LangKey::UngenauWinterEP, LangKey::UngenauSommer, LangKey::UngenauSommerEP};
+    for (Language set : kSets) {
+        std::set<bool> endings;
+        for (LangKey key : inaccurate)
+            endings.insert(SetText<TFLang>(key, set).ends_with('!'));
+        EXPECT_EQ(endings.size(), 1u) << static_cast<int>(set);
+    }
+    const std::pair<LangKey, std::string_view> steps[] = {
+        {LangKey::MehrRohr, "increased"},     {LangKey::MehrLamZl, "increased"},
+        {LangKey::MehrLamAl, "increased"},    {LangKey::WenigerRohr, "reduced"},
+        {LangKey::WenigerLamZl, "reduced"},   {LangKey::WenigerLamAl, "reduced"},
+    };
+    for (const auto& [key, done] : steps)
+        EXPECT_TRUE(SetText<TFLang>(key, Language::English).ends_with(done)) << TFLang::name(key);
+}
+
+// A second start names the menu and item that open a project as the menu
+// shows them in the same set.
+TEST(Completeness, SecondStartNamesTheOpenCommand)
+{
+    auto shown = [](MenuItem item, Language set) {
+        std::string caption(menuCaption(item, set));
+        std::erase(caption, '&');
+        return caption;
+    };
+    for (Language set : kSets) {
+        const std::string path = shown(MenuItem::MenuItem1, set) + " > " + shown(MenuItem::MenuItem4, set);
+        EXPECT_NE(std::string(SetText<TFLang>(LangKey::LaeuftSchon, set)).find("(" + path + ")"), std::string::npos)
+            << static_cast<int>(set) << ": " << path;
+    }
 }
 
 // The sketch on the data sheets labels its dimensions with these letters.

@@ -36,11 +36,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "Differenza delle portate (mandata/ripresa) troppo alta",
      "difference of medium flows supply/exhaust exceeds limit"},
     {"ErrVolFix",
-     "Vorgegebene Mediummengen verhindern notwendige Anpassungen. Stellen Sie Mediummengen auf "
-     "\"auto\" um die Berechnung zu ermöglichen",
-     "le quantità di fluido preimpostate rendono impossibile la regolazione delle quantità "
-     "necessarie. Impostare le quantità con \"auto\"",
-     "preset values are blocking the calculation, set values to auto"},
+     "Vorgegebene Mediummengen verhindern notwendige Anpassungen. Stellen Sie die Mediummengen auf \"auto\", "
+     "um die Berechnung zu ermöglichen",
+     "le portate di fluido preimpostate rendono impossibile la regolazione delle portate necessarie. "
+     "Impostare le portate su \"auto\"",
+     "preset medium flows prevent the necessary adjustments: set the medium flows to \"auto\" to allow the "
+     "calculation"},
     {"Tauscherbezeichnung", nullptr, nullptr, "coil"},
     {"Luft_ein", nullptr, nullptr, "air in"},
     {"Luft_aus", nullptr, nullptr, "air out"},
@@ -48,7 +49,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"Druckabfall", nullptr, nullptr, "pressure drop (d/w)"},
     {"Medium_ein", nullptr, nullptr, "medium in"},
     {"Medium_aus", nullptr, nullptr, "medium out"},
-    {"Medium_Menge", nullptr, nullptr, "quantity"},
+    {"Medium_Menge", nullptr, nullptr, "medium flow"},
     {"MDruckabfall", nullptr, nullptr, "pressure drop"},
     {"RechTol", nullptr, nullptr, "maximum calculation tolerance, current"},
     {"Bearbeiten", nullptr, nullptr, "edit"},
@@ -56,7 +57,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"Abbruch", nullptr, nullptr, "abort"},
     {"Winter_Ein", nullptr, nullptr, "winter entering"},
     {"Sommer_ein", nullptr, nullptr, "summer entering"},
-    {"NennVolumenstrom", nullptr, nullptr, "air volume"},
+    {"NennVolumenstrom", nullptr, nullptr, "air volume flow"},
     {"Rohrgeometrie", nullptr, nullptr, "tube geometry"},
     {"Rohrmaterial", nullptr, nullptr, "tube material"},
     {"Lamellenmaterial", nullptr, nullptr, "fin material"},
@@ -77,23 +78,25 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"ETitelSommer", nullptr, nullptr, "additional cooling power"},
     {"WWPtVorlauf", nullptr, nullptr, "entering"},
     {"WWPtRucklauf", nullptr, nullptr, "leaving"},
-    {"WWPtMenge", nullptr, nullptr, "quantity"},
+    {"WWPtMenge", nullptr, nullptr, "flow"},
     {"WWPtLeistung", nullptr, nullptr, "power"},
     {"AddPwrDeltaT",
      "vorgegebenes delta T für Wärmeeinspeisung zu gering",
      "delta T del fluido insufficiente per energia supplementare (riscaldamento)",
      "additional heating power: delta T too low"},
     {"AddPwrQtyAndOutMissing",
-     "zur Berechnung der Wärmeeinspeisung über Plattenwärmetauscher muss Wassermenge oder "
-     "Rücklauftemperatur vorgegeben werden",
-     "per il calcolo di energia supplementare (riscaldamento) è necessario inserire le temperature o "
-     "quantità del fluido",
-     "additional heating power: input water outlet temperature or water quantity"},
+     "zur Berechnung der Wärmeeinspeisung über Plattenwärmetauscher muss Wassermenge oder Rücklauftemperatur "
+     "vorgegeben werden",
+     "per il calcolo di energia supplementare (riscaldamento) è necessario inserire la portata o la "
+     "temperatura di ritorno del fluido",
+     "additional heating power: input water outlet temperature or water flow"},
     {"AddPwrOnZuTief",
-     "mit der vorgegebenen Temperatur für Wärmeeinspeisung über Plattenwärmetauscher kann die "
-     "erforderliche Temperatur Medium Vorlauf KVS Wärmetauscher nicht erreicht werden",
-     "con le temperature di fluido per energia supplementare non è possibile effettuare i calcoli",
-     "additional power: power too low"},
+     "mit der vorgegebenen Temperatur für Wärmeeinspeisung über Plattenwärmetauscher kann die erforderliche "
+     "Temperatur Medium Vorlauf KVS Wärmetauscher nicht erreicht werden",
+     "con le temperature del fluido per l'energia supplementare (riscaldamento) non è possibile raggiungere "
+     "la temperatura di mandata necessaria del fluido",
+     "additional heating power: with the given feed temperatures the plate heat exchanger cannot reach the "
+     "medium supply temperature the HRS coil needs"},
     {"Winterdaten", "Winterdaten", "dati invernali", "winter data"},
     {"WinterdatenMitEnergie",
      "Winterdaten mit Wärmeeinspeisung",
@@ -112,11 +115,11 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "delta T del fluido insufficiente per energia supplementare (raffreddamento)",
      "additional cooling power: delta T too low"},
     {"SAddPwrQtyAndOutMissing",
-     "zur Berechnung der Kälteeinspeisung über Plattenwärmetauscher muss Wassermenge oder "
-     "Rücklauftemperatur vorgegeben werden",
-     "per il calcolo di energia supplementare (raffreddamento) è necessario inserire le temperature o "
-     "quantità del fluido",
-     "additional cooling power: input water outlet temperature or water quantity"},
+     "zur Berechnung der Kälteeinspeisung über Plattenwärmetauscher muss Wassermenge oder Rücklauftemperatur "
+     "vorgegeben werden",
+     "per il calcolo di energia supplementare (raffreddamento) è necessario inserire la portata o la "
+     "temperatura di ritorno del fluido",
+     "additional cooling power: input water outlet temperature or water flow"},
     {"WirkWinter", nullptr, nullptr, "winter"},
     {"WirkSommer", nullptr, nullptr, "summer"},
     {"WirkEN308", nullptr, nullptr, "EN 308"},
@@ -160,12 +163,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"MeerHoch", nullptr, nullptr, "altitude"},
     {"OhneSchema", nullptr, nullptr, "do not print scheme"},
     {"UngenauWinter",
-     "Die Berechnung der Winterkonditionen ist ungenau",
-     "il calcolo di condizioni invernali non è preciso",
+     "Die Berechnung der Winterkonditionen ist ungenau!",
+     "il calcolo delle condizioni invernali non è preciso",
      "the calculation of winter conditions is inaccurate!"},
     {"Ungenau308",
-     "Die Berechnung unter Normbedingungen (EN308) ist ungenau!",
-     "il calcolo delle condizioni secondo le normative EN308 non è preciso",
+     "Die Berechnung unter Normbedingungen (EN 308) ist ungenau!",
+     "il calcolo delle condizioni secondo le normative EN 308 non è preciso",
      "the calculation according to EN 308 is inaccurate!"},
     {"UngenauErP",
      "Die Berechnung unter Normbedingungen (Ökodesign) ist ungenau!",
@@ -218,13 +221,13 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "estate: raffreddare con energia supplementare",
      "summer: cooler with add. cooling power"},
     {"EpWinterErr",
-     "Winterdaten mit Zusatzenergie: Luftaustritt oder Leistung müssen vorgegeben werden",
-     "Dati invernali con energia supplementare: inserire temperatura d'uscita aria o potenza!",
-     "winter data with additional power: input air leaving temperature or power"},
+     "Winterdaten mit Wärmeeinspeisung: Luftaustritt oder Leistung müssen vorgegeben werden",
+     "Dati invernali con energia supplementare (riscaldamento): inserire temperatura d'uscita aria o potenza!",
+     "winter data with additional heating power: input air leaving temperature or power"},
     {"EpSommerErr",
-     "Sommerdaten mit Zusatzenergie: Luftaustritt oder Leistung müssen vorgegeben werden",
-     "Dati estivi con energia supplementare: inserire temperatura d'uscita aria o potenza!",
-     "summer data with additional power: input air leaving temperature or power"},
+     "Sommerdaten mit Kälteeinspeisung: Luftaustritt oder Leistung müssen vorgegeben werden",
+     "Dati estivi con energia supplementare (raffreddamento): inserire temperatura d'uscita aria o potenza!",
+     "summer data with additional cooling power: input air leaving temperature or power"},
     {"SommerTempMiss",
      "Luft Eintritt Sommer fehlt",
      "Manca la temperatura d'ingresso estiva",
@@ -238,34 +241,31 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "Es ist nicht möglich, dieses KV-System konform zur VDI 6022 auszuführen!",
      "Non è possibile realizzare questo sistema di recupero calore in concordanza alla VDI 6022!",
      "it is not possible to design this HRS system according to VDI 6022!"},
-    {"MehrRohr", "Anzahl Rohrreihen erhöht", "aumentato numero ranghi", "increase number of rows"},
+    {"MehrRohr", "Anzahl Rohrreihen erhöht", "aumentato numero ranghi", "number of rows increased"},
     {"MehrLamZl",
      "Lamellenabstand Zuluft erhöht",
      "passo alette maggiorato mandata",
-     "increase supply coil fin spacing"},
+     "supply coil fin spacing increased"},
     {"MehrLamAl",
      "Lamellenabstand Abluft erhöht",
      "passo alette maggiorato ripresa",
-     "increase exhaust coil fin spacing"},
+     "exhaust coil fin spacing increased"},
     {"WenigerLamZl",
      "Lamellenabstand Zuluft verringert",
      "passo alette ridotto mandata",
-     "reduce supply coil fin spacing"},
+     "supply coil fin spacing reduced"},
     {"WenigerLamAl",
      "Lamellenabstand Abluft verringert",
      "passo alette ridotto ripresa",
-     "reduce exhaust coil fin spacing"},
-    {"WenigerRohr",
-     "Anzahl Rohrreihen verringert",
-     "diminuito numero ranghi",
-     "reduce number of rows"},
+     "exhaust coil fin spacing reduced"},
+    {"WenigerRohr", "Anzahl Rohrreihen verringert", "diminuito numero ranghi", "number of rows reduced"},
     {"ErPWirk", nullptr, nullptr, "efficiency"},
-    {"LbMasse", nullptr, nullptr, "volume/mass"},
-    {"Massestrom", nullptr, nullptr, "mass"},
+    {"LbMasse", nullptr, nullptr, "volume flow/mass flow"},
+    {"Massestrom", nullptr, nullptr, "mass flow"},
     {"Bezug", nullptr, nullptr, "reference"},
     {"Temperatur", nullptr, nullptr, "temperature"},
     {"RelFeuchte", nullptr, nullptr, "rel. humidity"},
-    {"Volumenstrom", nullptr, nullptr, "volume"},
+    {"Volumenstrom", nullptr, nullptr, "volume flow"},
     {"Ubernehmen", nullptr, nullptr, "accept"},
     {"Schliessen", nullptr, nullptr, "close"},
     {"TemDiagramm", nullptr, nullptr, "chart"},
@@ -278,28 +278,30 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"PriceWait", "Preisberechnung", "calcolo prezzi", "getting prices"},
     {"DoPriceShow", nullptr, nullptr, "print prices"},
     {"SommerEPNotOK",
-     "Sommerfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
-     "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia "
-     "supplementare oltre limite",
-     "it is not possible to calculate the summer conditions with the requested additional energy"},
+     "Sommerbetrieb mit Kälteeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "impossibile calcolare funzionamento estivo con energia supplementare, richiesta energia supplementare "
+     "oltre limite",
+     "it is not possible to calculate the summer conditions with the requested additional cooling power: it "
+     "is too high"},
     {"WinterEPNotOK",
-     "Winterfall mit Energieeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
+     "Winterbetrieb mit Wärmeeinspeisung kann nicht berechnet werden, Menge Zusatzenergie zu hoch",
      "impossibile calcolare funzionamento invernale con energia supplementare, richiesta energia "
      "supplementare oltre limite",
-     "it is not possible to calculate the winter conditions with the requested additional energy"},
+     "it is not possible to calculate the winter conditions with the requested additional heating power: it "
+     "is too high"},
     {"ErrAddEnegry",
-     "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die "
-     "erforderliche Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen "
-     "überprüfen Sie die Daten der Berechnung.",
+     "Es ist nicht möglich, mit den vorgegebenen Mediumtemperaturen zur Energieeinspeisung die erforderliche "
+     "Vorlauftemperatur des Mediums zu erreichen! Für genauere Informationen überprüfen Sie die Daten der "
+     "Berechnung.",
      "Non è possibile arrivare alla temperatura necessaria del fluido con le temperature del fluido "
      "secondario. Controllare il calcolo!",
-     "Impossible to get the requested media temperatures through secondary media temperatures. "
-     "Check the calculation for more details!"},
+     "Impossible to reach the required medium supply temperature with the given medium temperatures of the "
+     "feed. Check the calculation data for more details!"},
     {"ErrAirSpeed",
      "Luftgeschwindigkeit über Wärmetauscher ist zu niedrig",
      "Velocità di passaggio aria sotto limite",
      "Air velocity too low"},
-    {"ClModeSel", nullptr, nullptr, "select calculation modes"},
+    {"ClModeSel", nullptr, nullptr, "select operating cases"},
     {"ClMode308", nullptr, nullptr, "efficiency according to EN 308"},
     {"ClModeErP", nullptr, nullptr, "efficiency according to ErP"},
     {"ClModeWinter", nullptr, nullptr, "winter efficiency"},
@@ -307,16 +309,15 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"ClModeSommer", nullptr, nullptr, "summer efficiency"},
     {"ClModeSommerEP", nullptr, nullptr, "summer conditions with additional cooling power"},
     {"ClSommerEPwoAL",
-     "Möchten Sie die Sommerbedingungen mit Kälteeinspeisung mit ausgekoppelten Tauschern in der "
-     "Abluft berechnen?",
-     "Vuoi calcolare le batterie in mandata in funzionamento estivo con energia supplementare "
-     "escludendo le batterie di ripresa?",
-     "Do you want to recalculate the summer conditions of supply air coils with additional "
-     "cooling power while the exhaust-coils are excluded from the system?"},
+     "Möchten Sie den Sommerbetrieb mit Kälteeinspeisung bei ausgekoppelter Abluft berechnen?",
+     "Vuoi calcolare le batterie in mandata in funzionamento estivo con energia supplementare escludendo le "
+     "batterie di ripresa?",
+     "Do you want to recalculate the summer conditions of the supply air coils with additional cooling power "
+     "while the exhaust is disengaged?"},
     {"MessCoolingSummer",
      "Kühlen Sommer ohne WRG",
      "raffreddamento estivo senza recupero",
-     "exhaust air coils excluded while cooling"},
+     "summer cooling, exhaust disengaged"},
     {"DSommerEPwoAbluft",
      nullptr,
      nullptr,
@@ -329,20 +330,19 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "In case of additional power for cooling or heating, you have to input the requested power OR "
      "air outlet temperature!"},
     {"FreezeMSG",
-     "Achtung, bei der vorgegebenen Winter Außenlufttemperatur von @AIRTEMP@ °C besteht die "
-     "Möglichkeit, dass das Kondensat von Rückluft-Wärmetauschern gefriert! Die tiefste "
-     "Oberflächentemperatur von Lamellen im Wärmetauscher Abluft beträgt @LOWTEMP@ °C. Möchten "
-     "Sie die Außenlufttemperatur berechnen, ab welcher das Einfrieren des Kondensats Abluft "
-     "beginnt?",
-     "Attenzione, con la temperatura dell'aria esterna di @AIRTEMP@ °C è probabile che l'acqua "
-     "di condensa sulle batterie di ripresa congeli! La temperatura più bassa di superficie alette "
-     "batteria di ripresa è @LOWTEMP@ °C. Vuoi calcolare la temperatura esterna da cui in ripresa "
-     "l'acqua di condensa congela?",
-     "Attention, at the outside air temperature of @AIRTEMP@ °C the condensate on the "
-     "return air coils may freeze! The lowest surface temperature on return air coil fins is "
-     "@LOWTEMP@ °C. Do you want to calculate the outside temperature from which the freezing of "
-     "condensation on exhaust coil is beginning?"},
-    {"ShowMinMediaVolume", nullptr, nullptr, "print minimum water/glycol quantity"},
+     "Achtung, bei der vorgegebenen Winter-Außenlufttemperatur von @AIRTEMP@ °C besteht die Möglichkeit, "
+     "dass das Kondensat in den Wärmetauschern Abluft gefriert! Die tiefste Oberflächentemperatur von "
+     "Lamellen im Wärmetauscher Abluft beträgt @LOWTEMP@ °C. Möchten Sie die Außenlufttemperatur berechnen, "
+     "ab welcher das Kondensat in der Abluft zu gefrieren beginnt (Vereisungsgrenze)?",
+     "Attenzione, con la temperatura dell'aria esterna di @AIRTEMP@ °C l'acqua di condensa sulle batterie di "
+     "ripresa può congelare! La temperatura più bassa della superficie delle alette delle batterie di "
+     "ripresa è @LOWTEMP@ °C. Vuoi calcolare la temperatura esterna alla quale l'acqua di condensa in "
+     "ripresa inizia a congelare (limite di congelamento)?",
+     "Attention: at the outside air temperature of @AIRTEMP@ °C the condensate on the exhaust air coils may "
+     "freeze! The lowest fin surface temperature of the exhaust air coils is @LOWTEMP@ °C. Do you want to "
+     "calculate the outside temperature at which the condensate on the exhaust air coils begins to freeze "
+     "(freezing limit)?"},
+    {"ShowMinMediaVolume", nullptr, nullptr, "print minimum water/glycol flow"},
     {"ClModeWinterEPZlOnly",
      nullptr,
      nullptr,
@@ -350,7 +350,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"MessHeizenWinter",
      "Heizen Winter ohne WRG",
      "riscaldamento invernale senza recupero",
-     "exhaust air coils excluded while heating"},
+     "winter heating, exhaust disengaged"},
     {"DWinterEPwoAbluft",
      nullptr,
      nullptr,
@@ -365,14 +365,14 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "summer conditions if supply coil used for reheating after cooler"},
     {"Wasser", "Wasser", "acqua", "water"},
     {"NoFreezeCalc",
-     "Einfriergrenze kann nicht berechnet werden, da nicht bei allen Wärmetauschern Zuluft "
-     "dieselbe Außenlufttemperatur eingegeben wurde!",
-     "Non è possibile calcolare la temperatura esterna di congelamento condensa su batterie in "
-     "ripresa perché la temperatura aria esterna non è identica per tutte le batterie in mandata!",
-     "It is not possible to calculate the freeze limit temperature because there are different "
-     "outside air temperatures on supply air coils!"},
-    {"WinterDatenEFG", nullptr, nullptr, "winter data from freezing limit"},
-    {"SchemaWinterEfg", nullptr, nullptr, "data winter conditions from freezing limit temperature"},
+     "Vereisungsgrenze kann nicht berechnet werden, da nicht bei allen Wärmetauschern Zuluft dieselbe "
+     "Außenlufttemperatur eingegeben wurde!",
+     "Non è possibile calcolare la temperatura esterna limite di congelamento della condensa sulle batterie "
+     "in ripresa perché la temperatura aria esterna non è identica per tutte le batterie in mandata!",
+     "It is not possible to calculate the freezing limit temperature because there are different outside air "
+     "temperatures on supply air coils!"},
+    {"WinterDatenEFG", nullptr, nullptr, "winter data at freezing limit"},
+    {"SchemaWinterEfg", nullptr, nullptr, "data winter conditions at freezing limit outside temperature"},
     {"LbCoolBeforeOut", nullptr, nullptr, "air leaving cooling coil"},
     {"DryNachErhitzer", nullptr, nullptr, "reheater"},
     {"DryKuehler", nullptr, nullptr, "summer: cooler (before reheater)"},
@@ -389,12 +389,10 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"LbNo", "Nein", "No", "No"},
     {"LbFrage", "Frage", "domanda", "Question"},
     {"TrgtSommerAlOutNotPossible",
-     "Es ist auch mit ausgekoppelter Abluft nicht möglich, die gewünschte Temperatur Luft aus im "
-     "Sommer zu erreichen!",
-     "Non è possibile raggiungere la temperatura estiva desiderata pur escludendo le batterie in "
-     "ripresa!",
-     "Even with the exhaust air coils excluded it is not possible to reach the desired summer "
-     "outlet temperature!"},
+     "Es ist auch mit ausgekoppelter Abluft nicht möglich, die gewünschte Temperatur Luft aus im Sommer zu "
+     "erreichen!",
+     "Non è possibile raggiungere la temperatura estiva desiderata pur escludendo le batterie in ripresa!",
+     "Even with the exhaust disengaged it is not possible to reach the desired summer outlet temperature!"},
     {"RwTemp",
      "Rückwärmtemperatur aus Zuluft +5 und Abluft +25°C: @TEMP@ °C",
      "Temperatura di recupero da mandata +5 e ripresa +25°C: @TEMP@ °C",
@@ -437,12 +435,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
     {"DryTempAboveAir",
-     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: das Register ist "
-     "ohne Entfeuchtungsteil berechnet",
-     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è "
-     "calcolata senza sezione di deumidificazione",
-     "the drying temperature is not below the summer inlet air: the coil is calculated without "
-     "its drying section"},
+     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist ohne "
+     "Entfeuchtungsteil berechnet",
+     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è calcolata senza "
+     "sezione di deumidificazione",
+     "the drying temperature is not below the summer inlet air: the coil is calculated without its drying "
+     "section"},
 };
 
 inline constexpr FixedText kFixedDrLangTexts[] = {
@@ -451,23 +449,23 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
     {"Beschreibung", "Beschreibung", "descrizione", "description"},
     {"ZlTauscherTeil",
      "Wärmetauscher Zuluft (@NUMREG)",
-     "scambiatore in mandata (@NUMREG)",
+     "batteria in mandata (@NUMREG)",
      "supply coil (@NUMREG)"},
     {"AlTauscherTeil",
      "Wärmetauscher Abluft (@NUMREG)",
-     "scambiatore in ripresa (@NUMREG)",
+     "batteria in ripresa (@NUMREG)",
      "exhaust coil (@NUMREG)"},
     {"NumReg1", nullptr, nullptr, "one single coil"},
     {"NumReg2", nullptr, nullptr, "2 coils in series"},
     {"NumReg3", nullptr, nullptr, "3 coils in series"},
-    {"NennVolumenStrom", nullptr, nullptr, "nominal volume"},
+    {"NennVolumenStrom", nullptr, nullptr, "nominal volume flow"},
     {"BezugsT", nullptr, nullptr, "reference temperature"},
     {"BezugsF", nullptr, nullptr, "reference humidity"},
     {"MeerHoch", nullptr, nullptr, "altitude"},
     {"DataAirOn", nullptr, nullptr, "air data entering coil"},
     {"DataAirOff", nullptr, nullptr, "air data leaving coil"},
-    {"LuftStromEin", nullptr, nullptr, "volume entering"},
-    {"LuftStromAus", nullptr, nullptr, "volume leaving"},
+    {"LuftStromEin", nullptr, nullptr, "volume flow entering"},
+    {"LuftStromAus", nullptr, nullptr, "volume flow leaving"},
     {"AirSpeed", nullptr, nullptr, "air speed"},
     {"Temperatur", nullptr, nullptr, "temperature"},
     {"Feuchte", nullptr, nullptr, "relative humidity"},
@@ -483,11 +481,11 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
     {"Medium", nullptr, nullptr, "medium type"},
     {"Med_Vorlauf", nullptr, nullptr, "entering"},
     {"Med_Rucklauf", nullptr, nullptr, "leaving"},
-    {"Med_Menge", nullptr, nullptr, "quantity"},
+    {"Med_Menge", nullptr, nullptr, "flow"},
     {"Med_Speed", nullptr, nullptr, "speed"},
     {"Med_Druckabfall", nullptr, nullptr, "pressure drop"},
     {"Med_Erstarren", nullptr, nullptr, "freezing temperature"},
-    {"WrgGen", nullptr, nullptr, "energy recovery"},
+    {"WrgGen", nullptr, nullptr, "heat recovery"},
     {"Leistung", nullptr, nullptr, "power"},
     {"Eta_Eg", nullptr, nullptr, "efficiency"},
     {"Eta_EN308", nullptr, nullptr, "efficiency according to EN 308"},
@@ -516,7 +514,7 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
     {"ZLeistung", nullptr, nullptr, "additional power"},
     {"ZVorlauf", nullptr, nullptr, "medium supply"},
     {"ZRucklauf", nullptr, nullptr, "medium return"},
-    {"ZMenge", nullptr, nullptr, "quantity"},
+    {"ZMenge", nullptr, nullptr, "flow"},
     {"ZLWinter", nullptr, nullptr, "data of supply coil on winter conditions"},
     {"ZLWinterMEP",
      nullptr,
@@ -547,7 +545,7 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
      nullptr,
      nullptr,
      "data of cooling coil with additional cooling power, disengaged exhaust"},
-    {"Min_Med_Menge", nullptr, nullptr, "minimum quantity"},
+    {"Min_Med_Menge", nullptr, nullptr, "minimum flow"},
     {"WepZlOnly",
      nullptr,
      nullptr,
@@ -580,17 +578,17 @@ inline constexpr FixedText kFixedDrLangTexts[] = {
 };
 
 inline constexpr FixedText kFixedMenuTexts[] = {
-    {"MenuItem1", "Datei", "file", "file"},
-    {"MenuItem7", "Sprache", "lingua", "language"},
-    {"MenuItem2", "Über...", "da...", "about..."},
-    {"MenuItem3", "neu", "nuovo", "new"},
-    {"MenuItem4", "öffnen", "apri", "open"},
-    {"MenuItem5", "speichern", "salva", "save"},
-    {"MenuItem6", "speichern unter...", "salva con...", "save as..."},
-    {"MenuItem10", "Drucken", "stampa", "print"},
-    {"MenuItem12", "Schema drucken", "stampa schema", "print scheme"},
-    {"MenuItem8", "Beenden", "termina", "quit"},
-    {"LanguageGER", "Deutsch", "Deutsch", "German"},
-    {"LanguageITA", "Italiano", "Italiano", "Italian"},
-    {"LanguageENG", "English", "English", "English"},
+    {"MenuItem1", "&Datei", "&file", "&file"},
+    {"MenuItem7", "&Sprache", "&lingua", "&language"},
+    {"MenuItem2", "Ü&ber...", "&informazioni...", "&about..."},
+    {"MenuItem3", "&neu", "&nuovo", "&new"},
+    {"MenuItem4", "ö&ffnen", "&apri", "&open"},
+    {"MenuItem5", "&speichern", "&salva", "&save"},
+    {"MenuItem6", "speichern &unter...", "salva con no&me...", "save &as..."},
+    {"MenuItem10", "&Drucken", "stam&pa", "&print"},
+    {"MenuItem12", "Schema &drucken", "&stampa schema", "&print scheme"},
+    {"MenuItem8", "&Beenden", "&termina", "&quit"},
+    {"LanguageGER", "&Deutsch", "&Deutsch", "&German"},
+    {"LanguageITA", "&Italiano", "&Italiano", "&Italian"},
+    {"LanguageENG", "&English", "&English", "&English"},
 };

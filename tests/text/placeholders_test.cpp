@@ -58,7 +58,7 @@ TEST(Placeholders, TableTextsFilled)
     const std::string freeze = fillPlaceholders(lang.text(LangKey::FreezeMSG),
                                                 {{placeholder::AirTemp, "-12"}, {placeholder::LowTemp, "-1,5"}});
     EXPECT_NE(freeze.find("temperature of -12 °C the condensate"), std::string::npos);
-    EXPECT_NE(freeze.find("fins is -1,5 °C."), std::string::npos);
+    EXPECT_NE(freeze.find("exhaust air coils is -1,5 °C."), std::string::npos);
     EXPECT_EQ(freeze.find('@'), std::string::npos);
 }
 

@@ -92,9 +92,9 @@ TEST(TextTable, ItalianAfterEnglish)
     EXPECT_EQ(lang.text(LangKey::LbYes), "S\xC3\xAC");
     EXPECT_EQ(drLang.text(DrLangKey::DrSeite), "pagina @ASC@ di @MSZ@");
 
-    EXPECT_EQ(menuCaption(MenuItem::MenuItem1, Language::Italian), "file");
-    EXPECT_EQ(menuCaption(MenuItem::MenuItem7, Language::Italian), "lingua");
-    EXPECT_EQ(menuCaption(MenuItem::MenuItem2, Language::Italian), "da...");
+    EXPECT_EQ(menuCaption(MenuItem::MenuItem1, Language::Italian), "&file");
+    EXPECT_EQ(menuCaption(MenuItem::MenuItem7, Language::Italian), "&lingua");
+    EXPECT_EQ(menuCaption(MenuItem::MenuItem2, Language::Italian), "&informazioni...");
     EXPECT_FALSE(menuChecked(MenuItem::LanguageGER, Language::Italian));
     EXPECT_TRUE(menuChecked(MenuItem::LanguageITA, Language::Italian));
     EXPECT_FALSE(menuChecked(MenuItem::LanguageENG, Language::Italian));
@@ -107,7 +107,7 @@ TEST(TextTable, GermanTextsAreUtf8Bytes)
     lang.applySet(1);
     EXPECT_EQ(lang.text(LangKey::AndersSpeichern), "\xC3\x84nderungen speichern?");
     EXPECT_EQ(lang.text(LangKey::FehlerSpeichern), "Fehler beim Speichern der Daten!");
-    EXPECT_EQ(menuCaption(MenuItem::MenuItem2, Language::German), "\xC3\x9C" "ber...");
+    EXPECT_EQ(menuCaption(MenuItem::MenuItem2, Language::German), "\xC3\x9C" "&ber...");
     EXPECT_TRUE(menuChecked(MenuItem::LanguageGER, Language::German));
     EXPECT_TRUE(menuChecked(MenuItem::LanguageENG, Language::English));
 }

@@ -1,5 +1,9 @@
 // The main window's commands: New, Open, Save, Save as, Exit, closing the
-// window, the add-coil buttons and the case check boxes.
+// window, the add-coil buttons, the case check boxes and the keyboard's way
+// to the menus.
+#include <set>
+
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -7,6 +11,8 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -41,6 +47,10 @@ private slots:
     void escOnThePlatformQuestionIsAbort();
     void platformQuestionsAnswerInTheProgramsLanguage();
     void newAndOpenLeaveNothingOfTheLastProject();
+    void menusReachedByKeyboard_data();
+    void menusReachedByKeyboard();
+    void standardShortcuts();
+    void callerModeShortcuts();
 
 private:
     QTemporaryDir dir_;
@@ -638,6 +648,105 @@ void CommandsTest::newAndOpenLeaveNothingOfTheLastProject()
     QVERIFY(!w.PrMess->isVisible());
     QVERIFY(w.Edit6->palette().color(QPalette::Base) != QColor(255, 0, 0));
     QVERIFY(w.Edit6->toolTip().isEmpty());
+}
+
+// The visible entries of a menu bar or a menu, separators left out.
+static QList<QAction *> Entries(const QWidget &W)
+{
+    QList<QAction *> entries;
+    for (QAction *a : W.actions())
+        if (a->isVisible() && !a->isSeparator())
+            entries << a;
+    return entries;
+}
+
+void CommandsTest::menusReachedByKeyboard_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("caller");
+    for (int language : {1, 2, 3})
+        for (bool caller : {false, true})
+            QTest::addRow("language %d%s", language, caller ? ", caller mode" : "") << language << caller;
+}
+
+// Every menu and item carries a mnemonic, none shared within the bar or a
+// menu; Alt with a menu's letter opens it, F10 opens the first menu.
+void CommandsTest::menusReachedByKeyboard()
+{
+    QFETCH(int, language);
+    QFETCH(bool, caller);
+    TWindowFixture f(",", caller ? "mnze5e" : "", language);
+    f.Show();
+    TFStartUp &w = *f.window;
+    QList<const QWidget *> containers{w.menuBar()};
+    QList<QMenu *> menus;
+    for (QAction *a : Entries(*w.menuBar()))
+        if (a->menu()) {
+            containers << a->menu();
+            menus << a->menu();
+        }
+    QCOMPARE(menus.size(), caller ? 1 : 2);
+    for (const QWidget *c : containers) {
+        std::set<int> letters;
+        for (QAction *a : Entries(*c)) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(a->objectName() + ": " + a->text()));
+            QVERIFY2(letters.insert(mnemonic[0].toCombined()).second,
+                     qPrintable(a->objectName() + ": " + a->text() + " shares its letter"));
+        }
+    }
+    for (QMenu *menu : menus) {
+        QTest::keySequence(&w, QKeySequence::mnemonic(menu->menuAction()->text()));
+        QTRY_VERIFY2(menu->isVisible(), qPrintable(menu->menuAction()->text()));
+        menu->hide();
+        QTRY_VERIFY(!menu->isVisible());
+    }
+    QTest::keyClick(&w, Qt::Key_F10);
+    QTRY_VERIFY(menus.first()->isVisible());
+    menus.first()->hide();
+}
+
+// Open, save, print and quit on the platform's keys, which rest while a
+// calculation runs.
+void CommandsTest::standardShortcuts()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    auto press = [&](QKeySequence::StandardKey key) { QTest::keySequence(&w, QKeySequence(key)); };
+
+    w.SETBUSSY(false);
+    for (QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::Save, QKeySequence::Print,
+                                          QKeySequence::Quit})
+        press(key);
+    w.SETBUSSY(true);
+    QCOMPARE(f.port->openDialogs + f.port->saveDialogs + int(f.port->messages.size()) + f.quits, 0);
+
+    press(QKeySequence::Open);
+    QCOMPARE(f.port->openDialogs, 1);
+    press(QKeySequence::Save);  // no file yet: Save as
+    QCOMPARE(f.port->saveDialogs, 1);
+    press(QKeySequence::Print);  // no coils: nothing to print
+    QCOMPARE(f.port->messages, QStringList{QString::fromStdString(FLang().text(LangKey::NixDruck))});
+    if (!QKeySequence::keyBindings(QKeySequence::Quit).isEmpty()) {
+        press(QKeySequence::Quit);
+        QCOMPARE(f.quits, 1);
+    }
+}
+
+// Caller mode hides the File menu: its keys do nothing, print is the
+// schematic print.
+void CommandsTest::callerModeShortcuts()
+{
+    TWindowFixture f(",", "mnze5e");
+    f.Show();
+    TFStartUp &w = *f.window;
+    QSignalSpy schematic(w.MenuItem12, &QAction::triggered);
+    for (QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::Save, QKeySequence::Quit})
+        QTest::keySequence(&w, QKeySequence(key));
+    QCOMPARE(f.port->openDialogs + f.port->saveDialogs + f.quits, 0);
+    QTest::keySequence(&w, QKeySequence(QKeySequence::Print));
+    QCOMPARE(schematic.count(), 1);
 }
 
 QTEST_MAIN(CommandsTest)

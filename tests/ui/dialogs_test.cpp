@@ -353,13 +353,13 @@ void DialogsTest::converterRefusesBadTexts()
         // What cannot be converted turns red at once, says why and cannot be
         // taken over; no volume is shown meanwhile.
         const std::tuple<QLineEdit *, QString, QString> bad[] = {
-            {c.Edit1, "1..2", "mass: this is not a number."},
-            {c.Edit1, "", "mass: this is not a number."},
-            {c.Edit1, "-", "mass: this is not a number."},
-            {c.Edit1, "abc", "mass: this is not a number."},
-            {c.Edit1, "0", "mass: allowed are 2 to 1199669 kg/h."},
-            {c.Edit1, "-500", "mass: allowed are 2 to 1199669 kg/h."},
-            {c.Edit1, "1e300", "mass: allowed are 2 to 1199669 kg/h."},
+            {c.Edit1, "1..2", "mass flow: this is not a number."},
+            {c.Edit1, "", "mass flow: this is not a number."},
+            {c.Edit1, "-", "mass flow: this is not a number."},
+            {c.Edit1, "abc", "mass flow: this is not a number."},
+            {c.Edit1, "0", "mass flow: allowed are 2 to 1199669 kg/h."},
+            {c.Edit1, "-500", "mass flow: allowed are 2 to 1199669 kg/h."},
+            {c.Edit1, "1e300", "mass flow: allowed are 2 to 1199669 kg/h."},
             {c.Edit2, "-273.15", "temperature: allowed are -60 to 80 \u00B0C."},
             {c.Edit2, "-300", "temperature: allowed are -60 to 80 \u00B0C."},
             {c.Edit3, "150", "rel. humidity: allowed are 0 to 100 %."},

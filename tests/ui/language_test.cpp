@@ -169,9 +169,9 @@ void LanguageTest::italianAtAGlance()
     TFStartUp &w = f.W();
     w.LanguageITA->trigger();
     QCOMPARE(f.model->LANGUAGENUM, 2);
-    QCOMPARE(w.MenuItem1->menuAction()->text(), QStringLiteral("file"));
-    QCOMPARE(w.MenuItem7->menuAction()->text(), QStringLiteral("lingua"));
-    QCOMPARE(w.MenuItem2->text(), QStringLiteral("da..."));
+    QCOMPARE(w.MenuItem1->menuAction()->text(), QStringLiteral("&file"));
+    QCOMPARE(w.MenuItem7->menuAction()->text(), QStringLiteral("&lingua"));
+    QCOMPARE(w.MenuItem2->text(), QStringLiteral("&informazioni..."));
     QVERIFY(w.LanguageITA->isChecked());
     QVERIFY(!w.LanguageGER->isChecked());
     QVERIFY(!w.LanguageENG->isChecked());

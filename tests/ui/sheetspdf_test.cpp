@@ -93,7 +93,7 @@ void ExpectRows(const QString &page, const TSheetRows &rows, const QStringList &
 }
 
 const QStringList kCheckedRows = {
-    QStringLiteral("nominal volume"), QStringLiteral("volume entering"), QStringLiteral("power"),
+    QStringLiteral("nominal volume flow"), QStringLiteral("volume flow entering"), QStringLiteral("power"),
     QStringLiteral("entering"),       QStringLiteral("leaving"),            QStringLiteral("pressure drop"),
     QStringLiteral("additional power"), QStringLiteral("exchanger surface"), QStringLiteral("frame width (B)"),
 };

@@ -2,12 +2,16 @@
 #include <csignal>
 #include <set>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "text/lang.h"
+#include "text/language.h"
 #include "ui/single_instance.h"
 #include "ui/startargs.h"
 
@@ -23,7 +27,8 @@ private slots:
     void locale();
     void lockIsExclusiveWithinTheUser();
     void missingLockFolderIsCreated();
-    void secondProcessEndsAtOnce();
+    void refusalSaysWhy();
+    void secondProcessSaysWhyItEnds();
 };
 
 void StartTest::argument_data()
@@ -110,9 +115,32 @@ void StartTest::lockIsExclusiveWithinTheUser()
     const QString path = dir.filePath(QStringLiteral("Tarnwell.lock"));
     auto first = TakeSingleInstanceLock(path);
     QVERIFY(first);
-    QVERIFY(!TakeSingleInstanceLock(path));  // a live holder keeps it
+    QLockFile::LockError why = QLockFile::NoError;
+    QVERIFY(!TakeSingleInstanceLock(path, &why));  // a live holder keeps it
+    QCOMPARE(why, QLockFile::LockFailedError);
     first.reset();
     QVERIFY(TakeSingleInstanceLock(path));  // released: free again
+
+    // A lock that cannot be created is no running copy.
+    const QString blocked = dir.filePath(QStringLiteral("Tarnwell.lock/in/a/file.lock"));
+    QVERIFY(!TakeSingleInstanceLock(blocked, &why));
+    QVERIFY(why != QLockFile::NoError && why != QLockFile::LockFailedError);
+}
+
+// The refusal names the running copy, or the lock file that cannot be made,
+// in the set's language.
+void StartTest::refusalSaysWhy()
+{
+    const QString path = QStringLiteral("/run/x/Tarnwell.lock");
+    for (int language : {1, 2, 3}) {
+        const auto set = *languageFromNumber(language);
+        QCOMPARE(StartRefusalText(language, true, path),
+                 QString::fromUtf8(TFLang::setText(LangKey::LaeuftSchon, set)));
+        const QString failed = StartRefusalText(language, false, path);
+        QVERIFY2(failed.contains(path) && !failed.contains(QStringLiteral("@FILE@")), qPrintable(failed));
+    }
+    QVERIFY(StartRefusalText(3, true, path).startsWith(QStringLiteral("Tarnwell is already running.")));
+    QVERIFY(StartRefusalText(1, true, path).startsWith(QString::fromUtf8("Tarnwell läuft bereits.")));
 }
 
 void StartTest::missingLockFolderIsCreated()
@@ -127,19 +155,21 @@ void StartTest::missingLockFolderIsCreated()
     QVERIFY(TakeSingleInstanceLock(path));  // the first copy starts
 }
 
-// Two real processes: the second ends at once with 0, with or without a
-// project argument, and leaves the first running; a killed holder's lock is
-// taken over by the next start.
-void StartTest::secondProcessEndsAtOnce()
+// Two real processes: the second says in the user's language that the program
+// runs, with or without a project argument, ends with 0 once the message is
+// answered and leaves the first running; a lock folder that cannot be made
+// is named instead; a killed holder's lock is taken over by the next start.
+void StartTest::secondProcessSaysWhyItEnds()
 {
     QTemporaryDir lockDir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TARNWELL_LOCK_DIR"), lockDir.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("LANGUAGE"));
     const QString lockFile = lockDir.filePath(QFileInfo(QStringLiteral(TARNWELL_EXE)).fileName() + ".lock");
 
-    auto start = [&](QProcess &p, const QStringList &args) {
-        p.setProcessEnvironment(env);
+    auto start = [&](QProcess &p, const QStringList &args, const QProcessEnvironment &e) {
+        p.setProcessEnvironment(e);
         p.setProgram(QStringLiteral(TARNWELL_EXE));
         p.setArguments(args);
         p.start();
@@ -147,15 +177,42 @@ void StartTest::secondProcessEndsAtOnce()
     };
 
     QProcess first;
-    start(first, {});
+    start(first, {}, env);
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lockFile), 10000);
 
-    for (const QStringList &args : {QStringList{}, QStringList{QStringLiteral("/tmp/some/Project.KVS")}}) {
+    struct Second {
+        QStringList args;
+        const char *locale;
+        int language;
+        bool folderBlocked;
+    };
+    const Second seconds[] = {
+        {{}, "en_US.UTF-8", 3, false},
+        {{QStringLiteral("/tmp/some/Project.KVS")}, "de_DE.UTF-8", 1, false},
+        {{}, "it_IT.UTF-8", 2, false},
+        {{}, "en_US.UTF-8", 3, true},
+    };
+    QTemporaryDir blockDir;
+    const QString notAFolder = blockDir.filePath(QStringLiteral("file"));
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    for (const Second &s : seconds) {
+        QProcessEnvironment e = env;
+        e.insert(QStringLiteral("LC_ALL"), QString::fromLatin1(s.locale));
+        e.insert(QStringLiteral("TARNWELL_TEST_ACTIONS"), QStringLiteral("modal:accept"));
+        QString path = lockFile;
+        if (s.folderBlocked) {
+            e.insert(QStringLiteral("TARNWELL_LOCK_DIR"), notAFolder);
+            path = QDir(notAFolder).filePath(QFileInfo(lockFile).fileName());
+        }
         QProcess second;
-        start(second, args);
-        QVERIFY(second.waitForFinished(5000));
+        start(second, s.args, e);
+        QVERIFY(second.waitForFinished(10000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
+        const QString said = QString::fromUtf8(second.readAllStandardError());
+        const QString expected = QStringLiteral("modal: Tarnwell | ") +
+                                 StartRefusalText(s.language, !s.folderBlocked, path);
+        QVERIFY2(said.contains(expected), qPrintable(said + "\nexpected: " + expected));
         QCOMPARE(first.state(), QProcess::Running);
     }
 
@@ -164,7 +221,7 @@ void StartTest::secondProcessEndsAtOnce()
     QVERIFY(first.waitForFinished(5000));
     QVERIFY(QFileInfo::exists(lockFile));
     QProcess third;
-    start(third, {});
+    start(third, {}, env);
     QTest::qWait(1500);
     QCOMPARE(third.state(), QProcess::Running);
     third.kill();
