@@ -38,7 +38,7 @@ TTextOffset OffsetOf(TTextShift d, int32_t t)
 
 bool Inside(const TTextBox &a, const TTextBox &b) { return b.L >= a.L && b.T >= a.T && b.R <= a.R && b.B <= a.B; }
 
-// A line of a text with the room it leaves to the texts beside it.
+// A line of a text with the room it leaves to the texts and walls beside it.
 TTextBox Spaced(const TTextBox &g, int32_t gap) { return {g.L - gap, g.T, g.R + gap, g.B}; }
 
 bool FreeAt(const TTextField &f, std::span<const TTextBox> group, TTextOffset at)
@@ -48,7 +48,7 @@ bool FreeAt(const TTextField &f, std::span<const TTextBox> group, TTextOffset at
         if (!Inside(f.Area, m))
             return false;
         for (const TTextBox &o : f.Walls)
-            if (m.Meets(o))
+            if (Spaced(m, f.Gap).Meets(o))
                 return false;
         for (const TTextBox &o : f.Texts)
             if (Spaced(m, f.Gap).Meets(o))
@@ -66,7 +66,7 @@ std::optional<int32_t> FreeDistance(const TTextField &f, std::span<const TTextBo
     std::vector<int32_t> candidates;
     for (const TTextBox &g : group) {
         for (const TTextBox &w : f.Walls)
-            if (const auto m = Meeting(g, w, d)) {
+            if (const auto m = Meeting(Spaced(g, f.Gap), w, d)) {
                 if (m->From >= 0)
                     limit = std::min(limit, m->From);
                 else
@@ -120,6 +120,7 @@ TTextYield SchematicTextYield(TSchematicText TEXT)
     case ExhaustCoil: return {coil, {Right}};
     case SupplyOutlet: return {coil, {Left, Down}};
     case ExhaustOutlet: return {coil, {Right, Down}};
+    case SupplyPart: return {coil, {Left}};
     case SupplyMedium: return {pipe, {Right, Down, Up}};
     case ExhaustMedium: return {pipe, {Left, Down, Up}};
     case SupplyMediumOut: return {pipe, {Right, Up}};

@@ -1,7 +1,7 @@
 // Where a text of a loop schematic goes when its own place is taken: the one
 // rule for the window's schematic and the printed one. A text covers no
-// pipe, header or coil (the walls) and no text placed before it, and stays
-// inside the drawing. From a place that is taken it moves in the directions
+// pipe, header or coil (the walls) and no text placed before it, keeps a
+// letter's room beside each, and stays inside the drawing. From a place that is taken it moves in the directions
 // it is given to the nearest free place: past other texts, but not across a
 // wall, so that it stays on its own side of the pipes.
 #pragma once
@@ -12,6 +12,10 @@
 #include <vector>
 
 namespace tw {
+
+// The room a text keeps beside another text and beside a pipe: the width of
+// this letter in the drawing's font.
+inline constexpr const char *kTextGapLetter = "n";
 
 // A text cell or an obstacle in pixels; R and B lie just outside it.
 struct TTextBox {
@@ -32,7 +36,7 @@ struct TTextField {
     TTextBox Area;                 // where texts stay
     std::vector<TTextBox> Walls;   // pipes, headers, coils, the loop circles
     std::vector<TTextBox> Texts;   // the texts placed so far
-    int32_t Gap = 0;               // the room a text leaves to another beside it
+    int32_t Gap = 0;               // the room a text leaves to another text or a wall beside it
 };
 
 struct TTextOffset {
@@ -66,6 +70,7 @@ enum class TSchematicText : uint8_t {
     ExhaustCoil,       // the same over an exhaust coil
     SupplyOutlet,      // outlet air under a supply coil
     ExhaustOutlet,     // outlet air under an exhaust coil
+    SupplyPart,        // the name of a part of a coil divided at its drying cooler, left of it
     SupplyMedium,      // medium inlet temperature and flow beside a supply coil's inlet pipe
     ExhaustMedium,     // the same at an exhaust coil
     SupplyMediumOut,   // medium outlet temperature over a supply coil's return pipe

@@ -229,11 +229,14 @@ void ReadFeeds(TFormReader &r, TEingabeDaten &R)
     r.num("Edit17", R.SADDPWRON);
     r.num("Edit14", R.ADDPWROFF);
     r.num("Edit18", R.SADDPWROFF);
+    // A flow the dialog showed as derived by its case stays derived.
     double qty = 0.0;
-    r.num("Edit15", qty);
+    if (!f.FlowIsDerived(15))
+        r.num("Edit15", qty);
     R.ADDPWRQTY = qty / 1000.0;
     qty = 0.0;
-    r.num("Edit19", qty);
+    if (!f.FlowIsDerived(19))
+        r.num("Edit19", qty);
     R.SADDPWRQTY = qty / 1000.0;
     R.ADDPWR = 0.0;
     if (!f.PowerIsAutomatic(20))
@@ -284,6 +287,8 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
     f.ClearRefusals();
     f.WrittenPower20.clear();
     f.WrittenPower21.clear();
+    f.WrittenFlow15.clear();
+    f.WrittenFlow19.clear();
     f.Locked.clear();
     if (m.VyrCALL) {
         // The converter would only write into the locked air volume.
@@ -485,8 +490,18 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     f.SetText("Edit17", oneDec(W.SADDPWRON));
     f.SetText("Edit14", oneDec(W.ADDPWROFF));
     f.SetText("Edit18", oneDec(W.SADDPWROFF));
-    f.SetText("Edit15", numText(std::trunc(1000.0 * W.ADDPWRQTY + 0.5)));
-    f.SetText("Edit19", numText(std::trunc(1000.0 * W.SADDPWRQTY + 0.5)));
+    // A feed flow left to the calculation shows the flow its case derived
+    // from the feed's temperatures (l/h), taken from the case's own record.
+    const auto flow = [&](double given, const TEingabeDaten &fed, double derived, std::string &written) {
+        std::string text = numText(std::trunc(1000.0 * given + 0.5));
+        if (given == 0.0 && derived != 0.0 && std::isfinite(derived) && !TRIMTEXT(fed.TAUSCHER1).empty()) {
+            text = WHOLENUMBERTEXT(1000.0 * derived, dz);
+            written = text;
+        }
+        return text;
+    };
+    f.SetText("Edit15", flow(W.ADDPWRQTY, c.EPW, c.EPW.ADDPWRQTY, f.WrittenFlow15));
+    f.SetText("Edit19", flow(W.SADDPWRQTY, c.SEP, c.SEP.SADDPWRQTY, f.WrittenFlow19));
     // An automatic feed power shows what its case computed, taken from the
     // case's own record.
     std::string power = oneDec(W.ADDPWR);
@@ -505,7 +520,7 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     f.SetText("Edit11", W.MEDIAUTO ? "auto" : numText(1000.0 * W.QMEDIUM));
     f.Ctl("ZLEdit2").text = numText(W.FLENGTH);
     f.Ctl("LEdit3").text =
-        numText(W.MAXBCOIL != 0.0 ? W.MAXBCOIL : std::trunc(W.FLENGTH + W.CARTER1 + 60.0));
+        W.MAXBCOIL != 0.0 ? numText(W.MAXBCOIL) : WHOLENUMBERTEXT(W.FLENGTH + W.CARTER1 + 60.0, dz);
     f.SetVisible("Button3", !c.W.TAUSCHER1.empty() || !c.EPW.TAUSCHER1.empty() || !c.S.TAUSCHER1.empty() ||
                                 !c.SEP.TAUSCHER1.empty());
 }
@@ -539,7 +554,8 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
 {
     const std::string &dz = m.DEZITRENN;
     auto oneDec = [&](double v) { return ONEDECIMALTEXT(v, dz); };
-    auto whole = [&](double v) { return PLAINNUMBERTEXT(std::trunc(v), dz); };
+    // Whole numbers rounded as the schematic and the data sheets round them.
+    auto whole = [&](double v) { return WHOLENUMBERTEXT(v, dz); };
     const std::string deg = " \xC2\xB0" "C";
     const LangKey rowKeys[] = {LangKey::Luft_ein,     LangKey::Luft_aus,   LangKey::Leistung,
                                LangKey::Druckabfall,  LangKey::Medium_ein, LangKey::Medium_aus,

@@ -463,6 +463,12 @@ bool TCoilForm::PowerIsAutomatic(int FIELD) const
     return target && *target != 0.0;
 }
 
+bool TCoilForm::FlowIsDerived(int FIELD) const
+{
+    const std::string &written = FIELD == 15 ? WrittenFlow15 : WrittenFlow19;
+    return !written.empty() && Text("Edit" + std::to_string(FIELD)) == written;
+}
+
 // --- OK button -----------------------------------------------------------------------
 
 TOkResult TCoilForm::OkClick(const std::string &FOCUSED)

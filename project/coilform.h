@@ -110,6 +110,10 @@ public:
     // while a field still holds its text and the target is set, it counts as
     // automatic.
     std::string WrittenPower20, WrittenPower21;
+    // Feed flow texts (l/h) that the round trip wrote from the flow a feed
+    // case derived from the feed's temperatures; while a field still holds
+    // its text, the flow stays derived.
+    std::string WrittenFlow15, WrittenFlow19;
 
     // Controls by design name. Throws std::out_of_range for an unknown name.
     TCtl &Ctl(const std::string &name);
@@ -190,6 +194,7 @@ public:
     // read-back: "auto", or the computed power text written by the round trip
     // while the target is set.
     bool PowerIsAutomatic(int FIELD) const;  // 20 or 21
+    bool FlowIsDerived(int FIELD) const;     // 15 or 19
 
     // Names of the 33 winter value labels, and of a page's value label.
     static const std::vector<std::string> &WinterValueLabels();

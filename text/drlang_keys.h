@@ -94,6 +94,7 @@
     X(AlSommerDry) \
     X(Druck11DRY) \
     X(LbDryCoolPosTx) \
+    X(LbDryPartsTx) \
     X(FPrnSchema) \
     X(FPrnSchemaW) \
     X(FPrnSchemaWEP) \

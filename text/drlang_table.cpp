@@ -203,6 +203,11 @@ constexpr std::array<TextRow<K>, kDrLangKeyCount> kRows{{
      "batteria di raffreddamento prima della batteria di recupero @KVNUM@, uscita aria @TMP@ °C / "
      "@RF@ % UR",
      "cooling coil in front of HRS coil @KVNUM@, air outlet @TMP@ °C / @RF@ % rh"},
+    {K::LbDryPartsTx,
+     "Leistung: Vorkühler aus der Luft, Nacherhitzer an die Luft (negativ); tot: Wärme netto in den Kreislauf",
+     "potenza: pre-raffreddatore dall'aria, post-riscaldatore all'aria (negativa); tot: calore netto nel "
+     "circuito",
+     "power: pre-cooler from the air, reheater to the air (negative); tot: net heat into the loop"},
     {K::FPrnSchema, "Schema drucken", "stampa schema", "print scheme"},
     {K::FPrnSchemaW, "Winterdaten", "dati invernali", "winter data"},
     {K::FPrnSchemaWEP,

@@ -183,6 +183,9 @@
     X(DryErhitzer) \
     X(SchemaSommerDry) \
     X(SommerdatenNacherhitzer) \
+    X(SchemaVorkuehler) \
+    X(SchemaTrockKuehler) \
+    X(SchemaNacherhitzer) \
     X(SelAbbruch) \
     X(LbVyrFrage) \
     X(LbYes) \

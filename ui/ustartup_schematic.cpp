@@ -179,6 +179,9 @@ TSchematic TFStartUp::SchematicPlan() const
     in.LuftEin = FLang().text(LangKey::Luft_ein);
     in.LuftAus = FLang().text(LangKey::Luft_aus);
     in.NoResults = FLang().text(LangKey::CaseNoResults);
+    in.PreCooler = FLang().text(LangKey::SchemaVorkuehler);
+    in.DryingCooler = FLang().text(LangKey::SchemaTrockKuehler);
+    in.Reheater = FLang().text(LangKey::SchemaNacherhitzer);
     in.DEZITRENN = m_.DEZITRENN;
     in.VyrCALL = m_.VyrCALL;
     // The case label stands over the drawing's top left: no coil goes under it.

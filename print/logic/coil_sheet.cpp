@@ -89,7 +89,13 @@ TSheetRows CoilSheetRows(const TCoilRowsLayout &layout, const TMainWindow &field
              {&R::AIRTOFF1, &R::AIRTOFF2, &R::AIRTOFF3, 1, false, T::LastCounted, 1});
     sections(w.Values(K::Feuchte, "%"),
              {&R::AIRFOFF1, &R::AIRFOFF2, &R::AIRFOFF3, 0, false, T::LastCounted, 0});
-    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1});
+    // A drying coil divided into pre-cooler and reheater: the reheater's power
+    // negative, the total the coil's net heat into the loop, and a line that
+    // says so.
+    const std::array<bool, 3> reheater = layout.DryingMarks ? ReheaterSections(daten) : std::array<bool, 3>{};
+    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1, {}, reheater});
+    if (reheater != std::array<bool, 3>{})
+        w.Note(texts.text(K::LbDryPartsTx));
     sections(w.Values(K::PaTrocken, "Pa"),
              {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, true, T::SumBlankZero, 0});
     if (layout.WetPlaceholders) {

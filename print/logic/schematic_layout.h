@@ -7,7 +7,10 @@
 #include <optional>
 #include <string_view>
 
+#include <vector>
+
 #include "drawing/schematic_style.h"
+#include "drawing/supply_stack.h"
 #include "text/lang_keys.h"
 
 namespace tw {
@@ -64,7 +67,29 @@ struct TSchematicSideNeeds {
     // Supply coils draw the feed symbol: its supply temperature stands
     // between the coil's return pipe and its inlet pipe.
     bool Feed = false;
+    // The parts of each supply coil, in list order (none for the exhaust
+    // side). A coil divided at its drying cooler reaches further than a
+    // stack of its boxes: the coils then share a page in bands as high as
+    // each reaches.
+    std::vector<TSupplyParts> Parts;
 };
+
+// Where a coil stands on its page: in band N of COUNT even bands of the
+// side, or (Weighted) in its own band from TOP, HEIGHT high, measured from
+// the first band's top.
+struct TSchematicBand {
+    int32_t N = 1, Count = 1;
+    bool Weighted = false;
+    double Top = 0.0, Height = 0.0;
+};
+
+// The bands of the page that holds the supply coils FIRST to FIRST + SLOTS - 1
+// (0-based, as far as SIDE, the parts of the side's coils, goes; a slot
+// without a coil counts as a plain coil): even, unless a coil of the side is
+// divided at its drying cooler. Every plain coil reaches as far as the
+// deepest plain stack of the side.
+std::vector<TSchematicBand> SupplyBands(const TSchematicFrame &F, const TSchematicBox &B, int32_t TH,
+                                        const std::vector<TSupplyParts> &SIDE, int32_t FIRST, int32_t SLOTS);
 
 // The coils' vertical reach with box B in BANDS bands is legible.
 bool SchematicSideLegible(const TSchematicFrame &F, const TSchematicBox &B, int32_t BANDS, int32_t TH,
@@ -89,11 +114,13 @@ TSchematicSidePlan SchematicSidePlan(const TSchematicFrame &F, int32_t TH, const
 int32_t SchematicSectionCount(int32_t NUMSPLITROW);
 
 // The stack of one coil: Boxes boxes, index 0 the front box at (POSX, POSY),
-// box k at (POSX + 2 k s, POSY - 2 k s); the rear box's corner SRPOS; SR2POS
-// just below the front box. Hidden is the index of a supply coil's drying box.
+// box k at (POSX + 2 k s, POSY - 2 k s), or where Parts places it on a
+// supply coil divided at its drying cooler; the rear box's corner SRPOS;
+// SR2POS just below the front box. Hidden is the index of the drying box.
 struct TSchematicStack {
     int32_t Boxes = 1;
     std::optional<int32_t> Hidden;
+    TSupplyParts Parts;
     int32_t POSX = 0, POSY = 0;
     int32_t SRPOSX = 0, SRPOSY = 0;
     int32_t SR2POSX = 0, SR2POSY = 0;
@@ -101,6 +128,9 @@ struct TSchematicStack {
 
 // Supply coil N of NUMCOILS (left half), centred on its band.
 TSchematicStack SupplyStack(const TSchematicFrame &F, const TSchematicBox &B, int32_t N, int32_t NUMCOILS,
+                            int32_t TH, int32_t NUMSPLITROW, int32_t DRYCOOLPOS);
+// The same in the band BAND.
+TSchematicStack SupplyStack(const TSchematicFrame &F, const TSchematicBox &B, const TSchematicBand &BAND,
                             int32_t TH, int32_t NUMSPLITROW, int32_t DRYCOOLPOS);
 // Exhaust coil N of NUMCOILS (right half); its front box moves up with the stack.
 TSchematicStack ExhaustStack(const TSchematicFrame &F, const TSchematicBox &B, int32_t N, int32_t NUMCOILS,

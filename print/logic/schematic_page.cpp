@@ -20,6 +20,9 @@ TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C)
     t.Title = SRC.Ui(SchematicTitleKey(C));
     t.LuftEin = SRC.Ui(LangKey::Luft_ein);
     t.LuftAus = SRC.Ui(LangKey::Luft_aus);
+    t.PreCooler = SRC.Ui(LangKey::SchemaVorkuehler);
+    t.DryingCooler = SRC.Ui(LangKey::SchemaTrockKuehler);
+    t.Reheater = SRC.Ui(LangKey::SchemaNacherhitzer);
     t.Wirkungsgrad = SRC.Ui(LangKey::Wirkungsgrad);
     t.WirkWinter = SRC.Ui(LangKey::WirkWinter);
     t.WirkSommer = SRC.Ui(LangKey::WirkSommer);
@@ -243,12 +246,14 @@ private:
         const int32_t bottom = T_(f_.PH - 5 * 1.3 * c_.TextHeight("Wg"));
         c_.Font = keep;
 
-        TSchematicSideNeeds zl{m_.NUMCOILSZL, 1, false}, al{m_.NUMCOILSAL, 1, true};
+        TSchematicSideNeeds zl{m_.NUMCOILSZL, 1, false, false, {}}, al{m_.NUMCOILSAL, 1, true, false, {}};
         for (int32_t N = 1; N <= zl.Count; ++N) {
             const TEingabeDaten &e = m_.ZLEGARR[N];
-            zl.MaxBoxes = std::max(zl.MaxBoxes, SchematicSectionCount(e.NUMSPLITROW) + (e.DRYCOOLPOS > 0 ? 1 : 0));
+            zl.Parts.push_back(SupplyPartsOf(SchematicSectionCount(e.NUMSPLITROW), e.DRYCOOLPOS));
+            zl.MaxBoxes = std::max(zl.MaxBoxes, zl.Parts.back().Boxes());
             zl.Feed = zl.Feed || DrawsFeed(v_, e);
         }
+        zlParts_ = zl.Parts;
         for (int32_t N = 1; N <= al.Count; ++N)
             al.MaxBoxes = std::max(al.MaxBoxes, SchematicSectionCount(m_.ALEGARR[N].NUMSPLITROW));
         zl_ = SchematicSidePlan(f_, TH, zl, top, bottom);
@@ -271,13 +276,14 @@ private:
         layout.f_ = f_;
         layout.zl_ = zl_;
         layout.al_ = al_;
+        layout.zlParts_ = zlParts_;
         layout.pages_ = pages_;
         layout.walls_ = &walls;
         layout.blocks_ = &blocks;
         layout.Page(page, number, MAXSEITE);
         c_.Font = TFont{};
         c_.Font.Size = 8;
-        const TTextField field{{0, 0, f_.PW, f_.PH}, walls.Walls, {}, c_.TextWidth("I")};
+        const TTextField field{{0, 0, f_.PW, f_.PH}, walls.Walls, {}, c_.TextWidth(kTextGapLetter)};
         offsets_ = blocks.Resolve(field, 16 * c_.TextHeight("Bg"));
     }
 
@@ -384,17 +390,20 @@ private:
             if (SchematicSections((*v_.SupplyR)[N]).Last() > 0)
                 totMedium += m_.ZLEGARR[N].QMEDIUM;
         const auto [first, last] = OnPage(zl_, m_.NUMCOILSZL, page);
+        const std::vector<TSchematicBand> bands = SupplyBands(f_, b, c_.TextHeight("Bg"), zlParts_, first - 1, n);
         for (int32_t N = first; N <= last; ++N) {
             const TEingabeDaten &master = m_.ZLEGARR[N];
             const TEingabeDaten &R = (*v_.SupplyR)[N];
             const int32_t TH = c_.TextHeight("Bg");
             const TSchematicStack st =
-                SupplyStack(f_, b, N - first + 1, n, TH, master.NUMSPLITROW, master.DRYCOOLPOS);
+                SupplyStack(f_, b, bands.at(static_cast<std::size_t>(N - first)), TH, master.NUMSPLITROW,
+                            master.DRYCOOLPOS);
+            const auto corner = [&](int32_t k) { return SupplyBoxCorner(st.Parts, k, st.POSX, st.POSY, b.H, s); };
 
             // Boxes from the rear to the front; the loop runs past the drying box.
             TPoint start{}, outlet{};
             for (int32_t k = st.Boxes - 1; k >= 0; --k) {
-                const int32_t X = st.POSX + 2 * k * s, Y = st.POSY - 2 * k * s;
+                const auto [X, Y] = corner(k);
                 const bool drying = st.Hidden == k;
                 SupplyBox(c_, v_.Case, X, Y, b, drying);
                 const TPoint lower{X + b.W, T_(Y + b.H - 1.5 * s)};
@@ -422,6 +431,8 @@ private:
             const TInletAir in = InletOf(v_, (*v_.InletZL)[N]);
             const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
             Out(st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
+            if (st.Parts.Divided())
+                PartTexts(st, master, b, corner);
             if (vals.TOUTTX) {
                 const std::string &out = *vals.TOUTTX;
                 Block(TSchematicText::SupplyOutlet);
@@ -454,12 +465,14 @@ private:
                 const bool heat = v_.Case == TPrintCase::WEP;
                 const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
                 const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
-                // At the stubs' ends; with small boxes at least a line above and below the pipe.
+                // At the stubs' ends, a letter's room left of them; with small
+                // boxes at least a line above and below the pipe.
                 const int32_t clear = SchematicFeedTextClearance();
+                const int32_t end = F - SCHEMATIC_PIPE / 2 - c_.TextWidth(kTextGapLetter);
                 Block(TSchematicText::FeedOn);
-                Out(F - c_.TextWidth(on + " "), std::min(T_(yW - 3.0 * s), yW - Th(on) - clear), on);
+                OutRight(end, std::min(T_(yW - 3.0 * s), yW - Th(on) - clear), on);
                 Block(TSchematicText::FeedOff);
-                Out(F - c_.TextWidth(off + " "), std::max(T_(yW + 3.0 * s - Th(off)), yW + clear), off);
+                OutRight(end, std::max(T_(yW + 3.0 * s - Th(off)), yW + clear), off);
             } else {
                 c_.Line(gapLeft, yW, gapRight, yW);
             }
@@ -504,6 +517,28 @@ private:
                 }
             }
         }
+    }
+
+    // The names of a divided coil's parts, each left of its front box and
+    // centred on it, and the air state the drying cooler leaves.
+    template <class TCorner>
+    void PartTexts(const TSchematicStack &st, const TEingabeDaten &master, const TSchematicBox &b,
+                   const TCorner &corner)
+    {
+        const int32_t gap = c_.TextWidth(kTextGapLetter);
+        auto part = [&](TStackCorner box, std::initializer_list<std::string> lines) {
+            Block(TSchematicText::SupplyPart);
+            int32_t y = box.Y + b.H / 2 - static_cast<int32_t>(lines.size()) * c_.TextHeight("Bg") / 2;
+            for (const std::string &text : lines) {
+                OutRight(box.X - gap, y, text);
+                y += Th(text);
+            }
+        };
+        const std::string temp = FLOATTOPRNSTR(master.DRYCOOLTEMP, 1, tx_.DEZITRENN);
+        const std::string hum = FLOATTOPRNSTR(master.DRYCOOLHUMID, 0, tx_.DEZITRENN);
+        part(corner(st.Parts.DryingBox() + 1), {tx_.PreCooler});
+        part(corner(st.Parts.DryingBox()), {tx_.DryingCooler, temp + " °C / " + hum + " %"});
+        part(corner(0), {tx_.Reheater});
     }
 
     // The x of the exhaust side's run to the upper circle, the inner one.
@@ -574,7 +609,8 @@ private:
                 Block(TSchematicText::ExhaustOutlet);
                 OutRight(st.SR2POSX + W, st.SR2POSY, *vals.TOUTTX);
             }
-            const int32_t I = c_.TextWidth("I");
+            // The medium texts end a letter's room left of the coil.
+            const int32_t I = c_.TextWidth(kTextGapLetter);
             // Inlet pipe from the lower circle.
             const int32_t yI = T_(Y + H - 1.5 * s);
             UsePen(c_, v_.Case, TSchematicPart::LowerPipe);
@@ -706,6 +742,7 @@ private:
     const TSchematicTexts &tx_;
     TSchematicFrame f_;
     TSchematicSidePlan zl_, al_;
+    std::vector<TSupplyParts> zlParts_;  // the parts of each supply coil
     int32_t pages_ = 1;
     // The text blocks: recorded while a page is laid out on the wall canvas,
     // then each drawn moved by its offset.

@@ -22,6 +22,7 @@ struct TSchematicTexts {
     std::string Projekt, Beschreibung;  // head labels
     std::string Title;                  // case title
     std::string LuftEin, LuftAus;       // air-state prefixes
+    std::string PreCooler, DryingCooler, Reheater;  // the parts of a coil divided at its drying cooler
     std::string Wirkungsgrad, WirkWinter, WirkSommer, WirkEN308, WirkErP;
     std::string DrSeite;                // "page @ASC@ of @MSZ@"
     std::string SummeKreislauf;         // under the total of a schematic of several pages

@@ -45,7 +45,10 @@ TCellGroup TotalOnly(const std::string &total)
 TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, int32_t count, bool counted,
                         const std::string &sep, const std::optional<TSectionMask> &designated)
 {
-    const std::array<double, 3> values{rec.*row.F1, rec.*row.F2, rec.*row.F3};
+    std::array<double, 3> values{rec.*row.F1, rec.*row.F2, rec.*row.F3};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (row.Negative[i])
+            values[i] = -values[i];
     TSumOptions opt;
     opt.BlankZeroSections = row.BlankZero;
     opt.BlankZeroTotal = row.Total == TSectionTotal::SumBlankZero;
@@ -102,6 +105,23 @@ void TSheetRowWriter::Note(const std::string &text)
     row.LabelItalic = true;
     row.Label = text;
     rows_.push_back(std::move(row));
+}
+
+std::array<bool, 3> ReheaterSections(const TEingabeDaten &rec)
+{
+    std::array<bool, 3> warms{};
+    bool cools = false;
+    if (rec.DRYCOOLPOS <= 0 || !CountInRange(rec.NUMSPLITROW))
+        return warms;
+    const std::array<double, 3> in{rec.AIRTON1, rec.AIRTON2, rec.AIRTON3};
+    const std::array<double, 3> out{rec.AIRTOFF1, rec.AIRTOFF2, rec.AIRTOFF3};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(rec.NUMSPLITROW); ++i) {
+        warms[i] = out[i] > in[i];
+        cools = cools || out[i] < in[i];
+    }
+    if (!cools)
+        warms = {};
+    return warms;
 }
 
 double OutletVolume(const TEingabeDaten &rec, int n)

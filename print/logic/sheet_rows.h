@@ -51,6 +51,7 @@ struct TSectionRow {
     TSectionTotal Total = TSectionTotal::None;
     int32_t TotalDecimals = 1;
     std::array<bool, 3> Bold{};  // section cells printed bold
+    std::array<bool, 3> Negative{};  // section values printed with the opposite sign
 };
 
 // The group of one record: cells [1]..[3] by `count` (the >= 1 / >= 2 / = 3
@@ -58,6 +59,12 @@ struct TSectionRow {
 // tells whether the record's own count lies in 1..3.
 TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, int32_t count, bool counted,
                         const std::string &sep, const std::optional<TSectionMask> &designated = std::nullopt);
+
+// The sections of a supply coil divided at its drying cooler that warm their
+// air (the reheater) while others cool it (the pre-cooler): their power is
+// printed negative, so that the coil's total is its net heat into the loop.
+// None unless the record's sections exchange heat both ways.
+std::array<bool, 3> ReheaterSections(const TEingabeDaten &rec);
 
 // AIRVOLOFF of section n; only called with n in 1..3.
 double OutletVolume(const TEingabeDaten &rec, int32_t n);

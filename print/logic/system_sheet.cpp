@@ -125,7 +125,21 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     each(w.Values(K::AirSpeed, "m/s"), [&](const TCoil &k) { return outlet(k, true); });
     sections(w.Values(K::Temperatur, "°C"), {&R::AIRTOFF1, &R::AIRTOFF2, &R::AIRTOFF3, 1, false, T::LastCounted, 1});
     sections(w.Values(K::Feuchte, "%"), {&R::AIRFOFF1, &R::AIRFOFF2, &R::AIRFOFF3, 0, false, T::LastCounted, 0});
-    sections(w.Values(K::Leistung, "kW"), {&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1}, false, true);
+    {
+        // A drying coil divided into pre-cooler and reheater: the reheater's
+        // power negative, the total the coil's net heat into the loop.
+        const TSectionRow power{&R::PWR1, &R::PWR2, &R::PWR3, 1, false, T::Sum, 1};
+        TSheetRow &row = w.Values(K::Leistung, "kW");
+        sections(row, power, false, true);
+        const std::array<bool, 3> reheater = c.MODUS == 6 ? ReheaterSections(c.ZLDAT) : std::array<bool, 3>{};
+        if (reheater != std::array<bool, 3>{}) {
+            TSectionRow signed_ = power;
+            signed_.Negative = reheater;
+            const int32_t count = c.ZLMASTER.NUMSPLITROW;
+            row.Left = SectionGroup(c.ZLDAT, signed_, count, CountInRange(count), sep);
+            w.Note(texts.text(K::LbDryPartsTx));
+        }
+    }
     sections(w.Values(K::PaTrocken, "Pa"), {&R::AIRPA1, &R::AIRPA2, &R::AIRPA3, 0, false, T::Sum, 0});
     // Wet rows: one side's cells and sum, "---" in the other side's total.
     const auto wet = [&](TSheetRow &row, const TSectionRow &kind) {

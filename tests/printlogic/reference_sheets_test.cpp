@@ -74,9 +74,11 @@ void ExpectCleanTexts(const TSheetRows &rows)
         }
 }
 
-// The coil's values as the group of `rec` shows them.
+// The coil's values as the group of `rec` shows them. On a drying sheet a
+// supply coil's sections may print their power with a sign (DRYING): the
+// size is still the section's.
 void ExpectCoilGroup(const TSheetRows &rows, const TCellGroup TSheetRow::*group, const TEingabeDaten &rec,
-                     int count)
+                     int count, bool drying = false)
 {
     EXPECT_EQ((RowOf(rows, K::LuftStromEin).*group).Total.Text, Num(rec.AIRVOLUME, 1));
     EXPECT_EQ((RowOf(rows, K::Temperatur).*group).Total.Text, Num(rec.AIRTON1, 1));
@@ -85,9 +87,10 @@ void ExpectCoilGroup(const TSheetRows &rows, const TCellGroup TSheetRow::*group,
     EXPECT_EQ((RowOf(rows, K::Med_Rucklauf).*group).Total.Text, Num(rec.MEDOFF1, 1));
     double power = 0;
     for (int n = 1; n <= count; ++n) {
-        EXPECT_EQ((RowOf(rows, K::Leistung).*group).Sections[static_cast<std::size_t>(n - 1)].Text,
-                  Num(Field(rec, kPower, n), 1));
-        power += ROUNDHALFAWAY(Field(rec, kPower, n), 1);
+        const std::string &cell = (RowOf(rows, K::Leistung).*group).Sections[static_cast<std::size_t>(n - 1)].Text;
+        const bool negative = drying && cell.rfind('-', 0) == 0;
+        EXPECT_EQ(negative ? cell.substr(1) : cell, Num(Field(rec, kPower, n), 1));
+        power += (negative ? -1 : 1) * ROUNDHALFAWAY(Field(rec, kPower, n), 1);
     }
     EXPECT_EQ((RowOf(rows, K::Leistung).*group).Total.Text, Num(power, 1));
 }
@@ -115,7 +118,8 @@ TEST_P(PerCoilSheets, EveryCalculatedCaseShowsItsRecords)
                 ASSERT_TRUE(c);
                 const auto rows = CoilSheetRows(*c, true, m.FStartUp, English(), kSep);
                 ExpectCleanTexts(rows);
-                ExpectCoilGroup(rows, &TSheetRow::Right, c->DATENEP, c->DATEN.NUMSPLITROW);
+                ExpectCoilGroup(rows, &TSheetRow::Right, c->DATENEP, c->DATEN.NUMSPLITROW,
+                                modus == 6 && side[0] == 'Z');
                 if (c->MITEP)
                     ExpectCoilGroup(rows, &TSheetRow::Left, c->DATEN, c->DATEN.NUMSPLITROW);
                 // The construction is the same in every case: the summer and
@@ -159,7 +163,7 @@ TEST_P(OneToOneSheets, EveryCalculatedCaseShowsBothCoilsAndTheFreezingTemperatur
         ASSERT_TRUE(c);
         const auto rows = SystemSheetRows(*c, true, m.FStartUp, English(), kSep);
         ExpectCleanTexts(rows);
-        ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW);
+        ExpectCoilGroup(rows, &TSheetRow::Left, c->ZLDAT, c->ZLDAT.NUMSPLITROW, modus == 6);
         ExpectCoilGroup(rows, &TSheetRow::Right, c->ALDAT, c->ALDAT.NUMSPLITROW);
         EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, GetParam().Freezing);
         if (GetParam().Medium) {
@@ -178,6 +182,58 @@ INSTANTIATE_TEST_SUITE_P(Reference, OneToOneSheets,
                                          TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7", nullptr},
                                          TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7", nullptr},
                                          TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7", nullptr}));
+
+// The row after the power row.
+const TSheetRow &AfterPower(const TSheetRows &rows)
+{
+    const TSheetRow *power = &RowOf(rows, K::Leistung);
+    return *(power + 1);
+}
+
+// On the drying case's sheets a coil divided at its drying cooler prints its
+// reheater's power negative, its net heat into the loop as its total and a
+// line that says so; the supply coils' totals, as printed, then add up to the
+// exhaust coils' (coil 5 of the shared project printed 1.5 + 0.8 + 8.5 =
+// 10.8 kW, while it takes 6.2 kW from the loop).
+TEST(ReferenceSheets, DryingSheetsCloseTheLoopAsPrinted)
+{
+    const std::string note = English().text(K::LbDryPartsTx);
+    {
+        const TModel &m = Calculated("drying-open-balance.KVS");
+        ASSERT_TRUE(Calculated(m, 6));
+        double supply = 0, exhaust = 0;
+        for (const char *side : {"ZL", "AL"}) {
+            const int coils = side[0] == 'Z' ? m.NUMCOILSZL : m.NUMCOILSAL;
+            for (int n = 1; n <= coils; ++n) {
+                SCOPED_TRACE(side + std::to_string(n));
+                const auto rows = CoilSheetRows(*SelectCoilSheet(m, 6, n, side), false, m.FStartUp, English(), kSep);
+                const TSheetRow &power = RowOf(rows, K::Leistung);
+                (side[0] == 'Z' ? supply : exhaust) += PrintedValue(power.Right.Total.Text, kSep);
+                const bool divided = side[0] == 'Z' && n == 5;
+                EXPECT_EQ(AfterPower(rows).Label == note, divided);
+                if (divided) {
+                    EXPECT_EQ(test::Cells(power.Right), (test::TTexts{"1,5", "0,8", "-8,5", "-6,2"}));
+                }
+            }
+        }
+        // Within the balance's 1 % and the sections' rounding.
+        EXPECT_NEAR(supply, exhaust, 0.01 * exhaust + 0.05 * 12);
+        EXPECT_GT(exhaust, 0.0);
+    }
+    {
+        const TModel &m = Calculated("REF_1X1_DRYSPLIT.KVS");
+        const auto rows = SystemSheetRows(*SelectSystemSheet(m, 6), false, m.FStartUp, English(), kSep);
+        const TSheetRow &power = RowOf(rows, K::Leistung);
+        EXPECT_EQ(AfterPower(rows).Label, note);
+        EXPECT_EQ(test::Cells(power.Left), (test::TTexts{"7,7", "-3,3", "-3,4", "1"}));
+        EXPECT_EQ(power.Right.Total.Text, "1");
+        // The other cases keep their sections' sizes and no line.
+        for (const int modus : {1, 3}) {
+            const auto plain = SystemSheetRows(*SelectSystemSheet(m, modus), false, m.FStartUp, English(), kSep);
+            EXPECT_NE(AfterPower(plain).Label, note);
+        }
+    }
+}
 
 TEST(ReferenceSheets, SupplyOnlySheetsOfTheFeedProject)
 {

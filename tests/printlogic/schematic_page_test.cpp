@@ -108,6 +108,8 @@ void ExpectTextsApart(const TRecordingCanvas &c, const std::string &where)
 {
     for (const std::string &fault : TextsOverlapping(c))
         ADD_FAILURE() << where << " " << fault;
+    for (const std::string &fault : LinesOverBoxes(c))
+        ADD_FAILURE() << where << " " << fault;
 }
 
 
@@ -253,8 +255,10 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
         {2, 1, 3, 1, {{2, 0}}, 2},
         {3, 2, 4, 1, {{3, 2}, {2, 0}}, 3},
         {3, 1, 4, 2, {{3, 1}, {1, 0}}, 3},
-        {1, 2, 2, -1, {{1, 0}}, 1},
-        {1, 1, 2, 1, {{1, 0}}, 1},
+        // A drying position that lies between no two row sections divides nothing.
+        {2, 2, 2, -1, {{1, 0}}, 1},
+        {1, 2, 1, -1, {}, 0},
+        {1, 1, 1, -1, {}, 0},
         {0, 0, 1, -1, {}, 0},
     };
     const TSchematicFrame f = SchematicFrame(6000, 4000);
@@ -268,7 +272,13 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
         const TSchematicStack st = SupplyStack(f, b, 1, 1, 80, k.sections, k.drying);
         ASSERT_EQ(st.Boxes, k.boxes);
         EXPECT_EQ(st.Hidden.value_or(-1) < k.boxes ? st.Hidden.value_or(-1) : -1, k.hidden);
-        auto corner = [&](int i) { return TPoint{st.POSX + 2 * i * b.s, st.POSY - 2 * i * b.s}; };
+        // Two steps up and right a box; the drying box and the pre-cooler
+        // behind it each stand a box height and a step above the part in
+        // front of them, apart from it.
+        auto corner = [&](int i) {
+            const int parts = k.hidden < 0 ? 0 : (i >= k.hidden) + (i > k.hidden);
+            return TPoint{st.POSX + 2 * i * b.s, st.POSY - 2 * i * b.s - parts * (b.H - b.s)};
+        };
 
         std::vector<TPoint> want;
         for (int i = k.boxes - 1; i >= 0; --i)
@@ -297,6 +307,16 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
             }
         }
         EXPECT_EQ(links, k.links);
+        // No line over a box it does not join, every text apart; a divided
+        // coil names its parts left of them.
+        ExpectTextsApart(c, std::to_string(k.sections) + "," + std::to_string(k.drying));
+        for (const char *part : {"pre-cooler", "drying cooler", "reheater"}) {
+            const auto name = c.FindText(part);
+            EXPECT_EQ(name.has_value(), k.hidden >= 0) << part;
+            if (name) {
+                EXPECT_LT(RightOf(c, *name), st.POSX + 2 * k.boxes * b.s) << part;
+            }
+        }
         const TPoint outlet{corner(k.outletBox).X + b.W, static_cast<int32_t>(corner(k.outletBox).Y + 1.5 * b.s)};
         const auto ret = PathFrom(c, outlet);
         ASSERT_TRUE(ret);
@@ -491,11 +511,12 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     EXPECT_EQ(stub->Pen, PipeOf(TPrintCase::WEP, TSchematicPart::FeedStub));
     const auto on = wep.FindText("40°C");
     ASSERT_TRUE(on);
-    EXPECT_EQ(on->Points[0], (TPoint{F - 50, yW(1) - 3 * b.s}));
+    // Right-aligned a letter's room (10) left of the stub, which is 10 wide.
+    EXPECT_EQ(on->Points[0], (TPoint{F - 5 - 10 - 40, yW(1) - 3 * b.s}));
     EXPECT_EQ(on->Brush.Style, TBrushStyle::Clear);
     const auto off = wep.FindText("30°C");
     ASSERT_TRUE(off);
-    EXPECT_EQ(off->Points[0], (TPoint{F - 50, yW(1) + 3 * b.s - 80}));
+    EXPECT_EQ(off->Points[0], (TPoint{F - 5 - 10 - 40, yW(1) + 3 * b.s - 80}));
     EXPECT_FALSE(wep.FindText("0°C"));  // the unfed coil prints no feed temperature
     EXPECT_TRUE(PathFrom(wep, {static_cast<int32_t>(SW - 2.3 * b.s), yW(2)}));  // its gap is closed
 

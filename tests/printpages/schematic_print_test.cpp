@@ -73,7 +73,8 @@ QImage Page(const TModel &m, const char *code)
 void ReferenceRows()
 {
     QTest::addColumn<QString>("file");
-    for (const char *f : {"REF_1X1_WATER.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS", "REF_32X32.KVS"})
+    for (const char *f : {"REF_1X1_WATER.KVS", "REF_1X1_DRYSPLIT.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS",
+                          "REF_32X32.KVS"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
 
@@ -214,20 +215,27 @@ private slots:
 
             for (int p = 1; p <= pages; ++p)
                 QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(p).arg(pages)), qPrintable(where));
-            int coils = 0, results = 0;
+            int coils = 0, results = 0, divided = 0;
             for (int i = 1; i <= m.NUMCOILSZL + m.NUMCOILSAL; ++i) {
                 const bool supply = i <= m.NUMCOILSZL;
                 const TEingabeDaten &rec = supply ? m.ZLEGARR[i] : m.ALEGARR[i - m.NUMCOILSZL];
                 QVERIFY2(text.contains(QString::fromStdString(rec.COILNAME)), qPrintable(where + ": " + QString::fromStdString(rec.COILNAME)));
                 ++coils;
                 results += SchematicSections(rec).Last() > 0;
+                divided += supply && SupplyPartsOf(SchematicSectionCount(rec.NUMSPLITROW), rec.DRYCOOLPOS).Divided();
             }
+            // A coil divided at its drying cooler names its parts (the drying
+            // case's title names the reheater too).
+            for (const char *part : {"pre-cooler", "drying cooler", "reheater"})
+                QCOMPARE(text.count(QLatin1String(part)),
+                         divided + (code == "DRY" && part == std::string("reheater") ? 1 : 0));
             QCOMPARE(results, coils);  // every coil of a calculated case has results
             QCOMPARE(text.count(QStringLiteral(" m³/h")), coils);
             QCOMPARE(text.count(QStringLiteral("air in ")), coils);
             QCOMPARE(text.count(QStringLiteral("air out ")), coils);
             QCOMPARE(text.count(QStringLiteral(" l/h")), coils + pages);  // each coil's flow and the supply total on each page
-            QCOMPARE(text.count(QStringLiteral(" °C")), 2 * coils + 2 * coils);  // air in/out, medium in/out
+            // Air in and out, medium in and out, the air the drying cooler leaves.
+            QCOMPARE(text.count(QStringLiteral(" °C")), 2 * coils + 2 * coils + divided);
 
             if (code == "W" || code == "S") {
                 QCOMPARE(text.count(QStringLiteral("efficiency")), pages);
@@ -274,6 +282,8 @@ private slots:
                 DOPRINTSCEMA(page, src, call);
                 const std::string where = file.toStdString() + " " + code + " language " + std::to_string(language);
                 for (const std::string &fault : TextsOverlapping(page))
+                    faults << QString::fromStdString(where + " " + fault);
+                for (const std::string &fault : LinesOverBoxes(page))
                     faults << QString::fromStdString(where + " " + fault);
                 if (m.NUMCOILSZL == 32)
                     QVERIFY2(page.Pages() > 1, where.c_str());

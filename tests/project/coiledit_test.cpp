@@ -224,15 +224,17 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
         EXPECT_EQ(shown["Edit11"], dec("1234.6"));
         EXPECT_EQ(shown["Edit10"], "auto");
         EXPECT_EQ(shown["EdCoolTemp"], "14.5");  // drying fields always use "."
-        EXPECT_EQ(shown["LEdit3"], "1355");
+        // Whole numbers round as on the data sheet (frame width 1355.5 mm,
+        // humidity 80.9 %, pressure drop 80.6 Pa), where a cut showed 1355, 80 and 80.
+        EXPECT_EQ(shown["LEdit3"], "1356");
         EXPECT_EQ(shown["ZLEdit2"], "1200");
         EXPECT_EQ(shown["Prx1"], "235 \xE2\x82\xAC");
         EXPECT_EQ(shown["Coil1"], "P3012 AC 20T 8R");
         EXPECT_EQ(shown["Kg1"], dec("120.5 kg"));
-        EXPECT_EQ(shown["Air_in1"], "-10 \xC2\xB0" "C / 80 %");
+        EXPECT_EQ(shown["Air_in1"], "-10 \xC2\xB0" "C / 81 %");
         EXPECT_EQ(shown["Air_Out1"], dec("12.4 \xC2\xB0" "C / 20 %"));
         EXPECT_EQ(shown["Power1"], dec("45.7 kW"));
-        EXPECT_EQ(shown["Air_Pa1"], "80/90 Pa");
+        EXPECT_EQ(shown["Air_Pa1"], "81/90 Pa");
         EXPECT_EQ(shown["Med_off1"], "-2 \xC2\xB0" "C");
         EXPECT_EQ(shown["Med_kpa1"], dec("30.3 kPa"));
         EXPECT_EQ(shown["Label15"], FLang().text(LangKey::Tauscherbezeichnung) + " (1)");
@@ -241,7 +243,7 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
         // The flow comes from the winter record on every page.
         EXPECT_EQ(shown["Qty1"], "1235 l/h");
         EXPECT_EQ(shown["SQty1"], "1235 l/h");
-        EXPECT_EQ(shown["SAir_in1"], dec("32 \xC2\xB0" "C / 80 %"));
+        EXPECT_EQ(shown["SAir_in1"], dec("32 \xC2\xB0" "C / 81 %"));
         EXPECT_EQ(shown["EpCoil1"] + shown["EpPower1"], "");
         EXPECT_EQ(shown["SKg1"], shown["Kg1"]);
         EXPECT_EQ(shown["SepKg1"], "");  // the cold-feed case has no results
@@ -455,6 +457,65 @@ TEST(CoilEdit, ComputedFeedPowerCountsAsAutomaticWhileATargetIsSet)
         if (c.outcome == TCoilEditOutcome::FullRecord) {
             EXPECT_EQ(r.RECORD.ADDPWR, c.power) << c.what;
         }
+    }
+}
+
+// A feed whose flow is left to the calculation (0) shows the flow its case
+// derived from the feed's temperatures beside the derived power, where it
+// showed "0" before; left as shown it stays derived, a typed flow is taken.
+TEST(CoilEdit, AFeedFlowLeftToTheCaseShowsTheFlowItDerived)
+{
+    struct TCase {
+        const char *what;
+        double given;       // the coil's own flow, m³/h
+        bool results;       // the feed cases have results
+        const char *typed;  // typed into both flow fields, or nothing
+        const char *heat, *cold;  // shown, l/h
+        double heatBack, coldBack;  // read back after a change, m³/h
+    };
+    const TCase cases[] = {
+        {"derived", 0.0, true, nullptr, "6412", "2500", 0.0, 0.0},
+        {"derived, a flow typed", 0.0, true, "3000", "6412", "2500", 3.0, 3.0},
+        {"no results", 0.0, false, nullptr, "0", "0", 0.0, 0.0},
+        {"given", 0.5, true, nullptr, "500", "500", 0.5, 0.5},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TCoilFixture x(",");
+        TModel &m = *x.m;
+        TEingabeDaten w = CalculatedCoil();
+        w.USEADDPWR = w.SUSEADDPWR = 1;
+        w.TRGTTEMP = 25;
+        w.STRGTTEMP = 18;
+        w.ADDPWRON = 60;
+        w.ADDPWROFF = 43;
+        w.SADDPWRON = 6;
+        w.SADDPWROFF = 12;
+        w.ADDPWRQTY = w.SADDPWRQTY = c.given;
+        m.ZLEGARR[1] = m.EPZLEGARR[1] = m.SEPZLEGARR[1] = w;
+        m.EPZLEGARR[1].CADDPWR = 126.8;
+        if (c.given == 0.0) {
+            m.EPZLEGARR[1].ADDPWRQTY = 6.41235;  // 126.8 kW * 0.86 / 17 K
+            m.SEPZLEGARR[1].SADDPWRQTY = 2.49951;
+        }
+        if (!c.results)
+            m.EPZLEGARR[1].TAUSCHER1 = m.SEPZLEGARR[1].TAUSCHER1 = "";
+        std::string heat, cold;
+        const TCoilEditResult r = x.Edit(ExistingCall(m), [&](TCoilForm &f) {
+            heat = f.Text("Edit15");
+            cold = f.Text("Edit19");
+            if (c.typed) {
+                f.UserText("Edit15", c.typed);
+                f.UserText("Edit19", c.typed);
+            }
+            f.UserText("Edit7", "-12");  // an input changed: the whole record is read back
+            Ok(f);
+        });
+        EXPECT_EQ(heat, c.heat);
+        EXPECT_EQ(cold, c.cold);
+        ASSERT_EQ(r.OUTCOME, TCoilEditOutcome::FullRecord);
+        EXPECT_EQ(r.RECORD.ADDPWRQTY, c.heatBack);
+        EXPECT_EQ(r.RECORD.SADDPWRQTY, c.coldBack);
     }
 }
 

@@ -1,12 +1,14 @@
 // The texts of the on-screen schematic, measured with the window's own font:
 // every reference and shared project calculated, shown in every case in all
 // three languages at the window's least size and at 1366 x 768, has no text
-// over another, over a pipe or header run, or outside the drawing, and each
-// coil's body selects that coil. With TARNWELL_SHOT_DIR set, the drawing of
+// over another, over a pipe or header run, or outside the drawing, every
+// text keeps a letter's room beside the others and the pipes, no line runs
+// over a box it does not join, and each coil's body selects that coil. With TARNWELL_SHOT_DIR set, the drawing of
 // each case is saved there as pictures, one per screenful.
 #include <map>
 #include <memory>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -15,6 +17,7 @@
 
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/reference_projects.h"
+#include "tests/uilogic/schematic_lines.h"
 #include "ui_support.h"
 
 using namespace tw;
@@ -161,6 +164,13 @@ void SchematicTextsTest::textsStayApart()
                               break;
                           }
                   }
+                  // A letter's room beside every text, and no line over a box it
+                  // does not join.
+                  const int gap = QFontMetrics(SchematicFont()).horizontalAdvance(QLatin1String(kTextGapLetter));
+                  for (const std::string &fault : test::TextsTooNear(plan, gap))
+                      faults << where + QByteArray::fromStdString(fault);
+                  for (const std::string &fault : test::LinesOverBoxes(plan))
+                      faults << where + QByteArray::fromStdString(fault);
                   // The case label stands clear of every text.
                   const QRect label(w.DrwIndikator->x() - w.DRW->x(), w.DrwIndikator->y() - w.DRW->y(),
                                     w.DrwIndikator->width(), w.DrwIndikator->height());

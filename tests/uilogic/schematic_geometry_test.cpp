@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/uilogic/schematic_lines.h"
 #include "ui/logic/schematic_geometry.h"
 
 namespace tw {
 namespace {
+
+using test::LinesOverBoxes;
+using test::SectionBoxes;
+using test::TextsTooNear;
+using test::TSectionBox;
 
 
 // Six pixels a byte; the height is the test's own.
@@ -28,6 +34,9 @@ TSchematicInput Input(int mode = 1, const std::string &dz = ".")
     in.DRWMODE = mode;
     in.LuftEin = "air in";
     in.LuftAus = "air out";
+    in.PreCooler = "pre-cooler";
+    in.DryingCooler = "drying cooler";
+    in.Reheater = "reheater";
     in.DEZITRENN = dz;
     return in;
 }
@@ -207,7 +216,8 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
     struct Row {
         int rows, dry, drawn, hidden;  // hidden: -1 none drawn
     };
-    const Row table[] = {{3, 1, 4, 2}, {3, 2, 4, 1}, {2, 2, 3, 2}, {1, 2, 2, -1}, {2, 0, 2, -1}};
+    // A drying position that lies between no two row sections divides nothing.
+    const Row table[] = {{3, 1, 4, 2}, {3, 2, 4, 1}, {2, 1, 3, 1}, {2, 2, 2, -1}, {1, 2, 1, -1}, {2, 0, 2, -1}};
     for (const Row &r : table) {
         SCOPED_TRACE(::testing::Message() << r.rows << " sections, drying position " << r.dry);
         auto m = Model(1, 0);
@@ -226,10 +236,16 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
                       Style(1, j == r.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins).Fill)
                 << "section " << j;
         }
-        // The click area holds every section drawn, the drying one too.
+        // The click area holds every section drawn, the drying one too, and
+        // the names of a divided coil's parts left of it.
         const TClickRect &rect = s.SupplyRects.at(0);
-        EXPECT_EQ(rect.X1, x0);
-        EXPECT_EQ(rect.X2 - rect.X1, std::max(125 + (r.rows - 1) * 16, 124 + 2 * k * 8));
+        int left = x0;
+        for (const TDrawOp *t : Texts(s))
+            if (t->Points[0].Y > rect.Y1 && t->Points[0].Y < s.SupplyBodies[0].Y2 && t->Points[0].X < x0)
+                left = std::min(left, t->Points[0].X);
+        EXPECT_EQ(left < x0, r.hidden >= 0);
+        EXPECT_EQ(rect.X1, left);
+        EXPECT_EQ(rect.X2 - x0, std::max(125 + (r.rows - 1) * 16, 124 + 2 * k * 8));
         // A series connection per row section after the back one, none to
         // the drying section (the return line and flow pieces have other pens).
         int links = 0;
@@ -244,6 +260,72 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
     three->ZLEGARR[1].NUMSPLITROW = 3;
     const TClickRect r = LayoutSchematic(*three, Input(), Metrics()).SupplyRects[0];
     EXPECT_EQ(r.X2 - r.X1, 157);
+}
+
+// A coil divided at its drying cooler: pre-cooler, cooler and reheater stand
+// apart, one above the other; the loop's connection from the pre-cooler to
+// the reheater passes the cooler by, no line runs over a box it does not
+// join (the stacked boxes had it cross the cooler's header), and each part
+// is named left of it, the cooler with the air state it leaves.
+TEST(SchematicGeometry, ADividedDryingCoilStandsApart)
+{
+    struct Row {
+        int rows, dry;
+        std::vector<int> parts;  // boxes of the reheater, the cooler and the pre-cooler
+    };
+    const Row table[] = {{3, 1, {2, 1, 1}}, {3, 2, {1, 1, 2}}, {2, 1, {1, 1, 1}}};
+    for (const Row &r : table) {
+        SCOPED_TRACE(::testing::Message() << r.rows << " sections, drying position " << r.dry);
+        auto m = Model(2, 1);
+        for (const int n : {1, 2})
+            Calculated(*m, true, n);
+        Calculated(*m, false, 1);
+        for (TEingabeDaten *d : {&m->ZLEGARR[2], &m->SZLEGARR[2]}) {
+            d->NUMSPLITROW = r.rows;
+            d->DRYCOOLPOS = r.dry;
+            d->DRYCOOLTEMP = 14.46;
+            d->DRYCOOLHUMID = 89.5;
+        }
+        for (int mode = 1; mode <= 5; ++mode) {
+            const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
+            EXPECT_EQ(LinesOverBoxes(s), std::vector<std::string>{}) << mode;
+            EXPECT_EQ(TextsTooNear(s, 6), std::vector<std::string>{}) << mode;
+        }
+        const TSchematic s = LayoutSchematic(*m, Input(3), Metrics());
+        // The boxes of coil 2 from the front (lowest) to the back.
+        std::vector<TSectionBox> boxes;
+        for (const TSectionBox &b : SectionBoxes(s))
+            if (b.X < 440 && b.Y > s.SupplyBodies[0].Y2)
+                boxes.push_back(b);
+        std::sort(boxes.begin(), boxes.end(), [](const auto &a, const auto &b) { return a.Y > b.Y; });
+        ASSERT_EQ(boxes.size(), static_cast<std::size_t>(r.rows + 1));
+        // Within a part two steps up and right a box; between parts a box's
+        // height and a step apart.
+        std::size_t i = 0;
+        for (std::size_t p = 0; p < 3; ++p) {
+            for (int j = 0; j < r.parts[p]; ++j, ++i) {
+                if (i == 0)
+                    continue;
+                EXPECT_EQ(boxes[i].X - boxes[i - 1].X, 16) << i;
+                EXPECT_EQ(boxes[i - 1].Y - boxes[i].Y, j == 0 ? 62 + 8 : 16) << i;
+            }
+        }
+        // Each name a letter's room left of its part's front box, centred on it.
+        const int front[3] = {0, r.parts[0], r.parts[0] + 1};
+        const char *names[3] = {"reheater", "drying cooler", "pre-cooler"};
+        for (std::size_t p = 0; p < 3; ++p) {
+            const TSectionBox &b = boxes[static_cast<std::size_t>(front[p])];
+            const TDrawOp *name = FindText(s, names[p]);
+            ASSERT_NE(name, nullptr) << names[p];
+            EXPECT_EQ(name->Points[0].X + name->TextWidth + 6, b.X) << names[p];
+            EXPECT_EQ(name->Points[0].Y, b.Y + 31 - (p == 1 ? 12 : 6)) << names[p];
+        }
+        const TDrawOp *state = FindText(s, "14.5 °C / 90 %");
+        ASSERT_NE(state, nullptr);
+        EXPECT_EQ(state->Points[0].Y, FindText(s, "drying cooler")->Points[0].Y + 12);
+        // The drying cooler is hatched in its own colour and joined to nothing.
+        EXPECT_EQ(SupplyFinBlocks(s).size(), 1u + boxes.size());
+    }
 }
 
 TEST(SchematicGeometry, NumberTexts)
@@ -445,9 +527,10 @@ TEST(SchematicGeometry, FeedSymbolAndItsTexts)
         if (mode == 2 || mode == 4) {
             ASSERT_NE(on, nullptr);
             ASSERT_NE(off, nullptr);
-            // Right-aligned a blank's width left of the symbol's centre line.
+            // Right-aligned a letter's room (6) left of the stub (3 wide) on the symbol's centre line.
             const int xc = 363 - 8;  // trunc(366 - 0.3 S) - S
-            EXPECT_EQ(on->Points[0].X + on->TextWidth + 6, xc);
+            EXPECT_EQ(on->Points[0].X + on->TextWidth + 6 + 1, xc);
+            EXPECT_EQ(off->Points[0].X + off->TextWidth + 6 + 1, xc);
             EXPECT_EQ(on->Brush.Style, TBrushStyle::Clear);
         } else {
             EXPECT_EQ(FindText(s, "55°C"), nullptr);
@@ -520,12 +603,20 @@ TEST(SchematicGeometry, OutOfRangeSectionCountsAndManyCoilsStaySelectable)
                     (op.Points[3].X == 420 || op.Points[3].X == 438))
                     ++lines;
             EXPECT_EQ(lines, 4);
-            // The exhaust outlet text sits below the front section.
+            // The exhaust outlet text sits below the front section; being
+            // wider than it, it comes within a letter of the medium texts left
+            // of the section and goes just below them.
+            const TDrawOp *flow = nullptr, *outlet = nullptr;
             for (const TDrawOp *t : Texts(s)) {
-                if (t->Text.rfind("air out", 0) == 0 && t->Points[0].X > 440) {
-                    EXPECT_EQ(t->Points[0].Y, s.ExhaustBodies[0].Y2 + 2);
-                }
+                if (t->Points[0].X > 440 && t->Text.rfind("air out", 0) == 0)
+                    outlet = t;
+                if (t->Points[0].X > 440 && t->Text.find(" l/h") != std::string::npos)
+                    flow = t;
             }
+            ASSERT_TRUE(outlet && flow);
+            EXPECT_GT(outlet->Points[0].Y, s.ExhaustBodies[0].Y2);
+            EXPECT_GE(outlet->Points[0].Y, flow->Points[0].Y + 12);
+            EXPECT_LT(outlet->Points[0].Y, flow->Points[0].Y + 24);
         }
     }
 

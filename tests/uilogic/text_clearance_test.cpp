@@ -33,6 +33,9 @@ TEST(TextClearance, ATextMovesPastTextsButNotAcrossAWall)
         {"off a wall it stands on", {pipeThrough}, {}, {Left}, 0, TTextOffset{-15, 0}},
         {"inside the drawing", {}, {onIt}, {Up}, 0, std::nullopt, {0, 96, 400, 400}},
         {"within reach", {}, {TTextBox{100, 105, 120, 200}}, {Down}, 0, std::nullopt},
+        // A letter's room beside a wall too, not only beside a text.
+        {"off a wall beside it", {TTextBox{121, 0, 124, 400}}, {}, {Left}, 2, TTextOffset{-1, 0}},
+        {"a wall beside it, no gap", {TTextBox{121, 0, 124, 400}}, {}, {Left}, 0, TTextOffset{0, 0}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,6 +12,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/sections.h"
+#include "drawing/supply_stack.h"
 #include "drawing/text_clearance.h"
 #include "ui/logic/case_selector.h"
 
@@ -88,7 +89,7 @@ public:
     // in its directions inside the W x H drawing; a ground moves with its text.
     void SeparateTexts(int W, int H)
     {
-        const TTextField field{{0, 0, W, H}, Walls(), {}, Width("I")};
+        const TTextField field{{0, 0, W, H}, Walls(), {}, Width(kTextGapLetter)};
         const std::vector<TTextOffset> offsets = texts_.Resolve(field, 8 * std::max(tm_.Height, 1));
         for (std::size_t b = 0; b < offsets.size(); ++b)
             for (const std::size_t i : blockOps_[b]) {
@@ -210,19 +211,18 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
 {
     const std::string &dz = in.DEZITRENN;
     TCoilTexts t;
-    std::string temp, hum;
+    // Air states read as on paper and in the coil dialog: the temperature to
+    // one decimal, the humidity in whole percent.
+    const auto air = [&](const std::string &prefix, double temp, double hum) {
+        return prefix + " " + ONEDECIMALTEXT(temp, dz) + " °C / " + WHOLENUMBERTEXT(hum, dz) + " %";
+    };
     if (const TSchematicMode shown = SchematicModeOf(in.DRWMODE);
-        shown == TSchematicMode::S || shown == TSchematicMode::SEP) {
-        temp = PLAINNUMBERTEXT(master.SAIRTON, dz);
-        hum = PLAINNUMBERTEXT(master.SAIRFON, dz);
-    } else if (SchematicModeOf(in.DRWMODE) == TSchematicMode::EFG) {
-        temp = ONEDECIMALTEXT(frost.AIRTON, dz);
-        hum = WHOLENUMBERTEXT(frost.AIRFON, dz);
-    } else {
-        temp = PLAINNUMBERTEXT(master.AIRTON, dz);
-        hum = PLAINNUMBERTEXT(master.AIRFON, dz);
-    }
-    t.InletAir = in.LuftEin + " " + temp + " °C / " + hum + " %";
+        shown == TSchematicMode::S || shown == TSchematicMode::SEP)
+        t.InletAir = air(in.LuftEin, master.SAIRTON, master.SAIRFON);
+    else if (shown == TSchematicMode::EFG)
+        t.InletAir = air(in.LuftEin, frost.AIRTON, frost.AIRFON);
+    else
+        t.InletAir = air(in.LuftEin, master.AIRTON, master.AIRFON);
     if (!HasResults(mode))
         return t;
     int section = 1;
@@ -231,8 +231,7 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
     if (!TRIMTEXT(mode.TAUSCHER3).empty())
         section = 3;
     const TSectionFields &f = SECTIONS[section - 1];
-    t.OutletAir = in.LuftAus + " " + ONEDECIMALTEXT(mode.*f.AIRTOFF, dz) + " °C / " +
-                  ONEDECIMALTEXT(mode.*f.AIRFOFF, dz) + " %";
+    t.OutletAir = air(in.LuftAus, mode.*f.AIRTOFF, mode.*f.AIRFOFF);
     t.MedIn = ONEDECIMALTEXT(mode.*f.MEDON, dz) + " °C";
     t.MedOut = ONEDECIMALTEXT(mode.MEDOFF1, dz) + " °C";
     t.Flow = ONEDECIMALTEXT(master.QMEDIUM * 1000.0, dz) + " l/h";
@@ -271,8 +270,44 @@ TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t,
     const std::string name = SETREADABLEFORHUMAN(master.COILNAME, s.In.VyrCALL);
     if (!TRIMTEXT(name).empty())
         put(anchor.Y - Tr(3.1 * h), name);
-    put(anchor.Y - Tr(2.1 * h), PLAINNUMBERTEXT(master.AIRVOLUME20, s.In.DEZITRENN) + " m³/h");
+    put(anchor.Y - Tr(2.1 * h), WHOLENUMBERTEXT(master.AIRVOLUME20, s.In.DEZITRENN) + " m³/h");
     put(anchor.Y - Tr(1.1 * h), t.InletAir);
+    return block;
+}
+
+// The air state a coil's drying cooler leaves.
+std::string DryingState(const TEingabeDaten &master, const std::string &DEZITRENN)
+{
+    return ONEDECIMALTEXT(master.DRYCOOLTEMP, DEZITRENN) + " °C / " + WHOLENUMBERTEXT(master.DRYCOOLHUMID, DEZITRENN) +
+           " %";
+}
+
+// The names of a divided coil's parts, each left of its front box and
+// centred on it, and the air state the drying cooler leaves; CORNER gives
+// box j's corner. Returns the block they cover (edges included).
+template <class TCorner>
+TClickRect PartTexts(TSide &s, const TEingabeDaten &master, const TSupplyParts &parts, const TCorner &corner)
+{
+    const int h = s.C.Height(), Hs = s.Z.WTHOCH;
+    const int gap = s.C.Width(kTextGapLetter);
+    const TDrawPoint front = corner(0);
+    TClickRect block{front.X, front.X, front.Y, front.Y};
+    auto part = [&](TDrawPoint box, std::initializer_list<std::string> lines) {
+        s.C.Block(TSchematicText::SupplyPart);
+        int y = box.Y + Hs / 2 - static_cast<int>(lines.size()) * h / 2;
+        for (const std::string &text : lines) {
+            if (text.empty())
+                continue;
+            const int w = s.C.Width(text);
+            const int x = box.X - gap - w;
+            s.C.Text(x, y, text, kBlack, kWhiteGround);
+            block = Union(block, {x, x + std::max(w, 1) - 1, y, y + h - 1});
+            y += h;
+        }
+    };
+    part(corner(parts.DryingBox() + 1), {s.In.PreCooler});
+    part(corner(parts.DryingBox()), {s.In.DryingCooler, DryingState(master, s.In.DEZITRENN)});
+    part(front, {s.In.Reheater});
     return block;
 }
 
@@ -280,22 +315,34 @@ TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t,
 // sections would bring the two texts together, so at least a text height.
 int FeedTextLift(int S, int T) { return std::max(3 * S, T); }
 
-// How far a coil of K stacked sections reaches above (Up) and below (Down)
-// its centre line, texts included, with the sizes Z.
+// What a coil's height depends on: its stack depth K (sections drawn minus
+// one), a supply coil's parts and whether it has the feed symbol.
+struct TStack {
+    int K = 0;
+    bool Feed = false;
+    TSupplyParts Parts;
+};
+
+// How far a coil reaches above (Up) and below (Down) its centre line, texts
+// included, with the sizes Z.
 struct TReach {
     double Up = 0, Down = 0;
 };
-TReach CoilReach(const TSchematicSizes &z, int k, int T, bool supply, bool feed)
+TReach CoilReach(const TSchematicSizes &z, const TStack &stack, int T, bool supply)
 {
     const double Hs = z.WTHOCH, S = z.WTSTEP;
+    const int k = stack.K;
+    const bool feed = stack.Feed;
     // Outlet air, medium flow, the feed symbol, an outlet text below the
     // medium flow; room for a feed text moved below the outlet air; with a
     // feed, the medium texts and the outlet text below the lower feed text.
     double below = std::max({Tr(0.1 * T) + T + 0.0, 3.2 * T - 1.5 * S, 1.5 * S + 2, 2.2 * T});
     if (feed)
         below = std::max(below, FeedTextLift(z.WTSTEP, T) - 1.5 * S + 3 * T);
-    if (supply)
-        return {0.5 * Hs + k * S + Tr(3.1 * T) + 1, 0.5 * Hs + k * S + below + 1};
+    if (supply) {
+        const double half = 0.5 * SupplyStackRise(stack.Parts, z.WTHOCH, z.WTSTEP);
+        return {0.5 * Hs + half + Tr(3.1 * T) + 1, 0.5 * Hs + half + below + 1};
+    }
     return {0.5 * Hs + 3 * k * S + Tr(3.1 * T) + 1, 0.5 * Hs - k * S + below + 1};
 }
 
@@ -305,9 +352,8 @@ TReach CoilReach(const TSchematicSizes &z, int k, int T, bool supply, bool feed)
 TDrawPoint CoilCorner(const TSide &s, int N, bool supply)
 {
     const TSchematicSizes &z = s.Z;
-    const double centre = supply ? 0.5 * z.MAXBREIT : 0.5 * z.MAXBREIT + 0.5 * s.In.W;
-    const double middle = z.Readable ? z.Top + (N - 1) * z.P : 1.2 * s.C.Height() + N * z.P - 0.5 * z.P;
-    return {Tr(centre - 0.5 * z.WTBREIT), Tr(middle - 0.5 * z.WTHOCH)};
+    const double centre = supply ? 0.5 * z.MAXBREIT - z.Outwards : 0.5 * z.MAXBREIT + 0.5 * s.In.W + z.Outwards;
+    return {Tr(centre - 0.5 * z.WTBREIT), Tr(z.Middles.at(static_cast<std::size_t>(N - 1)) - 0.5 * z.WTHOCH)};
 }
 
 // The front section with the strip below it that holds the outlet text, as
@@ -369,24 +415,27 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     const TEingabeDaten &mode = s.Mode[N];
 
     auto [X0, Y0] = CoilCorner(s, N, true);
-    const int rows = Sections(master.NUMSPLITROW);
-    const bool hasDry = master.DRYCOOLPOS > 0;
-    const int k = rows + (hasDry ? 1 : 0) - 1;
-    int hidden = -1;  // the drying section's number
-    if (hasDry)
-        hidden = rows == 3 ? (master.DRYCOOLPOS == 2 ? 1 : 2) : master.DRYCOOLPOS;
+    const TSupplyParts parts = SupplyPartsOf(Sections(master.NUMSPLITROW), master.DRYCOOLPOS);
+    const int rows = parts.Rows;
+    const int k = parts.Boxes() - 1;
+    const int rise = SupplyStackRise(parts, Hs, S);
     X0 -= k * S;
-    Y0 += k * S;
-    const TDrawPoint anchor{X0 + 2 * k * S, Y0 - 2 * k * S};
+    Y0 += rise / 2;
+    const auto corner = [&](int j) {
+        const TStackCorner c = SupplyBoxCorner(parts, j, X0, Y0, Hs, S);
+        return TDrawPoint{c.X, c.Y};
+    };
+    const TDrawPoint anchor = corner(k);
     TDrawPoint outletAnchor{X0, Y0 + Hs + Tr(0.1 * T)};
-    area.Body = {X0, X0 + 2 * k * S + B - 1, Y0 - 2 * k * S, Y0 + Hs - 1};
+    area.Body = {X0, X0 + 2 * k * S + B - 1, Y0 - rise, Y0 + Hs - 1};
     area.Rect = Union(ClickRect(s, X0, Y0, rows), area.Body);
 
-    // Sections from the back to the front, each with its series connection.
+    // Sections from the back to the front, each with its series connection;
+    // the connection passes the drying cooler by.
     TDrawPoint lower, upper;
     for (int j = k; j >= 0; --j) {
-        const int x = X0 + 2 * j * S, y = Y0 - 2 * j * S;
-        const bool dry = j == hidden;
+        const auto [x, y] = corner(j);
+        const bool dry = parts.PartOf(j) == TStackPart::DryingCooler;
         SupplySection(s, x, y, B, Hs, S, dry);
         if (j == k) {
             lower = {x + B, Tr(y + Hs - 1.5 * S)};
@@ -400,6 +449,8 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
 
     const TCoilTexts t = CoilTexts(master, mode, s.Frost[N], s.In);
     area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, true));
+    if (parts.Divided())
+        area.Rect = Union(area.Rect, PartTexts(s, master, parts, corner));
 
     // The feed symbol's texts, left of its lower and upper red line, and the
     // medium texts beside the coil; these go below the lower feed text when
@@ -419,15 +470,18 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
         on = ONEDECIMALTEXT(mode.SADDPWRON, s.In.DEZITRENN) + "°C";
         off = ONEDECIMALTEXT(mode.SADDPWROFF, s.In.DEZITRENN) + "°C";
     }
+    // The feed texts end a letter's room left of the feed stubs.
+    const int feedTextEnd = xc - PenWidth(TLineWeight::Pipe) / 2 - c.Width(kTextGapLetter);
     const int tx = Tr(X0 + B + 0.2 * T);
     int medTop = Tr(yr + 0.2 * T);
-    if (!off.empty() && tx + std::max(c.Width(t.MedIn), c.Width(t.Flow)) > xc - c.Width(off + " "))
+    if (!off.empty() && tx + std::max(c.Width(t.MedIn), c.Width(t.Flow)) > feedTextEnd - c.Width(off))
         medTop = std::max(medTop, yf + lift);
 
     if (!t.OutletAir.empty()) {
         const int w = c.Width(t.OutletAir);
-        // An outlet text reaching the medium texts beside the coil goes below them.
-        if (w > B + 0.2 * T)
+        // An outlet text reaching the medium texts beside the coil, or their
+        // letter's room, goes below them.
+        if (w + c.Width(kTextGapLetter) > B + 0.2 * T)
             outletAnchor.Y = std::max(outletAnchor.Y, medTop + 2 * T);
         area.Rect = Union(area.Rect, {outletAnchor.X, outletAnchor.X + w - 1, outletAnchor.Y, outletAnchor.Y + T - 1});
         bool highlight = false;
@@ -463,11 +517,11 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
         textBrush = kClear;
         if (!on.empty()) {
             c.Block(TSchematicText::FeedOn);
-            c.Text(xc - c.Width(on + " "), yf - lift, on, kBlack, textBrush);
+            c.Text(feedTextEnd - c.Width(on), yf - lift, on, kBlack, textBrush);
         }
         if (!off.empty()) {
             c.Block(TSchematicText::FeedOff);
-            c.Text(xc - c.Width(off + " "), yf + lift - T, off, kBlack, textBrush);
+            c.Text(feedTextEnd - c.Width(off), yf + lift - T, off, kBlack, textBrush);
         }
     } else {
         c.Line(flowPen, {{gapLeft, yf}, {gapRight, yf}});
@@ -531,7 +585,7 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
     area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, false));
     if (!t.OutletAir.empty()) {
         const int w = c.Width(t.OutletAir);
-        if (w > B + c.Width("I"))
+        if (w > B)
             outletAnchor.Y = std::max(outletAnchor.Y, Tr(Y0 + Hs - 1.5 * S + 2.2 * T));
         c.Block(TSchematicText::ExhaustOutlet);
         c.Text(outletAnchor.X + B - w, outletAnchor.Y, t.OutletAir, kBlack, kWhiteGround);
@@ -546,12 +600,13 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
                                               {z.SAMMELLEITUNGK, yf},
                                               {z.SAMMELLEITUNGK, Tr(H / 2.0 + 40)},
                                               {lineEnd, Tr(H / 2.0 + 40)}});
-    const int wI = c.Width("I");
+    // The medium texts end a letter's room left of the coil.
+    const int gap = c.Width(kTextGapLetter);
     if (!t.MedIn.empty()) {
         c.Block(TSchematicText::ExhaustMedium);
-        c.Text(X0 - c.Width(t.MedIn) - wI, Tr(yr + 0.2 * T), t.MedIn, s.Colour(TSchematicPart::LowerPipe),
+        c.Text(X0 - c.Width(t.MedIn) - gap, Tr(yr + 0.2 * T), t.MedIn, s.Colour(TSchematicPart::LowerPipe),
                kWhiteGround);
-        c.Text(X0 - c.Width(t.Flow) - wI, Tr(yr + 1.2 * T), t.Flow, kBlack, kWhiteGround);
+        c.Text(X0 - c.Width(t.Flow) - gap, Tr(yr + 1.2 * T), t.Flow, kBlack, kWhiteGround);
     }
 
     // The back sections' visible parts.
@@ -621,7 +676,7 @@ void ExhaustCoil(TSide &s, int N, TCoilArea &area)
 
     if (!t.MedOut.empty()) {
         c.Block(TSchematicText::ExhaustMediumOut);
-        c.Text(back.X - c.Width(t.MedOut) - wI, Tr(yfl - 1.2 * T), t.MedOut, s.Colour(TSchematicPart::UpperPipe),
+        c.Text(back.X - c.Width(t.MedOut) - gap, Tr(yfl - 1.2 * T), t.MedOut, s.Colour(TSchematicPart::UpperPipe),
                kWhiteGround);
     }
 }
@@ -698,22 +753,78 @@ TSchematicSizes SchematicSizes(int W, int H, int COUNT, int TEXTHOCH, bool SUPPL
 
 namespace {
 
-// What a coil's height depends on: its stack depth K (sections drawn minus
-// one) and whether it has the feed symbol.
-struct TStack {
-    int K = 0;
-    bool Feed = false;
-};
-
 std::vector<TStack> Stacks(const TModel &M, int count, bool supply)
 {
     std::vector<TStack> out;
     for (int n = 1; n <= count; ++n) {
         const TEingabeDaten &d = (supply ? M.ZLEGARR : M.ALEGARR)[n];
-        out.push_back({Sections(d.NUMSPLITROW) - 1 + (supply && d.DRYCOOLPOS > 0 ? 1 : 0),
-                       supply && (d.USEADDPWR == 1 || d.SUSEADDPWR == 1)});
+        TStack k;
+        k.Parts = SupplyPartsOf(Sections(d.NUMSPLITROW), supply ? d.DRYCOOLPOS : 0);
+        k.K = k.Parts.Boxes() - 1;
+        k.Feed = supply && (d.USEADDPWR == 1 || d.SUSEADDPWR == 1);
+        out.push_back(k);
     }
     return out;
+}
+
+// Each coil's reach with the sizes Z. Coils not divided at a drying cooler
+// all take the largest reach among them, so that they stand evenly spaced;
+// a divided coil takes its own.
+std::vector<TReach> Reaches(const TSchematicSizes &z, const std::vector<TStack> &K, int T, bool supply)
+{
+    TReach plain;
+    for (const TStack &k : K) {
+        if (k.Parts.Divided())
+            continue;
+        const TReach r = CoilReach(z, k, T, supply);
+        plain = {std::max(plain.Up, r.Up), std::max(plain.Down, r.Down)};
+    }
+    std::vector<TReach> out;
+    for (const TStack &k : K)
+        out.push_back(k.Parts.Divided() ? CoilReach(z, k, T, supply) : plain);
+    return out;
+}
+
+// The centre lines of a side's coils spread over the drawing's height
+// (coil 1's band from 1.2 text heights down): as many even bands as coils,
+// or, with a divided coil, bands as high as each coil reaches.
+std::vector<double> SpreadMiddles(const TSchematicSizes &z, const std::vector<TReach> &r, int T, bool even)
+{
+    const int count = static_cast<int>(r.size());
+    std::vector<double> middles;
+    if (even) {
+        for (int n = 1; n <= count; ++n)
+            middles.push_back(1.2 * T + n * z.P - 0.5 * z.P);
+        return middles;
+    }
+    double sum = 0.0;
+    for (const TReach &c : r)
+        sum += c.Up + c.Down;
+    double top = 1.2 * T;
+    for (const TReach &c : r) {
+        const double band = z.MAXHOCH * (c.Up + c.Down) / sum;
+        middles.push_back(top + 0.5 * band);
+        top += band;
+    }
+    return middles;
+}
+
+// The centre lines of a side's readable coils from the top down, each a
+// gap below its neighbour's reach, spread over the height H when they need
+// less; NEEDED the height they take.
+std::vector<double> StackMiddles(const std::vector<TReach> &r, double gap, int topReserve, int H, int &NEEDED)
+{
+    const int count = static_cast<int>(r.size());
+    std::vector<double> middles{topReserve + 2 + std::ceil(r[0].Up)};
+    for (int n = 1; n < count; ++n)
+        middles.push_back(middles.back() + std::ceil(r[n - 1].Down + gap + r[n].Up));
+    NEEDED = static_cast<int>(std::ceil(middles.back() + r.back().Down)) + 2;
+    if (NEEDED < H && count > 1) {
+        const double extra = (H - 2 - r.back().Down - middles.back()) / (count - 1);
+        for (int n = 1; n < count; ++n)
+            middles[static_cast<std::size_t>(n)] += n * extra;
+    }
+    return middles;
 }
 
 // The sizes of a side with the coils' stacks K in a W x H drawing.
@@ -724,22 +835,15 @@ std::vector<TStack> Stacks(const TModel &M, int count, bool supply)
 TSchematicSizes SideSizes(int W, int H, const std::vector<TStack> &K, int T, bool supply, int topReserve, int &NEEDED)
 {
     const int count = static_cast<int>(K.size());
+    const bool even = std::none_of(K.begin(), K.end(), [](const TStack &k) { return k.Parts.Divided(); });
     TSchematicSizes z = SchematicSizes(W, H, count, T, supply);
-    auto reach = [&](const TSchematicSizes &sz, double &up, double &down) {
-        up = down = 0;
-        for (const TStack &k : K) {
-            const TReach r = CoilReach(sz, k.K, T, supply, k.Feed);
-            up = std::max(up, r.Up);
-            down = std::max(down, r.Down);
-        }
-    };
-    double up = 0, down = 0;
-    reach(z, up, down);
+    std::vector<TReach> r = Reaches(z, K, T, supply);
     const double gap = 0.5 * T;
-    const double first = 1.2 * T + 0.5 * z.P;
-    const double last = 1.2 * T + count * z.P - 0.5 * z.P;
-    const bool fits = (count == 1 || z.P >= up + down + gap) && first - up >= topReserve && last + down <= H - 1 &&
-                      (!z.FitRuleApplied || z.WTHOCH >= Tr(kReadableSectionHeight * T));
+    z.Middles = SpreadMiddles(z, r, T, even);
+    bool fits = z.Middles.front() - r.front().Up >= topReserve && z.Middles.back() + r.back().Down <= H - 1 &&
+                (!z.FitRuleApplied || z.WTHOCH >= Tr(kReadableSectionHeight * T));
+    for (int n = 1; n < count; ++n)
+        fits = fits && (even ? z.P : z.Middles[n] - z.Middles[n - 1]) >= r[n - 1].Down + r[n].Up + gap;
     NEEDED = H;
     if (fits)
         return z;
@@ -751,13 +855,22 @@ TSchematicSizes SideSizes(int W, int H, const std::vector<TStack> &K, int T, boo
     z.SAMMELLEITUNGW = supply ? Tr(W / 2.0 - rest / 4.0) : Tr(rest / 6.0 + W / 2.0);
     z.SAMMELLEITUNGK = supply ? Tr(W / 2.0 - rest / 6.0) : Tr(rest / 4.0 + W / 2.0);
     z.Readable = true;
-    reach(z, up, down);
+    r = Reaches(z, K, T, supply);
+    if (!even) {
+        z.Middles = StackMiddles(r, gap, topReserve, H, NEEDED);
+        z.Top = z.Middles.front();
+        return z;
+    }
+    const double up = r[0].Up, down = r[0].Down;
     z.P = std::ceil(up + down + gap);
     z.Top = topReserve + 2 + std::ceil(up);
     NEEDED = static_cast<int>(std::ceil(z.Top + (count - 1) * z.P + down)) + 2;
     // A side that needs less than the area spreads over it.
     if (NEEDED < H && count > 1)
         z.P = (H - 2 - down - z.Top) / (count - 1);
+    z.Middles.clear();
+    for (int n = 1; n <= count; ++n)
+        z.Middles.push_back(z.Top + (n - 1) * z.P);
     return z;
 }
 
@@ -785,6 +898,21 @@ TMediumTexts MediumTexts(const TModel &M, const TSchematicInput &in, int count, 
     return out;
 }
 
+// The widest name of a part of a divided supply coil, written left of it.
+int PartNamesWidth(const TModel &M, const TSchematicInput &in, int count, const TOpWriter &c)
+{
+    int widest = 0;
+    for (int n = 1; n <= count; ++n) {
+        const TEingabeDaten &d = M.ZLEGARR[n];
+        if (!SupplyPartsOf(Sections(d.NUMSPLITROW), d.DRYCOOLPOS).Divided())
+            continue;
+        for (const std::string *t : {&in.PreCooler, &in.DryingCooler, &in.Reheater})
+            widest = std::max(widest, c.Width(*t));
+        widest = std::max(widest, c.Width(DryingState(d, in.DEZITRENN)));
+    }
+    return widest;
+}
+
 // The supply total written between the circles.
 std::string TotalFlowText(double flow, const std::string &DEZITRENN)
 {
@@ -792,12 +920,14 @@ std::string TotalFlowText(double flow, const std::string &DEZITRENN)
 }
 
 // Moves a side's two header runs towards the circles where the medium texts
-// beside its coils (WIDEST wide, one letter "I" off the coil on the exhaust
-// side) need the room between a coil and the outer run; the runs keep their
-// proportions and stay off the circles and the supply total (MIDDLETEXT
-// wide) between them.
+// beside its coils (WIDEST wide, with a letter's room GAP from the coil and
+// from the run) need the room between a coil and the outer run; the runs
+// keep their proportions and stay off the circles and the supply total
+// (MIDDLETEXT wide) between them. Where that is not room enough, the coils
+// move outwards as far as the edge of the drawing allows (OUTERTEXT: the
+// widest text left of a supply coil).
 void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack> &K, int widest, int middleText,
-                            int T, int wI, bool supply)
+                            int outerText, int T, int gap, bool supply)
 {
     int deepest = 0;
     for (const TStack &k : K)
@@ -808,12 +938,18 @@ void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack>
     // The outer run's distance from the middle, at most and at least.
     double outer = 0;
     if (supply)
-        outer = middle - (left + z.WTBREIT + deepest * z.WTSTEP + Tr(0.2 * T) + widest + 2);
+        outer = middle - (left + z.WTBREIT + deepest * z.WTSTEP + std::max(Tr(0.2 * T), gap) + widest + gap + 2);
     else
-        outer = left - deepest * z.WTSTEP - wI - widest - 2 - middle;
+        outer = left - deepest * z.WTSTEP - gap - widest - gap - 2 - middle;
     // The inner run keeps clear of the circles and the total, the outer one
     // a pen's breadth and more beyond it.
-    const double innerLeast = std::max(0.5 * kTank, 0.5 * middleText) + 2;
+    const double innerLeast = std::max(0.5 * kTank, 0.5 * middleText + gap) + 2;
+    if (outer < innerLeast + 6) {
+        const double edge = supply ? left - deepest * z.WTSTEP - outerText - gap
+                                   : W - 1 - gap - (left + deepest * z.WTSTEP + z.WTBREIT);
+        z.Outwards = std::clamp(static_cast<int>(std::ceil(innerLeast + 6 - outer)), 0, std::max(Tr(edge), 0));
+        outer += z.Outwards;
+    }
     const double now = supply ? middle - z.SAMMELLEITUNGW : z.SAMMELLEITUNGK - middle;
     const double run = std::max(outer, innerLeast + 6);
     if (run >= now)
@@ -895,14 +1031,15 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
             bodies.push_back(a.Body);
         }
     };
-    const int wI = c.Width("I");
+    const int gap = c.Width(kTextGapLetter);
     const TMediumTexts zlTexts = MediumTexts(M, in, zl, true, METRICS);
     const TMediumTexts alTexts = MediumTexts(M, in, al, false, METRICS);
     const int totalWidth = zlTexts.Flow > 0 ? c.Width(TotalFlowText(zlTexts.Flow, IN.DEZITRENN)) : 0;
     if (zl > 0) {
         TSide s{M, in, c, SideSizes(in.W, in.H, zlDepth, T, true, IN.TopReserve, needed), view,
                 M.ZLEGARR, SchematicSupplyList(M, IN.DRWMODE), M.EFGZLEGARR};
-        MakeRoomForMediumTexts(s.Z, in.W, zlDepth, zlTexts.Widest, totalWidth, T, wI, true);
+        MakeRoomForMediumTexts(s.Z, in.W, zlDepth, zlTexts.Widest, totalWidth, PartNamesWidth(M, IN, zl, c), T, gap,
+                               true);
         out.SupplySizes = s.Z;
         std::vector<TCoilArea> areas(zl);
         double total = 0.0;
@@ -919,7 +1056,7 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
     if (al > 0) {
         TSide s{M, in, c, SideSizes(in.W, in.H, alDepth, T, false, IN.TopReserve, needed), view,
                 M.ALEGARR, SchematicExhaustList(M, IN.DRWMODE), M.EFGALEGARR};
-        MakeRoomForMediumTexts(s.Z, in.W, alDepth, alTexts.Widest, totalWidth, T, wI, false);
+        MakeRoomForMediumTexts(s.Z, in.W, alDepth, alTexts.Widest, totalWidth, 0, T, gap, false);
         out.ExhaustSizes = s.Z;
         std::vector<TCoilArea> areas(al);
         for (int n = 1; n <= al; ++n)

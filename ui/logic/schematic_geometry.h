@@ -86,6 +86,11 @@ struct TSchematicSizes {
     // each further coil P lower, and the drawing grows taller than the area.
     bool Readable = false;
     double Top = 0.0;
+    // The centre line of each coil's unshifted front section (coil N at N - 1).
+    std::vector<double> Middles;
+    // How far the side's coils stand outwards of the half's centre line, to
+    // leave their medium texts room beside them.
+    int Outwards = 0;
 };
 
 struct TSchematicInput {
@@ -98,6 +103,9 @@ struct TSchematicInput {
     int TopReserve = 0;      // height of the strip at the top kept free for the case label
     int LabelRight = 0;      // right edge of the case label in that strip
     std::string NoResults;   // the current language's line for a case without results
+    // The current language's names of the parts of a coil divided at its
+    // drying cooler.
+    std::string PreCooler, DryingCooler, Reheater;
 };
 
 struct TSchematic {
