@@ -173,14 +173,20 @@ bool SideCoils(TModel &M, int32_t COUNT, F COIL)
 
 // The cycles of a feed or drying case CASE: its heating side, its cooling
 // side and the end of the cycle, until a balance, which CASE.finish()
-// writes, or an end of the case with CASE.RESULT.
+// writes, or an end of the case with CASE.RESULT (and, inside a cycle,
+// CASE.drop() of the case's results).
 template <class TCase>
 std::string FeedCycles(TModel &M, TCase &CASE)
 {
     for (;;) {
         ++M.COUNTERS.BALANCECYCLES;
-        if (!CASE.heatingSide() || !CASE.coolingSide())
+        if (!CASE.heatingSide() || !CASE.coolingSide()) {
+            // Ended inside a cycle (a feed message): the coils computed so
+            // far keep nothing of it. A Stop clears every case anyway.
+            if (!M.BERECHNUNGSTOP)
+                CASE.drop();
             return CASE.RESULT;
+        }
         const TCycle cycle = CASE.endOfCycle();
         if (cycle == TCycle::Ended)
             return CASE.RESULT;

@@ -105,6 +105,7 @@ struct TDry {
     TCycle endOfCycle();
     std::string noBalance();
     std::string finish();
+    void drop() { DROPCASERESULTS(M, M.ZLARR, M.ALARR); }
 };
 
 // The working lists start from the coils' inputs alone: no result of another

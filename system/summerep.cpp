@@ -90,6 +90,7 @@ struct TSummerEP {
     TCycle endOfCycle();
     TStep checks();
     std::string finish();
+    void drop() { DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR); }
 };
 
 // The actual air volumes of both sides, the loop's start temperatures by

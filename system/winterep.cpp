@@ -99,6 +99,7 @@ struct TWinterEP {
     TCycle endOfCycle();
     TStep checks();
     std::string finish();
+    void drop() { DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR); }
 };
 
 // The actual air volumes of both sides and the loop's start temperatures

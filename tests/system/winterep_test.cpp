@@ -130,6 +130,19 @@ TEST(WinterEPFeed, EqualPrimaryTemperaturesStopBeforeTheDriver)
     EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(M, fake.coils()),
               FLang().text(LangKey::AddPwrDeltaT) + " [Coil A]");
     EXPECT_TRUE(fake.calls.empty());
+
+    // The same on the second coil: the first, computed before it, keeps
+    // nothing of the case either.
+    TModel two;
+    FillLoop(two, 2, 1);
+    two.EPZLEGARR[2].USEADDPWR = 1;
+    two.EPZLEGARR[2].ADDPWRON = two.EPZLEGARR[2].ADDPWROFF = 60.0;
+    FakeFeed fake2;
+    EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(two, fake2.coils()),
+              FLang().text(LangKey::AddPwrDeltaT) + " [Coil A]");
+    EXPECT_EQ(fake2.calls.size(), 1u);
+    EXPECT_EQ(two.EPZLEGARR[1].PWR1, 0.0);
+    EXPECT_EQ(two.EPZLEGARR[1].AIRTOFF1, 0.0);
 }
 
 TEST(WinterEPFeed, ChecksAfterTheBalance)
