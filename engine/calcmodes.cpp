@@ -15,6 +15,20 @@ double MeanInlet(const TCoilList &list, int32_t count, double TEingabeDaten::*fi
     return sum / count - kKelvin;
 }
 
+// Every coil of both sides has the same FIELD (never so with a value that is
+// not a number).
+bool AllAlike(const TModel &M, double TEingabeDaten::*field)
+{
+    const double t = M.ZLEGARR[1].*field;
+    for (int n = 1; n <= M.NUMCOILSZL; ++n)
+        if (!(M.ZLEGARR[n].*field == t))
+            return false;
+    for (int n = 1; n <= M.NUMCOILSAL; ++n)
+        if (!(M.ALEGARR[n].*field == t))
+            return false;
+    return true;
+}
+
 }  // namespace
 
 DATAFORCALC CHECKCALCMODES(const TModel &M)
@@ -47,6 +61,12 @@ DATAFORCALC CHECKCALCMODES(const TModel &M)
         if (M.ALEGARR[n].SAIRTON > summerZl)
             res.SOMMER = false;
     }
+    // Every inlet of a season at one temperature: nothing to recover, and no
+    // loop that a case could balance.
+    if (AllAlike(M, &TEingabeDaten::AIRTON))
+        res.WINTER = false;
+    if (AllAlike(M, &TEingabeDaten::SAIRTON))
+        res.SOMMER = false;
 
     // Only the supply coils' feed and drying settings count.
     for (int n = 1; n <= nzl; ++n) {

@@ -6,11 +6,14 @@
 
 namespace tw {
 
-// Derives the available operating cases from the master lists. Pure: the
-// window that enables its case check boxes from the result also clears the
-// rating-point hints. Needs at least one coil on each side; a season's case
-// needs the supply inlets on the proper side of the exhaust inlets' mean, and
-// a feed or drying case a supply coil set up for it.
+// Derives the available operating cases from the master lists: the one rule
+// by which the window offers a case and the calculation run calculates it.
+// Pure: the window that enables its case check boxes from the result also
+// clears the rating-point hints. Needs at least one coil on each side; a
+// season's case needs the supply inlets on the proper side of the exhaust
+// inlets' mean and the exhaust inlets on the proper side of the supply
+// inlets' mean, not every inlet at one temperature; a feed or drying case a
+// supply coil set up for it.
 DATAFORCALC CHECKCALCMODES(const TModel &M);
 
 }  // namespace tw

@@ -14,6 +14,7 @@
 #include "engine/numtext.h"
 #include "engine/temp_diff.h"
 #include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 
@@ -275,6 +276,37 @@ std::string MISSEDBALANCE(const TModel &M, LangKey KEY, double MISS)
     if (at != std::string::npos)
         tx.replace(at, 5, value);
     return tx;
+}
+
+std::string WARNINGTEXT(const std::string &TEXT) { return "WARNING: " + TEXT; }
+
+std::string COILNAMEOF(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N)
+{
+    const std::string name = TRIMTEXT(MASTER.COILNAME);
+    return name.empty() ? (SUPPLY ? "ZL" : "AL") + std::to_string(N) : name;
+}
+
+void TFailedCoils::ADD(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N)
+{
+    const std::string name = COILNAMEOF(MASTER, SUPPLY, N);
+    if (std::find(NAMES.begin(), NAMES.end(), name) == NAMES.end())
+        NAMES.push_back(name);
+}
+
+std::string TFailedCoils::LIST() const
+{
+    std::string out;
+    for (const std::string &n : NAMES)
+        out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+
+std::string TFailedCoils::AFTER(const std::string &TEXT) const
+{
+    if (EMPTY())
+        return TEXT;
+    const std::string line = fillPlaceholder(FLang().text(LangKey::OhneLoesung), placeholder::KvNum, LIST());
+    return TRIMTEXT(TEXT).empty() ? line : TEXT + "\n" + line;
 }
 
 std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/bracket_step.h"
 #include "engine/model.h"
@@ -177,6 +178,25 @@ double SPANTOLERANCE(const TModel &M, double BALTOLFAK, double SPAN);
 std::string TOLERANCEWARNING(const TModel &M, LangKey KEY);
 // The same text with the miss given: "+" and MISS (K, cut to two decimals).
 std::string MISSEDBALANCE(const TModel &M, LangKey KEY, double MISS);
+
+// A case's warning: "WARNING" and TEXT, set apart by ": ".
+std::string WARNINGTEXT(const std::string &TEXT);
+
+// The name a message gives a coil: its trimmed name, or "ZL" / "AL" and its
+// number when it has none.
+std::string COILNAMEOF(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N);
+
+// The coils of one failure, as a message names them.
+struct TFailedCoils {
+    std::vector<std::string> NAMES;
+    void ADD(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N);
+    bool EMPTY() const { return NAMES.empty(); }
+    // "AL2, AL3".
+    std::string LIST() const;
+    // TEXT followed, when coils failed, by the line that names them (key
+    // OhneLoesung).
+    std::string AFTER(const std::string &TEXT) const;
+};
 
 // The progress prefix of a coil: text of KEY + " [" + n + "] .. (" + cycle + ")".
 std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE);

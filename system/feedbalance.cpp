@@ -12,6 +12,7 @@
 #include "engine/temp_diff.h"
 #include "system/balance.h"
 #include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 
@@ -211,8 +212,18 @@ std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCo
 
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL)
 {
-    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         CLEARRESULTFIELDS(ZL[n]);
+        // The feed power a case found, and the primary flow or return
+        // temperature it derived, go too: what was typed stays.
+        const TEingabeDaten &typed = M.ZLEGARR[n];
+        ZL[n].CADDPWR = typed.CADDPWR;
+        ZL[n].CSADDPWR = typed.CSADDPWR;
+        ZL[n].ADDPWRQTY = typed.ADDPWRQTY;
+        ZL[n].ADDPWROFF = typed.ADDPWROFF;
+        ZL[n].SADDPWRQTY = typed.SADDPWRQTY;
+        ZL[n].SADDPWROFF = typed.SADDPWROFF;
+    }
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         CLEARRESULTFIELDS(AL[n]);
 }
@@ -220,6 +231,22 @@ void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL)
 std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER)
 {
     return FLang().text(KEY) + " [" + TRIMTEXT(MASTER.COILNAME) + "]";
+}
+
+std::string TARGETMISSEDLINE(const TModel &M, int32_t N, double AIROUT, double TARGET)
+{
+    return fillPlaceholders(FLang().text(LangKey::ZielVerfehlt),
+                            {{placeholder::KvNum, COILNAMEOF(M.ZLEGARR[N], true, N)},
+                             {placeholder::Temp, ONEDECIMALTEXT(AIROUT, M.DEZITRENN)},
+                             {placeholder::Target, ONEDECIMALTEXT(TARGET, M.DEZITRENN)}});
+}
+
+std::string POWERCUTLINE(const TModel &M, int32_t N, double APPLIED, double GIVEN)
+{
+    return fillPlaceholders(FLang().text(LangKey::LeistungBegrenzt),
+                            {{placeholder::KvNum, COILNAMEOF(M.ZLEGARR[N], true, N)},
+                             {placeholder::Power, ONEDECIMALTEXT(APPLIED, M.DEZITRENN)},
+                             {placeholder::Target, ONEDECIMALTEXT(GIVEN, M.DEZITRENN)}});
 }
 
 }  // namespace tw

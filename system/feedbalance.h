@@ -138,11 +138,19 @@ std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCo
                           TShare SHARE, LangKey KEY, bool OWNSUPPLY = false);
 
 // The case's lists lose every result: a case keeps results only when they
-// balance.
+// balance. The supply records keep no feed value the case derived: their
+// feed powers, primary flows and return temperatures are the master
+// records' (what was typed).
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL);
 
 // "text [name]" as the feed messages end.
 std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER);
+
+// The line that names a fed supply coil N whose air missed its target
+// TARGET, leaving at AIROUT (key ZielVerfehlt), and the line for one whose
+// feed gives APPLIED kW of the GIVEN kW (key LeistungBegrenzt).
+std::string TARGETMISSEDLINE(const TModel &M, int32_t N, double AIROUT, double TARGET);
+std::string POWERCUTLINE(const TModel &M, int32_t N, double APPLIED, double GIVEN);
 
 // How a cycle of a feed or drying case ends: another cycle, a balance to
 // write, or the case's end with its RESULT as the text.
@@ -165,14 +173,20 @@ bool SideCoils(TModel &M, int32_t COUNT, F COIL)
 
 // The cycles of a feed or drying case CASE: its heating side, its cooling
 // side and the end of the cycle, until a balance, which CASE.finish()
-// writes, or an end of the case with CASE.RESULT.
+// writes, or an end of the case with CASE.RESULT (and, inside a cycle,
+// CASE.drop() of the case's results).
 template <class TCase>
 std::string FeedCycles(TModel &M, TCase &CASE)
 {
     for (;;) {
         ++M.COUNTERS.BALANCECYCLES;
-        if (!CASE.heatingSide() || !CASE.coolingSide())
+        if (!CASE.heatingSide() || !CASE.coolingSide()) {
+            // Ended inside a cycle (a feed message): the coils computed so
+            // far keep nothing of it. A Stop clears every case anyway.
+            if (!M.BERECHNUNGSTOP)
+                CASE.drop();
             return CASE.RESULT;
+        }
         const TCycle cycle = CASE.endOfCycle();
         if (cycle == TCycle::Ended)
             return CASE.RESULT;

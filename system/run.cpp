@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/air.h"
+#include "engine/calcmodes.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/sizing_actions.h"
@@ -67,10 +68,34 @@ private:
         if (!IsEmptyText(text))
             Show(text);
     }
+    // A set-up that blocks the run: its text, and that no case keeps results.
     void Block(const std::string &text)
     {
-        Show(text);
+        Show(TRIMTEXT(text) + "\n" + Text(LangKey::KeinFallBerechnet));
         blocked_ = true;
+    }
+    // A case's text once it ran. A case that keeps no results says so beside
+    // its reason, in the same message; after a Stop nothing more is said.
+    void Report(const std::string &text, std::initializer_list<LangKey> caseNames, bool kept)
+    {
+        if (kept || m_.BERECHNUNGSTOP) {
+            ShowIfAny(text);
+            return;
+        }
+        std::string message = IsEmptyText(text) ? "" : TRIMTEXT(text);
+        for (LangKey name : caseNames)
+            message += (message.empty() ? "" : "\n") + NORESULTSLINE(name);
+        Show(message);
+    }
+    void Report(const std::string &text, LangKey caseName, bool kept) { Report(text, {caseName}, kept); }
+    bool Kept(const TCoilList &ZL) const { return CASECALCULATED(ZL, m_.NUMCOILSZL); }
+    // A supply-only case keeps the coils it could calculate.
+    bool KeptAny(const TCoilList &ZL) const
+    {
+        for (int n = 1; n <= m_.NUMCOILSZL; ++n)
+            if (!ZL[n].TAUSCHER1.empty())
+                return true;
+        return false;
     }
     // After a case: a loop colder than its medium's freezing temperature.
     void FrostCheck(LangKey caseName, const TCoilList &ZL, const TCoilList *AL)
@@ -89,7 +114,6 @@ private:
     void Hints();
     void Winter();
     void FreezingLimit(const std::string &code);
-    bool SummerAllowed() const;
     void SummerEP(bool summerAllowed);
     void SummerDry();
     void Prices();
@@ -113,17 +137,21 @@ void TRun::Execute()
         RatingPointsWithoutTarget();
     Hints();
     Winter();
-    const bool summer = SummerAllowed();
+    // Summer as the window offers it.
+    const bool summer = CHECKCALCMODES(m_).SOMMER;
     if (m_.DOCALCSUMMER && summer && !Halted()) {
-        ShowIfAny(c_.Summer(m_));
+        const std::string text = c_.Summer(m_);
+        Report(text, LangKey::Sommerdaten, Kept(m_.SZLEGARR));
         FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR);
     }
     if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted()) {
-        ShowIfAny(c_.WinterEP(m_));
+        const std::string text = c_.WinterEP(m_);
+        Report(text, LangKey::WinterdatenMitEnergie, Kept(m_.EPZLEGARR));
         FrostCheck(LangKey::WinterdatenMitEnergie, m_.EPZLEGARR, &m_.EPALEGARR);
     }
     if (m_.DOCALCWINTEREPZLONLY && m_.ZUSATZENERGIEW && !Halted()) {
-        ShowIfAny(c_.WinterEPZlOnly(m_));
+        const std::string text = c_.WinterEPZlOnly(m_);
+        Report(text, LangKey::DWinterEPwoAbluft, KeptAny(m_.EPZLEGARRZLONLY));
         FrostCheck(LangKey::DWinterEPwoAbluft, m_.EPZLEGARRZLONLY, nullptr);
     }
     SummerEP(summer);
@@ -151,9 +179,15 @@ void TRun::Setup()
 
 void TRun::RatingPointsWithTarget()
 {
-    // Without the EN 308 case no rating point is calculated, ErP included.
-    if (!m_.DOCALCEN308 || Halted())
+    // Without the EN 308 case no rating point is calculated, ErP included:
+    // a ticked ErP case says why it has no label.
+    if (Halted())
         return;
+    if (!m_.DOCALCEN308) {
+        if (m_.DOCALCERP)
+            Report(Text(LangKey::ZielNurMitEN308), LangKey::ClModeErP, false);
+        return;
+    }
     const bool onEN308 = m_.FStartUp.RadioButton6;
     const auto &target = onEN308 ? c_.EN308 : c_.ErP;
     const auto &other = onEN308 ? c_.ErP : c_.EN308;
@@ -181,7 +215,9 @@ void TRun::RatingPointsWithTarget()
     FrostCheckRating(onEN308);
     m_.FStartUp.PrMess2Visible = false;
     m_.Host->ProgressChanged();
-    ShowIfAny(other(m_));
+    const std::string text = other(m_);
+    Report(text, onEN308 ? LangKey::ClModeErP : LangKey::ClMode308,
+           !(onEN308 ? m_.FStartUp.WErP : m_.FStartUp.WEN308).empty());
     FrostCheckRating(!onEN308);
 }
 
@@ -189,7 +225,13 @@ void TRun::RatingPointsWithoutTarget()
 {
     if (m_.DOCALCEN308 && !Halted()) {
         en308Ran_ = true;
-        ShowIfAny(c_.EN308(m_));
+        const std::string text = c_.EN308(m_);
+        // Equal air-volume totals: the ErP point takes this point's label,
+        // and says with it when there is none.
+        if (m_.DOCALCERP && m_.NUMWINTERCALC == 2)
+            Report(text, {LangKey::ClMode308, LangKey::ClModeErP}, !m_.FStartUp.WEN308.empty());
+        else
+            Report(text, LangKey::ClMode308, !m_.FStartUp.WEN308.empty());
         FrostCheckRating(true);
     }
     if (m_.DOCALCERP && !Halted()) {
@@ -201,7 +243,8 @@ void TRun::RatingPointsWithoutTarget()
             m_.Host->ProgressChanged();
         } else {
             erpRan_ = true;
-            ShowIfAny(c_.ErP(m_));
+            const std::string text = c_.ErP(m_);
+            Report(text, LangKey::ClModeErP, !m_.FStartUp.WErP.empty());
             FrostCheckRating(false);
         }
     }
@@ -223,7 +266,7 @@ void TRun::Winter()
         return;
     const TWinterResult r = c_.Winter(m_, false);
     // A warning that comes with the request is shown before that case.
-    ShowIfAny(r.Text);
+    Report(r.Text, LangKey::Winterdaten, Kept(m_.ZLEGARR));
     FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR);
     if (IsFreezeCode(r.Freeze))
         FreezingLimit(r.Freeze);
@@ -253,17 +296,10 @@ void TRun::FreezingLimit(const std::string &code)
         m_.ZLARR[z] = m_.ZLEGARR[z];
     for (int z = 1; z <= m_.NUMCOILSAL; ++z)
         m_.ALARR[z] = m_.ALEGARR[z];
-    ShowIfAny(r.Text);
+    // The lists hold the winter results the run copied in unless the search
+    // stored its own.
+    Report(r.Text, LangKey::WinterDatenEFG, r.Stored && Kept(m_.EFGZLEGARR));
     FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR);
-}
-
-bool TRun::SummerAllowed() const
-{
-    for (int z = 1; z <= m_.NUMCOILSZL; ++z)
-        for (int a = 1; a <= m_.NUMCOILSAL; ++a)
-            if (!(m_.ZLEGARR[z].SAIRTON > m_.ALEGARR[a].SAIRTON))
-                return false;
-    return true;
 }
 
 void TRun::SummerEP(bool summerAllowed)
@@ -271,11 +307,12 @@ void TRun::SummerEP(bool summerAllowed)
     if (!m_.DOCALCSUMMEREP || !summerAllowed || !m_.ZUSATZENERGIES || Halted())
         return;
     const std::string text = c_.SummerEP(m_);
-    ShowIfAny(text);
+    Report(text, LangKey::SommerdatenMitEnergie, Kept(m_.SEPZLEGARR));
     FrostCheck(LangKey::SommerdatenMitEnergie, m_.SEPZLEGARR, &m_.SEPALEGARR);
     if (IsEmptyText(text))
         return;
-    const bool coldFeedFailed = TRIMTEXT(text) == TRIMTEXT(Text(LangKey::ErrAddEnegry));
+    // The feed's failure text, followed by the coils it names.
+    const bool coldFeedFailed = FIRSTLINE(text) == TRIMTEXT(Text(LangKey::ErrAddEnegry));
     const bool summerResults = m_.NUMCOILSZL >= 1 && !IsEmptyText(m_.SZLEGARR[1].TAUSCHER1);
     // The supply-only case calculates only coils with a cold feed and a
     // target temperature: without one it would calculate nothing, so the
@@ -289,7 +326,8 @@ void TRun::SummerEP(bool summerAllowed)
         return;
     m_.FStartUp.PrMessVisible = true;
     m_.Host->ProgressChanged();
-    ShowIfAny(c_.SummerEPZlOnly(m_));
+    const std::string only = c_.SummerEPZlOnly(m_);
+    Report(only, LangKey::DSommerEPwoAbluft, KeptAny(m_.SEPZLEGARRZLONLY));
     FrostCheck(LangKey::DSommerEPwoAbluft, m_.SEPZLEGARRZLONLY, nullptr);
 }
 
@@ -314,7 +352,7 @@ void TRun::SummerDry()
         for (int n = 1; n <= m_.NUMCOILSAL; ++n)
             m_.SDRYALEGARR[n] = m_.ALARR[n];
     }
-    ShowIfAny(text);
+    Report(text, LangKey::SommerdatenNacherhitzer, Kept(m_.SDRYZLEGARR));
     FrostCheck(LangKey::SommerdatenNacherhitzer, m_.SDRYZLEGARR, &m_.SDRYALEGARR);
 }
 
@@ -369,6 +407,17 @@ void TRun::ReturnButton()
 }  // namespace
 
 bool IsEmptyText(const std::string &TX) { return TRIMTEXT(TX).empty(); }
+
+std::string FIRSTLINE(const std::string &TX)
+{
+    return TRIMTEXT(TX.substr(0, TX.find_first_of("\r\n")));
+}
+
+std::string NORESULTSLINE(LangKey CASENAME)
+{
+    const TFLang &lang = FLang();
+    return fillPlaceholder(lang.text(LangKey::KeineErgebnisse), placeholder::Case, lang.text(CASENAME));
+}
 
 std::string ReturnTempHint(double RWT, const std::string &DEZITRENN)
 {

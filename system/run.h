@@ -9,6 +9,7 @@
 
 #include "engine/model.h"
 #include "system/cases.h"
+#include "text/lang_keys.h"
 
 namespace tw {
 
@@ -34,6 +35,14 @@ std::vector<double> SizingFingerprint(const TModel &m);
 
 // True when nothing but blanks and control characters is in TX.
 bool IsEmptyText(const std::string &TX);
+
+// The first line of TX (up to the first line feed or carriage return),
+// trimmed.
+std::string FIRSTLINE(const std::string &TX);
+
+// The line that tells the user a case keeps no results: key KeineErgebnisse
+// with "@CASE@" the case's name CASENAME.
+std::string NORESULTSLINE(LangKey CASENAME);
 
 // The hint of the rating-point labels for a return temperature: key RwTemp
 // with "@TEMP@" replaced by the value's one-decimal text (ONEDECIMALTEXT);

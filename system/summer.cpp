@@ -51,6 +51,7 @@ struct TSummerRun {
     TSummerRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
+    TFailedCoils FAILED;  // the coils without a solution in this cycle
     double BALTOLFAK = 1.0;
     int32_t ZZAHLERS = 0;
     int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
@@ -86,6 +87,7 @@ TSummerEnd HEATINGSIDE(TSummerRun &R)
 {
     TModel &M = R.M;
     R.ERRLASTCALC = false;
+    R.FAILED = {};
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
         if (ZEITWACHE(M))
             return TSummerEnd::Stopped;
@@ -96,8 +98,10 @@ TSummerEnd HEATINGSIDE(TSummerRun &R)
         R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
         if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
             return TSummerEnd::Frost;
-        if (R.COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0)
+        if (R.COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0) {
             R.ERRLASTCALC = true;
+            R.FAILED.ADD(M.ALEGARR[n], false, n);
+        }
     }
     return TSummerEnd::Done;
 }
@@ -133,8 +137,10 @@ void COOLINGSIDE(TSummerRun &R)
             R.COILOUT[n].MEDAUS = M.MEDIHIGH - 1.0;
             R.COILOUT[n].MEDEIN = M.MEDILOW + 1.0;
         }
-        if (R.COILOUT[n].FEHLER != 0)
+        if (R.COILOUT[n].FEHLER != 0) {
             R.ERRLASTCALC = true;
+            R.FAILED.ADD(M.ZLEGARR[n], true, n);
+        }
     }
 }
 
@@ -168,7 +174,7 @@ TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
             R.ERRLASTCALC || LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL).CLOSED(),
             R.POWERCYCLES);
         if (R.ZZAHLERS > 100) {
-            RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
+            RESULT = WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauSommer));
             M.BALANCED = true;
         }
         if (!M.BALANCED && !R.ERRLASTCALC)
@@ -260,12 +266,14 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
     if (const TLoopPowers powers = LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL);
         !run.ERRLASTCALC && !powers.CLOSED()) {
         DROPSUMMER(M);
-        return "WARNING" + MISSEDBALANCE(M, LangKey::UngenauSommer, OPENKELVIN(M, M.SZLEGARR, M.NUMCOILSZL, powers));
+        return WARNINGTEXT(MISSEDBALANCE(M, LangKey::UngenauSommer, OPENKELVIN(M, M.SZLEGARR, M.NUMCOILSZL, powers)));
     }
+    // A last cycle with a coil error keeps no results: one message, the
+    // balance's own warning or else that summer could not be calculated,
+    // with the coils that found no solution.
     if (run.ERRLASTCALC) {
         DROPSUMMER(M);
-        M.Host->ShowMessage(FLang().text(LangKey::ErrSommerCalc));
-        return result;
+        return run.FAILED.AFTER(result.empty() ? FLang().text(LangKey::ErrSommerCalc) : result);
     }
     RECONCILE(M);
     RESULTS(run);

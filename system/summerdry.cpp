@@ -75,6 +75,7 @@ struct TDry {
     std::vector<double> MIXOUT = std::vector<double>(COILSLOTS, 0.0);
     std::string RESULT;
     bool ERRLASTCALC = false;
+    TFailedCoils FAILED;  // the coils without a solution in this cycle
     int32_t ZZAHLERS = 0;
     double BALTOLFAK = 1.0;
     int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
@@ -88,6 +89,12 @@ struct TDry {
         return TRIMTEXT(FLang().text(KEY)) + " [" + std::to_string(N) + "] .. (" +
                std::to_string(ZZAHLERS) + ")";
     }
+    // Coil N of a side found no solution in this cycle.
+    void failed(bool SUPPLY, int32_t N)
+    {
+        ERRLASTCALC = true;
+        FAILED.ADD(SUPPLY ? M.ZLEGARR[N] : M.ALEGARR[N], SUPPLY, N);
+    }
     void load();
     bool startValues();
     bool exhaust(int32_t N);
@@ -98,6 +105,7 @@ struct TDry {
     TCycle endOfCycle();
     std::string noBalance();
     std::string finish();
+    void drop() { DROPCASERESULTS(M, M.ZLARR, M.ALARR); }
 };
 
 // The working lists start from the coils' inputs alone: no result of another
@@ -144,7 +152,7 @@ bool TDry::exhaust(int32_t N)
         return false;
     M.ALARR[N] = M.TMARR;
     if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
-        ERRLASTCALC = true;
+        failed(false, N);
         out.MEDEIN = E.MEDON;
         out.MEDAUS = E.MEDOFF;
     }
@@ -178,7 +186,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     if (heat.FEHLER == 0 && reheated.FEHLER == 0)
         outlet = reheated.MEDOFF1;
     else
-        ERRLASTCALC = true;
+        failed(true, N);
 
     // Set up as the reheater: a factor or flow stored with the coil (the
     // area factor of whatever file it was read from) must not change it.
@@ -204,7 +212,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
         MIXOUT[N] = M.MEDIHIGH;
     }
     if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
-        ERRLASTCALC = true;
+        failed(true, N);
         MIXIN[N] = M.MEDILOW;
         MIXOUT[N] = M.MEDIHIGH;
     }
@@ -236,7 +244,7 @@ bool TDry::whole(int32_t N)
         out.MEDAUS = E.MEDOFF;
     }
     if (out.FEHLER != 0 || M.TMARR.FEHLER != 0)
-        ERRLASTCALC = true;
+        failed(true, N);
     MIXIN[N] = out.MEDEIN;
     MIXOUT[N] = out.MEDAUS;
     return true;
@@ -247,6 +255,7 @@ bool TDry::whole(int32_t N)
 bool TDry::heatingSide()
 {
     ERRLASTCALC = false;
+    FAILED = {};
     if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
         return false;
     MixHeatingSide(
@@ -284,7 +293,7 @@ std::string TDry::noBalance()
 {
     DROPCASERESULTS(M, M.ZLARR, M.ALARR);
     HIDEPROGRESS(M);
-    return FLang().text(LangKey::DryNoBalance);
+    return FAILED.AFTER(FLang().text(LangKey::DryNoBalance));
 }
 
 // The balance test of a cycle, and the ends of the case that are no balance.
@@ -306,7 +315,7 @@ TCycle TDry::endOfCycle()
     if (ZZAHLERS > SUMMERDRYCYCLES) {
         DROPCASERESULTS(M, M.ZLARR, M.ALARR);
         HIDEPROGRESS(M);
-        RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauSommer);
+        RESULT = FAILED.AFTER(WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauSommer)));
         return TCycle::Ended;
     }
     if (!M.BALANCED)
@@ -330,8 +339,10 @@ std::string TDry::finish()
     // medium then enters that coil below its air, which it cannot warm.
     for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRSIDE; ++n) {
         TEingabeDaten &a = M.ALARR[n];
-        if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last))
+        if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last)) {
+            failed(false, n);
             return noBalance();
+        }
     }
     // The supply coils take and give heat (pre-cooler and reheater): the
     // powers are not shared out.
@@ -339,7 +350,7 @@ std::string TDry::finish()
         CLOSEFEEDCASE(M, COILS, M.ZLARR, M.ALARR, 0.0, TShare::None, LangKey::UngenauSommer, true);
     HIDEPROGRESS(M);
     if (!open.empty())
-        return "WARNING" + open;
+        return WARNINGTEXT(open);
     // A drying temperature the coil's summer air cannot be cooled to: the
     // coil was calculated whole, and the user is told.
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {

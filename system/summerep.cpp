@@ -33,6 +33,11 @@ struct TSummerEP {
     std::vector<double> ERRMEDILOW = std::vector<double>(COILSLOTS, UNSET);
     bool ERRLASTCALC = false;
     bool POWERFAIL = false;
+    // Per cycle: the coils whose feed missed its target or its given power,
+    // with the supply air of their last pass, and the coils without a solution.
+    std::vector<bool> FEEDFAILED = std::vector<bool>(COILSLOTS, false);
+    std::vector<double> FEEDAIR = std::vector<double>(COILSLOTS, 0.0);
+    TFailedCoils FAILED;
     double MAXALFA = 150.0;
     double AIRMAX = 0.0, AIRMIN = 0.0;
     double BALTOLFAK = 1.0;
@@ -66,6 +71,16 @@ struct TSummerEP {
         return true;
     }
 
+    // The feed of coil N cannot reach its target or give its power.
+    void failFeed(int32_t N)
+    {
+        POWERFAIL = true;
+        FEEDFAILED[N] = true;
+    }
+    // The failure text of the feed with the coils it names: the air they
+    // reach against their target, or the power they get against the one
+    // given.
+    std::string feedFailure() const;
     bool startValues();
     bool exhaust(int32_t N);
     TStep supply(int32_t N);
@@ -75,6 +90,7 @@ struct TSummerEP {
     TCycle endOfCycle();
     TStep checks();
     std::string finish();
+    void drop() { DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR); }
 };
 
 // The actual air volumes of both sides, the loop's start temperatures by
@@ -118,6 +134,7 @@ bool TSummerEP::exhaust(int32_t N)
         out.FEHLER = HEATER_NOBALANCE;
     if (out.FEHLER != 0) {
         ERRLASTCALC = true;
+        FAILED.ADD(M.ALEGARR[N], false, N);
         out.MEDEIN = E.MEDON;
         out.MEDAUS = E.MEDOFF;
     }
@@ -151,7 +168,7 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
             drop = M.MEDILOW - on - 2.0;
             P = FEEDPOWER(M, drop, q);
             if (++cuts > 2)
-                POWERFAIL = true;
+                failFeed(N);
         }
         // The power reported is the one the loop gets, after the cut.
         M.SEPZLEGARR[N].CSADDPWR = FINITEOR0(P);
@@ -179,7 +196,7 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
                 secant.Add(P, miss);
                 double next = 0.0;
                 if (span == 0.0 || !std::isfinite(perkw)) {
-                    POWERFAIL = true;
+                    failFeed(N);
                     done = true;
                 } else if (tooWarm && cuts >= 3) {
                     done = true;
@@ -196,7 +213,7 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
         } else if (out.MEDEIN >= on + 1.8) {
             done = true;
         } else {
-            POWERFAIL = true;
+            failFeed(N);
             reduced = true;
             const double perkw = out.LEISTUNG / std::fabs(out.MEDAUS - out.MEDEIN);
             if (!std::isfinite(perkw))
@@ -205,7 +222,7 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
                 P -= std::fabs(out.MEDEIN - (on + 2.0)) * perkw;
         }
         if (!done && pass == SUMMERFEEDPASSES)
-            POWERFAIL = true;
+            failFeed(N);
     }
     return true;
 }
@@ -248,8 +265,12 @@ TStep TSummerEP::supply(int32_t N)
                 return TStep::Stop;
         }
     }
-    if (COILOUT[N].FEHLER != 0)
+    if (COILOUT[N].FEHLER != 0) {
         ERRLASTCALC = true;
+        FAILED.ADD(M.ZLEGARR[N], true, N);
+    }
+    if (FEEDFAILED[N])
+        FEEDAIR[N] = COILOUT[N].LUFTTEMPAUS;
     return TStep::Go;
 }
 
@@ -258,6 +279,7 @@ TStep TSummerEP::supply(int32_t N)
 bool TSummerEP::heatingSide()
 {
     ERRLASTCALC = false;
+    FAILED = {};
     if (!SideCoils(M, M.NUMCOILSAL, [&](int32_t n) { return exhaust(n); }))
         return false;
     MixHeatingSide(
@@ -272,6 +294,7 @@ bool TSummerEP::heatingSide()
 bool TSummerEP::coolingSide()
 {
     POWERFAIL = false;
+    std::fill(FEEDFAILED.begin(), FEEDFAILED.end(), false);
     if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
         return false;
     auto failed = [&](int32_t n, const std::vector<double> &sub) {
@@ -317,7 +340,7 @@ TCycle TSummerEP::endOfCycle()
     if (M.ZYKLUSZAHLER > SUMMEREPCYCLES) {
         DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
         HIDEPROGRESS(M);
-        RESULT = TOLERANCEWARNING(M, LangKey::UngenauSommerEP);
+        RESULT = FAILED.AFTER(TOLERANCEWARNING(M, LangKey::UngenauSommerEP));
         return TCycle::Ended;
     }
     if (!M.BALANCED)
@@ -327,9 +350,23 @@ TCycle TSummerEP::endOfCycle()
         HIDEPROGRESS(M);
         if (RESULT.empty())
             RESULT = FLang().text(LangKey::UngenauSommerEP);
+        RESULT = FAILED.AFTER(RESULT);
         return TCycle::Ended;
     }
     return TCycle::Balanced;
+}
+
+std::string TSummerEP::feedFailure() const
+{
+    std::string text = FLang().text(LangKey::ErrAddEnegry);
+    for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
+        if (!FEEDFAILED[n])
+            continue;
+        const TEingabeDaten &e = M.SEPZLEGARR[n];
+        text += "\n" + (e.SADDPWR > 0.0 ? POWERCUTLINE(M, n, e.CSADDPWR, e.SADDPWR)
+                                        : TARGETMISSEDLINE(M, n, FEEDAIR[n], e.STRGTTEMP));
+    }
+    return text;
 }
 
 TStep TSummerEP::checks()
@@ -354,7 +391,7 @@ TStep TSummerEP::checks()
             e.SADDPWROFF = FINITEOR0(e.SADDPWRON + p * 0.86 / e.SADDPWRQTY);
         }
         if (POWERFAIL)
-            RESULT = FLang().text(LangKey::ErrAddEnegry);
+            RESULT = feedFailure();
     }
     return TStep::Go;
 }
@@ -366,7 +403,7 @@ std::string TSummerEP::finish()
     // case without results.
     if (checks() == TStep::Message || POWERFAIL) {
         if (RESULT.empty())
-            RESULT = FLang().text(LangKey::ErrAddEnegry);
+            RESULT = feedFailure();
         DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
         HIDEPROGRESS(M);
         return RESULT;

@@ -28,6 +28,7 @@ struct TWinterRun {
     TWinterRun(TModel &m, const TBalanceCoils &coils) : M(m), COILS(coils) {}
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
+    TFailedCoils FAILED;  // the coils without a solution in this cycle
     double BALTOLFAK = 1.0;
     std::string RESULT;
 };
@@ -62,6 +63,7 @@ TCycleEnd HEATINGSIDE(TWinterRun &R)
 {
     TModel &M = R.M;
     R.ERRLASTCALC = false;
+    R.FAILED = {};
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         if (ZEITWACHE(M))
             return TCycleEnd::Stopped;
@@ -73,8 +75,10 @@ TCycleEnd HEATINGSIDE(TWinterRun &R)
         if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
             return TCycleEnd::Frost;
         // The heater reports "no balance" (101) in its list entry.
-        if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)
+        if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0) {
             R.ERRLASTCALC = true;
+            R.FAILED.ADD(M.ZLARR[n], true, n);
+        }
     }
     return TCycleEnd::Done;
 }
@@ -131,6 +135,7 @@ void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
         }
         if (R.COILOUT[n].FEHLER != 0) {
             R.ERRLASTCALC = true;
+            R.FAILED.ADD(M.ALARR[n], false, n);
             R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, R.COILOUT[n]);
         }
     }
@@ -305,7 +310,7 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
                 for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
                     CLEARRESULTSKEEPINGERROR(M.ALARR[n]);
                 COPYBACK(M, false);
-                out.Text = run.RESULT;
+                out.Text = run.FAILED.AFTER(run.RESULT);
                 out.Stored = true;
                 return out;
             }
@@ -345,9 +350,10 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
         if (passes >= MAXFREEZEPASSES)
             break;
     }
-    // The freezing-limit search gave up: nothing is stored.
+    // The freezing-limit search gave up: nothing is stored, and the user is
+    // told that it is the search, not winter, that found no result.
     CLEARFREEZERESULTS(M);
-    out.Text = FLang().text(LangKey::UngenauWinter);
+    out.Text = run.FAILED.AFTER(FLang().text(LangKey::EfgNichtGefunden));
     out.Stored = false;
     return out;
 }

@@ -12,8 +12,9 @@ namespace tw {
 // Outcome of a winter or freezing-limit call.
 struct TWinterResult {
     // Message for the user, empty when there is nothing to say: the "FrostMsg"
-    // text, the cycle-limit warning, or in freezing-limit mode the
-    // "UngenauWinter" text when the search gave up.
+    // text, the cycle-limit warning (with the coils that found no solution),
+    // or in freezing-limit mode the "EfgNichtGefunden" text when the search
+    // gave up.
     std::string Text;
     // "FREEZE[" + lowest fin temperature + "]" when the user asked for the
     // freezing limit (winter mode only); shown after Text.

@@ -35,6 +35,9 @@ struct TWinterEP {
     // was held at 0 because the loop alone is too warm for the feed.
     bool BOUNDHIT = false;
     std::vector<bool> POWERTOLOW = std::vector<bool>(COILSLOTS, false);
+    // The supply air of a coil whose power is held: where it leaves.
+    std::vector<double> HELDAIR = std::vector<double>(COILSLOTS, 0.0);
+    TFailedCoils FAILED;  // the coils without a solution in this cycle
     // Feed power each coil's target iteration settled on in the last cycle
     // (below 0: none yet).
     std::vector<double> LASTFEED = std::vector<double>(COILSLOTS, -1.0);
@@ -70,6 +73,7 @@ struct TWinterEP {
             out.FEHLER = HEATER_NOBALANCE;
         if (out.FEHLER != 0) {
             ERRLASTCALC = true;
+            FAILED.ADD(M.ZLEGARR[N], true, N);
             out.MEDEIN = E.MEDON;
             out.MEDAUS = E.MEDOFF;
         }
@@ -95,6 +99,7 @@ struct TWinterEP {
     TCycle endOfCycle();
     TStep checks();
     std::string finish();
+    void drop() { DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR); }
 };
 
 // The actual air volumes of both sides and the loop's start temperatures
@@ -188,6 +193,7 @@ TStep TWinterEP::target(TEingabeDaten &E, int32_t N)
         // cannot reach the target, and raising it again only repeats the cut.
         if ((heldAtZero || atLimit) && dT > 0.0) {
             POWERTOLOW[N] = true;
+            HELDAIR[N] = high;
             break;
         }
         if (pass >= WINTERFEEDPASSES || !std::isfinite(high)) {
@@ -276,8 +282,10 @@ bool TWinterEP::exhaust(int32_t N)
         out.MEDEIN = E.MEDON;
         out.MEDAUS = E.MEDOFF;
     }
-    if (out.FEHLER != 0)
+    if (out.FEHLER != 0) {
         ERRLASTCALC = true;
+        FAILED.ADD(M.ALEGARR[N], false, N);
+    }
     return true;
 }
 
@@ -287,6 +295,7 @@ bool TWinterEP::heatingSide()
 {
     HANDED = M.MEDIHIGH;
     ERRLASTCALC = false;
+    FAILED = {};
     BOUNDHIT = false;
     std::fill(POWERTOLOW.begin(), POWERTOLOW.end(), false);
     if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
@@ -360,7 +369,7 @@ TCycle TWinterEP::endOfCycle()
     if (M.ZYKLUSZAHLER > WINTEREPCYCLES) {
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         HIDEPROGRESS(M);
-        RESULT = "WARNING" + TOLERANCEWARNING(M, LangKey::UngenauWinterEP);
+        RESULT = FAILED.AFTER(WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauWinterEP)));
         return TCycle::Ended;
     }
     countStalls(tol, balanced);
@@ -381,21 +390,32 @@ TCycle TWinterEP::endOfCycle()
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         HIDEPROGRESS(M);
         if (RESULT.empty())
-            RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
+            RESULT = WARNINGTEXT(FLang().text(LangKey::UngenauWinterEP));
+        RESULT = FAILED.AFTER(RESULT);
         return TCycle::Ended;
     }
     return TCycle::Balanced;
 }
 
 // Feed water flow or return temperature of every fed coil, and whether the
-// feed is warm enough for the coil's medium.
+// feed is warm enough for the coil's medium. Feeds too cold are named
+// together, each coil whose air stays below its target with its air.
 TStep TWinterEP::checks()
 {
+    TFailedCoils tooLow;
+    std::string missed;
+    const auto powerTooLow = [&] {
+        HIDEPROGRESS(M);
+        RESULT = FLang().text(LangKey::AddPwrOnZuTief) + " [" + tooLow.LIST() + "]" + missed;
+        return TStep::Message;
+    };
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         TEingabeDaten &e = M.EPZLEGARR[n];
         if (e.USEADDPWR != 1)
             continue;
         auto fail = [&](LangKey key) {
+            if (!tooLow.EMPTY())
+                return powerTooLow();
             HIDEPROGRESS(M);
             RESULT = COILMESSAGE(key, M.ZLEGARR[n]);
             return TStep::Message;
@@ -413,16 +433,18 @@ TStep TWinterEP::checks()
         const double t = LASTMEDOUT(e);
         const double z = (e.ADDPWROFF - t) * 0.95 + e.ADDPWROFF;
         if (z < t || POWERTOLOW[n])
-            return fail(LangKey::AddPwrOnZuTief);
+            tooLow.ADD(M.ZLEGARR[n], true, n);
+        if (POWERTOLOW[n])
+            missed += "\n" + TARGETMISSEDLINE(M, n, HELDAIR[n], e.TRGTTEMP);
     }
-    return TStep::Go;
+    return tooLow.EMPTY() ? TStep::Go : powerTooLow();
 }
 
 // After the balance: the feed checks, then the case's results.
 std::string TWinterEP::finish()
 {
     if (BOUNDHIT && RESULT.empty())
-        RESULT = "WARNING" + FLang().text(LangKey::UngenauWinterEP);
+        RESULT = WARNINGTEXT(FLang().text(LangKey::UngenauWinterEP));
     if (checks() == TStep::Message) {
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         return RESULT;
@@ -432,7 +454,7 @@ std::string TWinterEP::finish()
                                            LangKey::UngenauWinterEP);
     HIDEPROGRESS(M);
     if (!open.empty())
-        return "WARNING" + open;
+        return WARNINGTEXT(open);
     return RESULT;
 }
 

@@ -195,6 +195,13 @@
     X(RwTemp) \
     X(ErrSommerCalc) \
     X(DryNoBalance) \
+    X(KeineErgebnisse) \
+    X(EfgNichtGefunden) \
+    X(ZielVerfehlt) \
+    X(LeistungBegrenzt) \
+    X(OhneLoesung) \
+    X(ZielNurMitEN308) \
+    X(KeinFallBerechnet) \
     X(MediumGefriert) \
     X(NixBerechnet) \
     X(NixAngekreuzt) \

@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "drawing/schematic_results.h"
 #include "drawing/text_clearance.h"
 #include "engine/numtext.h"
 #include "print/logic/fit_text.h"
@@ -462,17 +463,21 @@ private:
                 c_.Line(F, T_(yW - s), F, T_(yW - 3.0 * s));
                 c_.Line(F, T_(yW + s), F, T_(yW + 3.0 * s));
                 SetBrush(c_, kWhite, TBrushStyle::Clear);
-                const bool heat = v_.Case == TPrintCase::WEP;
-                const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
-                const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
-                // At the stubs' ends, a letter's room left of them; with small
-                // boxes at least a line above and below the pipe.
-                const int32_t clear = SchematicFeedTextClearance();
-                const int32_t end = F - SCHEMATIC_PIPE / 2 - c_.TextWidth(kTextGapLetter);
-                Block(TSchematicText::FeedOn);
-                OutRight(end, std::min(T_(yW - 3.0 * s), yW - Th(on) - clear), on);
-                Block(TSchematicText::FeedOff);
-                OutRight(end, std::max(T_(yW + 3.0 * s - Th(off)), yW + clear), off);
+                // The feed's temperatures beside a coil with results only:
+                // the return temperature may be one the case derived.
+                if (SchematicHasResults(R)) {
+                    const bool heat = v_.Case == TPrintCase::WEP;
+                    const std::string on = SchematicFeedTempText(heat ? R.ADDPWRON : R.SADDPWRON, tx_.DEZITRENN);
+                    const std::string off = SchematicFeedTempText(heat ? R.ADDPWROFF : R.SADDPWROFF, tx_.DEZITRENN);
+                    // At the stubs' ends, a letter's room left of them; with small
+                    // boxes at least a line above and below the pipe.
+                    const int32_t clear = SchematicFeedTextClearance();
+                    const int32_t end = F - SCHEMATIC_PIPE / 2 - c_.TextWidth(kTextGapLetter);
+                    Block(TSchematicText::FeedOn);
+                    OutRight(end, std::min(T_(yW - 3.0 * s), yW - Th(on) - clear), on);
+                    Block(TSchematicText::FeedOff);
+                    OutRight(end, std::max(T_(yW + 3.0 * s - Th(off)), yW + clear), off);
+                }
             } else {
                 c_.Line(gapLeft, yW, gapRight, yW);
             }

@@ -1,5 +1,6 @@
 #include "print/logic/schematic_texts.h"
 
+#include "drawing/schematic_results.h"
 #include "engine/numtext.h"
 
 namespace tw {
@@ -7,7 +8,7 @@ namespace tw {
 TSchematicSections SchematicSections(const TEingabeDaten &MASTER)
 {
     TSchematicSections s;
-    s.First = !MASTER.TAUSCHER1.empty() && MASTER.TAUSCHER1 != "NIL";
+    s.First = SchematicHasResults(MASTER);
     s.Second = !TRIMTEXT(MASTER.TAUSCHER2).empty();
     s.Third = !TRIMTEXT(MASTER.TAUSCHER3).empty();
     return s;

@@ -12,6 +12,8 @@
 
 #include "engine/calcmodes.h"
 #include "project/kvsfile.h"
+#include "text/lang.h"
+#include "text/placeholders.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 
@@ -41,45 +43,96 @@ std::vector<TCaseBox> AllCaseBoxes()
 
 namespace {
 
-bool AnySupply(const TModel &M, const std::function<bool(const TEingabeDaten &)> &F)
-{
-    for (int n = 1; n <= M.NUMCOILSZL; ++n)
-        if (F(M.ZLEGARR[n]))
-            return true;
-    return false;
-}
-
-bool SummerAllowed(const TModel &M)
-{
-    for (int z = 1; z <= M.NUMCOILSZL; ++z)
-        for (int a = 1; a <= M.NUMCOILSAL; ++a)
-            if (!(M.ZLEGARR[z].SAIRTON > M.ALEGARR[a].SAIRTON))
-                return false;
-    return true;
-}
-
 // The lists of the case behind BOX ("" for the rating points, which show
-// labels), and whether the project gives it anything to calculate.
-std::string CaseList(const TModel &M, TCaseBox BOX, bool &EXPECTED)
+// labels).
+std::string CaseList(TCaseBox BOX)
 {
-    const bool heat = AnySupply(M, [](const TEingabeDaten &e) { return e.USEADDPWR != 0; });
-    const bool cold = AnySupply(M, [](const TEingabeDaten &e) { return e.SUSEADDPWR != 0; });
-    const bool dry = AnySupply(M, [](const TEingabeDaten &e) { return e.DRYCOOLPOS > 0; });
-    EXPECTED = true;
     switch (BOX) {
     case TCaseBox::CbCl308:
     case TCaseBox::CbClErP: return "";
     case TCaseBox::CbClWinter: return "winter";
-    case TCaseBox::CbClWinterEP: EXPECTED = heat; return "winter heat feed";
-    case TCaseBox::CbClWinterEPZlOnly: EXPECTED = heat; return "winter heat feed supply only";
-    case TCaseBox::CbClSommer: EXPECTED = SummerAllowed(M); return "summer";
-    case TCaseBox::CbClSommerEP: EXPECTED = SummerAllowed(M) && cold; return "summer cold feed";
-    case TCaseBox::CbClSommerDrying: EXPECTED = SummerAllowed(M) && dry; return "summer drying";
+    case TCaseBox::CbClWinterEP: return "winter heat feed";
+    case TCaseBox::CbClWinterEPZlOnly: return "winter heat feed supply only";
+    case TCaseBox::CbClSommer: return "summer";
+    case TCaseBox::CbClSommerEP: return "summer cold feed";
+    case TCaseBox::CbClSommerDrying: return "summer drying";
     }
     return "";
 }
 
+// Whether the case of BOX kept results: a rating point its label, the others
+// their lists.
+bool CaseKept(const TModel &M, TCaseBox BOX)
+{
+    if (BOX == TCaseBox::CbCl308)
+        return !M.FStartUp.WEN308.empty();
+    if (BOX == TCaseBox::CbClErP)
+        return !M.FStartUp.WErP.empty();
+    for (const TCaseLists &c : AllCaseLists(M))
+        if (c.Name == CaseList(BOX))
+            return CaseCalculated(M, c);
+    return false;
+}
+
+// The name the messages give the case of BOX.
+LangKey CaseNameKey(TCaseBox BOX)
+{
+    switch (BOX) {
+    case TCaseBox::CbCl308: return LangKey::ClMode308;
+    case TCaseBox::CbClErP: return LangKey::ClModeErP;
+    case TCaseBox::CbClWinter: return LangKey::Winterdaten;
+    case TCaseBox::CbClWinterEP: return LangKey::WinterdatenMitEnergie;
+    case TCaseBox::CbClWinterEPZlOnly: return LangKey::DWinterEPwoAbluft;
+    case TCaseBox::CbClSommer: return LangKey::Sommerdaten;
+    case TCaseBox::CbClSommerEP: return LangKey::SommerdatenMitEnergie;
+    case TCaseBox::CbClSommerDrying: return LangKey::SommerdatenNacherhitzer;
+    }
+    return LangKey::Winterdaten;
+}
+
 }  // namespace
+
+std::vector<TCaseBox> OfferedBoxes(const TModel &M)
+{
+    const DATAFORCALC a = CHECKCALCMODES(M);
+    std::vector<TCaseBox> out;
+    const std::pair<bool, TCaseBox> boxes[] = {
+        {a.EN308, TCaseBox::CbCl308},          {a.ERP, TCaseBox::CbClErP},
+        {a.WINTER, TCaseBox::CbClWinter},      {a.WINTEREP, TCaseBox::CbClWinterEP},
+        {a.WINTEREP, TCaseBox::CbClWinterEPZlOnly}, {a.SOMMER, TCaseBox::CbClSommer},
+        {a.SOMMEREP, TCaseBox::CbClSommerEP},  {a.SOMMERDRY, TCaseBox::CbClSommerDrying}};
+    for (const auto &[on, box] : boxes)
+        if (on)
+            out.push_back(box);
+    return out;
+}
+
+std::string NoResultsLine(TCaseBox BOX)
+{
+    return fillPlaceholder(FLang().text(LangKey::KeineErgebnisse), placeholder::Case,
+                           FLang().text(CaseNameKey(BOX)));
+}
+
+std::vector<std::string> UnsaidFindings(const TModel &M, const std::vector<TCaseBox> &OFFERED,
+                                        const std::vector<TCaseBox> &TICKED,
+                                        const std::vector<std::string> &MESSAGES)
+{
+    std::vector<std::string> out;
+    const auto said = [&](const std::string &line) {
+        return std::any_of(MESSAGES.begin(), MESSAGES.end(),
+                           [&](const std::string &m) { return m.find(line) != std::string::npos; });
+    };
+    // A set-up that blocks the run says so for every case.
+    if (said(FLang().text(LangKey::KeinFallBerechnet)))
+        return out;
+    for (TCaseBox b : TICKED) {
+        if (std::find(OFFERED.begin(), OFFERED.end(), b) == OFFERED.end() || CaseKept(M, b))
+            continue;
+        if (!said(NoResultsLine(b)))
+            out.push_back(CaseBoxName(b) + ": ticked and offered, keeps no results and does not say so");
+    }
+    return out;
+}
 
 bool Silent(const TCaseProbe &P)
 {
@@ -101,7 +154,11 @@ std::vector<std::string> FailureKinds(const TCaseProbe &P)
         add("silent");
     const auto has = [](const std::string &f, const char *what) { return f.find(what) != std::string::npos; };
     for (const std::string &f : P.Findings) {
-        if (has(f, "heat from the air"))
+        if (has(f, "does not say so"))
+            add("unsaid");
+        else if (has(f, "kept without results"))
+            add("feed leftovers");
+        else if (has(f, "heat from the air"))
             add("balance");
         else if (has(f, "powers open") || has(f, "against its feed"))
             add("powers");
@@ -144,6 +201,7 @@ std::vector<std::string> CaseListFindings(const TModel &M, const TCaseLists &C)
     std::vector<std::string> out;
     const auto add = [&](std::vector<std::string> f) { out.insert(out.end(), f.begin(), f.end()); };
     add(CheckOwnResults(M, C));
+    add(CheckNoComputedFeed(M, C));
     if (!CaseCalculated(M, C))
         return out;
     if (!C.Label)
@@ -189,6 +247,8 @@ std::vector<std::string> UntickedLeftovers(const TModel &M, const std::vector<TC
         c.Label = &none;  // counts as without results, whatever its designations
         for (const std::string &f : CheckOwnResults(M, c))
             out.push_back(f);
+        for (const std::string &f : CheckNoComputedFeed(M, c))
+            out.push_back(f);
     }
     return out;
 }
@@ -208,17 +268,7 @@ std::vector<TCaseBox> AvailableCases(const std::string &TEXT)
     THeadlessRun run;
     if (!run.OpenText(TEXT))
         return {};
-    const DATAFORCALC a = CHECKCALCMODES(run.M);
-    std::vector<TCaseBox> out;
-    const std::pair<bool, TCaseBox> boxes[] = {
-        {a.EN308, TCaseBox::CbCl308},          {a.ERP, TCaseBox::CbClErP},
-        {a.WINTER, TCaseBox::CbClWinter},      {a.WINTEREP, TCaseBox::CbClWinterEP},
-        {a.WINTEREP, TCaseBox::CbClWinterEPZlOnly}, {a.SOMMER, TCaseBox::CbClSommer},
-        {a.SOMMEREP, TCaseBox::CbClSommerEP},  {a.SOMMERDRY, TCaseBox::CbClSommerDrying}};
-    for (const auto &[on, box] : boxes)
-        if (on)
-            out.push_back(box);
-    return out;
+    return OfferedBoxes(run.M);
 }
 
 TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICKED, double LIMIT)
@@ -239,6 +289,7 @@ TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICK
     const auto ticks = [&](TCaseBox b) { return std::find(TICKED.begin(), TICKED.end(), b) != TICKED.end(); };
     for (TCaseBox b : AllCaseBoxes())
         SetCaseFlag(run.M, b, ticks(b));
+    const std::vector<TCaseBox> offered = OfferedBoxes(run.M);
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     // TARNWELL_PROBE_TRACE set: every change of the progress line with its
@@ -316,8 +367,7 @@ TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICK
                 p.Findings.push_back(x);
     };
     for (TCaseBox b : one ? std::vector<TCaseBox>{BOX} : TICKED) {
-        bool expected = false;
-        const std::string list = CaseList(run.M, b, expected);
+        const std::string list = CaseList(b);
         // A rating point's lists are the master lists (list "" names none).
         add(CaseFindings(run.M, &list));
         // The cold feed that fails asks for its supply-only variant, which
@@ -329,9 +379,14 @@ TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICK
     }
     add(CheckLabels(run.M));
     add(UntickedLeftovers(run.M, TICKED));
+    if (!p.TimedOut && !p.Thrown)
+        add(UnsaidFindings(run.M, offered, TICKED, p.Messages));
     if (!one)
         return p;  // each case's own results and messages: its probe alone
-    const std::string list = CaseList(run.M, BOX, p.Expected);
+    // A case is expected to calculate, or to say why not, when the window
+    // offers it.
+    p.Expected = std::find(offered.begin(), offered.end(), BOX) != offered.end();
+    const std::string list = CaseList(BOX);
     const bool rating = list.empty();
     if (rating) {
         const std::string &label = BOX == TCaseBox::CbCl308 ? run.M.FStartUp.WEN308 : run.M.FStartUp.WErP;

@@ -19,7 +19,7 @@ struct TCaseProbe {
     int64_t Solves = 0;
     bool TimedOut = false;     // stopped at the time limit
     bool Calculated = false;   // the case's own lists hold results
-    bool Expected = false;     // the project gives the case something to calculate
+    bool Expected = false;     // the window offers the case
     bool Thrown = false;       // the run ended in an exception
     std::vector<std::string> Messages;
     std::vector<std::string> Findings;  // invariants broken by the kept results
@@ -45,13 +45,26 @@ TCaseProbe ProbeCases(const std::string &PROJECTTEXT, const std::vector<TCaseBox
 // feed).
 std::vector<TCaseBox> AvailableCases(const std::string &PROJECTTEXT);
 
-// A ticked case that should have given results or a message but gave
-// neither.
+// The case boxes the window enables from M's coil data (CHECKCALCMODES;
+// the winter supply-only case with the winter heat feed).
+std::vector<TCaseBox> OfferedBoxes(const TModel &M);
+
+// The line by which the run tells that the case of BOX keeps no results.
+std::string NoResultsLine(TCaseBox BOX);
+
+// Every ticked case the window offers keeps results or says, among the
+// MESSAGES of its run, that it keeps none (or the run says that it
+// calculated no case); a finding for each that does neither.
+std::vector<std::string> UnsaidFindings(const TModel &M, const std::vector<TCaseBox> &OFFERED,
+                                        const std::vector<TCaseBox> &TICKED,
+                                        const std::vector<std::string> &MESSAGES);
+
+// A ticked case the window offers that gave neither results nor a message.
 bool Silent(const TCaseProbe &P);
 
 // The kinds of failure of a probe: "timeout", "exception", "silent",
-// "balance", "designations", "outlets", "finite", "efficiency"; empty when
-// it passed.
+// "unsaid", "feed leftovers", "balance", "designations", "outlets",
+// "finite", "efficiency"; empty when it passed.
 std::vector<std::string> FailureKinds(const TCaseProbe &P);
 
 // The invariants every case of a calculated model must meet: results with

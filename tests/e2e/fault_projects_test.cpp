@@ -9,11 +9,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/reset.h"
 #include "project/kvsfile.h"
+#include "system/run.h"
 #include "tests/e2e/case_probe.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 #include "tests/e2e/reference_projects.h"
+#include "text/lang.h"
 
 namespace tw::reference {
 namespace {
@@ -142,6 +145,114 @@ TEST(FaultProjects, AFailedCaseLeavesNothingInTheSavedFile)
                 EXPECT_EQ(m->RWT525ERP, 0.0);
             }
     }
+}
+
+// Every case the window offers for these designs, ticked alone: results
+// that pass the invariants, or none and a message that names the case as
+// keeping none (summer, its cold feed and drying were offered and skipped
+// without a word; failed feeds kept their powers).
+TEST(FaultProjects, EveryOfferedCaseCalculatesOrSaysWhy)
+{
+    for (const char *file : {"summer-skipped-silent.KVS", "failed-feed-keeps-power.KVS", "hospital-limit.KVS"}) {
+        const std::vector<TCaseBox> offered = AvailableCases(Text(file));
+        EXPECT_GE(offered.size(), 6u) << file;
+        for (TCaseBox box : offered) {
+            const TCaseProbe p = ProbeCase(Text(file), box, 60.0);
+            SCOPED_TRACE(std::string(file) + " " + p.Case);
+            EXPECT_TRUE(p.Expected);
+            EXPECT_TRUE(FailureKinds(p).empty());
+            for (const std::string &f : p.Findings)
+                ADD_FAILURE() << f;
+            EXPECT_TRUE(p.Calculated || !p.Messages.empty());
+        }
+    }
+}
+
+// A feed case that fails keeps neither the feed powers it found nor the
+// primary flows it derived, in memory and in the saved file (29.35 and
+// 36.76 kW of heat feed, 12.79 and 14.39 kW of cold feed stood there), and
+// its message names the coils and what they miss.
+TEST(FaultProjects, AFailedFeedCaseKeepsNoComputedFeedValue)
+{
+    struct Case {
+        TCaseBox box;
+        const char *list;
+        LangKey reason;
+    };
+    const Case cases[] = {
+        {TCaseBox::CbClWinterEP, "winter heat feed", LangKey::AddPwrOnZuTief},
+        {TCaseBox::CbClSommerEP, "summer cold feed", LangKey::SommerEPNotOK},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.list);
+        THeadlessRun run;
+        ASSERT_TRUE(run.OpenText(Text("failed-feed-keeps-power.KVS")));
+        for (TCaseBox b : AllCaseBoxes())
+            SetCaseFlag(run.M, b, b == c.box);
+        run.Calculate();
+        // One message: the reason first, the case keeping no results last.
+        ASSERT_EQ(run.Host.Messages.size(), 1u);
+        const std::string &said = run.Host.Messages[0];
+        EXPECT_EQ(said.rfind(FLang().text(c.reason), 0), 0u) << said;
+        const std::string line = NoResultsLine(c.box);
+        EXPECT_EQ(said.substr(said.size() - std::min(said.size(), line.size())), line) << said;
+        THeadlessRun back;
+        ASSERT_TRUE(back.OpenText(BuildProjectText(run.M, 0.0)));
+        for (const TModel *m : {&run.M, &back.M})
+            for (const TCaseLists &l : AllCaseLists(*m)) {
+                if (l.Name != c.list)
+                    continue;
+                EXPECT_FALSE(CaseCalculated(*m, l));
+                for (const std::string &f : CheckNoComputedFeed(*m, l))
+                    ADD_FAILURE() << f;
+                for (const std::string &f : CheckOwnResults(*m, l))
+                    ADD_FAILURE() << f;
+            }
+    }
+}
+
+// The freezing-limit search that gives up says so: the winter results stand
+// ("the calculation of winter conditions is inaccurate!" stood beside them),
+// and the freezing limit keeps none.
+// The cold feed to 16 degC that cannot reach its target names the coil and
+// the target in its one message; the supply-only case it asks for is
+// calculated after "Yes", and the failed case keeps no feed value.
+TEST(FaultProjects, AColdFeedOutOfReachNamesItsCoilsAndTarget)
+{
+    THeadlessRun run;
+    ASSERT_TRUE(run.OpenText(Text("hospital-limit.KVS")));
+    for (TCaseBox b : AllCaseBoxes())
+        SetCaseFlag(run.M, b, b == TCaseBox::CbClSommer || b == TCaseBox::CbClSommerEP);
+    run.Calculate();
+    ASSERT_EQ(run.Host.Messages.size(), 1u);
+    EXPECT_EQ(run.Host.Messages[0], FLang().text(LangKey::ErrAddEnegry) + "\n" +
+                                        "SUP-4 12000: the supply air leaves at 17.2 °C, its target is 16 °C\n" +
+                                        NORESULTSLINE(LangKey::SommerdatenMitEnergie));
+    EXPECT_FALSE(CASECALCULATED(run.M.SEPZLEGARR, run.M.NUMCOILSZL));
+    EXPECT_FALSE(run.M.SEPZLEGARRZLONLY[4].TAUSCHER1.empty());
+    for (const TCaseLists &l : AllCaseLists(run.M))
+        for (const std::string &f : CheckNoComputedFeed(run.M, l))
+            ADD_FAILURE() << f;
+}
+
+TEST(FaultProjects, AFreezingLimitNotFoundSaysSo)
+{
+    THeadlessRun run;
+    ASSERT_TRUE(run.OpenText(Text("sizing-unrated-silent.KVS")));
+    run.M.FStartUp.CheckBox1 = true;  // sized to 45 % (EN 308), every case ticked
+    run.M.FStartUp.RadioButton5 = false;
+    run.M.FStartUp.RadioButton6 = true;
+    run.M.FStartUp.Edit9 = "45";
+    run.Calculate();
+    EXPECT_FALSE(run.M.FStartUp.WWinter.empty());
+    EXPECT_FALSE(CASECALCULATED(run.M.EFGZLEGARR, run.M.NUMCOILSZL));
+    const std::string inaccurate = FLang().text(LangKey::UngenauWinter);
+    // It gave up on an exhaust coil without a solution, and names it.
+    const std::string notFound = FLang().text(LangKey::EfgNichtGefunden) + "\nno solution for coils AL2\n" +
+                                 NORESULTSLINE(LangKey::WinterDatenEFG);
+    EXPECT_EQ(std::count(run.Host.Messages.begin(), run.Host.Messages.end(), notFound), 1);
+    for (const std::string &m : run.Host.Messages)
+        EXPECT_EQ(m.find(inaccurate), std::string::npos) << m;
 }
 
 }  // namespace

@@ -199,6 +199,33 @@ TEST(GeneratedProjects, MendedSeeds)
     }
 }
 
+// Summer air that overlaps between the sides: an exhaust coil's above the
+// coldest supply coil's, the window still offering summer. The summer cases
+// ran only when every supply coil's summer air was warmer than every exhaust
+// coil's and otherwise ended without a word; they now calculate, or keep no
+// results and say so with the coils that stop them.
+TEST(GeneratedProjects, OverlappingSummerAirCalculatesOrSaysWhy)
+{
+#ifdef TARNWELL_E2E_SANITIZED
+    constexpr uint32_t SEEDS = 4;
+#else
+    constexpr uint32_t SEEDS = 40;
+#endif
+    int cases = 0;
+    for (uint32_t s = 1; s <= SEEDS; ++s) {
+        const TGeneratedProject g = GenerateOverlappingSummer(s);
+        for (TCaseBox b : g.Cases) {
+            const TCaseProbe p = ProbeCase(g.Text, b, 60.0);
+            SCOPED_TRACE(g.Summary + ", case " + p.Case);
+            ++cases;
+            EXPECT_TRUE(p.Expected);
+            EXPECT_TRUE(FailureKinds(p).empty()) << (p.Findings.empty() ? "" : p.Findings.front());
+            EXPECT_TRUE(p.Calculated || !p.Messages.empty());
+        }
+    }
+    EXPECT_GE(cases, static_cast<int>(SEEDS));
+}
+
 // The generator's projects pass the coil validation and read back as written.
 TEST(GeneratedProjects, AreValidAndStable)
 {

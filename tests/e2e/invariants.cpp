@@ -252,6 +252,34 @@ std::vector<std::string> CheckOwnResults(const TModel &M, const TCaseLists &C)
     return out;
 }
 
+std::vector<std::string> CheckNoComputedFeed(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    if (C.Feed == 0 || C.Label)
+        return out;
+    const bool calculated = CaseCalculated(M, C);
+    const bool heat = C.Feed > 0;
+    for (int n = 1; n <= M.NUMCOILSZL; ++n) {
+        const D &e = (*C.ZL)[n], &typed = M.ZLEGARR[n];
+        if (calculated && Calculated(e))
+            continue;
+        const std::pair<const char *, double D::*> fields[] = {
+            {"feed power", heat ? &D::CADDPWR : &D::CSADDPWR},
+            {"primary flow", heat ? &D::ADDPWRQTY : &D::SADDPWRQTY},
+            {"primary return", heat ? &D::ADDPWROFF : &D::SADDPWROFF}};
+        // A record the case never wrote may be blank.
+        for (const auto &[what, f] : fields) {
+            if (e.*f == typed.*f || e.*f == 0.0)
+                continue;
+            std::ostringstream t;
+            t << CoilTag(C, "supply ", n) << ": computed " << what << " " << e.*f << " kept without results (typed "
+              << typed.*f << ")";
+            out.push_back(t.str());
+        }
+    }
+    return out;
+}
+
 std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C)
 {
     std::vector<std::string> out;

@@ -72,6 +72,13 @@ constexpr double POWERCLOSE = 0.01;
 // calculated coil's air heat equals the power of its feed.
 std::vector<std::string> CheckPowersClosed(const TModel &M, const TCaseLists &C, double RELTOL);
 
+// A feed case keeps no feed value it computed where it keeps no results:
+// every supply record without a designation (all of them in a case without
+// results) holds the feed power (none), primary flow and primary return
+// temperature of its master record, which holds what was typed, or nothing
+// (a record the case never wrote).
+std::vector<std::string> CheckNoComputedFeed(const TModel &M, const TCaseLists &C);
+
 // Every row section is one physical state: its stated power equals its air's
 // heat and its medium's heat (flow x density x heat capacity x its medium's
 // temperature change) within RELTOL.

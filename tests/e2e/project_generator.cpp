@@ -1,9 +1,11 @@
 #include "tests/e2e/project_generator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <sstream>
 
+#include "engine/calcmodes.h"
 #include "engine/mainwindow.h"
 #include "engine/media.h"
 #include "engine/model.h"
@@ -196,6 +198,39 @@ TGeneratedProject GenerateProject(uint32_t SEED)
       << w.SlRechTol << ", winter " << winter << " degC";
     out.Summary = s.str();
     return out;
+}
+
+TGeneratedProject GenerateOverlappingSummer(uint32_t SEED)
+{
+    TGeneratedProject g = GenerateProject(SEED);
+    TModel m;
+    FORMCREATE(m, ".", false);
+    if (ReadProjectText(m, g.Text))
+        return g;
+    double coldest = 1e9, mean = 0.0;
+    for (int n = 1; n <= m.NUMCOILSZL; ++n) {
+        coldest = std::min(coldest, m.ZLEGARR[n].SAIRTON);
+        mean += m.ZLEGARR[n].SAIRTON / m.NUMCOILSZL;
+    }
+    int warmest = 1;
+    for (int n = 2; n <= m.NUMCOILSAL; ++n)
+        if (m.ALEGARR[n].SAIRTON > m.ALEGARR[warmest].SAIRTON)
+            warmest = n;
+    // A tenth above the coldest supply air, at most the supply mean (cut to
+    // a tenth).
+    m.ALEGARR[warmest].SAIRTON = std::min(coldest + 0.1, std::floor(mean * 10.0) / 10.0);
+    g.Cases.clear();
+    const DATAFORCALC offered = CHECKCALCMODES(m);
+    if (offered.SOMMER)
+        g.Cases.push_back(TCaseBox::CbClSommer);
+    if (offered.SOMMEREP)
+        g.Cases.push_back(TCaseBox::CbClSommerEP);
+    if (offered.SOMMERDRY)
+        g.Cases.push_back(TCaseBox::CbClSommerDrying);
+    g.Text = BuildProjectText(m, 0.0);
+    g.Summary += ", exhaust " + std::to_string(warmest) + " summer air " +
+                 std::to_string(m.ALEGARR[warmest].SAIRTON) + " degC";
+    return g;
 }
 
 bool ValidProject(const std::string &TEXT)

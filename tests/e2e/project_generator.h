@@ -23,6 +23,12 @@ struct TGeneratedProject {
 // The project of SEED (the same for the same seed on every machine).
 TGeneratedProject GenerateProject(uint32_t SEED);
 
+// The project of SEED with the summer air of its warmest exhaust coil raised
+// past the coldest supply coil's, up to the supply coils' mean: the window
+// still offers summer, though not every supply coil's summer air is warmer
+// than every exhaust coil's. The summer cases ticked, as far as offered.
+TGeneratedProject GenerateOverlappingSummer(uint32_t SEED);
+
 // The project text reads, and every coil passes the coil validation.
 bool ValidProject(const std::string &TEXT);
 

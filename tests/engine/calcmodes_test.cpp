@@ -56,10 +56,15 @@ TEST(CalcModes, CasesFollowTheInletTemperaturesAndSupplySettings)
     const Case cases[] = {
         {"no exhaust coil", {{-10, 32, 1, 1, 2}}, {}, DATAFORCALC{}},
         {"no supply coil", {}, {{22, 26}}, DATAFORCALC{}},
-        {"winter", {{-10, 0}}, {{22, 0}}, modes(true, false, true, false, false)},
+        // Summer inlets all alike (none entered): no summer case, nothing to
+        // recover; the calculation run skipped it, the window offered it.
+        {"winter", {{-10, 0}}, {{22, 0}}, modes(true, false, false, false, false)},
         {"second supply above the exhaust mean", {{-10, 0}, {25, 0}}, {{22, 0}},
-         modes(false, false, true, false, false)},
+         modes(false, false, false, false, false)},
         {"supply equal to the exhaust mean", {{-10, 0}, {22, 0}}, {{20, 0}, {24, 0}},
+         modes(true, false, false, false, false)},
+        {"every inlet alike", {{5, 26, 1, 1, 2}, {5, 26}}, {{5, 26}}, modes(false, false, false, false, false)},
+        {"summer supply equal to the exhaust mean", {{-10, 25}, {-10, 30}}, {{22, 24}, {22, 26}},
          modes(true, false, true, false, false)},
         {"summer", {{-10, 32}}, {{22, 26}}, modes(true, false, true, false, false)},
         {"summer supply colder", {{-10, 24}}, {{22, 26}}, modes(true, false, false, false, false)},

@@ -489,6 +489,8 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     TModel m = Model(2, 1);
     m.ZLEGARR[1].USEADDPWR = 1;     // heat feed
     m.ZLEGARR[2].SUSEADDPWR = 1;    // cold feed only
+    Results(m, true, 1);
+    Results(m, true, 2);
     m.EPZLEGARR[1].ADDPWRON = 40;
     m.EPZLEGARR[1].ADDPWROFF = 30;
     m.SEPZLEGARR[2].SADDPWRON = 6;
@@ -528,6 +530,15 @@ TEST(SchematicPage, FeedSymbolOnlyOnFedCoils)
     EXPECT_TRUE(sep.FindText("6°C"));
     EXPECT_TRUE(sep.FindText("12.3°C"));
     EXPECT_FALSE(sep.FindText("40°C"));
+
+    // A coil without results in the case prints its feed symbol without the
+    // feed's temperatures, as the window draws it: the return temperature
+    // may be one the case derived.
+    m.SEPZLEGARR[2].TAUSCHER1.clear();
+    const TRecordingCanvas failed = Draw(m, TPrintCase::SEP);
+    EXPECT_EQ(OpsOf(failed, TCanvasOpKind::Polygon).size(), 1u);
+    EXPECT_FALSE(failed.FindText("6°C"));
+    EXPECT_FALSE(failed.FindText("12.3°C"));
 }
 
 TEST(SchematicPage, OutletHighlightInSummerWithColdFeed)

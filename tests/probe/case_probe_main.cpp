@@ -3,7 +3,7 @@
 // kept, the messages and the broken invariants.
 //
 //   tarnwell_caseprobe [-t SECONDS] [--alone] FILE.KVS [CASE ...]
-//   tarnwell_caseprobe [-t SECONDS] [--alone] [--available] --seeds FIRST COUNT [CASE ...]
+//   tarnwell_caseprobe [-t SECONDS] [--alone] [--available] [--overlap] --seeds FIRST COUNT [CASE ...]
 //   tarnwell_caseprobe --dump SEED          (the generated project file)
 //   tarnwell_caseprobe --labels FILE.KVS ... (every case, the labels at
 //                                             slider positions 1, 3 and 6)
@@ -12,8 +12,9 @@
 // summer-feed drying (all when none is given). With --seeds the generated
 // projects FIRST .. FIRST + COUNT - 1 run with the cases they tick, and the
 // failures are counted by kind; with --available every case the project's
-// coil data make available, not only those it ticks. --alone: the cold feed
-// without the summer case the run otherwise ticks with it.
+// coil data make available, not only those it ticks; with --overlap the
+// projects' summer air overlaps (GenerateOverlappingSummer). --alone: the
+// cold feed without the summer case the run otherwise ticks with it.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -70,6 +71,11 @@ int main(int argc, char **argv)
         available = true;
         ++i;
     }
+    bool overlap = false;
+    if (i < argc && std::string(argv[i]) == "--overlap") {
+        overlap = true;
+        ++i;
+    }
     if (i + 2 < argc && std::string(argv[i]) == "--seeds") {
         const long first = std::atol(argv[i + 1]), count = std::atol(argv[i + 2]);
         // Case names after the seeds keep only those cases of each project.
@@ -78,7 +84,8 @@ int main(int argc, char **argv)
         int failedProjects = 0;
         double slowest = 0.0;
         for (long s = first; s < first + count; ++s) {
-            const TGeneratedProject g = GenerateProject(static_cast<uint32_t>(s));
+            const TGeneratedProject g = overlap ? GenerateOverlappingSummer(static_cast<uint32_t>(s))
+                                                : GenerateProject(static_cast<uint32_t>(s));
             std::printf("%s\n", g.Summary.c_str());
             bool failed = false;
             for (TCaseBox b : available ? AvailableCases(g.Text) : g.Cases) {

@@ -131,7 +131,10 @@ TEST(FreezeSearch, GivesUpAtThePassBoundAndStoresNothing)
     FakeLoop fake;
     fake.finTemp = [](const TModel &, int) { return 9999.0; };
     const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, true, fake.coils());
-    EXPECT_EQ(r.Text, "the calculation of winter conditions is inaccurate!");
+    // The search says that it gave up, not that winter is inaccurate (its
+    // results stand).
+    EXPECT_EQ(r.Text, FLang().text(LangKey::EfgNichtGefunden));
+    EXPECT_EQ(r.Text.rfind("The freezing limit cannot be found", 0), 0u);
     EXPECT_FALSE(r.Stored);
     EXPECT_NEAR(M.ZLARR[1].AIRTON, -10.0 - 0.2 * MAXFREEZEPASSES, 1e-9);
     EXPECT_TRUE(M.EFGZLEGARR[1].TAUSCHER1.empty());
@@ -149,7 +152,7 @@ TEST(FreezeSearch, TwoErroneousPassesInARowEndTheSearch)
     FakeLoop fake;
     fake.heaterCode = [](int, int, double) { return 101; };
     const TWinterResult r = BERECHNENKVSYSTEMWINTER(M, true, fake.coils());
-    EXPECT_EQ(r.Text, "the calculation of winter conditions is inaccurate!");
+    EXPECT_EQ(r.Text, FLang().text(LangKey::EfgNichtGefunden) + "\nno solution for coils ZL1");
     EXPECT_FALSE(r.Stored);
     EXPECT_EQ(fake.heaterCalls, 2 * 101);
     EXPECT_EQ(M.EFGZLEGARR[1].AIRTON, -10.0);

@@ -26,6 +26,7 @@ TEST_F(RunTest, CaseOrderFollowsFlagsTargetAndPreconditions)
         const char *what;
         std::function<void(RunTest &)> setup;
         Calls expected;
+        Calls messages = {};
     };
     const Row rows[] = {
         {"defaults", [](RunTest &) {},
@@ -39,7 +40,9 @@ TEST_F(RunTest, CaseOrderFollowsFlagsTargetAndPreconditions)
              t.m.FStartUp.RadioButton6 = true;
              t.m.DOCALCEN308 = false;
          },
-         {"Setup", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"}},
+         {"Setup", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"},
+         // The ticked ErP case says why it has no label.
+         {FLang().text(LangKey::ZielNurMitEN308) + "\n" + NORESULTSLINE(LangKey::ClModeErP)}},
         {"target ErP, EN 308 case ticked",
          [](RunTest &t) { t.m.FStartUp.CheckBox1 = true; },
          {"Setup", "ErP", "EN308", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"}},
@@ -64,12 +67,17 @@ TEST_F(RunTest, CaseOrderFollowsFlagsTargetAndPreconditions)
              t.m.DOCALCWINTEREPZLONLY = true;
          },
          {"Setup", "EN308", "ErP", "Winter", "Summer", "SummerDry"}},
+        // Summer as the window offers it: no inlet beyond the other side's
+        // mean, not every inlet alike.
         {"summer inlets equal",
          [](RunTest &t) { t.m.ALEGARR[1].SAIRTON = 30; },
          {"Setup", "EN308", "ErP", "Winter", "WinterEP"}},
-        {"one supply inlet not warmer",
+        {"one supply inlet below the exhaust mean",
          [](RunTest &t) { t.m.ZLEGARR[2].SAIRTON = 20; },
          {"Setup", "EN308", "ErP", "Winter", "WinterEP"}},
+        {"one supply inlet equal to the exhaust inlet",
+         [](RunTest &t) { t.m.ZLEGARR[2].SAIRTON = 25; },
+         {"Setup", "EN308", "ErP", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"}},
         {"no drying position",
          [](RunTest &t) { t.m.ZLEGARR[2].DRYCOOLPOS = 0; },
          {"Setup", "EN308", "ErP", "Winter", "Summer", "WinterEP", "SummerEP"}},
@@ -87,7 +95,7 @@ TEST_F(RunTest, CaseOrderFollowsFlagsTargetAndPreconditions)
         row.setup(*this);
         Run();
         EXPECT_EQ(CaseCalls(), row.expected);
-        EXPECT_TRUE(host.messages.empty());
+        EXPECT_EQ(host.messages, row.messages);
         EXPECT_EQ(prices.size(), 3u);  // prices come last, whatever ran
         EXPECT_EQ(calls.back(), "Price");
         EXPECT_FALSE(m.FStartUp.PrMessVisible);
@@ -155,7 +163,9 @@ TEST_F(RunTest, BlockingSetupCalculatesNoCaseButPricesAndHints)
     m.RWT525EN = 10;
     Run();
     EXPECT_EQ(CaseCalls(), Calls{"Setup"});
-    EXPECT_EQ(host.messages, Calls{FLang().text(LangKey::ErrVolFix)});
+    // No case keeps results, and the message says so.
+    EXPECT_EQ(host.messages,
+              Calls{FLang().text(LangKey::ErrVolFix) + "\n" + FLang().text(LangKey::KeinFallBerechnet)});
     EXPECT_EQ(prices.size(), 3u);
     EXPECT_NE(m.FStartUp.TEN308Hint, "");
     EXPECT_EQ(m.FStartUp.BtBack2Vyr, TBackColor::Yellow);
@@ -167,6 +177,7 @@ TEST_F(RunTest, SetupWarningIsShownAndTheRunGoesOn)
     bool prMessBackBeforeCases = false;
     cases.EN308 = [&](TModel &mm) {
         prMessBackBeforeCases = mm.FStartUp.PrMessVisible && !mm.FStartUp.PrMess2Visible;
+        mm.FStartUp.WEN308 = "60 %";
         return std::string();
     };
     Run();
@@ -182,6 +193,7 @@ TEST_F(RunTest, CaseTextIsShownAndHidesTheProgressLines)
     bool hiddenAtSummer = false;
     cases.Summer = [&](TModel &mm) {
         hiddenAtSummer = !mm.FStartUp.PrMessVisible;
+        mm.SZLEGARR[1].TAUSCHER1 = "S";
         return std::string(" \t\r\n");  // blank: no message
     };
     Run();
@@ -247,7 +259,8 @@ TEST_F(RunTest, FreezingLimitSelectorOnlyWhenThatCaseStoredResults)
     EXPECT_EQ(m.EFGZLEGARR[1].TAUSCHER1, "W");  // the copy of the winter entry
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "Freeze"), 1);
     EXPECT_FALSE(m.FStartUp.RadioButton7Enabled);
-    EXPECT_EQ(host.messages, Calls{FLang().text(LangKey::FrostMsg)});
+    EXPECT_EQ(host.messages,
+              Calls{FLang().text(LangKey::FrostMsg) + "\n" + NORESULTSLINE(LangKey::WinterDatenEFG)});
 }
 
 TEST_F(RunTest, ColdFeedFailureAsksForTheSupplyOnlyCase)
@@ -300,7 +313,74 @@ TEST_F(RunTest, SupplyOnlySummerTextIsShown)
         return why;
     };
     Run();
-    EXPECT_EQ(host.messages, (Calls{summerEPText, why}));
+    // It calculated no coil: it says so beside its reason.
+    EXPECT_EQ(host.messages, (Calls{summerEPText, why + "\n" + NORESULTSLINE(LangKey::DSommerEPwoAbluft)}));
+}
+
+// A case that ends without results says so, beside its reason and in the
+// same message, naming the case; without a reason the line stands alone.
+// After a Stop nothing more is said.
+TEST_F(RunTest, ACaseWithoutResultsSaysSoBesideItsReason)
+{
+    struct Row {
+        const char *what;
+        std::function<void(RunFixture &, const std::string &)> fail;
+        LangKey name;
+    };
+    const Row rows[] = {
+        {"EN 308", [](RunFixture &t, const std::string &why) { t.cases.EN308 = [why](TModel &) { return why; }; },
+         LangKey::ClMode308},
+        {"ErP", [](RunFixture &t, const std::string &why) { t.cases.ErP = [why](TModel &) { return why; }; },
+         LangKey::ClModeErP},
+        {"winter",
+         [](RunFixture &t, const std::string &why) {
+             t.m.DOCALCEN308 = t.m.DOCALCERP = false;  // their fakes mark the master lists
+             t.cases.Winter = [why](TModel &, bool) { return TWinterResult{why, "", true}; };
+         },
+         LangKey::Winterdaten},
+        {"summer", [](RunFixture &t, const std::string &why) { t.cases.Summer = [why](TModel &) { return why; }; },
+         LangKey::Sommerdaten},
+        {"winter heat feed",
+         [](RunFixture &t, const std::string &why) { t.cases.WinterEP = [why](TModel &) { return why; }; },
+         LangKey::WinterdatenMitEnergie},
+        {"winter supply only",
+         [](RunFixture &t, const std::string &why) {
+             t.m.DOCALCWINTEREPZLONLY = true;
+             t.cases.WinterEPZlOnly = [why](TModel &) { return why; };
+         },
+         LangKey::DWinterEPwoAbluft},
+        {"summer cold feed",
+         [](RunFixture &t, const std::string &why) { t.cases.SummerEP = [why](TModel &) { return why; }; },
+         LangKey::SommerdatenMitEnergie},
+        {"drying", [](RunFixture &t, const std::string &why) { t.cases.SummerDry = [why](TModel &) { return why; }; },
+         LangKey::SommerdatenNacherhitzer},
+    };
+    for (const Row &row : rows) {
+        for (const std::string why : {"the reason", ""}) {
+            SCOPED_TRACE(std::string(row.what) + " \"" + why + "\"");
+            SetUp();
+            row.fail(*this, why);
+            Run();
+            const std::string line = NORESULTSLINE(row.name);
+            EXPECT_EQ(host.messages, Calls{why.empty() ? line : why + "\n" + line});
+        }
+    }
+    // Stopped inside the case: its own text only.
+    SetUp();
+    cases.Summer = [](TModel &mm) {
+        mm.BERECHNUNGSTOP = true;
+        return std::string("the reason");
+    };
+    Run();
+    EXPECT_EQ(host.messages, Calls{"the reason"});
+    // Equal air totals: the ErP point takes the EN 308 label, and its lack.
+    SetUp();
+    numWinterCalc = 2;
+    cases.EN308 = [](TModel &) { return std::string("the reason"); };
+    Run();
+    EXPECT_EQ(host.messages, Calls{"the reason\n" + NORESULTSLINE(LangKey::ClMode308) + "\n" +
+                                   NORESULTSLINE(LangKey::ClModeErP)});
+    EXPECT_EQ(NORESULTSLINE(LangKey::Sommerdaten), "summer data: no results are kept.");
 }
 
 TEST_F(RunTest, DryingStoresItsResultsAndShowsItsText)
@@ -484,7 +564,7 @@ TEST_F(RunTest, BlockingSetupInsideTheSizingLoopEndsTheRun)
     };
     Run();
     EXPECT_EQ(CaseCalls(), (Calls{"Setup", "EN308"}));
-    EXPECT_EQ(host.messages, Calls{vdi});
+    EXPECT_EQ(host.messages, Calls{vdi + "\n" + FLang().text(LangKey::KeinFallBerechnet)});
     EXPECT_EQ(m.FStartUp.WEN308, "");
     EXPECT_EQ(m.FStartUp.LbHClass, "");
     EXPECT_EQ(prices.size(), 3u);

@@ -89,7 +89,9 @@ TEST(SummerBalance, PowersReconciledFromZeroAndExhaustAirFollowsItsPower)
     EXPECT_FALSE(M.FStartUp.WSommer.empty());
 }
 
-TEST(SummerBalance, LastCycleWithAnErrorShowsErrSommerCalcAndComputesNothing)
+// One message, the case's text: that summer could not be calculated and the
+// coils that found no solution (it was a message box of its own).
+TEST(SummerBalance, LastCycleWithAnErrorSaysSoNamingTheCoilsAndComputesNothing)
 {
     TModel M;
     Fill(M, {32.0}, {26.0});
@@ -99,9 +101,8 @@ TEST(SummerBalance, LastCycleWithAnErrorShowsErrSommerCalcAndComputesNothing)
     FakeLoop fake;
     fake.coolerCode = [](int, int, double) { return -100; };
     const std::string r = BERECHNENKVSYSTEMSOMMER(M, fake.coils());
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "Error while calculating summer conditions");
-    EXPECT_TRUE(r.empty());
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(r, "Error while calculating summer conditions\nno solution for coils ZL1");
     EXPECT_TRUE(M.SZLEGARR[1].TAUSCHER1.empty());
     EXPECT_EQ(M.FStartUp.WSommer, "old");
 }
@@ -117,7 +118,7 @@ TEST(SummerBalance, CycleLimitWithOpenPowersGivesAWarningAndNoResults)
     FakeLoop fake;
     fake.heaterInletOffset = 5.0;
     const std::string r = BERECHNENKVSYSTEMSOMMER(M, fake.coils());
-    EXPECT_EQ(r.rfind("WARNINGthe calculation of summer conditions is inaccurate!\n\r", 0), 0u);
+    EXPECT_EQ(r.rfind("WARNING: the calculation of summer conditions is inaccurate!\n\r", 0), 0u);
     EXPECT_EQ(fake.heaterCalls, 101);
     EXPECT_TRUE(M.SZLEGARR[1].TAUSCHER1.empty());
     EXPECT_EQ(M.SZLEGARR[1].PWR1, 0.0);

@@ -181,7 +181,7 @@ TEST(SummerDryBalance, CycleLimitAndWidening)
         EXPECT_EQ(fake.count('c'), 101);
         std::string abw = FLang().text(LangKey::Abweich);
         abw.replace(abw.find("@TOL@"), 5, "+0.53");  // DIFFLOW not halved
-        EXPECT_EQ(r, "WARNING" + FLang().text(LangKey::UngenauSommer) + "\n\r" + abw);
+        EXPECT_EQ(r, "WARNING: " + FLang().text(LangKey::UngenauSommer) + "\n\r" + abw);
     }
     {
         TModel M;
@@ -204,7 +204,8 @@ TEST(SummerDryBalance, PartErrorsCountAsCoilErrors)
             return k == kind && (kind == 'c' || call % 2 == 0) ? -100 : 0;
         };
         // The case says it has no result, and keeps none.
-        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()), FLang().text(LangKey::DryNoBalance));
+        EXPECT_EQ(BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils()),
+                  FLang().text(LangKey::DryNoBalance) + "\nno solution for coils Coil A");
         EXPECT_TRUE(M.ZLARR[1].TAUSCHER1.empty()) << (kind == 'h' ? "reheater" : "pre-cooler");
         EXPECT_EQ(M.ZLARR[1].PWR1 + M.ZLARR[1].PWR2 + M.ZLARR[1].PWR3, 0.0);
         EXPECT_EQ(M.ALARR[1].PWR1, 0.0);

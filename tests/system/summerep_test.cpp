@@ -79,7 +79,8 @@ TEST(SummerEPBalance, ErrorInTheBalancedCycleLeavesNoDesignations)
     FillLoop(M);
     FakeFeed fake;
     fake.code = [](char kind, int, int) { return kind == 'C' ? -100 : 0; };
-    EXPECT_EQ(BERECHNENKVSYSTEMSOMMEREP(M, fake.coils()), FLang().text(LangKey::UngenauSommerEP));
+    EXPECT_EQ(BERECHNENKVSYSTEMSOMMEREP(M, fake.coils()),
+              FLang().text(LangKey::UngenauSommerEP) + "\nno solution for coils Coil A");
     EXPECT_LT(M.ZYKLUSZAHLER, 101);  // errors do not block the balance
     EXPECT_TRUE(M.SEPZLEGARR[1].TAUSCHER1.empty());
 }
@@ -155,9 +156,13 @@ TEST(SummerEPFeed, ThirdCutMarksThePowerFailure)
 {
     FeedRun run(10.0, 7.0, 0.0, nullptr, [](int) { return 25.0; });
     run.M.SEPZLEGARR[1].SADDPWRQTY = 1.0;
+    // The failure names the coil, the air it reaches and its target.
     EXPECT_EQ(BERECHNENKVSYSTEMSOMMEREP(run.M, run.fake.coils()),
-              FLang().text(LangKey::ErrAddEnegry));
+              FLang().text(LangKey::ErrAddEnegry) + "\nCoil A: the supply air leaves at 25 °C, its target is 18 °C");
     EXPECT_TRUE(run.M.SEPZLEGARR[1].TAUSCHER1.empty());  // impossible: no results
+    // Nor the power it found, nor the flow it derived from it.
+    EXPECT_EQ(run.M.SEPZLEGARR[1].CSADDPWR, 0.0);
+    EXPECT_EQ(run.M.SEPZLEGARR[1].SADDPWRQTY, run.M.ZLEGARR[1].SADDPWRQTY);
     EXPECT_LE(run.feedRuns, SUMMERFEEDPASSES * run.M.ZYKLUSZAHLER);
 }
 

@@ -175,7 +175,7 @@ TEST(FeedCasesReal, SummerColdFeedBelowTheExhaustAirEndsWithItsMessage)
     });
     const std::string r = testing::FinishesInTime([&] { return BERECHNENKVSYSTEMSOMMEREP(M); },
                                                   std::chrono::seconds(300));
-    EXPECT_EQ(r, FLang().text(LangKey::SommerEPNotOK));
+    EXPECT_EQ(r, FLang().text(LangKey::SommerEPNotOK) + "\nno solution for coils AL1");
     EXPECT_TRUE(M.SEPZLEGARR[1].TAUSCHER1.empty());
     EXPECT_TRUE(WrittenFinite(M.SEPZLEGARR[1]));
 }
@@ -203,7 +203,7 @@ TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
         if (dry > 30.0)
             EXPECT_NE(r.find(FLang().text(LangKey::DryTempAboveAir)), std::string::npos) << r;
         else
-            EXPECT_EQ(r, FLang().text(LangKey::DryNoBalance));
+            EXPECT_EQ(r, FLang().text(LangKey::DryNoBalance) + "\nno solution for coils AL1");
         EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, 3);
         EXPECT_EQ(M.ZLARR[1].NUMROWS, 6.0);
         EXPECT_TRUE(WrittenFinite(M.ZLARR[1]));

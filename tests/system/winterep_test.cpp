@@ -63,7 +63,7 @@ TEST(WinterEPBalance, CycleLimitWarningAndWidening)
         fake.C = -1.0;
         const std::string r = BERECHNENKVSYSTEMWINTEREP(M, fake.coils());
         EXPECT_EQ(M.ZYKLUSZAHLER, 36);
-        EXPECT_EQ(r, "WARNING" + Warning(FLang().text(LangKey::UngenauWinterEP), "+0.53"));
+        EXPECT_EQ(r, "WARNING: " + Warning(FLang().text(LangKey::UngenauWinterEP), "+0.53"));
         EXPECT_TRUE(M.EPZLEGARR[1].TAUSCHER1.empty());  // no results at the cycle limit
     }
     {
@@ -130,6 +130,19 @@ TEST(WinterEPFeed, EqualPrimaryTemperaturesStopBeforeTheDriver)
     EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(M, fake.coils()),
               FLang().text(LangKey::AddPwrDeltaT) + " [Coil A]");
     EXPECT_TRUE(fake.calls.empty());
+
+    // The same on the second coil: the first, computed before it, keeps
+    // nothing of the case either.
+    TModel two;
+    FillLoop(two, 2, 1);
+    two.EPZLEGARR[2].USEADDPWR = 1;
+    two.EPZLEGARR[2].ADDPWRON = two.EPZLEGARR[2].ADDPWROFF = 60.0;
+    FakeFeed fake2;
+    EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(two, fake2.coils()),
+              FLang().text(LangKey::AddPwrDeltaT) + " [Coil A]");
+    EXPECT_EQ(fake2.calls.size(), 1u);
+    EXPECT_EQ(two.EPZLEGARR[1].PWR1, 0.0);
+    EXPECT_EQ(two.EPZLEGARR[1].AIRTOFF1, 0.0);
 }
 
 TEST(WinterEPFeed, ChecksAfterTheBalance)
@@ -232,7 +245,8 @@ TEST(WinterEPTarget, MendedEndsOfTheIteration)
     {  // feed colder than the loop: power held at 0, reported after the balance
         TargetRun run(20.0, [](int) { return 15.0; }, 5.0);
         EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(run.M, run.fake.coils()),
-                  FLang().text(LangKey::AddPwrOnZuTief) + " [Coil A]");
+                  FLang().text(LangKey::AddPwrOnZuTief) + " [Coil A]" +
+                      "\nCoil A: the supply air leaves at 15 °C, its target is 20 °C");
         EXPECT_EQ(run.M.EPZLEGARR[1].CADDPWR, 0.0);
         EXPECT_LE(run.heaterMedon.size(), 2u * run.M.ZYKLUSZAHLER);
     }
@@ -241,12 +255,15 @@ TEST(WinterEPTarget, MendedEndsOfTheIteration)
         TargetRun run(20.0, [](int) { return 15.0; });
         run.M.EPZLEGARR[1].ADDPWRQTY = 0.0;  // derived from the power, passes the checks
         EXPECT_EQ(BERECHNENKVSYSTEMWINTEREP(run.M, run.fake.coils()),
-                  FLang().text(LangKey::AddPwrOnZuTief) + " [Coil A]");
+                  FLang().text(LangKey::AddPwrOnZuTief) + " [Coil A]" +
+                      "\nCoil A: the supply air leaves at 15 °C, its target is 20 °C");
         EXPECT_LT(run.heaterMedon.size(), static_cast<size_t>(WINTERFEEDPASSES));
         EXPECT_LE(run.heaterMedon.back(), 80.0 - 2.0);
         EXPECT_GT(run.heaterMedon.back(), 80.0 - 2.0 - 1.0);
-        EXPECT_TRUE(std::isfinite(run.M.EPZLEGARR[1].CADDPWR));
-        EXPECT_GT(run.M.EPZLEGARR[1].CADDPWR, 0.0);
+        // Failed, the case keeps neither the power it found nor the primary
+        // flow derived from it.
+        EXPECT_EQ(run.M.EPZLEGARR[1].CADDPWR, 0.0);
+        EXPECT_EQ(run.M.EPZLEGARR[1].ADDPWRQTY, 0.0);
     }
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
-    placeholder::Target, placeholder::Eff, placeholder::Rows,
+    placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -161,6 +161,10 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::MsgKreislaeufe, {placeholder::Field, placeholder::Min, placeholder::Max}},
         {LangKey::MsgAbschnitteFest, {placeholder::Rows}},
         {LangKey::SperreFehlt, {placeholder::File}},
+        {LangKey::KeineErgebnisse, {placeholder::Case}},
+        {LangKey::ZielVerfehlt, {placeholder::KvNum, placeholder::Temp, placeholder::Target}},
+        {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
+        {LangKey::OhneLoesung, {placeholder::KvNum}},
     };
     struct DrLangCase {
         DrLangKey key;

@@ -55,11 +55,25 @@ struct TFakeRun {
     TCases Cases()
     {
         TCases c;
-        auto quiet = [](TModel &) { return std::string(); };
+        // A case that keeps results and says nothing: its lists' first
+        // supply record gets a designation (a rating point its label).
+        auto quiet = [](TCoilList TModel::*list) {
+            return [list](TModel &m) {
+                (m.*list)[1].TAUSCHER1 = "KV 1";
+                return std::string();
+            };
+        };
         c.Setup = [](TModel &) { return TSetupResult{}; };
         c.Validate = [](const TEingabeDaten &) { return std::string(); };
         c.Geometry = [](const TEingabeDaten &) { return std::optional<TGeomDaten>(); };
-        c.EN308 = c.ErP = quiet;
+        c.EN308 = [](TModel &m) {
+            m.FStartUp.WEN308 = "61,2 %";
+            return std::string();
+        };
+        c.ErP = [](TModel &m) {
+            m.FStartUp.WErP = "60,1 %";
+            return std::string();
+        };
         c.RatingSizingStep = [](TModel &m) {
             m.NEXTACTION = "EXIT";
             return TSetupResult{};
@@ -69,11 +83,16 @@ struct TFakeRun {
             Winter(m);
             return TWinterResult{};
         };
-        c.Summer = [this](TModel &) {
+        c.Summer = [this](TModel &m) {
             ++summers;
+            m.SZLEGARR[1].TAUSCHER1 = "KV 1";
             return std::string();
         };
-        c.WinterEP = c.WinterEPZlOnly = c.SummerEP = c.SummerEPZlOnly = c.SummerDry = quiet;
+        c.WinterEP = quiet(&TModel::EPZLEGARR);
+        c.WinterEPZlOnly = quiet(&TModel::EPZLEGARRZLONLY);
+        c.SummerEP = quiet(&TModel::SEPZLEGARR);
+        c.SummerEPZlOnly = quiet(&TModel::SEPZLEGARRZLONLY);
+        c.SummerDry = quiet(&TModel::ZLARR);
         c.OpenPriceSession = [](THost &h) {
             static struct : THttpGet {
                 THttpReply Get(const std::string &, const THttpPump &) override { return {}; }

@@ -45,6 +45,7 @@ void FeedProject(TModel &m)
     for (TCoilList *list : {&m.ZLEGARR, &m.ALEGARR, &m.EPZLEGARR, &m.EPALEGARR, &m.SZLEGARR, &m.SALEGARR,
                             &m.SEPZLEGARR, &m.SEPALEGARR, &m.EFGZLEGARR, &m.EFGALEGARR}) {
         TEingabeDaten &d = (*list)[1];
+        d.TAUSCHER1 = "KV";  // every case with results
         d.AIRTOFF1 = 10;
         d.MEDON1 = 5;
         d.MEDOFF1 = 8;

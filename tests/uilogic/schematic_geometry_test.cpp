@@ -547,6 +547,37 @@ TEST(SchematicGeometry, FeedSymbolAndItsTexts)
     EXPECT_EQ(FindText(plain, "1200 l/h")->Brush.Style, TBrushStyle::Solid);
 }
 
+// A feed case without results draws its feed symbol and no temperature of
+// its own: neither a return temperature the failed case derived nor the
+// zeros of a case not calculated ("0°C / 0°C"); it says that it has no
+// results when another case has some.
+TEST(SchematicGeometry, AFeedCaseWithoutResultsDrawsNoFeedTemperature)
+{
+    for (const bool calculatedElsewhere : {false, true}) {
+        auto m = Model(1, 1);
+        m->ZLEGARR[1].USEADDPWR = m->ZLEGARR[1].SUSEADDPWR = 1;
+        m->EPZLEGARR[1].ADDPWRON = 55;
+        m->EPZLEGARR[1].ADDPWROFF = 45;
+        m->SEPZLEGARR[1].SADDPWRON = 6;
+        m->SEPZLEGARR[1].SADDPWROFF = 12.3;  // derived by the failed case
+        if (calculatedElsewhere)
+            m->ZLEGARR[1].TAUSCHER1 = "KV 1";
+        for (const int mode : {2, 4}) {
+            SCOPED_TRACE(std::to_string(mode) + (calculatedElsewhere ? " winter calculated" : ""));
+            TSchematicInput in = Input(mode);
+            in.NoResults = "no results";
+            const TSchematic s = LayoutSchematic(*m, in, Metrics());
+            int diamonds = 0;
+            for (const TDrawOp &op : s.Ops)
+                diamonds += op.kind == TDrawOp::Kind::Polygon && op.Points.size() == 5 ? 1 : 0;
+            EXPECT_EQ(diamonds, 1);
+            for (const TDrawOp *t : Texts(s))
+                EXPECT_TRUE(t->Text.find("°C") == std::string::npos || t->Text.rfind("air in", 0) == 0) << t->Text;
+            EXPECT_EQ(FindText(s, "no results") != nullptr, calculatedElsewhere);
+        }
+    }
+}
+
 TEST(SchematicGeometry, ColdFeedHighlight)
 {
     struct Row {

@@ -13,6 +13,7 @@
 #include "engine/reset.h"
 #include "engine/sections.h"
 #include "drawing/supply_stack.h"
+#include "drawing/schematic_results.h"
 #include "drawing/text_clearance.h"
 #include "ui/logic/case_selector.h"
 
@@ -198,14 +199,6 @@ struct TCoilTexts {
     double QMEDIUM = 0.0;
 };
 
-// Results are shown for a coil whose record in the shown case has a
-// designation: a case that ended without results shows none, whatever
-// another case left in the master records.
-bool HasResults(const TEingabeDaten &record)
-{
-    return !record.TAUSCHER1.empty() && record.TAUSCHER1 != "NIL";
-}
-
 TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, const TEingabeDaten &frost,
                      const TSchematicInput &in)
 {
@@ -223,7 +216,9 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
         t.InletAir = air(in.LuftEin, frost.AIRTON, frost.AIRFON);
     else
         t.InletAir = air(in.LuftEin, master.AIRTON, master.AIRFON);
-    if (!HasResults(mode))
+    // A case that ended without results shows none, whatever another case
+    // left in the master records.
+    if (!SchematicHasResults(mode))
         return t;
     int section = 1;
     if (!TRIMTEXT(mode.TAUSCHER2).empty())
@@ -462,11 +457,14 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     const bool feed = master.USEADDPWR == 1 || master.SUSEADDPWR == 1;
     const int xc = gapRight - S;
     const int lift = FeedTextLift(S, T);
+    // The feed's temperatures stand beside a coil with results only: the
+    // return temperature may be one the case derived.
     std::string on, off;
-    if (feed && SchematicModeOf(s.In.DRWMODE) == TSchematicMode::WEP) {
+    const bool shown = feed && SchematicHasResults(mode);
+    if (shown && SchematicModeOf(s.In.DRWMODE) == TSchematicMode::WEP) {
         on = ONEDECIMALTEXT(mode.ADDPWRON, s.In.DEZITRENN) + "°C";
         off = ONEDECIMALTEXT(mode.ADDPWROFF, s.In.DEZITRENN) + "°C";
-    } else if (feed && SchematicModeOf(s.In.DRWMODE) == TSchematicMode::SEP) {
+    } else if (shown && SchematicModeOf(s.In.DRWMODE) == TSchematicMode::SEP) {
         on = ONEDECIMALTEXT(mode.SADDPWRON, s.In.DEZITRENN) + "°C";
         off = ONEDECIMALTEXT(mode.SADDPWROFF, s.In.DEZITRENN) + "°C";
     }
