@@ -20,20 +20,6 @@ namespace {
 constexpr double KELVIN = 273.15;
 }
 
-void HIDEPROGRESS(TModel &M)
-{
-    M.FStartUp.PrMessVisible = false;
-    M.FStartUp.PrMess2Visible = false;
-    M.Host->ProgressChanged();
-}
-
-void SHOWPROGRESS(TModel &M, const std::string &TEXT)
-{
-    M.FStartUp.PrMess = TEXT;
-    M.FStartUp.PrMessVisible = true;
-    M.Host->ProgressChanged();
-}
-
 bool FLOWSOK(const TCoilList &LIST, int32_t COUNT)
 {
     double sum = 0.0;

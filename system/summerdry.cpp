@@ -11,6 +11,7 @@
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -77,8 +78,7 @@ struct TDry {
     bool ERRLASTCALC = false;
     TFailedCoils FAILED;  // the coils without a solution in this cycle
     int32_t ZZAHLERS = 0;
-    double BALTOLFAK = 1.0;
-    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
+    TEndTest END{DRYINGRULES};
 
     double deltaAir() const
     {
@@ -100,6 +100,7 @@ struct TDry {
     bool exhaust(int32_t N);
     bool divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT);
     bool whole(int32_t N);
+    const TEndRules &RULES() const { return END.RULES(); }
     bool heatingSide();
     bool coolingSide();
     TCycle endOfCycle();
@@ -281,10 +282,6 @@ bool TDry::coolingSide()
     }
     MixCoolingSide(
         M, M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXOUT[n]; }, [&](int32_t n) { return MIXIN[n]; });
-    if (ZEITWACHE(M)) {
-        HIDEPROGRESS(M);
-        return false;
-    }
     return true;
 }
 
@@ -299,26 +296,18 @@ std::string TDry::noBalance()
 // The balance test of a cycle, and the ends of the case that are no balance.
 TCycle TDry::endOfCycle()
 {
-    M.DIFFLOW = M.EHOFF - M.KHON;
-    M.DIFFHIGH = M.EHON - M.KHOFF;
-    ++ZZAHLERS;
-    UPDATETOLFAK(ZZAHLERS, BALTOLFAK);
-    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-    // Coil errors do not hold the balance: a cycle with one keeps no
-    // results, whatever its powers.
-    M.BALANCED = POWERSSETTLED(std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
-                               ERRLASTCALC || !COILS.AIRSIDE ||
-                                   LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(),
-                               POWERCYCLES);
+    const TEnd end = END(M, ZZAHLERS, ERRLASTCALC, [&] {
+        return !COILS.AIRSIDE || LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED();
+    });
     // At the cycle limit the case keeps no results and says by how much it
     // missed.
-    if (ZZAHLERS > SUMMERDRYCYCLES) {
+    if (end == TEnd::AtLimit) {
         DROPCASERESULTS(M, M.ZLARR, M.ALARR);
         HIDEPROGRESS(M);
         RESULT = FAILED.AFTER(WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauSommer)));
         return TCycle::Ended;
     }
-    if (!M.BALANCED)
+    if (end == TEnd::Again)
         return TCycle::Again;
     if (ERRLASTCALC) {
         // A coil of the last cycle has no result (an exhaust coil whose air

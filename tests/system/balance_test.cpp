@@ -5,6 +5,7 @@
 
 #include "engine/air.h"
 #include "system/balance.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -61,7 +62,7 @@ TEST(BalanceTolerance, WidensAsTheCounterReaches30_60_90)
     double fak = 1.0;
     std::vector<double> seen;
     for (int cycle = 1; cycle <= 101; ++cycle) {
-        UPDATETOLFAK(cycle, fak);
+        UPDATETOLFAK(cycle, WIDENAT306090, fak);
         seen.push_back(BALANCETOLERANCE(M, fak));
     }
     EXPECT_NEAR(seen[0], 0.30, 1e-12);
