@@ -173,7 +173,7 @@ void FEEDKVALUES(TEingabeDaten &E)
 std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCoilList &AL, double FEED,
                           TShare SHARE, LangKey KEY, bool OWNSUPPLY)
 {
-    if (COILS.AIRSIDE) {
+    if (COILS.AIRCOMPUTED()) {
         if (const TLoopPowers powers = LOOPPOWERS(ZL, M.NUMCOILSZL, AL, M.NUMCOILSAL, FEED); !powers.CLOSED()) {
             DROPCASERESULTS(M, ZL, AL);
             return MISSEDBALANCE(M, KEY, OPENKELVIN(M, ZL, M.NUMCOILSZL, powers));

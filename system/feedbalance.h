@@ -21,6 +21,17 @@
 
 namespace tw {
 
+// What a table of coils computes of the air.
+enum class TCoilAir {
+    // The air's own states and heat, so a balanced case is checked against
+    // them: its loop's powers must close, and no medium may enter a coil on
+    // the wrong side of its air.
+    Computed,
+    // Stand-in coils of the tests that model the medium alone: the cases
+    // skip those checks.
+    MediumOnly,
+};
+
 struct TFeedCoils {
     // BERECHNENKVERHITZERWASSER with ADDENERGY true, ISNORM false.
     std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
@@ -42,11 +53,10 @@ struct TFeedCoils {
                        const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
                        double MAXALFAA, TCoilData &RESULT)>
         DryCooler;
-    // The coils compute the air's own states and heat, so a balanced case can
-    // be checked against them (the loop's energy balance, medium entering a
-    // coil on the wrong side of its air). Stand-in coils of the tests model
-    // the medium alone.
-    bool AIRSIDE = false;
+    // What the coils compute of the air. A table of coils that leaves out the
+    // checks against the air says so by name.
+    TCoilAir AIR = TCoilAir::Computed;
+    bool AIRCOMPUTED() const { return AIR == TCoilAir::Computed; }
 };
 
 const TFeedCoils &RealFeedCoils();

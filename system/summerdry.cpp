@@ -297,7 +297,7 @@ std::string TDry::noBalance()
 TCycle TDry::endOfCycle()
 {
     const TEnd end = END(M, ZZAHLERS, ERRLASTCALC, [&] {
-        return !COILS.AIRSIDE || LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED();
+        return !COILS.AIRCOMPUTED() || LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED();
     });
     // At the cycle limit the case keeps no results and says by how much it
     // missed.
@@ -326,7 +326,7 @@ std::string TDry::finish()
     // The balance may end, within its tolerance, one cycle short of the one
     // that finds an exhaust coil's air warmer than the loop: the loop's
     // medium then enters that coil below its air, which it cannot warm.
-    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRSIDE; ++n) {
+    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRCOMPUTED(); ++n) {
         TEingabeDaten &a = M.ALARR[n];
         if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last)) {
             failed(false, n);

@@ -318,7 +318,7 @@ bool TSummerEP::coolingSide()
 TCycle TSummerEP::endOfCycle()
 {
     const TEnd end = END(M, M.ZYKLUSZAHLER, ERRLASTCALC, [&] {
-        return !COILS.AIRSIDE || LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
+        return !COILS.AIRCOMPUTED() || LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
                                             FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true))
                                      .CLOSED();
     });

@@ -341,7 +341,7 @@ void TWinterEP::countStalls(bool balanced)
 TCycle TWinterEP::endOfCycle()
 {
     const TEnd end = END(M, M.ZYKLUSZAHLER, ERRLASTCALC, [&] {
-        return !COILS.AIRSIDE ||
+        return !COILS.AIRCOMPUTED() ||
                LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL,
                           FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false))
                    .CLOSED();
