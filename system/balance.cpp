@@ -20,7 +20,6 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
 // 3600 pi: m3/h through a circle of radius r (m) at 1 m/s is 3600 pi r^2.
 constexpr double FLOWPERAREA = 11309.733552923255;
 

@@ -16,10 +16,6 @@
 
 namespace tw {
 
-namespace {
-constexpr double KELVIN = 273.15;
-}
-
 bool FLOWSOK(const TCoilList &LIST, int32_t COUNT)
 {
     double sum = 0.0;

@@ -17,11 +17,9 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
-
 // Summer air volumes of one side (written to the summer and the cold-feed
 // list) and its volume-weighted mean inlet temperature, raised to the
-// highest inlet when that lies above it. QSUM: sum of (SAIRTON + 273.15) x
+// highest inlet when that lies above it. QSUM: sum of (SAIRTON + KELVIN) x
 // AIRVOLUME20.
 void SIDEAIR(TModel &M, TCoilList &LIST, TCoilList &FEEDLIST, int32_t COUNT, double REFTEMP,
              double REFHUMID, double &MEAN, double &QSUM)

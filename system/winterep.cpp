@@ -19,8 +19,6 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
-
 enum class TStep { Go, Stop, Message };
 
 struct TWinterEP {
