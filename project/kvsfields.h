@@ -30,9 +30,15 @@ struct TKvsField {
     // Accepted range of an integer field on reading.
     int32_t Min = std::numeric_limits<int32_t>::min();
     int32_t Max = std::numeric_limits<int32_t>::max();
+    // What the field reads as where a line ends before it (an older file):
+    // the value of the number field MissingFrom, read before it, when one is
+    // named, else the text Missing read as the field.
+    const char *Missing = "";
+    double TEingabeDaten::*MissingFrom = nullptr;
 };
 
-// Fields 1..176 of a coil line (index 0 is field 1).
+// Fields 1..176 of a coil line (index 0 is field 1). Lines of older files end
+// after field 172 or 173.
 constexpr int KVS_COIL_FIELDS = 176;
 // Supply-only lines ("SZlwoAL", "WZlwoAL") carry fields 1..172.
 constexpr int KVS_ZLONLY_FIELDS = 172;

@@ -163,10 +163,9 @@ void ReadHeader2(std::string_view line, TModel &P)
         P.RWT525ERP = Number(f.Next(), "RWT525ERP", P.DEZITRENN);
 }
 
-void ReadField(TFields &f, const TKvsField &field, TEingabeDaten &r, double areaFactor,
+void ReadField(std::string_view v, const TKvsField &field, TEingabeDaten &r, double areaFactor,
                const std::string &sep)
 {
-    const std::string_view v = f.Next();
     switch (field.Kind) {
     case TKvsKind::Number: r.*field.D = Number(v, field.Name, sep); break;
     case TKvsKind::AreaFactor: r.*field.D = Number(v, field.Name, sep) * areaFactor; break;
@@ -187,29 +186,18 @@ void ReadField(TFields &f, const TKvsField &field, TEingabeDaten &r, double area
     }
 }
 
-// Fields 1..176 of a coil line into R (which starts as a reset record).
+// Fields 1..176 of a coil line into R (which starts as a reset record); the
+// fields after the line's end read as the table says.
 void ReadCoilFields(TFields &f, TEingabeDaten &r, double areaFactor, const std::string &sep)
 {
-    const auto &fields = KvsCoilFields();
-    for (int k = 0; k < KVS_ZLONLY_FIELDS; ++k)
-        ReadField(f, fields[static_cast<std::size_t>(k)], r, areaFactor, sep);
-    // Older files lack the minimum flow and the drying section.
-    if (!f.More()) {
-        r.MINQMEDIUM = r.QMEDIUM;
-        r.DRYCOOLPOS = 0;
-        r.DRYCOOLTEMP = 0.0;
-        r.DRYCOOLHUMID = 0.0;
-        return;
+    for (const TKvsField &field : KvsCoilFields()) {
+        if (f.More())
+            ReadField(f.Next(), field, r, areaFactor, sep);
+        else if (field.MissingFrom)
+            r.*field.D = r.*field.MissingFrom;
+        else
+            ReadField(field.Missing, field, r, areaFactor, sep);
     }
-    ReadField(f, fields[KVS_ZLONLY_FIELDS], r, areaFactor, sep);
-    if (!f.More()) {
-        r.DRYCOOLPOS = 0;
-        r.DRYCOOLTEMP = 0.0;
-        r.DRYCOOLHUMID = 0.0;
-        return;
-    }
-    for (int k = KVS_ZLONLY_FIELDS + 1; k < KVS_COIL_FIELDS; ++k)
-        ReadField(f, fields[static_cast<std::size_t>(k)], r, areaFactor, sep);
 }
 
 struct TTagList {

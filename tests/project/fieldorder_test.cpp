@@ -116,5 +116,42 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
     }
 }
 
+// A line that ends early (an older file) reads each field it lacks as the
+// field table says: the minimum flow as the flow, the drying section empty;
+// the fields it has keep their values.
+TEST(KvsFieldOrder, FieldsALineLacksReadAsTheTableSays)
+{
+    const std::vector<std::string> lines = CrLfLines(ReadFile(FixturePath("every-field.KVS")));
+    ASSERT_GE(lines.size(), 4u);
+    const struct {
+        int fields;  // the fields the supply coil's line keeps
+        double minflow;
+        int32_t pos;
+        double temp, humid;
+    } cases[] = {
+        {172, 45.25, 0, 0.0, 0.0},
+        {173, 173.25, 0, 0.0, 0.0},
+        {174, 173.25, 2, 0.0, 0.0},
+        {175, 173.25, 2, 175.25, 0.0},
+    };
+    for (const auto &c : cases) {
+        std::size_t at = 0;
+        for (int k = 0; k <= c.fields; ++k)  // the tag, then the fields
+            at = lines[2].find('|', at) + 1;
+        std::string text;
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            text += (n == 2 ? lines[2].substr(0, at) : lines[n]) + "\r\n";
+        TModel m;
+        ASSERT_FALSE(ReadProjectText(m, text)) << c.fields;
+        const TEingabeDaten &r = m.ZLEGARR[1];
+        EXPECT_EQ(r.FLACHE3, 172.25) << c.fields;
+        EXPECT_EQ(r.MINQMEDIUM, c.minflow) << c.fields;
+        EXPECT_EQ(r.DRYCOOLPOS, c.pos) << c.fields;
+        EXPECT_EQ(r.DRYCOOLTEMP, c.temp) << c.fields;
+        EXPECT_EQ(r.DRYCOOLHUMID, c.humid) << c.fields;
+        EXPECT_EQ(m.ALEGARR[1].DRYCOOLHUMID, 176.25) << c.fields;  // the full line beside it
+    }
+}
+
 }  // namespace
 }  // namespace tw
