@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/air.h"
@@ -79,6 +80,7 @@ struct TDry {
     TFailedCoils FAILED;  // the coils without a solution in this cycle
     int32_t ZZAHLERS = 0;
     TEndTest END{DRYINGRULES};
+    double LUFTDRUCK = 0.0;  // the case's air pressure, hPa, from its start
 
     double deltaAir() const
     {
@@ -131,6 +133,7 @@ bool TDry::startValues()
     double volZL = 0.0, volAL = 0.0;
     if (!CaseAirVolumes(M, M.ZLARR, M.ZLARR, M.ALARR, M.ALARR, true, volZL, volAL))
         return false;
+    LUFTDRUCK = M.LUFTDRUCK;  // the project altitude's, set with the air volumes
     const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
     const double mid = M.AIRMAXTEMP - d / 2.0;
     M.MEDILOW = mid - d / 6.0;
@@ -169,10 +172,9 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     REHEAT.SAIRFON = coil.DRYCOOLHUMID;
     // The drying section takes water from the air, not air: the reheater
     // passes the coil's dry air, with the water left at the drying state.
-    M.LUFTDRUCK = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
-    const double dry = DRYAIRMASS(coil.AIRVOLUME, coil.SAIRTON, coil.SAIRFON, M.LUFTDRUCK, true);
-    const double x = XLUFT(M.LUFTDRUCK, GETSATTDRUCK(coil.DRYCOOLTEMP), coil.DRYCOOLHUMID);
-    const double RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, M.LUFTDRUCK, true);
+    const double dry = DRYAIRMASS(coil.AIRVOLUME, coil.SAIRTON, coil.SAIRFON, LUFTDRUCK, true);
+    const double x = XLUFT(LUFTDRUCK, GETSATTDRUCK(coil.DRYCOOLTEMP), coil.DRYCOOLHUMID);
+    const double RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, LUFTDRUCK, true);
     REHEAT.AIRVOLUME = FINITEOR0(dry * (1.0 + x) / RHOL);
     REHEAT.FEHLER = 0;
     M.TMARR = REHEAT;
@@ -183,7 +185,8 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     if (M.BERECHNUNGSTOP)
         return false;
     const TEingabeDaten reheated = M.TMARR;
-    double outlet = -9999.0;
+    // The reheater's medium outlet, none when it found no solution.
+    std::optional<double> outlet;
     if (heat.FEHLER == 0 && reheated.FEHLER == 0)
         outlet = reheated.MEDOFF1;
     else
@@ -192,7 +195,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     // Set up as the reheater: a factor or flow stored with the coil (the
     // area factor of whatever file it was read from) must not change it.
     TEingabeDaten pre = PRE;
-    STAMPCOIL(M, pre, "SHRS", M.QMEDZL[N], outlet != -9999.0 ? outlet : M.MEDILOW, M.MEDIHIGH, false);
+    STAMPCOIL(M, pre, "SHRS", M.QMEDZL[N], outlet.value_or(M.MEDILOW), M.MEDIHIGH, false);
     pre.FEHLER = 0;
     M.TMARR = pre;
     TCoilData &out = COILOUT[N];
@@ -207,7 +210,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
         MIXIN[N] = M.ZLARR[N].MEDON;
         MIXOUT[N] = M.ZLARR[N].MEDOFF;
     }
-    if (outlet == -9999.0) {
+    if (!outlet) {
         // The reheater's sections hold no results: mix as handed.
         MIXIN[N] = M.MEDILOW;
         MIXOUT[N] = M.MEDIHIGH;
