@@ -16,11 +16,13 @@
 
 namespace tw {
 
-// The message texts of the current language (TFLang FehlerSpeichern and
-// FehlerLaden); the English ones by default.
+// The message texts of the current language (TFLang FehlerSpeichern,
+// FehlerLaden and the word before the line number of a refused file, Zeile);
+// the English ones by default.
 struct TProjectFileTexts {
     std::string FehlerSpeichern = "error while saving to file!";
     std::string FehlerLaden = "error reading file content";
+    std::string Zeile = "Line";
 };
 
 // Larger files are refused unread: a full project of 64 coils stays far below.
@@ -64,7 +66,9 @@ std::optional<TKvsReadError> ReadProjectText(TModel &M, std::string_view TEXT);
 
 // Reads the project file DATEINAME into M. On success the project is replaced,
 // PROJEKTNAME becomes DATEINAME and ISANDERS false. On failure shows
-// FehlerLaden with the line at fault, changes nothing and returns false.
+// FehlerLaden with the file's name and the line at fault, changes nothing and
+// returns false. A file is read whole or not at all: a line cut short, a
+// counted coil without its six lines or a section left open refuse it.
 // FREAD is true for the duration of the call.
 bool FILEREAD(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &TEXTS = {},
               TKvsReadError *ERROR = nullptr);
