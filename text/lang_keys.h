@@ -214,6 +214,8 @@
     X(MsgKeineZahlAuto) \
     X(MsgMindestens) \
     X(MsgKreislaeufe) \
+    X(MsgZeichenDatei) \
+    X(FehlerZeile) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
     X(ZlOnlyNoTarget) \

@@ -579,6 +579,12 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "@FIELD@: erlaubt sind \"auto\" oder eine ganze Zahl von @MIN@ bis @MAX@.",
      "@FIELD@: sono ammessi \"auto\" o un numero intero da @MIN@ a @MAX@.",
      "@FIELD@: allowed are \"auto\" or a whole number from @MIN@ to @MAX@."},
+    {K::MsgZeichenDatei,
+     "Das Zeichen \"|\" kann in einer Projektdatei nicht gespeichert werden.",
+     "Il carattere \"|\" non può essere salvato in un file di progetto.",
+     "The character \"|\" cannot be stored in a project file."},
+    // Before the number of the line at fault in a refused project file.
+    {K::FehlerZeile, "Zeile", "Riga", "Line"},
     {K::MsgReihenFehlen,
      "Die Anzahl der Rohrreihen fehlt.",
      "Manca il numero dei ranghi.",

@@ -35,6 +35,7 @@ TProjectFileTexts FileTexts()
 {
     TProjectFileTexts texts;
     texts.FehlerLaden = FLang().text(LangKey::FehlerLaden);
+    texts.Zeile = FLang().text(LangKey::FehlerZeile);
     texts.FehlerSpeichern = FLang().text(LangKey::FehlerSpeichern);
     return texts;
 }
