@@ -20,6 +20,7 @@
 #include "project/kvsfile.h"
 #include "system/run.h"
 #include "ui/forms.h"
+#include "ui/logic/case_selector.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
 #include "ui/ustartup.h"
@@ -94,6 +95,8 @@ void TFStartUp::MenuItem3Click()
     m_.PROJEKTNAME.clear();
     Edit5->setText(QStringLiteral("30"));
     ComboBox1->setCurrentIndex(0);
+    // A new project starts on the winter case, whatever the last one showed.
+    ShowCase(TSchematicMode::W);
     StartFromTheProject();
     UpdateEnables();
     Redraw();
@@ -127,6 +130,9 @@ bool TFStartUp::OpenProject(const std::string &PATH)
     }
     m_.ISANDERS = false;
     m_.PROJEKTNAME = PATH;
+    // The project is shown in the first case it holds results of, not in
+    // the case the project before it showed.
+    ShowCase(OpenedProjectCase(m_));
     StartFromTheProject();
     UpdateEnables();
     Redraw();

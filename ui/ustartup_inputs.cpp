@@ -27,6 +27,7 @@
 #include "project/qt/screen_fit.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
+#include "ui/qt_translations.h"
 #include "ui/resizebitmap.h"
 #include "text/drlang.h"
 #include "text/entry_reasons.h"
@@ -303,6 +304,8 @@ void TFStartUp::SETLANGUAGE(int LANGNUM)
         for (const auto &[action, item] : items)
             action->setText(Q(std::string(menuCaption(item, *language))));
         applyLanguageSet(LANGNUM, FLang(), FDrLang());
+        // The platform's dialogs and buttons follow, where Qt has the language.
+        USEQTTRANSLATIONS(LANGNUM);
     }
     const TFLang &t = FLang();
     if (port_)
