@@ -17,12 +17,14 @@
 namespace tw {
 
 // The message texts of the current language (TFLang FehlerSpeichern,
-// FehlerLaden and the word before the line number of a refused file, Zeile);
-// the English ones by default.
+// FehlerLaden, the word before the line number of a refused file, and why a
+// file cut short is refused); the English ones by default.
 struct TProjectFileTexts {
     std::string FehlerSpeichern = "error while saving to file!";
     std::string FehlerLaden = "error reading file content";
     std::string Zeile = "Line";
+    std::string Abgeschnitten = "the line ends before its fields: the file is cut short";
+    std::string ZeileFehlt = "the line @FIELD@ is missing: the file ends before it";  // @FIELD@: "CSW[1]"
 };
 
 // Larger files are refused unread: a full project of 64 coils stays far below.
@@ -55,9 +57,16 @@ bool FILESAVE(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &
 
 // ---- Reading ------------------------------------------------------------
 
+// What made a read fail: a field or line that does not read, a line that
+// ends before its fields (or a section the file ends in), a counted coil's
+// line that is missing.
+enum class TKvsFault { Value, CutShort, Missing };
+
 struct TKvsReadError {
     int Line = 0;        // 1-based line of the file; 0 when the file itself failed
     std::string Reason;
+    TKvsFault Fault = TKvsFault::Value;
+    std::string Missing = {};  // the missing line's tag and coil number, "CSWep[2]"
 };
 
 // Reads a project from TEXT into a separate copy of M and replaces M's project

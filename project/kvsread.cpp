@@ -20,6 +20,7 @@
 #include "project/kvsfields.h"
 #include "project/kvsfile.h"
 #include "project/kvstext.h"
+#include "text/placeholders.h"
 
 namespace tw {
 
@@ -28,6 +29,8 @@ namespace {
 // A read error of the current line.
 struct TLineError {
     std::string Reason;
+    TKvsFault Fault = TKvsFault::Value;
+    std::string Missing = {};
 };
 
 // Lines ended by CR LF, LF or a lone CR.
@@ -293,7 +296,8 @@ void CheckComplete(std::string_view line)
     if (!KvsTrim(tail).empty() || fields < KVS_ZLONLY_FIELDS ||
         (fields > KVS_ZLONLY_FIELDS + 1 && fields < KVS_COIL_FIELDS))
         throw TLineError{"line cut short after " + std::to_string(fields) + " fields" +
-                         (KvsTrim(tail).empty() ? std::string() : " and \"" + std::string(tail) + "\"")};
+                             (KvsTrim(tail).empty() ? std::string() : " and \"" + std::string(tail) + "\""),
+                         TKvsFault::CutShort};
 }
 
 // The lines of the six case lists of every counted coil that were read.
@@ -343,10 +347,12 @@ void CheckEveryCoilLine(const TModel &P, const TSeenLines &seen)
     static constexpr TTags EXHAUST = {"CEW", "CEWep", "CES", "CESep", "EFGCEW", "SDRYCE"};
     for (const auto &[tags, count] : {std::pair{SUPPLY, P.NUMCOILSZL}, std::pair{EXHAUST, P.NUMCOILSAL}})
         for (int32_t n = 1; n <= count; ++n)
-            for (const char *tag : tags)
-                if (!seen.count({tag, n}))
-                    throw TLineError{"the line " + std::string(tag) + "[" + std::to_string(n) +
-                                     "] is missing: the file ends before it"};
+            for (const char *tag : tags) {
+                if (seen.count({tag, n}))
+                    continue;
+                const std::string line = std::string(tag) + "[" + std::to_string(n) + "]";
+                throw TLineError{"the line " + line + " is missing: the file ends before it", TKvsFault::Missing, line};
+            }
 }
 
 // Reads TEXT into P, whose lists hold reset records.
@@ -369,7 +375,8 @@ std::optional<TKvsReadError> Parse(std::string_view text, TModel &P)
         auto end = [&]() -> std::optional<TKvsReadError> {
             if (inSzl || inWzl)
                 throw TLineError{std::string("the section ") + (inSzl ? "[SZLONLY]" : "[WZLONLY]") +
-                                 " is not closed: the file ends inside it"};
+                                     " is not closed: the file ends inside it",
+                                 TKvsFault::CutShort};
             CheckEveryCoilLine(P, seen);
             return std::nullopt;
         };
@@ -392,7 +399,7 @@ std::optional<TKvsReadError> Parse(std::string_view text, TModel &P)
         }
         return end();
     } catch (const TLineError &e) {
-        return TKvsReadError{static_cast<int>(i) + 1, e.Reason};
+        return TKvsReadError{static_cast<int>(i) + 1, e.Reason, e.Fault, e.Missing};
     }
 }
 
@@ -467,11 +474,17 @@ bool FILEREAD(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &
     if (error) {
         if (ERROR)
             *ERROR = *error;
-        // A file that cannot be opened names itself in its reason.
+        // A file that cannot be opened names itself in its reason; a file cut
+        // short says so in the user's language.
+        std::string reason = error->Reason;
+        if (error->Fault == TKvsFault::CutShort)
+            reason = TEXTS.Abgeschnitten;
+        else if (error->Fault == TKvsFault::Missing)
+            reason = fillPlaceholder(TEXTS.ZeileFehlt, placeholder::Field, error->Missing);
         std::string message = TEXTS.FehlerLaden;
         message += error->Line > 0 ? "\n" + DATEINAME + "\n" + TEXTS.Zeile + " " + std::to_string(error->Line) +
-                                         ": " + error->Reason
-                                   : "\n" + error->Reason;
+                                         ": " + reason
+                                   : "\n" + reason;
         M.Host->ShowMessage(message);
         return false;
     }

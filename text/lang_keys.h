@@ -216,6 +216,8 @@
     X(MsgKreislaeufe) \
     X(MsgZeichenDatei) \
     X(FehlerZeile) \
+    X(DateiAbgeschnitten) \
+    X(DateiZeileFehlt) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
     X(ZlOnlyNoTarget) \

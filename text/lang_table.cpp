@@ -585,6 +585,15 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "The character \"|\" cannot be stored in a project file."},
     // Before the number of the line at fault in a refused project file.
     {K::FehlerZeile, "Zeile", "Riga", "Line"},
+    // Why a project file cut short is refused.
+    {K::DateiAbgeschnitten,
+     "die Zeile endet vor ihren Feldern: die Datei ist abgeschnitten",
+     "la riga finisce prima dei suoi campi: il file è troncato",
+     "the line ends before its fields: the file is cut short"},
+    {K::DateiZeileFehlt,
+     "die Zeile @FIELD@ fehlt: die Datei endet vor ihr",
+     "manca la riga @FIELD@: il file finisce prima",
+     "the line @FIELD@ is missing: the file ends before it"},
     {K::MsgReihenFehlen,
      "Die Anzahl der Rohrreihen fehlt.",
      "Manca il numero dei ranghi.",

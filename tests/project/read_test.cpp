@@ -355,12 +355,16 @@ TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
     TProjectFileTexts german;
     german.FehlerLaden = "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt";
     german.Zeile = "Zeile";
+    german.ZeileFehlt = "die Zeile @FIELD@ fehlt";
+    german.Abgeschnitten = "die Datei ist abgeschnitten";
     const std::string cut = dir.Path("cut.KVS");
     WriteFile(cut, Join({H1, H2}));
     EXPECT_FALSE(FILEREAD(p.m, cut, german, &error));
-    EXPECT_EQ(p.host.Messages.back().rfind(german.FehlerLaden + "\n" + cut + "\nZeile 3: ", 0), 0u)
-        << p.host.Messages.back();
-    EXPECT_NE(p.host.Messages.back().find("CSW[1]"), std::string::npos) << p.host.Messages.back();
+    EXPECT_EQ(p.host.Messages.back(), german.FehlerLaden + "\n" + cut + "\nZeile 3: die Zeile CSW[1] fehlt");
+    EXPECT_TRUE(p.Unchanged());
+    WriteFile(cut, Join(Lines({{H1, H2}, Coil(true, 1, 176, 1, CoilLine("CSWep[1]", 176).substr(0, 99))})));
+    EXPECT_FALSE(FILEREAD(p.m, cut, german, &error));
+    EXPECT_EQ(p.host.Messages.back(), german.FehlerLaden + "\n" + cut + "\nZeile 4: die Datei ist abgeschnitten");
     EXPECT_TRUE(p.Unchanged());
 
     EXPECT_FALSE(FILEREAD(p.m, dir.Path("missing.KVS"), german, &error));

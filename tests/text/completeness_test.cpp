@@ -160,6 +160,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::MsgMindestens, {placeholder::Field, placeholder::Min, placeholder::Unit}},
         {LangKey::MsgKreislaeufe, {placeholder::Field, placeholder::Min, placeholder::Max}},
         {LangKey::MsgAbschnitteFest, {placeholder::Rows}},
+        {LangKey::DateiZeileFehlt, {placeholder::Field}},
     };
     struct DrLangCase {
         DrLangKey key;
