@@ -100,8 +100,17 @@ void ReadConstruction(TFormReader &r, TEingabeDaten &R)
     int32_t pos = 0;
     r.integer("LbDryCoolPos", pos);
     R.DRYCOOLPOS = pos;
-    R.DRYCOOLTEMP = STR2FLOAT(f.Text("EdCoolTemp"));
-    R.DRYCOOLHUMID = STR2FLOAT(f.Text("EdCoolHum"));
+    // The drying state counts with a drying section; without one a field
+    // that holds no number keeps the record's value.
+    const std::pair<const char *, double *> drying[] = {{"EdCoolTemp", &R.DRYCOOLTEMP},
+                                                        {"EdCoolHum", &R.DRYCOOLHUMID}};
+    for (const auto &[field, target] : drying) {
+        double v = 0.0;
+        if (pos > 0)
+            r.num(field, *target);
+        else if (READINPUTNUMBER(f.Text(field), v))
+            *target = v;
+    }
     R.CALCMODE = "HRS";
     R.COILNAME = TRIMTEXT(KvsStorableText(f.Text("TxAnlage")));
     R.COILGEOMETRY = f.ListText("ComboBox1");

@@ -173,6 +173,9 @@ public:
 
     // The caption that names field NAME in a message (its label's text).
     std::string FieldCaption(const std::string &name) const;
+    // Why field NAME holds no number it can take: no number at all, or one
+    // beyond the doubles in a field with a range (then the range is named).
+    std::string NoNumberReason(const std::string &name) const;
 
     // The number a field holds: "auto" reads 0 where the field offers it;
     // empty when the text is no number.

@@ -9,7 +9,6 @@ constexpr int32_t NOMIN = std::numeric_limits<int32_t>::min();
 constexpr int32_t NOMAX = std::numeric_limits<int32_t>::max();
 
 constexpr TKvsField Num(const char *n, double R::*m) { return {n, TKvsKind::Number, m, nullptr, nullptr, nullptr}; }
-constexpr TKvsField Area(const char *n, double R::*m) { return {n, TKvsKind::AreaFactor, m, nullptr, nullptr, nullptr}; }
 constexpr TKvsField Int(const char *n, int32_t R::*m, int32_t lo = NOMIN, int32_t hi = NOMAX)
 {
     return {n, TKvsKind::Integer, nullptr, m, nullptr, nullptr, lo, hi};
@@ -22,7 +21,6 @@ constexpr TKvsField Bool(const char *n, bool R::*m) { return {n, TKvsKind::Boole
 constexpr TKvsField Text(const char *n, std::string R::*m) { return {n, TKvsKind::Text, nullptr, nullptr, nullptr, m}; }
 
 #define NUM(f) Num(#f, &R::f)
-#define AREA(f) Area(#f, &R::f)
 #define INT(f, ...) Int(#f, &R::f __VA_OPT__(,) __VA_ARGS__)
 #define CUT(f, lo, hi) Cut(#f, &R::f, lo, hi)
 #define BOOL(f) Bool(#f, &R::f)
@@ -82,7 +80,7 @@ constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
         NUM(DPMAXMEDVOR),  // 48
         NUM(LUFTDICHTE),  // 49
         NUM(MEERESHOHE),  // 50
-        AREA(FAKTFLACHRES),  // 51
+        NUM(FAKTFLACHRES),  // 51
         NUM(FAKTPWRRES),  // 52
         BOOL(DICHTEEXAKT),  // 53
         BOOL(KZVMVOR),  // 54

@@ -12,11 +12,10 @@
 namespace tw {
 
 enum class TKvsKind {
-    Number,    // double, FLOATTOFILE / FLOATFROMFILE
+    Number,    // double, the shortest text that reads back to it / FLOATFROMFILE
     Integer,   // int32, decimal
     Boolean,   // "1" / "0"
     Text,      // bytes unchanged
-    AreaFactor,  // FAKTFLACHRES: stored divided by FAKTORFLACHRES
     CutNumber,   // DRYCOOLPOS: int32 written as integer, read as a number cut toward zero
 };
 

@@ -224,6 +224,10 @@
     X(MsgKeineZahlAuto) \
     X(MsgMindestens) \
     X(MsgKreislaeufe) \
+    X(MsgZeichenDatei) \
+    X(FehlerZeile) \
+    X(DateiAbgeschnitten) \
+    X(DateiZeileFehlt) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
     X(ZlOnlyNoTarget) \

@@ -113,9 +113,9 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
     if (select)
         select(again->M);
     {
-        // The file keeps 15 significant digits.
+        // The file gives back every number as it was written.
         SCOPED_TRACE("as read back");
-        EXPECT_NONE(CompareResults(first, again->M, 1e-13));
+        EXPECT_NONE(CompareResults(first, again->M));
     }
     again->Calculate();
     SCOPED_TRACE("recalculated after reading");

@@ -507,7 +507,7 @@ std::vector<std::string> CompareResults(const TModel &A, const TModel &B, double
                 continue;
             for (const TKvsField &f : KvsCoilFields()) {
                 const std::string at = name + "[" + std::to_string(n) + "]." + f.Name;
-                if (f.D == &TEingabeDaten::MINQMEDIUM || f.D == &TEingabeDaten::FAKTFLACHRES)
+                if (f.D == &TEingabeDaten::MINQMEDIUM)
                     continue;
                 if (f.D && !same(p.*f.D, q.*f.D))
                     out.push_back(at + " " + std::to_string(p.*f.D) + " / " + std::to_string(q.*f.D));

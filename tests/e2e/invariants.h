@@ -106,9 +106,7 @@ std::vector<std::string> CheckEfficiencies(const TModel &M);
 
 // The results of two runs, compared field by field within RELTOL over every
 // case calculated in either. Left out: MINQMEDIUM (the set-up carries the
-// first run's minimum flow into the summer copies of the next run) and
-// FAKTFLACHRES (the project file stores it divided by the area factor of the
-// last coil calculated; the calculation sets every coil's own factor).
+// first run's minimum flow into the summer copies of the next run).
 std::vector<std::string> CompareResults(const TModel &A, const TModel &B, double RELTOL = 0.0);
 
 }  // namespace tw::reference

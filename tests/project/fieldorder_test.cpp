@@ -21,7 +21,7 @@ using R = TEingabeDaten;
 // 1000 + k (those with a narrow range a small value of their own). So a value
 // that lands in another member than the one of its position shows. The two
 // lines differ only in their four booleans, in two patterns that tell every
-// pair of them apart.
+// pair of them apart. The other case lines of each coil repeat its line.
 TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
 {
     TModel m;
@@ -93,7 +93,8 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
             EXPECT_EQ(r->*member, "t" + std::to_string(k)) << "field " << k;
         for (const auto &c : integers)
             EXPECT_EQ(r->*c.member, c.value) << "field " << c.field;
-        EXPECT_EQ(r->FAKTFLACHRES, 51.25 * 2.0);  // field 51, times the area factor
+        // Field 51 as it stands, whatever area factor the program holds.
+        EXPECT_EQ(r->FAKTFLACHRES, 51.25);
     }
     // Fields 19, 46, 53 and 54.
     const TEingabeDaten &zl = m.ZLEGARR[1];
@@ -106,8 +107,8 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
     // The writer puts every value back at its position.
     const std::vector<std::string> written = CrLfLines(BuildProjectText(m, 46373.09375));
     const std::vector<std::string> original = CrLfLines(ReadFile(FixturePath("every-field.KVS")));
-    ASSERT_GE(original.size(), 4u);
-    for (const std::string &line : {original[2], original[3]}) {
+    ASSERT_GE(original.size(), 14u);
+    for (const std::string &line : {original[2], original[8]}) {
         const std::string tag = line.substr(0, line.find('|') + 1);
         const auto it = std::find_if(written.begin(), written.end(),
                                      [&](const std::string &w) { return w.rfind(tag, 0) == 0; });

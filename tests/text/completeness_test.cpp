@@ -165,6 +165,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::ZielVerfehlt, {placeholder::KvNum, placeholder::Temp, placeholder::Target}},
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
+        {LangKey::DateiZeileFehlt, {placeholder::Field}},
     };
     struct DrLangCase {
         DrLangKey key;
