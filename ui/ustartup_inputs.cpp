@@ -27,6 +27,7 @@
 #include "project/qt/screen_fit.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
+#include "ui/logic/message_lines.h"
 #include "ui/qt_translations.h"
 #include "ui/resizebitmap.h"
 #include "text/drlang.h"
@@ -453,13 +454,13 @@ void TFStartUp::ProgressChanged()
 void TFStartUp::ShowMessage(const std::string &text)
 {
     SyncOutputs();
-    port_->Message(this, Q(text));
+    port_->Message(this, Q(MESSAGELINES(text)));
 }
 
 bool TFStartUp::AskYesNo(const std::string &text, const std::string &caption)
 {
     SyncOutputs();
-    return port_->AskYesNo(this, Q(caption), Q(text));
+    return port_->AskYesNo(this, Q(caption), Q(MESSAGELINES(text)));
 }
 
 void TFStartUp::SetBusy(bool busy)
