@@ -7,6 +7,9 @@
 //   tarnwell_caseprobe --dump SEED          (the generated project file)
 //   tarnwell_caseprobe --labels FILE.KVS ... (every case, the labels at
 //                                             slider positions 1, 3 and 6)
+//   tarnwell_caseprobe --sizing FILE.KVS ... (every case the window offers,
+//                                             sized to the EN 308 targets
+//                                             45, 60, 70 and 80 %)
 //
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
@@ -121,6 +124,28 @@ int main(int argc, char **argv)
             }
         }
         return 0;
+    }
+    if (i + 1 < argc && std::string(argv[i]) == "--sizing") {
+        int unexplained = 0;
+        for (int k = i + 1; k < argc; ++k) {
+            std::ifstream in(argv[k], std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::printf("%s\n", argv[k]);
+            for (int target : {45, 60, 70, 80}) {
+                const TSizingRun r = RunSizing(text.str(), target, limit);
+                const bool rated = !r.WEN308.empty() && !r.LbHClass.empty();
+                std::printf("  %d %%: EN 308 %-8s ErP %-8s class %-3s rows %s %6.2f s %6lld cycles %8lld solves%s%s\n",
+                            target, r.WEN308.c_str(), r.WErP.c_str(), r.LbHClass.c_str(), r.Rows.c_str(),
+                            r.Seconds, static_cast<long long>(r.Cycles), static_cast<long long>(r.Solves),
+                            r.TimedOut ? " (stopped)" : "", rated || r.Explained ? "" : " [unrated, silent]");
+                unexplained += rated || r.Explained ? 0 : 1;
+                for (const std::string &m : r.Messages)
+                    std::printf("      message: %.300s\n", m.c_str());
+            }
+        }
+        std::printf("\n%d sizing runs ended without a rating and without a word about the target\n", unexplained);
+        return unexplained == 0 ? 0 : 1;
     }
     if (i + 1 < argc && std::string(argv[i]) == "--dump") {
         std::fputs(GenerateProject(static_cast<uint32_t>(std::atol(argv[i + 1]))).Text.c_str(), stdout);
