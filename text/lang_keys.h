@@ -52,6 +52,7 @@
     X(Ram_Unt) \
     X(RohrReihen) \
     X(MaxMedPa) \
+    X(DruckUeberMax) \
     X(Kreislauf) \
     X(E_rF) \
     X(Sommer) \
@@ -193,6 +194,7 @@
     X(ErrSommerCalc) \
     X(DryNoBalance) \
     X(MediumGefriert) \
+    X(WasserGefriert) \
     X(NixBerechnet) \
     X(NixAngekreuzt) \
     X(VyrDateiFehlt) \
@@ -210,6 +212,8 @@
     X(FeldMaxLaenge) \
     X(SizeMaxDepth) \
     X(SizeNoGain) \
+    X(SizeUnrated) \
+    X(SizeNotRated) \
     X(DryTempAboveAir) \
     X(MsgKeineZahlAuto) \
     X(MsgMindestens) \
