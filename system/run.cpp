@@ -72,11 +72,31 @@ private:
         Show(text);
         blocked_ = true;
     }
-    // After a case: a loop colder than its medium's freezing temperature.
-    void FrostCheck(LangKey caseName, const TCoilList &ZL, const TCoilList *AL)
+    // After a case: a loop colder than its medium's freezing temperature. A
+    // water loop below 0 degC would freeze: the case keeps no results, nor
+    // its label (LABEL, EFF), and says so; a glycol is warned about. True
+    // when the case's results were dropped.
+    bool FrostCheck(LangKey caseName, TCoilList &ZL, TCoilList *AL, std::string *LABEL = nullptr,
+                    double *EFF = nullptr)
     {
-        if (!m_.BERECHNUNGSTOP)
+        if (m_.BERECHNUNGSTOP)
+            return false;
+        const std::string frozen = WATERFREEZESTEXT(m_, Text(caseName), ZL, AL);
+        if (frozen.empty()) {
             ShowIfAny(FREEZINGWARNING(m_, Text(caseName), ZL, AL));
+            return false;
+        }
+        for (int n = 1; n <= m_.NUMCOILSZL; ++n)
+            CLEARRESULTSKEEPINGERROR(ZL[n]);
+        for (int n = 1; AL && n <= m_.NUMCOILSAL; ++n)
+            CLEARRESULTSKEEPINGERROR((*AL)[n]);
+        if (LABEL)
+            LABEL->clear();
+        if (EFF)
+            *EFF = 0.0;
+        m_.Host->ProgressChanged();
+        Show(frozen);
+        return true;
     }
     void FrostCheckRating(bool en308)
     {
@@ -116,7 +136,7 @@ void TRun::Execute()
     const bool summer = SummerAllowed();
     if (m_.DOCALCSUMMER && summer && !Halted()) {
         ShowIfAny(c_.Summer(m_));
-        FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR);
+        FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR, &m_.FStartUp.WSommer, &m_.EFFSOMMER);
     }
     if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted()) {
         ShowIfAny(c_.WinterEP(m_));
@@ -224,7 +244,7 @@ void TRun::Winter()
     const TWinterResult r = c_.Winter(m_, false);
     // A warning that comes with the request is shown before that case.
     ShowIfAny(r.Text);
-    FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR);
+    FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR, &m_.FStartUp.WWinter, &m_.EFFWINTER);
     if (IsFreezeCode(r.Freeze))
         FreezingLimit(r.Freeze);
     else
@@ -254,7 +274,8 @@ void TRun::FreezingLimit(const std::string &code)
     for (int z = 1; z <= m_.NUMCOILSAL; ++z)
         m_.ALARR[z] = m_.ALEGARR[z];
     ShowIfAny(r.Text);
-    FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR);
+    if (FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR))
+        m_.FStartUp.RadioButton7Enabled = false;
 }
 
 bool TRun::SummerAllowed() const
