@@ -185,8 +185,9 @@ void TRun::RatingPointsWithTarget()
         CLEARCALCS(m_, true, true, true, true, true, false);
         m_.Host->Redraw();
         CompleteCoilHeights(m_, c_);
-        ShowIfAny(target(m_));
+        return target(m_);
     };
+    sizing.Show = [&](const std::string &text) { ShowIfAny(text); };
     sizing.Step = c_.RatingSizingStep;
     sizing.SetUp = c_.Setup;
     const TRatingSizingResult end = RATINGSIZINGLOOP(m_, onEN308, sizing, MAXSIZINGPASSES);
