@@ -7,9 +7,11 @@
 //   tarnwell_caseprobe --dump SEED          (the generated project file)
 //   tarnwell_caseprobe --labels FILE.KVS ... (every case, the labels at
 //                                             slider positions 1, 3 and 6)
-//   tarnwell_caseprobe --sizing FILE.KVS ... (every case the window offers,
-//                                             sized to the EN 308 targets
-//                                             45, 60, 70 and 80 %)
+//   tarnwell_caseprobe --sizing [--targets 45,60] FILE.KVS ...
+//                                            (every case the window offers,
+//                                             sized to each EN 308 target;
+//                                             45, 60, 70 and 80 % when none
+//                                             is given)
 //
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
@@ -126,13 +128,21 @@ int main(int argc, char **argv)
         return 0;
     }
     if (i + 1 < argc && std::string(argv[i]) == "--sizing") {
+        std::vector<int> targets{45, 60, 70, 80};
+        if (i + 2 < argc && std::string(argv[i + 1]) == "--targets") {
+            targets.clear();
+            std::stringstream list(argv[i + 2]);
+            for (std::string t; std::getline(list, t, ',');)
+                targets.push_back(std::atoi(t.c_str()));
+            i += 2;
+        }
         int unexplained = 0;
         for (int k = i + 1; k < argc; ++k) {
             std::ifstream in(argv[k], std::ios::binary);
             std::stringstream text;
             text << in.rdbuf();
             std::printf("%s\n", argv[k]);
-            for (int target : {45, 60, 70, 80}) {
+            for (int target : targets) {
                 const TSizingRun r = RunSizing(text.str(), target, limit);
                 const bool rated = !r.WEN308.empty() && !r.LbHClass.empty();
                 std::printf("  %d %%: EN 308 %-8s ErP %-8s class %-3s rows %s %6.2f s %6lld cycles %8lld solves%s%s\n",
