@@ -351,8 +351,6 @@ TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICK
         add(CaseListFindings(run.M, RatingCaseLists(run.M, BOX == TCaseBox::CbClErP)));
     if (rating && p.Calculated && !p.TimedOut)
         add(SliderFindings(TEXT, BOX, LIMIT));
-    if (!p.TimedOut)
-        add(MarchFindings(TEXT, BOX, LIMIT));
     return p;
 }
 

@@ -78,7 +78,8 @@ TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT,
 // The label of the case behind BOX (EN 308, ErP, winter or summer) is the
 // same, within 0.2 point, with the row blocks solved jointly and marched one
 // by one, where both give one: a finding when not. Nothing for the cases
-// without a label.
+// without a label. (The march is the fallback of a coil the joint solve
+// cannot close; the seed sweep and the fault projects ask for this.)
 std::vector<std::string> MarchFindings(const std::string &TEXT, TCaseBox BOX, double LIMIT);
 
 // One Calculate of the project given as text with every case the window

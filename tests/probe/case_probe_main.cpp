@@ -18,7 +18,9 @@
 // projects FIRST .. FIRST + COUNT - 1 run with the cases they tick, and the
 // failures are counted by kind; with --available every case the project's
 // coil data make available, not only those it ticks. --alone: the cold feed
-// without the summer case the run otherwise ticks with it.
+// without the summer case the run otherwise ticks with it. Every case with a
+// label is also calculated with its row blocks marched one by one, and its
+// label compared with the joint solve's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -89,7 +91,10 @@ int main(int argc, char **argv)
             for (TCaseBox b : available ? AvailableCases(g.Text) : g.Cases) {
                 if (!only.empty() && std::find(only.begin(), only.end(), CaseBoxName(b)) == only.end())
                     continue;
-                const TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
+                TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
+                if (!p.TimedOut)
+                    for (const std::string &f : MarchFindings(g.Text, b, limit))
+                        p.Findings.push_back(f);
                 slowest = std::max(slowest, p.Seconds);
                 ++probed[p.Case];
                 failedCases[p.Case] += FailureKinds(p).empty() ? 0 : 1;
@@ -175,7 +180,12 @@ int main(int argc, char **argv)
                 boxes.push_back(b);
     if (boxes.empty())
         boxes = AllCaseBoxes();
-    for (TCaseBox b : boxes)
-        Print(ProbeCase(text.str(), b, limit, alone), true);
+    for (TCaseBox b : boxes) {
+        TCaseProbe p = ProbeCase(text.str(), b, limit, alone);
+        if (!p.TimedOut)
+            for (const std::string &f : MarchFindings(text.str(), b, limit))
+                p.Findings.push_back(f);
+        Print(p, true);
+    }
     return 0;
 }
