@@ -471,7 +471,10 @@ TPass NextPower(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S
     // Once two assumed powers bracket the balance, the next one stays inside
     // the bracket; until then the secant through the last two where it is
     // safe, else the relaxation step (it closes in from one side, slowly).
-    if (USABLE)
+    // An air that gives no heat (the fins assumed warmer than it) marks the
+    // assumed power as too large: it bounds the bracket from above. Kept out,
+    // the bracket kept offering the same power for ever.
+    if (USABLE || (Positive(S.QTRECH) && std::isfinite(S.QGES)))
         S.STEP.Add(S.QTRECH, S.QGES - S.QTRECH);
     double NEXT = 0.0;
     if (S.STEP.Next(NEXT, USABLE))

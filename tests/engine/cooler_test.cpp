@@ -468,6 +468,34 @@ TEST_F(CoolerSolver, BlocksBelowZeroAndOnTheDewPointBalanceInOneState)
     }
 }
 
+// Seed 173's winter exhaust block: saturated air at 1.8 degC, glycol at
+// -15.8 degC, a large flow. An assumed power that put the fins above the air
+// (the air then gives no heat) kept the bracket offering that same power
+// until the band ran out: no balance, and the case ran to its cycle bound.
+TEST_F(CoolerSolver, APowerThatWarmsTheFinsAboveTheAirBoundsTheBracket)
+{
+    TEingabeDaten e = Block(1.76327, 100.0, -15.7707);
+    e.CALCMODE = "HRS";
+    e.COILGEOMETRY = "6016";
+    e.TUBTHIK = e.FINTHIK = 0.0;
+    e.FINSPACE = e.FINSPACE1 = 1.8;
+    e.NUMTUBES = 14;
+    e.FHEIGHT = 840;
+    e.FLENGTH = 1770;
+    e.NUMCIRC = 13;
+    e.AIRVOLUME = 15360.9;
+    e.QMEDIUM = 16.0909;
+    e.MEDITYPE = "SE";
+    e.GCONC = 44;
+    e.MEERESHOHE = 2500;
+    const TCoilData r = Run(e);
+    ASSERT_EQ(r.FEHLER, 0);
+    EXPECT_GE(r.LUFTTEMPAUS, e.MEDON);
+    EXPECT_LT(r.LUFTTEMPAUS, e.AIRTON);
+    const double medium = e.QMEDIUM / 3600.0 * r.MEDDENSITY * r.MEDSPEZCAP * (r.MEDAUS - e.MEDON);
+    EXPECT_NEAR(r.LEISTUNG, medium, 0.01 * medium);
+}
+
 TEST_F(CoolerSolver, FrostValueOnlyBelowFreezing)
 {
     // Outlet air below 0 degC: the surface temperature is always reported.
