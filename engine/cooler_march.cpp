@@ -380,7 +380,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
             T.HAVEGOOD = true;
         }
         double SECANT = 0.0;
-        T.SECANTTRIED = T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
+        T.SECANTTRIED = !STANDIN && T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
         if (T.SECANTTRIED)
             X.TMEDON = SECANT;
         else
