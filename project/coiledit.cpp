@@ -612,7 +612,9 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             if (!value.text.empty())
                 value.colour = COILFORM_RED;
         }
-        f.Ctl(std::string(prefixes[t]) + "MedKpaNote").text =
+        TCtl &note = f.Ctl(std::string(prefixes[t]) + "MedKpaNote");
+        note.colour = COILFORM_RED;
+        note.text =
             fillPlaceholders(L(LangKey::DruckUeberMax), {{placeholder::Case, L(caseNames[t])},
                                                          {placeholder::Kpa, oneDec(COILMEDIUMDROP(R))},
                                                          {placeholder::Max, TRIMTEXT(NUMBERTEXT(MEDIUMDROPLIMIT(R), dz))}});

@@ -393,6 +393,7 @@ void TCoilForm::ClearCalcData()
 void TCoilForm::ClearDropMark(const std::string &PREFIX)
 {
     Ctl(PREFIX + "MedKpaNote").text.clear();
+    Ctl(PREFIX + "MedKpaNote").colour = COILFORM_DEFAULT;
     for (int s = 1; s <= 3; ++s)
         Ctl(ValueLabel(PREFIX, "Med_kpa", s)).colour = COILFORM_DEFAULT;
 }
