@@ -16,10 +16,7 @@
 
 namespace tw::setup_detail {
 
-double DpLimit(const TEingabeDaten &E)
-{
-    return E.DPMAXMEDVOR > 0 ? E.DPMAXMEDVOR : 150.0;
-}
+double DpLimit(const TEingabeDaten &E) { return MEDIUMDROPLIMIT(E); }
 
 int32_t IntPart(double v)
 {

@@ -140,6 +140,8 @@ TCoilForm::TCoilForm()
                 Add(ValueLabel(prefix, v, s), TCtlKind::Label);
         for (int k = 15; k <= 41; ++k)
             Add(prefix + "Label" + std::to_string(k), TCtlKind::Label);
+        // Under the values: a medium pressure drop above the coil's limit.
+        Add(prefix + "MedKpaNote", TCtlKind::Label);
     }
     for (int s = 1; s <= 3; ++s)
         Add("Prx" + std::to_string(s), TCtlKind::Label);
@@ -415,6 +417,15 @@ void TCoilForm::ClearCalcData()
 {
     for (const std::string &n : WinterValueLabels())
         Ctl(n).text.clear();
+    ClearDropMark("");
+}
+
+void TCoilForm::ClearDropMark(const std::string &PREFIX)
+{
+    Ctl(PREFIX + "MedKpaNote").text.clear();
+    Ctl(PREFIX + "MedKpaNote").colour = COILFORM_DEFAULT;
+    for (int s = 1; s <= 3; ++s)
+        Ctl(ValueLabel(PREFIX, "Med_kpa", s)).colour = COILFORM_DEFAULT;
 }
 
 void TCoilForm::VerifyInput(const std::string &name)

@@ -29,6 +29,7 @@ constexpr uint32_t COILFORM_DEFAULT = 0x20000000;  // the control's own default 
 constexpr uint32_t COILFORM_YELLOW = 0x00FFFF;
 constexpr uint32_t COILFORM_BLUE = 0xFF0000;
 constexpr uint32_t COILFORM_GREEN = 0x00FF00;
+constexpr uint32_t COILFORM_RED = 0x0000FF;  // a label's text: a value above its limit
 
 enum class TCtlKind { Edit, List, Check, Label, Button };
 
@@ -149,6 +150,9 @@ public:
 
     // --- Handlers ----------------------------------------------------------
     void ClearCalcData();
+    // The result page of PREFIX ("", "Ep", "S", "Sep") without the mark of a
+    // medium pressure drop above the coil's limit.
+    void ClearDropMark(const std::string &PREFIX);
     void GeoChange();
     void WSEnerrgieOnOff();
     void VerifyInput(const std::string &name);

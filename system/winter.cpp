@@ -9,6 +9,7 @@
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "system/feedbalance.h"
+#include "system/freezecheck.h"
 #include "system/freezelimit.h"
 #include "text/lang.h"
 
@@ -333,9 +334,11 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
             }
             M.Host->ProgressChanged();
             // The cycle-limit warning stays; the frost question may add the
-            // freezing-limit request.
+            // freezing-limit request, unless the loop's water would freeze:
+            // the run then drops the case's results.
             out.Text = run.RESULT;
-            out.Freeze = FROSTEVALUATION(M);
+            if (!WATERFREEZES(M, M.ZLARR, &M.ALARR))
+                out.Freeze = FROSTEVALUATION(M);
             COPYBACK(M, false);
             out.Stored = true;
             return out;
