@@ -13,6 +13,9 @@ public:
     // Two points of opposite sign are known.
     bool Holds() const { return a_.set && b_.set; }
 
+    // The bracket holds and its ends lie within WIDTH of each other.
+    bool Within(double WIDTH) const { return Holds() && std::fabs(a_.x - b_.x) <= WIDTH; }
+
     // Records the residual F at X; a point that is not a number, or a zero
     // residual, is ignored. Until the bracket holds, a point of the same sign
     // as the first end replaces it.

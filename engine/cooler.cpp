@@ -345,9 +345,14 @@ double Surface(const TCoolerCoil &C, TCoolerState &S, double ALFAINNEN)
 {
     const TEingabeDaten &E = C.E;
     S.TOBFLAECH = 0.0;
+    // The medium plus the rise through the tube's film, and a share of the
+    // air's temperature: a term that turns negative below 0 degC (it takes
+    // half the medium's temperature, not its difference to the air) would
+    // put the fins below the medium that cools them, and the air the
+    // process line leads there beyond it.
     if (E.AIRFON != 0.0)
         S.TOBFLAECH = E.MEDON + S.QTRECH / (C.AI * ALFAINNEN) +
-                      0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (E.MEDOFF - E.MEDON)));
+                      std::max(0.0, 0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (E.MEDOFF - E.MEDON))));
     double XOBFLAFAK = 1.0;
     S.XOBFLAECH = C.XEIN;
     S.S5 = 1.0;
@@ -455,11 +460,21 @@ TPass NextPower(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S
     const bool USABLE = Positive(S.QGES) && Positive(S.QTRECH);
     if (USABLE && std::fabs(S.QTRECH - S.QGES) / S.QGES < S.QTOL)
         return TPass::Balanced;
+    // The air's heat jumps where the fin surface passes the inlet air's dew
+    // point (the wet coil's above the dry coil's): two passes either side of
+    // the balance that close on it find the coil just wetted there, its power
+    // between the two. The pass's own state stands: a wet pass's air and
+    // medium carry its air's heat, a dry pass's its assumed power.
+    if (USABLE && S.STEP.Closed(S.QTRECH))
+        return TPass::Balanced;
 
     // Once two assumed powers bracket the balance, the next one stays inside
     // the bracket; until then the secant through the last two where it is
     // safe, else the relaxation step (it closes in from one side, slowly).
-    if (USABLE)
+    // An air that gives no heat (the fins assumed warmer than it) marks the
+    // assumed power as too large: it bounds the bracket from above. Kept out,
+    // the bracket kept offering the same power for ever.
+    if (USABLE || (Positive(S.QTRECH) && std::isfinite(S.QGES)))
         S.STEP.Add(S.QTRECH, S.QGES - S.QTRECH);
     double NEXT = 0.0;
     if (S.STEP.Next(NEXT, USABLE))

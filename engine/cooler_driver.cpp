@@ -75,7 +75,14 @@ double COOLERMAXALFA(bool ADDENERGY, bool WORECOVERY, const std::string &CALCMOD
 double COOLERCOILTOLCAP(const TModel &M, bool ADDENERGY)
 {
     const double LOOPTOL = M.FStartUp.SlRechTol / 10.0;
-    return ADDENERGY ? LOOPTOL : 0.5 * LOOPTOL;
+    if (ADDENERGY)
+        return LOOPTOL;
+    // The balance narrows its tolerance by the air span's share of 60 K, at
+    // most 30-fold: so does the coil, or a marched coil could never let it
+    // end (a summer case with 11 K between its air inlets ran to the cycle
+    // bound and kept a label 0.3 points off the jointly solved one).
+    const double share = (M.AIRMAXTEMP - M.AIRMINTEMP) / 60.0;
+    return 0.5 * LOOPTOL * (share > 0.0 && std::isfinite(share) ? std::clamp(share, 1.0 / 30.0, 1.0) : 1.0);
 }
 
 void BERECHNENKVKUEHLERWASSER(TModel &M, const TEingabeDaten &EINGABE, int32_t N, bool ADDENERGY,

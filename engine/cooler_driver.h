@@ -41,8 +41,9 @@ double COOLERMAXALFA(bool ADDENERGY, bool WORECOVERY, const std::string &CALCMOD
 // Largest mismatch of a cooling coil's medium inlet that the driver accepts,
 // whatever its own coil tolerance: the loop's low-leg mismatch is that of
 // the cooling coils, so it must stay inside the balance tolerance
-// (SlRechTol / 10 K). Half of it; the feed cases test half the low-leg
-// mismatch, so all of it there.
+// (SlRechTol / 10 K, narrowed by the air span between AIRMINTEMP and
+// AIRMAXTEMP as the balances narrow it). Half of it; the feed cases test half
+// the low-leg mismatch, so all of it there.
 double COOLERCOILTOLCAP(const TModel &M, bool ADDENERGY);
 
 // The cooling coil of the loop (an exhaust coil in the winter-type cases, a

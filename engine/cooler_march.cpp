@@ -261,7 +261,11 @@ struct TBlockTries {
     double LASTWDIFF = std::nan("");
     bool SECANTON = true;     // secant steps allowed in this block
     bool SECANTTRIED = false; // the inlet tried now came from the secant
+    // The last try the solver computed: its inlet, mismatch and results.
     double GOODTMEDON = 0.0, GOODWDIFF = 0.0;
+    TCoilData GOODBLK{};
+    TEMPCALCDATA GOODVALUES{};
+    bool HAVEGOOD = false;
 };
 
 // Block I settled: its medium inlet X.TMEDON moved, try by try, until the
@@ -304,9 +308,30 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
             return TBlockEnd::Stop;  // stopped inside the solver
 
         X.TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, X.BLK);
+        // A failed solve holds the values of the solve before it, another
+        // block's or another inlet's: never settle a block on them. The
+        // block's last computed try stands in for it, a try that changed
+        // nothing (its mismatch repeats), while the inlet stays where the
+        // solver failed; without such a try the block cannot be settled. A
+        // medium no colder than the block's air is no failure: the solver
+        // passes air and medium through unchanged.
+        const bool IDLE = X.BLK.FEHLER == COIL_IMPOSSIBLE && !(W.MEDON < W.AIRTON);
+        const bool STANDIN = X.BLK.FEHLER != 0 && !IDLE;
+        if (STANDIN) {
+            if (!T.HAVEGOOD) {
+                X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
+                return TBlockEnd::Fail;
+            }
+            X.BLK = T.GOODBLK;
+            X.TEMPRESULT[static_cast<std::size_t>(I)] = T.GOODVALUES;
+        }
+        // Settled on the stand-in: at the inlet it was computed with.
+        const auto settled = [&] {
+            if (STANDIN)
+                X.TMEDON = W.MEDON = T.GOODTMEDON;
+            return TBlockEnd::Settled;
+        };
 
-        if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
-            X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
         X.WDIFF = X.TMEDOFF - X.BLK.MEDAUS;
         if (!Finite(X.BLK, X.WDIFF) && T.SECANTTRIED) {
             // The secant led where the solver gives no numbers: back to the
@@ -322,9 +347,11 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
             X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
             return TBlockEnd::Fail;
         }
+        if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
+            X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
         CTX.Progress(X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, CTX.DEZITRENN), true);
         if (!(std::fabs(X.WDIFF) > X.RTOL))
-            return TBlockEnd::Settled;
+            return settled();
         // A block whose outlet no longer answers its inlet (the same mismatch
         // three tries running) would repeat it through every widening of the
         // tolerance: widen at once to where it settles or gives up, as those
@@ -338,16 +365,22 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
                 X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
                 return TBlockEnd::Fail;
             }
-            return TBlockEnd::Settled;
+            return settled();
         }
 
         // The secant of the last two tries where it is safe; else move the
-        // block inlet a quarter of the way, never up to the air.
-        X.BLOCKSTEP.Add(X.TMEDON, X.WDIFF);
-        T.GOODTMEDON = X.TMEDON;
-        T.GOODWDIFF = X.WDIFF;
+        // block inlet a quarter of the way, never up to the air. A stand-in
+        // adds no point of its own.
+        if (!STANDIN) {
+            X.BLOCKSTEP.Add(X.TMEDON, X.WDIFF);
+            T.GOODTMEDON = X.TMEDON;
+            T.GOODWDIFF = X.WDIFF;
+            T.GOODBLK = X.BLK;
+            T.GOODVALUES = X.TEMPRESULT[static_cast<std::size_t>(I)];
+            T.HAVEGOOD = true;
+        }
         double SECANT = 0.0;
-        T.SECANTTRIED = T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
+        T.SECANTTRIED = !STANDIN && T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
         if (T.SECANTTRIED)
             X.TMEDON = SECANT;
         else

@@ -1,5 +1,6 @@
 #include "engine/mainwindow.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -69,17 +70,77 @@ void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL)
     m.DOCALCWINTEREPZLONLY = false;
 }
 
-bool READINPUTNUMBER(const std::string &TX, double &WERT)
+TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT)
 {
     std::string s = TRIMTEXT(TX);
     const std::size_t comma = s.find(',');
     if (comma != std::string::npos)
         s[comma] = '.';
     double v = 0.0;
-    if (!TRYREADFLOAT(s, ".", v) || !std::isfinite(v))
-        return false;
-    WERT = v;
-    return true;
+    if (TRYREADFLOAT(s, ".", v))
+        return std::isfinite(v) ? (WERT = v, TTypedNumber::Number) : TTypedNumber::NoNumber;
+    // A number beyond the doubles: read with the wider range of a long
+    // double, a tiny one is the nearest double (0), a huge one too large.
+    if (s.empty() || s[0] == '+')
+        return TTypedNumber::NoNumber;
+    long double wide = 0.0L;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), wide, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(wide))
+        return TTypedNumber::NoNumber;
+    if (std::fabs(wide) > 1.0L)
+        return TTypedNumber::TooLarge;
+    WERT = static_cast<double>(wide) + 0.0;  // no negative zero
+    return TTypedNumber::Number;
+}
+
+bool READINPUTNUMBER(const std::string &TX, double &WERT)
+{
+    return READTYPEDNUMBER(TX, WERT) == TTypedNumber::Number;
+}
+
+std::optional<TMainEntry> MAINENTRYOF(const std::string &NAME)
+{
+    for (const TMainEntry f : {TMainEntry::Edit1, TMainEntry::Edit2, TMainEntry::Edit3, TMainEntry::Edit4,
+                               TMainEntry::Edit5, TMainEntry::Edit6, TMainEntry::Edit9})
+        if (NAME == "Edit" + std::to_string(static_cast<int>(f)))
+            return f;
+    return std::nullopt;
+}
+
+const std::string &MAINENTRYTEXT(const TMainWindow &W, TMainEntry FIELD)
+{
+    switch (FIELD) {
+    case TMainEntry::Edit1: return W.Edit1;
+    case TMainEntry::Edit2: return W.Edit2;
+    case TMainEntry::Edit3: return W.Edit3;
+    case TMainEntry::Edit4: return W.Edit4;
+    case TMainEntry::Edit5: return W.Edit5;
+    case TMainEntry::Edit6: return W.Edit6;
+    case TMainEntry::Edit9: break;
+    }
+    return W.Edit9;
+}
+
+std::optional<TInputRange> MAINENTRYRANGE(TMainEntry FIELD, int32_t MEDIUMINDEX)
+{
+    switch (FIELD) {
+    case TMainEntry::Edit1:
+    case TMainEntry::Edit3: return kAirTemperatureRange;
+    case TMainEntry::Edit2:
+    case TMainEntry::Edit4: return kHumidityRange;
+    case TMainEntry::Edit5: return GLYCOLCONCRANGE(MEDIUMINDEX);
+    case TMainEntry::Edit6: return kAltitudeRange;
+    case TMainEntry::Edit9: break;
+    }
+    return std::nullopt;
+}
+
+bool MAINENTRYFITS(TMainEntry FIELD, double VALUE, int32_t MEDIUMINDEX)
+{
+    if (FIELD == TMainEntry::Edit5)
+        return GLYCOLCONCOK(VALUE, MEDIUMINDEX);
+    const auto range = MAINENTRYRANGE(FIELD, MEDIUMINDEX);
+    return !range || InRange(VALUE, *range);
 }
 
 bool ISAUTOTEXT(const std::string &TX) { return UpperAscii(TRIMTEXT(TX)) == "AUTO"; }
@@ -101,44 +162,44 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
     const TMainWindow &w = m.FStartUp;
     TMainWindowValues v;
     struct TField {
-        const char *name;
+        TMainEntry field;
         const char *label;
         const std::string &text;
         double &value;
         bool used;
-        bool zeroWhenBad;
-        std::optional<TInputRange> range;
     };
+    // Water's concentration field is hidden: what it holds reads as 0.
     const bool water = WaterAt(w.ComboBox1);
     const TField fields[] = {
-        {"Edit1", "supply air temperature", w.Edit1, v.Edit1, true, false, kAirTemperatureRange},
-        {"Edit2", "supply air humidity", w.Edit2, v.Edit2, true, false, kHumidityRange},
-        {"Edit3", "exhaust air temperature", w.Edit3, v.Edit3, true, false, kAirTemperatureRange},
-        {"Edit4", "exhaust air humidity", w.Edit4, v.Edit4, true, false, kHumidityRange},
-        {"Edit5", "glycol concentration", w.Edit5, v.Edit5, true, water,
-         water ? std::nullopt : std::optional(GLYCOLCONCRANGE(w.ComboBox1))},
-        {"Edit6", "altitude", w.Edit6, v.Edit6, true, false, kAltitudeRange},
-        {"Edit9", "efficiency target", w.Edit9, v.Edit9, w.CheckBox1, false, std::nullopt},
+        {TMainEntry::Edit1, "supply air temperature", w.Edit1, v.Edit1, true},
+        {TMainEntry::Edit2, "supply air humidity", w.Edit2, v.Edit2, true},
+        {TMainEntry::Edit3, "exhaust air temperature", w.Edit3, v.Edit3, true},
+        {TMainEntry::Edit4, "exhaust air humidity", w.Edit4, v.Edit4, true},
+        {TMainEntry::Edit5, "glycol concentration", w.Edit5, v.Edit5, true},
+        {TMainEntry::Edit6, "altitude", w.Edit6, v.Edit6, true},
+        {TMainEntry::Edit9, "efficiency target", w.Edit9, v.Edit9, w.CheckBox1},
     };
     for (const TField &f : fields) {
         f.value = 0.0;
         if (!f.used)
             continue;
+        const bool hidden = water && f.field == TMainEntry::Edit5;
+        const TTypedNumber read = READTYPEDNUMBER(f.text, f.value);
+        const auto range = hidden ? std::nullopt : MAINENTRYRANGE(f.field, w.ComboBox1);
         std::string message;
-        if (READINPUTNUMBER(f.text, f.value)) {
-            const bool glycol = &f.value == &v.Edit5;
-            if (!f.range || (glycol ? GLYCOLCONCOK(f.value, w.ComboBox1) : InRange(f.value, *f.range)))
-                continue;
-            message = std::string("The ") + f.label + " lies outside " + RANGENUMBER(f.range->Min) + " to " +
-                      RANGENUMBER(f.range->Max) + " " + f.range->Unit + ": \"" + f.text + "\"";
-        } else if (f.zeroWhenBad) {
+        if (read == TTypedNumber::Number && (hidden || MAINENTRYFITS(f.field, f.value, w.ComboBox1)))
+            continue;
+        if (hidden) {
             f.value = 0.0;
             continue;
-        } else {
-            message = std::string("Invalid number in the field ") + f.label + ": \"" + f.text + "\"";
         }
+        if (read != TTypedNumber::NoNumber && range)
+            message = std::string("The ") + f.label + " lies outside " + RANGENUMBER(range->Min) + " to " +
+                      RANGENUMBER(range->Max) + " " + range->Unit + ": \"" + f.text + "\"";
+        else
+            message = std::string("Invalid number in the field ") + f.label + ": \"" + f.text + "\"";
         if (badField)
-            *badField = f.name;
+            *badField = "Edit" + std::to_string(static_cast<int>(f.field));
         return message;
     }
     m.FStartUp.Value = v;

@@ -2,8 +2,11 @@
 // numeric inputs at the start of a calculation.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
+#include "engine/input_ranges.h"
 #include "engine/model.h"
 
 namespace tw {
@@ -13,9 +16,16 @@ namespace tw {
 // project not modified. DEZITRENN is the locale's decimal separator.
 void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL);
 
-// Reads a number typed into an edit field: "." or "," as separator, blanks
-// around allowed, an exponent allowed; empty, malformed or non-finite texts
-// are refused.
+// What a typed text holds: a number, no number, or a number too large for
+// any field (beyond the doubles).
+enum class TTypedNumber { Number, NoNumber, TooLarge };
+
+// The one rule for a number typed into an edit field: "." or "," as
+// separator, blanks around allowed, an exponent allowed. WERT is the double
+// nearest the number typed (so "12.3" gives 12.3 and a number too small for
+// a double gives 0). Empty, malformed and non-finite texts hold no number.
+TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT);
+// True when the text holds a number (TTypedNumber::Number).
 bool READINPUTNUMBER(const std::string &TX, double &WERT);
 
 // "auto" in any letter case, blanks around allowed: the fields that offer an
@@ -25,6 +35,21 @@ bool ISAUTOTEXT(const std::string &TX);
 // A text that READINPUTNUMBER takes, in the window's notation: trimmed, its
 // decimal mark written as DEZITRENN; nothing else changes.
 std::string ENTRYTEXT(const std::string &TX, const std::string &DEZITRENN);
+
+// The main window's numeric fields.
+enum class TMainEntry : int { Edit1 = 1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9 = 9 };
+
+// The field of a design name ("Edit1" ...), none for any other name.
+std::optional<TMainEntry> MAINENTRYOF(const std::string &NAME);
+// The text a field holds.
+const std::string &MAINENTRYTEXT(const TMainWindow &W, TMainEntry FIELD);
+
+// The range a field's number must lie in (the concentration's by the medium
+// list's position MEDIUMINDEX, which also takes 0 for plain water); none for
+// the efficiency target.
+std::optional<TInputRange> MAINENTRYRANGE(TMainEntry FIELD, int32_t MEDIUMINDEX);
+// The number lies where the field takes it.
+bool MAINENTRYFITS(TMainEntry FIELD, double VALUE, int32_t MEDIUMINDEX);
 
 // Parses the main window's numeric inputs once, at a Calculate click, into
 // m.FStartUp.Value. Edit9 counts only while CheckBox1 is ticked (else 0);

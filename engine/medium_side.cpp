@@ -8,6 +8,7 @@
 
 #include "engine/ascii_case.h"
 #include "engine/media.h"
+#include "engine/numtext.h"
 
 namespace tw {
 
@@ -255,6 +256,22 @@ TFLUIDDP GETDRUCKABFALLFLUID(const TEingabeDaten &EINGABE, const TGeomDaten &GEO
     res.CONNDIA = index;
     res.NUMCONN = n;
     return res;
+}
+
+double MEDIUMDROPLIMIT(const TEingabeDaten &E) { return E.DPMAXMEDVOR > 0 ? E.DPMAXMEDVOR : 150.0; }
+
+double COILMEDIUMDROP(const TEingabeDaten &E)
+{
+    const double drops[] = {E.MEDKPA1, E.MEDKPA2, E.MEDKPA3};
+    double sum = 0.0;
+    for (int32_t s = 0; s < std::clamp<int32_t>(E.NUMSPLITROW, 0, 3); ++s)
+        sum += drops[s];
+    return sum;
+}
+
+bool MEDIUMDROPABOVELIMIT(const TEingabeDaten &E)
+{
+    return ROUNDHALFAWAY(COILMEDIUMDROP(E), 1) > MEDIUMDROPLIMIT(E);
 }
 
 }  // namespace tw

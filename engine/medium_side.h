@@ -38,4 +38,18 @@ TFLUIDDP GETDRUCKABFALLFLUID(const TEingabeDaten &EINGABE, const TGeomDaten &GEO
                              const TMEDIUMDATEN &MEDIUMDATEN, double VM,
                              const TCarterTable &CARTER);
 
+// The largest medium pressure drop coil E may have, kPa: its limit, 150 kPa
+// when none is given (0).
+double MEDIUMDROPLIMIT(const TEingabeDaten &E);
+
+// Coil E's medium pressure drop in the case its record holds, kPa: its row
+// sections one after the other (MEDKPA1..MEDKPA3 of sections 1..NUMSPLITROW).
+double COILMEDIUMDROP(const TEingabeDaten &E);
+
+// COILMEDIUMDROP, as shown to one decimal, lies above MEDIUMDROPLIMIT: the
+// circuits and the flow are chosen once, with the medium's properties at the
+// mean air temperature of both sides, and a colder case's more viscous
+// medium can then pass the limit.
+bool MEDIUMDROPABOVELIMIT(const TEingabeDaten &E);
+
 }  // namespace tw

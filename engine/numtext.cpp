@@ -166,7 +166,19 @@ std::string FLOATTOFILE(double WERT)
     // A non-finite value would make the file unreadable.
     if (!std::isfinite(WERT))
         return "0";
-    return NUMBERTEXT(WERT, ".");
+    if (WERT == 0.0 || (std::fabs(WERT) < 1e15 && WERT == std::trunc(WERT)))
+        return NUMBERTEXT(WERT, ".");
+    // The fewest significant digits that read back to the same double ...
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, WERT, std::chars_format::scientific);
+    int digits = 0;
+    for (const char *p = buf; p != res.ptr && *p != 'e'; ++p)
+        digits += *p >= '0' && *p <= '9' ? 1 : 0;
+    // ... in the general number text: the same text as NUMBERTEXT for every
+    // value of up to 15 significant digits, 16 or 17 only where fewer would
+    // come back as another number.
+    res = std::to_chars(buf, buf + sizeof buf, WERT, std::chars_format::general, std::max(digits, 15));
+    return std::string(buf, res.ptr);
 }
 
 double FLOATFROMFILE(const std::string &TXSTR) { return FLOATFROMFILE(TXSTR, "."); }

@@ -20,8 +20,10 @@ public:
 
 // Project-file values: numbers with "." whatever the locale; an empty field
 // reads as 0 / False. The readers throw TFileValueError on a bad field.
-// FLOATTOFILE writes "0" for a non-finite value; FLOATFROMFILE reads "nan"
-// and "inf" as 0.
+// FLOATTOFILE writes the shortest text that FLOATFROMFILE reads back to the
+// same double (the number text of NUMBERTEXT wherever 15 significant digits
+// are enough), and "0" for a non-finite value; FLOATFROMFILE reads "nan" and
+// "inf" as 0.
 std::string FLOATTOFILE(double WERT);
 double FLOATFROMFILE(const std::string &TXSTR);
 // The same, reading the field as a locale with DEZITRENN would: the first "."

@@ -84,6 +84,10 @@ public:
         bracket_.Add(Q, G);
         secant_.Add(Q, G);
     }
+    // Two passes of opposite balance enclose no more than a millionth of Q:
+    // the balance lies on a jump of the computed power there.
+    bool Closed(double Q) const { return bracket_.Within(1e-6 * std::fabs(Q)); }
+
     // SECANTALLOWED false: only a bracket step.
     bool Next(double &Q, bool SECANTALLOWED = true) const
     {

@@ -16,10 +16,7 @@
 
 namespace tw::setup_detail {
 
-double DpLimit(const TEingabeDaten &E)
-{
-    return E.DPMAXMEDVOR > 0 ? E.DPMAXMEDVOR : 150.0;
-}
+double DpLimit(const TEingabeDaten &E) { return MEDIUMDROPLIMIT(E); }
 
 int32_t IntPart(double v)
 {
@@ -223,7 +220,6 @@ bool BalanceFlows(TModel &M, double LIMIT, TSetupResult &R)
         }
         flowsZl.push_back(qzl[n]);
     }
-    double sumZl = ORDERFREESUM(std::move(flowsZl));
     for (int n = 1; n <= al.count; ++n) {
         if (al.master[n].MEDIAUTO) {
             qal[n] *= 1 + fAl;
@@ -232,16 +228,12 @@ bool BalanceFlows(TModel &M, double LIMIT, TSetupResult &R)
         flowsAl.push_back(qal[n]);
     }
     const double sumAl = ORDERFREESUM(std::move(flowsAl));
-    // The rest goes to the first supply coil with a preset flow, if any.
-    const double rest = sumZl - sumAl;
-    for (int n = 1; n <= zl.count; ++n) {
-        if (!zl.master[n].MEDIAUTO) {
-            qzl[n] += rest;
-            sumZl += rest;
-            changed.push_back(&qzl[n]);
-            break;
-        }
-    }
+    // What the scaling leaves between the two sums stays: rounding where both
+    // sides have automatic flows, and where one side has none, at most the
+    // half of the 0.001 % the check above lets through. A preset flow is an
+    // input and keeps the value typed: a rest added to it would move it
+    // further at every run.
+    const double sumZl = ORDERFREESUM(std::move(flowsZl));
     for (const double *q : changed)
         if (!(*q > 0) || !std::isfinite(*q))
             return stop(TSetupMessage::ErrVolFix);

@@ -5,10 +5,12 @@
 
 #include "engine/ascii_case.h"
 #include "engine/mainwindow.h"
+#include "engine/medium_side.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "project/kvstext.h"
 #include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw {
 
@@ -100,8 +102,17 @@ void ReadConstruction(TFormReader &r, TEingabeDaten &R)
     int32_t pos = 0;
     r.integer("LbDryCoolPos", pos);
     R.DRYCOOLPOS = pos;
-    R.DRYCOOLTEMP = STR2FLOAT(f.Text("EdCoolTemp"));
-    R.DRYCOOLHUMID = STR2FLOAT(f.Text("EdCoolHum"));
+    // The drying state counts with a drying section; without one a field
+    // that holds no number keeps the record's value.
+    const std::pair<const char *, double *> drying[] = {{"EdCoolTemp", &R.DRYCOOLTEMP},
+                                                        {"EdCoolHum", &R.DRYCOOLHUMID}};
+    for (const auto &[field, target] : drying) {
+        double v = 0.0;
+        if (pos > 0)
+            r.num(field, *target);
+        else if (READINPUTNUMBER(f.Text(field), v))
+            *target = v;
+    }
     R.CALCMODE = "HRS";
     R.COILNAME = TRIMTEXT(KvsStorableText(f.Text("TxAnlage")));
     R.COILGEOMETRY = f.ListText("ComboBox1");
@@ -334,6 +345,7 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
                 f.Ctl(TCoilForm::ValueLabel(prefix, v, s)).text.clear();
         for (int k = 15; k <= 41; ++k)
             f.Ctl(prefix + "Label" + std::to_string(k)).text.clear();
+        f.ClearDropMark(prefix);
     }
     for (int s = 1; s <= 3; ++s)
         f.Ctl(Sec("Prx", s)).text.clear();
@@ -611,6 +623,26 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             set("Qty", qty);
             set("Med_kpa", oneDec(v.MEDKPA) + " kPa");
         }
+    }
+    // A case whose medium pressure drop passes the coil's limit: its values
+    // red, and a line under them that names the case and both numbers.
+    const LangKey caseNames[4] = {LangKey::Winterdaten, LangKey::WinterdatenMitEnergie, LangKey::Sommerdaten,
+                                  LangKey::SommerdatenMitEnergie};
+    for (int t = 0; t < 4; ++t) {
+        const TEingabeDaten &R = *records[t];
+        if (!calculated[t] || !MEDIUMDROPABOVELIMIT(R))
+            continue;
+        for (int s = 1; s <= 3; ++s) {
+            TCtl &value = f.Ctl(TCoilForm::ValueLabel(prefixes[t], "Med_kpa", s));
+            if (!value.text.empty())
+                value.colour = COILFORM_RED;
+        }
+        TCtl &note = f.Ctl(std::string(prefixes[t]) + "MedKpaNote");
+        note.colour = COILFORM_RED;
+        note.text =
+            fillPlaceholders(L(LangKey::DruckUeberMax), {{placeholder::Case, L(caseNames[t])},
+                                                         {placeholder::Kpa, oneDec(COILMEDIUMDROP(R))},
+                                                         {placeholder::Max, TRIMTEXT(NUMBERTEXT(MEDIUMDROPLIMIT(R), dz))}});
     }
     for (int t = 1; t < 4; ++t) {
         const std::string p = prefixes[t];

@@ -140,6 +140,8 @@ TCoilForm::TCoilForm()
                 Add(ValueLabel(prefix, v, s), TCtlKind::Label);
         for (int k = 15; k <= 41; ++k)
             Add(prefix + "Label" + std::to_string(k), TCtlKind::Label);
+        // Under the values: a medium pressure drop above the coil's limit.
+        Add(prefix + "MedKpaNote", TCtlKind::Label);
     }
     for (int s = 1; s <= 3; ++s)
         Add("Prx" + std::to_string(s), TCtlKind::Label);
@@ -352,6 +354,36 @@ std::string TCoilForm::FieldCaption(const std::string &name) const
     return out.empty() ? name : out;
 }
 
+namespace {
+
+// The range a number field's value must lie in, where a number too large
+// for any field is refused by it.
+std::optional<TInputRange> FieldRange(const std::string &n)
+{
+    if (n == "Edit6")
+        return kAirVolumeRange;
+    if (n == "Edit1")
+        return kFinnedHeightRange;
+    if (n == "Edit2" || n == "Edit3")
+        return kFinnedLengthRange;
+    if (n == "Edit7" || n == "SEdit7" || n == "EdCoolTemp" || n == "Edit12" || n == "Edit16")
+        return kAirTemperatureRange;
+    if (n == "Edit8" || n == "SEdit8" || n == "EdCoolHum")
+        return kHumidityRange;
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string TCoilForm::NoNumberReason(const std::string &name) const
+{
+    double v = 0.0;
+    const auto range = FieldRange(name);
+    if (range && READTYPEDNUMBER(Text(name), v) == TTypedNumber::TooLarge)
+        return RANGEREASON(FieldCaption(name), *range);
+    return NOTANUMBERREASON(FieldCaption(name), AutoAllowed(name));
+}
+
 void TCoilForm::UserActivate(const std::string &name, int index)
 {
     SetIndex(name, index);
@@ -385,6 +417,15 @@ void TCoilForm::ClearCalcData()
 {
     for (const std::string &n : WinterValueLabels())
         Ctl(n).text.clear();
+    ClearDropMark("");
+}
+
+void TCoilForm::ClearDropMark(const std::string &PREFIX)
+{
+    Ctl(PREFIX + "MedKpaNote").text.clear();
+    Ctl(PREFIX + "MedKpaNote").colour = COILFORM_DEFAULT;
+    for (int s = 1; s <= 3; ++s)
+        Ctl(ValueLabel(PREFIX, "Med_kpa", s)).colour = COILFORM_DEFAULT;
 }
 
 void TCoilForm::VerifyInput(const std::string &name)
@@ -398,7 +439,7 @@ void TCoilForm::VerifyInput(const std::string &name)
     if (!automatic && !READINPUTNUMBER(in, v)) {
         if (EntryOk(name))  // a hidden drying input
             return;
-        Refuse(name, NOTANUMBERREASON(FieldCaption(name), AutoAllowed(name)));
+        Refuse(name, NoNumberReason(name));
         return;
     }
     if (!Verified(name) || automatic)
@@ -490,7 +531,7 @@ TOkResult TCoilForm::OkClick(const std::string &FOCUSED)
     for (const char *n : kNumberFields) {
         if (EntryOk(n))
             continue;
-        Refuse(n, NOTANUMBERREASON(FieldCaption(n), AutoAllowed(n)));
+        Refuse(n, NoNumberReason(n));
         if (first.empty())
             first = n;
     }
@@ -573,7 +614,7 @@ std::pair<std::string, std::string> TCoilForm::ValueFault() const
     TEingabeDaten probe;
     std::string bad;
     if (!READBACKCOIL(*this, probe, 1.0, &bad))
-        return {bad, NOTANUMBERREASON(FieldCaption(bad), AutoAllowed(bad))};
+        return {bad, NoNumberReason(bad)};
     // Circuits: automatic, or a whole count up to the tubes of a row.
     if (!probe.NUMCIRCAUTO && probe.NUMCIRC != 0.0) {
         const double pitch = TubePitch();
@@ -622,7 +663,7 @@ std::optional<std::string> TCoilForm::ConverterVolume()
 {
     const auto v = Number("Edit6");
     if (!v) {
-        Refuse("Edit6", NOTANUMBERREASON(FieldCaption("Edit6")));
+        Refuse("Edit6", NoNumberReason("Edit6"));
         FocusRequest = "Edit6";
         return std::nullopt;
     }

@@ -29,6 +29,7 @@ constexpr uint32_t COILFORM_DEFAULT = 0x20000000;  // the control's own default 
 constexpr uint32_t COILFORM_YELLOW = 0x00FFFF;
 constexpr uint32_t COILFORM_BLUE = 0xFF0000;
 constexpr uint32_t COILFORM_GREEN = 0x00FF00;
+constexpr uint32_t COILFORM_RED = 0x0000FF;  // a label's text: a value above its limit
 
 enum class TCtlKind { Edit, List, Check, Label, Button };
 
@@ -149,6 +150,9 @@ public:
 
     // --- Handlers ----------------------------------------------------------
     void ClearCalcData();
+    // The result page of PREFIX ("", "Ep", "S", "Sep") without the mark of a
+    // medium pressure drop above the coil's limit.
+    void ClearDropMark(const std::string &PREFIX);
     void GeoChange();
     void WSEnerrgieOnOff();
     void VerifyInput(const std::string &name);
@@ -173,6 +177,9 @@ public:
 
     // The caption that names field NAME in a message (its label's text).
     std::string FieldCaption(const std::string &name) const;
+    // Why field NAME holds no number it can take: no number at all, or one
+    // beyond the doubles in a field with a range (then the range is named).
+    std::string NoNumberReason(const std::string &name) const;
 
     // The number a field holds: "auto" reads 0 where the field offers it;
     // empty when the text is no number.

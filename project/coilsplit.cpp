@@ -73,8 +73,7 @@ void TCoilForm::NuRRChange(const std::string &sender)
 {
     if (VyrCALL) {
         const int n = Rows("LbNumSplitRow");
-        // STR2FLOAT reads "0" as 5e-7: the rows are the whole part.
-        auto rows = [&](const char *f) { return static_cast<int>(std::trunc(STR2FLOAT(Text(f)))); };
+        auto rows = [&](const char *f) { return Rows(f); };
         if ((n >= 1 && rows("NuRR1") == 0) || (n >= 2 && rows("NuRR2") == 0) || (n >= 3 && rows("NuRR3") == 0)) {
             // The focus stays with the section the user is typing into; a
             // section that another field's change wrote takes nothing.

@@ -9,7 +9,6 @@ constexpr int32_t NOMIN = std::numeric_limits<int32_t>::min();
 constexpr int32_t NOMAX = std::numeric_limits<int32_t>::max();
 
 constexpr TKvsField Num(const char *n, double R::*m) { return {n, TKvsKind::Number, m, nullptr, nullptr, nullptr}; }
-constexpr TKvsField Area(const char *n, double R::*m) { return {n, TKvsKind::AreaFactor, m, nullptr, nullptr, nullptr}; }
 constexpr TKvsField Int(const char *n, int32_t R::*m, int32_t lo = NOMIN, int32_t hi = NOMAX)
 {
     return {n, TKvsKind::Integer, nullptr, m, nullptr, nullptr, lo, hi};
@@ -27,9 +26,14 @@ constexpr TKvsField NumOr(const char *n, double R::*m, double R::*from)
     f.MissingFrom = from;
     return f;
 }
+// The first field of a later version.
+constexpr TKvsField Added(TKvsField f)
+{
+    f.Added = true;
+    return f;
+}
 
 #define NUM(f) Num(#f, &R::f)
-#define AREA(f) Area(#f, &R::f)
 #define INT(f, ...) Int(#f, &R::f __VA_OPT__(,) __VA_ARGS__)
 #define CUT(f, lo, hi) Cut(#f, &R::f, lo, hi)
 #define BOOL(f) Bool(#f, &R::f)
@@ -92,7 +96,7 @@ constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
         NUM(DPMAXMEDVOR),  // 48
         NUM(LUFTDICHTE),  // 49
         NUM(MEERESHOHE),  // 50
-        AREA(FAKTFLACHRES),  // 51
+        NUM(FAKTFLACHRES),  // 51
         NUM(FAKTPWRRES),  // 52
         BOOL(DICHTEEXAKT),  // 53
         BOOL(KZVMVOR),  // 54
@@ -214,8 +218,8 @@ constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
         NUM(FLACHE1),  // 170
         NUM(FLACHE2),  // 171
         NUM(FLACHE3),  // 172
-        NUM_OR(MINQMEDIUM, QMEDIUM),  // 173: older files have the flow as the minimum
-        CUT(DRYCOOLPOS, 0, 2),  // 174
+        Added(NUM_OR(MINQMEDIUM, QMEDIUM)),  // 173: older lines have the flow as the minimum
+        Added(CUT(DRYCOOLPOS, 0, 2)),  // 174
         NUM(DRYCOOLTEMP),  // 175
         NUM(DRYCOOLHUMID),  // 176
 }};
@@ -231,5 +235,10 @@ constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
 }  // namespace
 
 const std::array<TKvsField, KVS_COIL_FIELDS> &KvsCoilFields() { return FIELDS; }
+
+bool KvsWholeLine(int COUNT)
+{
+    return COUNT >= KVS_COIL_FIELDS || (COUNT >= 0 && FIELDS[static_cast<std::size_t>(COUNT)].Added);
+}
 
 }  // namespace tw

@@ -12,11 +12,10 @@
 namespace tw {
 
 enum class TKvsKind {
-    Number,    // double, FLOATTOFILE / FLOATFROMFILE
+    Number,    // double, the shortest text that reads back to it / FLOATFROMFILE
     Integer,   // int32, decimal
     Boolean,   // "1" / "0"
     Text,      // bytes unchanged
-    AreaFactor,  // FAKTFLACHRES: stored divided by FAKTORFLACHRES
     CutNumber,   // DRYCOOLPOS: int32 written as integer, read as a number cut toward zero
 };
 
@@ -30,6 +29,9 @@ struct TKvsField {
     // Accepted range of an integer field on reading.
     int32_t Min = std::numeric_limits<int32_t>::min();
     int32_t Max = std::numeric_limits<int32_t>::max();
+    // The first field a later version added: a line an older version wrote
+    // ends just before it.
+    bool Added = false;
     // What the field reads as where a line ends before it (an older file):
     // the value of the number field MissingFrom, read before it, when one is
     // named, else the text Missing read as the field.
@@ -37,12 +39,16 @@ struct TKvsField {
     double TEingabeDaten::*MissingFrom = nullptr;
 };
 
-// Fields 1..176 of a coil line (index 0 is field 1). Lines of older files end
-// after field 172 or 173.
+// Fields 1..176 of a coil line (index 0 is field 1).
 constexpr int KVS_COIL_FIELDS = 176;
 // Supply-only lines ("SZlwoAL", "WZlwoAL") carry fields 1..172.
 constexpr int KVS_ZLONLY_FIELDS = 172;
 
 const std::array<TKvsField, KVS_COIL_FIELDS> &KvsCoilFields();
+
+// A coil line of FIELDS fields is whole as some version wrote it: it ends
+// just before a field a later version added, or holds every field (more
+// from a later version still).
+bool KvsWholeLine(int FIELDS);
 
 }  // namespace tw

@@ -16,11 +16,15 @@
 
 namespace tw {
 
-// The message texts of the current language (TFLang FehlerSpeichern and
-// FehlerLaden); the English ones by default.
+// The message texts of the current language (TFLang FehlerSpeichern,
+// FehlerLaden, the word before the line number of a refused file, and why a
+// file cut short is refused); the English ones by default.
 struct TProjectFileTexts {
     std::string FehlerSpeichern = "error while saving to file!";
     std::string FehlerLaden = "error reading file content";
+    std::string Zeile = "Line";
+    std::string Abgeschnitten = "the line ends before its fields: the file is cut short";
+    std::string ZeileFehlt = "the line @FIELD@ is missing: the file ends before it";  // @FIELD@: "CSW[1]"
 };
 
 // Larger files are refused unread: a full project of 64 coils stays far below.
@@ -53,9 +57,16 @@ bool FILESAVE(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &
 
 // ---- Reading ------------------------------------------------------------
 
+// What made a read fail: a field or line that does not read, a line that
+// ends before its fields (or a section the file ends in), a counted coil's
+// line that is missing.
+enum class TKvsFault { Value, CutShort, Missing };
+
 struct TKvsReadError {
     int Line = 0;        // 1-based line of the file; 0 when the file itself failed
     std::string Reason;
+    TKvsFault Fault = TKvsFault::Value;
+    std::string Missing = {};  // the missing line's tag and coil number, "CSWep[2]"
 };
 
 // Reads a project from TEXT into a separate copy of M and replaces M's project
@@ -64,7 +75,9 @@ std::optional<TKvsReadError> ReadProjectText(TModel &M, std::string_view TEXT);
 
 // Reads the project file DATEINAME into M. On success the project is replaced,
 // PROJEKTNAME becomes DATEINAME and ISANDERS false. On failure shows
-// FehlerLaden with the line at fault, changes nothing and returns false.
+// FehlerLaden with the file's name and the line at fault, changes nothing and
+// returns false. A file is read whole or not at all: a line cut short, a
+// counted coil without its six lines or a section left open refuse it.
 // FREAD is true for the duration of the call.
 bool FILEREAD(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &TEXTS = {},
               TKvsReadError *ERROR = nullptr);

@@ -1,6 +1,8 @@
 // The ".KVS" reader. The text is read into a separate copy of the model whose
 // lists start as reset records; the project is replaced only when every line
-// was read, so a faulty file changes nothing.
+// was read and every counted coil has its lines, so a faulty file, or one cut
+// short, changes nothing.
+#include <array>
 #include <cmath>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "engine/media.h"
@@ -16,6 +20,7 @@
 #include "project/kvsfields.h"
 #include "project/kvsfile.h"
 #include "project/kvstext.h"
+#include "text/placeholders.h"
 
 namespace tw {
 
@@ -24,6 +29,8 @@ namespace {
 // A read error of the current line.
 struct TLineError {
     std::string Reason;
+    TKvsFault Fault = TKvsFault::Value;
+    std::string Missing = {};
 };
 
 // Lines ended by CR LF, LF or a lone CR.
@@ -51,6 +58,15 @@ public:
     explicit TFields(std::string_view line) : rest_(line) {}
 
     bool More() const { return rest_.find('|') != std::string_view::npos; }
+
+    // The fields left, each ended by its "|".
+    int Count() const
+    {
+        int n = 0;
+        for (const char c : rest_)
+            n += c == '|' ? 1 : 0;
+        return n;
+    }
 
     std::string_view Next()
     {
@@ -163,12 +179,10 @@ void ReadHeader2(std::string_view line, TModel &P)
         P.RWT525ERP = Number(f.Next(), "RWT525ERP", P.DEZITRENN);
 }
 
-void ReadField(std::string_view v, const TKvsField &field, TEingabeDaten &r, double areaFactor,
-               const std::string &sep)
+void ReadField(std::string_view v, const TKvsField &field, TEingabeDaten &r, const std::string &sep)
 {
     switch (field.Kind) {
     case TKvsKind::Number: r.*field.D = Number(v, field.Name, sep); break;
-    case TKvsKind::AreaFactor: r.*field.D = Number(v, field.Name, sep) * areaFactor; break;
     case TKvsKind::Integer:
         r.*field.I = Integer(v, field.Name);
         CheckRange(r.*field.I, field.Min, field.Max, field.Name);
@@ -188,15 +202,15 @@ void ReadField(std::string_view v, const TKvsField &field, TEingabeDaten &r, dou
 
 // Fields 1..176 of a coil line into R (which starts as a reset record); the
 // fields after the line's end read as the table says.
-void ReadCoilFields(TFields &f, TEingabeDaten &r, double areaFactor, const std::string &sep)
+void ReadCoilFields(TFields &f, TEingabeDaten &r, const std::string &sep)
 {
     for (const TKvsField &field : KvsCoilFields()) {
         if (f.More())
-            ReadField(f.Next(), field, r, areaFactor, sep);
+            ReadField(f.Next(), field, r, sep);
         else if (field.MissingFrom)
             r.*field.D = r.*field.MissingFrom;
         else
-            ReadField(field.Missing, field, r, areaFactor, sep);
+            ReadField(field.Missing, field, r, sep);
     }
 }
 
@@ -257,13 +271,34 @@ TLineKind Classify(std::string_view line)
     return IsSaveTime(line) ? TLineKind::SaveTime : TLineKind::Other;
 }
 
-void ReadRecordLine(std::string_view line, TModel &P, const TEingabeDaten &blank, bool inSzl, bool inWzl,
-                    double areaFactor)
+// A line the writer wrote whole: every field ended by its "|", and as many
+// fields as some version wrote (KvsWholeLine: 172 without the minimum flow and
+// the drying section, 173 without the drying section, 176; more from a later
+// version).
+// Anything else is a line cut short.
+void CheckComplete(std::string_view line)
 {
+    const std::string_view tail = line.substr(line.rfind('|') + 1);
+    TFields f(line);
+    f.Next();  // the tag part
+    const int fields = f.Count();
+    if (!KvsTrim(tail).empty() || !KvsWholeLine(fields))
+        throw TLineError{"line cut short after " + std::to_string(fields) + " fields" +
+                             (KvsTrim(tail).empty() ? std::string() : " and \"" + std::string(tail) + "\""),
+                         TKvsFault::CutShort};
+}
+
+// The lines of the six case lists of every counted coil that were read.
+using TSeenLines = std::set<std::pair<std::string, int32_t>>;
+
+void ReadRecordLine(std::string_view line, TModel &P, const TEingabeDaten &blank, bool inSzl, bool inWzl,
+                    TSeenLines &seen)
+{
+    CheckComplete(line);
     TFields f(line);
     const std::string_view tagPart = f.Next();
     TEingabeDaten r = blank;
-    ReadCoilFields(f, r, areaFactor, P.DEZITRENN);
+    ReadCoilFields(f, r, P.DEZITRENN);
 
     const auto open = tagPart.find('[');
     if (open == std::string_view::npos)
@@ -287,6 +322,25 @@ void ReadRecordLine(std::string_view line, TModel &P, const TEingabeDaten &blank
         return;  // an unknown tag: read, then dropped
     CheckRange(n, 1, MAXCOILS, "coil number");
     (*list)[n] = r;
+    if (!inSzl && !inWzl)
+        seen.emplace(std::string(tag), n);
+}
+
+// Every counted coil has its six lines, in the writer's order; the first
+// one missing is named.
+void CheckEveryCoilLine(const TModel &P, const TSeenLines &seen)
+{
+    using TTags = std::array<const char *, 6>;
+    static constexpr TTags SUPPLY = {"CSW", "CSWep", "CSS", "CSSep", "EFGCSW", "SDRY"};
+    static constexpr TTags EXHAUST = {"CEW", "CEWep", "CES", "CESep", "EFGCEW", "SDRYCE"};
+    for (const auto &[tags, count] : {std::pair{SUPPLY, P.NUMCOILSZL}, std::pair{EXHAUST, P.NUMCOILSAL}})
+        for (int32_t n = 1; n <= count; ++n)
+            for (const char *tag : tags) {
+                if (seen.count({tag, n}))
+                    continue;
+                const std::string line = std::string(tag) + "[" + std::to_string(n) + "]";
+                throw TLineError{"the line " + line + " is missing: the file ends before it", TKvsFault::Missing, line};
+            }
 }
 
 // Reads TEXT into P, whose lists hold reset records.
@@ -300,32 +354,41 @@ std::optional<TKvsReadError> Parse(std::string_view text, TModel &P)
         ReadHeader2(i < lines.size() ? lines[i] : std::string_view{}, P);
         ++i;
 
-        const double F = P.FAKTORFLACHRES;
-        const double areaFactor = (std::isfinite(F) && F != 0.0) ? F : 1.0;
         const TEingabeDaten blank = P.ZLEGARR[1];  // a reset record
         bool inSzl = false;
         bool inWzl = false;
+        TSeenLines seen;
+        // The end of what is read: a section left open, or a counted coil
+        // without its lines, means the file was cut short.
+        auto end = [&]() -> std::optional<TKvsReadError> {
+            if (inSzl || inWzl)
+                throw TLineError{std::string("the section ") + (inSzl ? "[SZLONLY]" : "[WZLONLY]") +
+                                     " is not closed: the file ends inside it",
+                                 TKvsFault::CutShort};
+            CheckEveryCoilLine(P, seen);
+            return std::nullopt;
+        };
         for (; i < lines.size(); ++i) {
             switch (Classify(lines[i])) {
             case TLineKind::SzlOpen: inSzl = true; break;
             case TLineKind::SzlClose: inSzl = false; break;
             case TLineKind::WzlOpen: inWzl = true; break;
             case TLineKind::WzlClose: inWzl = false; break;
-            case TLineKind::Record: ReadRecordLine(lines[i], P, blank, inSzl, inWzl, areaFactor); break;
-            case TLineKind::SaveTime: return std::nullopt;  // whatever follows is not read
+            case TLineKind::Record: ReadRecordLine(lines[i], P, blank, inSzl, inWzl, seen); break;
+            case TLineKind::SaveTime: return end();  // whatever follows is not read
             case TLineKind::Other:
                 // An empty or stray line ends the file only when no record follows it.
                 for (std::size_t j = i + 1; j < lines.size(); ++j)
                     if (lines[j].find('|') != std::string_view::npos)
                         throw TLineError{KvsTrim(lines[i]).empty() ? "empty line before further records"
                                                                    : "line without \"|\" before further records"};
-                return std::nullopt;
+                return end();
             }
         }
+        return end();
     } catch (const TLineError &e) {
-        return TKvsReadError{static_cast<int>(i) + 1, e.Reason};
+        return TKvsReadError{static_cast<int>(i) + 1, e.Reason, e.Fault, e.Missing};
     }
-    return std::nullopt;
 }
 
 // The whole file into TEXT; a failure's cause otherwise.
@@ -399,9 +462,17 @@ bool FILEREAD(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &
     if (error) {
         if (ERROR)
             *ERROR = *error;
+        // A file that cannot be opened names itself in its reason; a file cut
+        // short says so in the user's language.
+        std::string reason = error->Reason;
+        if (error->Fault == TKvsFault::CutShort)
+            reason = TEXTS.Abgeschnitten;
+        else if (error->Fault == TKvsFault::Missing)
+            reason = fillPlaceholder(TEXTS.ZeileFehlt, placeholder::Field, error->Missing);
         std::string message = TEXTS.FehlerLaden;
-        message += error->Line > 0 ? "\nLine " + std::to_string(error->Line) + ": " + error->Reason
-                                   : "\n" + error->Reason;
+        message += error->Line > 0 ? "\n" + DATEINAME + "\n" + TEXTS.Zeile + " " + std::to_string(error->Line) +
+                                         ": " + reason
+                                   : "\n" + reason;
         M.Host->ShowMessage(message);
         return false;
     }

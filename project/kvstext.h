@@ -10,8 +10,9 @@ namespace tw {
 std::string_view KvsTrim(std::string_view s);
 
 // A text as it may go into a project file: without the field separator "|"
-// and with every control character (line breaks, tabs, ...) as a blank.
-// Every input that is stored as text passes through this while it is typed.
+// and with every control character (line breaks, tabs, ...) as a blank. The
+// text fields refuse a typed "|" and blank control characters as they are
+// typed; the coil name passes through this again when it is read back.
 std::string KvsStorableText(std::string_view s);
 
 // S with its first occurrence of WHAT replaced by WITH.

@@ -56,8 +56,7 @@ double OneDecimal(double v)
     return std::trunc(tenths + 0.5) / 10.0;
 }
 
-void AddCoilLine(std::string &out, const char *tag, int n, const TEingabeDaten &r, int fieldCount,
-                 double areaFactor)
+void AddCoilLine(std::string &out, const char *tag, int n, const TEingabeDaten &r, int fieldCount)
 {
     std::string line = std::string(tag) + "[" + std::to_string(n) + "]|";
     const auto &fields = KvsCoilFields();
@@ -65,7 +64,6 @@ void AddCoilLine(std::string &out, const char *tag, int n, const TEingabeDaten &
         const TKvsField &f = fields[static_cast<std::size_t>(k)];
         switch (f.Kind) {
         case TKvsKind::Number: Add(line, FLOATTOFILE(r.*f.D)); break;
-        case TKvsKind::AreaFactor: Add(line, FLOATTOFILE(r.*f.D / areaFactor)); break;
         case TKvsKind::Integer:
         case TKvsKind::CutNumber: Add(line, std::to_string(r.*f.I)); break;
         case TKvsKind::Boolean: Add(line, r.*f.B ? "1" : "0"); break;
@@ -98,7 +96,7 @@ constexpr TCaseTag EXHAUST_TAGS[] = {
 
 // A supply-only section: only coils whose record there has a designation.
 void AddZlOnlySection(std::string &out, const TModel &M, const TCoilList &list, const char *open,
-                      const char *tag, const char *close, double areaFactor)
+                      const char *tag, const char *close)
 {
     bool any = false;
     for (int n = 1; n <= M.NUMCOILSZL; ++n)
@@ -109,7 +107,7 @@ void AddZlOnlySection(std::string &out, const TModel &M, const TCoilList &list, 
     out += EOL;
     for (int n = 1; n <= M.NUMCOILSZL; ++n)
         if (!list[n].TAUSCHER1.empty())
-            AddCoilLine(out, tag, n, list[n], KVS_ZLONLY_FIELDS, areaFactor);
+            AddCoilLine(out, tag, n, list[n], KVS_ZLONLY_FIELDS);
     out += close;
     out += EOL;
 }
@@ -177,20 +175,18 @@ std::string BuildProjectText(const TModel &M, double SAVETIME)
     Add(line, FLOATTOFILE(OneDecimal(M.RWT525ERP)));
     out += line + EOL;
 
-    // A factor of 0 or a non-finite one would make every stored area factor
-    // non-finite; it counts as 1.
-    const double F = M.FAKTORFLACHRES;
-    const double areaFactor = (std::isfinite(F) && F != 0.0) ? F : 1.0;
-
+    // Each record keeps its own area reserve FAKTFLACHRES as it stands: the
+    // global factor is what the last coil calculated left behind, and a
+    // factor written through it would come back as another number.
     for (int n = 1; n <= M.NUMCOILSZL; ++n)
         for (const TCaseTag &t : SUPPLY_TAGS)
-            AddCoilLine(out, t.Tag, n, (M.*t.List)[n], KVS_COIL_FIELDS, areaFactor);
+            AddCoilLine(out, t.Tag, n, (M.*t.List)[n], KVS_COIL_FIELDS);
     for (int n = 1; n <= M.NUMCOILSAL; ++n)
         for (const TCaseTag &t : EXHAUST_TAGS)
-            AddCoilLine(out, t.Tag, n, (M.*t.List)[n], KVS_COIL_FIELDS, areaFactor);
+            AddCoilLine(out, t.Tag, n, (M.*t.List)[n], KVS_COIL_FIELDS);
 
-    AddZlOnlySection(out, M, M.SEPZLEGARRZLONLY, "[SZLONLY]", "SZlwoAL", "[/SZLONLY]", areaFactor);
-    AddZlOnlySection(out, M, M.EPZLEGARRZLONLY, "[WZLONLY]", "WZlwoAL", "[/WZLONLY]", areaFactor);
+    AddZlOnlySection(out, M, M.SEPZLEGARRZLONLY, "[SZLONLY]", "SZlwoAL", "[/SZLONLY]");
+    AddZlOnlySection(out, M, M.EPZLEGARRZLONLY, "[WZLONLY]", "WZlwoAL", "[/WZLONLY]");
 
     out += FormatSaveTime(SAVETIME);
     out += EOL;

@@ -118,14 +118,21 @@ double DEEPESTCOIL(const TModel &M)
     return rows;
 }
 
-std::string OUTOFREACH(const TModel &M, TSizingEnd END, double TARGET, double EFF)
+bool IsEmptyReason(const std::string &T) { return TRIMTEXT(T).empty(); }
+
+std::string OUTOFREACH(const TModel &M, TSizingEnd END, double TARGET, double EFF, const std::string &REASON)
 {
     const auto num = [&](double v) { return TRIMTEXT(NUMBERTEXT(v, M.DEZITRENN)); };
-    const std::string text =
-        FLang().text(END == TSizingEnd::MaxDepth ? LangKey::SizeMaxDepth : LangKey::SizeNoGain);
-    return fillPlaceholders(text, {{placeholder::Target, num(TARGET)},
-                                   {placeholder::Eff, num(EFF)},
-                                   {placeholder::Rows, num(DEEPESTCOIL(M))}});
+    const LangKey key = END == TSizingEnd::MaxDepth ? LangKey::SizeMaxDepth
+                        : END == TSizingEnd::NoGain ? LangKey::SizeNoGain
+                        : EFF > 0.0                 ? LangKey::SizeUnrated
+                                                    : LangKey::SizeNotRated;
+    // A rating point without result that said nothing: no results, then.
+    const std::string reason = IsEmptyReason(REASON) ? FLang().text(LangKey::CaseNoResults) : TRIMTEXT(REASON);
+    return TRIMTEXT(fillPlaceholders(FLang().text(key), {{placeholder::Target, num(TARGET)},
+                                                         {placeholder::Eff, num(EFF)},
+                                                         {placeholder::Rows, num(DEEPESTCOIL(M))},
+                                                         {placeholder::Reason, reason}}));
 }
 
 }  // namespace
@@ -136,22 +143,46 @@ TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizin
     const TRatingReuse reuse;
     const double target = ONEN308 ? M.MINENEFF : M.MINERPEFF;
     const auto efficiency = [&] { return ONEN308 ? M.EFF525 : M.EFFERP; };
+    const auto rated = [&] { return !(ONEN308 ? M.FStartUp.WEN308 : M.FStartUp.WErP).empty(); };
     // The efficiency unrounded, for the gain of a row pair.
     const auto exact = [&] { return ((ONEN308 ? M.RWT525EN : M.RWT525ERP) - 5.0) * 5.0; };
+    const auto show = [&](const std::string &text) {
+        if (S.Show)
+            S.Show(text);
+    };
 
-    std::optional<TDesign> met;  // the met design with the least efficiency
+    std::optional<TDesign> met;       // the met design with the least efficiency
+    std::optional<TDesign> lastRated;  // the last design the rating point rated
+    std::string unrated;               // why the step's design was not rated
     double lastExact = NAN;
     bool rerate = false;  // the design kept has no full rating yet
     for (int passes = 1;; ++passes) {
         const TDesign design = DESIGN(M, 0.0);
-        S.Pass();
+        const std::string text = S.Pass();
         ++R.PASSES;
         if (M.BERECHNUNGSTOP) {
+            show(text);
             R.END = TSizingEnd::Stopped;
             return R;
         }
+        if (!rated()) {
+            // No rating for this design: back to the last one rated, which
+            // the message then names with this one's reason.
+            unrated = text;
+            if (lastRated) {
+                R.END = TSizingEnd::Unrated;
+                break;
+            }
+            R.END = TSizingEnd::Unrated;
+            R.MESSAGE = OUTOFREACH(M, R.END, target, 0.0, unrated);
+            M.NEXTACTION = ACTION_EXIT;
+            return R;
+        }
+        show(text);
         const std::string code = M.NEXTACTION;
         const double eff = efficiency();
+        lastRated = design;
+        lastRated->EFF = eff;
         // Only a pass that left a code went without copy-back and class.
         rerate = code == ACTION_EFFLOW || code.compare(0, 6, ACTION_EFFHIGH) == 0;
         if (eff > 0.0 && eff >= target && (!met || eff < met->EFF)) {
@@ -195,12 +226,39 @@ TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizin
     const auto rate = [&] {
         const double minen = M.MINENEFF, minerp = M.MINERPEFF;
         M.MINENEFF = M.MINERPEFF = 0.0;
-        S.Pass();
+        show(S.Pass());
         ++R.PASSES;
         M.MINENEFF = minen;
         M.MINERPEFF = minerp;
         M.NEXTACTION = ACTION_EXIT;
     };
+    // Back to an earlier design: the set-up again, then its full rating.
+    const auto restore = [&](const TDesign &D) {
+        RESTORE(M, D);
+        if (S.SetUp) {
+            const TSetupResult r = S.SetUp(M);
+            if (r.BLOCKING) {
+                R.END = TSizingEnd::Blocked;
+                R.SETUP = r;
+                return false;
+            }
+        }
+        rate();
+        return true;
+    };
+    if (R.END == TSizingEnd::Unrated) {
+        // A design that met the target stands before the last one rated.
+        const bool reached = met.has_value();
+        if (!restore(reached ? *met : *lastRated))
+            return R;
+        if (M.BERECHNUNGSTOP) {
+            R.END = TSizingEnd::Stopped;
+            return R;
+        }
+        if (!reached)
+            R.MESSAGE = OUTOFREACH(M, R.END, target, efficiency(), unrated);
+        return R;
+    }
     if (rerate) {
         rate();
         if (M.BERECHNUNGSTOP) {
@@ -210,23 +268,15 @@ TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizin
     }
     if (met && efficiency() < target) {
         // The protocol's last step fell below the target after a design met it.
-        RESTORE(M, *met);
-        if (S.SetUp) {
-            const TSetupResult r = S.SetUp(M);
-            if (r.BLOCKING) {
-                R.END = TSizingEnd::Blocked;
-                R.SETUP = r;
-                return R;
-            }
-        }
-        rate();
+        if (!restore(*met))
+            return R;
         if (M.BERECHNUNGSTOP) {
             R.END = TSizingEnd::Stopped;
             return R;
         }
     }
     if (R.END == TSizingEnd::MaxDepth || R.END == TSizingEnd::NoGain)
-        R.MESSAGE = OUTOFREACH(M, R.END, target, efficiency());
+        R.MESSAGE = OUTOFREACH(M, R.END, target, efficiency(), "");
     return R;
 }
 

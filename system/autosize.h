@@ -77,13 +77,16 @@ enum class TSizingEnd {
     NoGain,    // the last row pair gained less than MINROWGAIN
     Blocked,   // the set-up refused the sized coils
     Stopped,   // Stop was pressed
+    Unrated,   // a design could not be rated: the last rated one is kept, if any
 };
 
 // What the rating-point sizing loop runs.
 struct TRatingSizing {
-    // One pass of the target rating point (reset, heights, the rating point
-    // and its message).
-    std::function<void()> Pass;
+    // One pass of the target rating point (reset, heights, the rating point);
+    // returns its message, not yet shown.
+    std::function<std::string()> Pass;
+    // Shows a pass's message (an empty one shows nothing).
+    std::function<void(const std::string &)> Show;
     // The decision table in its rating-point form, set-up re-run included.
     std::function<TSetupResult(TModel &)> Step;
     // The calculation set-up.
@@ -99,12 +102,16 @@ struct TRatingSizingResult {
 
 // The sizing loop of a run: passes of the target rating point (EN 308 when
 // ONEN308, else ErP) and decisions until the protocol ends, a coil reaches
-// MAXSIZINGROWS or a row pair gains too little, or PASSLIMIT passes ran.
-// Equal coils on a side are computed once per cycle. The design kept is the
-// one the protocol ended on unless that misses the target while an earlier
-// one met it (then the met one with the least efficiency); unless its last
-// pass rated it in full, it is rated once more without the target, so its
-// efficiency, class and results are those of a plain calculation.
+// MAXSIZINGROWS or a row pair gains too little, a step's design cannot be
+// rated, or PASSLIMIT passes ran. Equal coils on a side are computed once per
+// cycle. The design kept is the one the protocol ended on unless that misses
+// the target while an earlier one met it (then the met one with the least
+// efficiency), or cannot be rated while an earlier one could (then the last
+// rated one, and the target message names why the step's design was not
+// rated); unless its last pass rated it in full, it is rated once more
+// without the target, so its efficiency, class and results are those of a
+// plain calculation. A design as entered that cannot be rated ends the loop
+// with a message saying so.
 TRatingSizingResult RATINGSIZINGLOOP(TModel &M, bool ONEN308, const TRatingSizing &S, int PASSLIMIT);
 
 }  // namespace tw

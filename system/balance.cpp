@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -450,6 +451,23 @@ void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA)
     }
 }
 
+double POWERHEADROOM(const TEingabeDaten &E, bool WARMS)
+{
+    const double outlet[] = {E.AIRTOFF1, E.AIRTOFF2, E.AIRTOFF3};
+    const double medium[] = {E.MEDON1, E.MEDON2, E.MEDON3};
+    const double sign = WARMS ? 1.0 : -1.0;
+    double room = std::numeric_limits<double>::infinity();
+    for (int32_t s = 0; s < VALIDSECTIONS(E); ++s) {
+        // The air's change from the coil's inlet to this section's outlet,
+        // and how far it may go: to the medium entering the section.
+        const double change = sign * (outlet[s] - E.AIRTON1);
+        const double reach = sign * (medium[s] - E.AIRTON1);
+        if (change > 0.0)
+            room = std::min(room, std::max(0.0, reach / change - 1.0));
+    }
+    return room;
+}
+
 void RECONCILELOOP(const TModel &M, TCoilList &HEAT, int32_t NH, TCoilList &COOL, int32_t NC,
                    double FEED)
 {
@@ -460,10 +478,56 @@ void RECONCILELOOP(const TModel &M, TCoilList &HEAT, int32_t NH, TCoilList &COOL
     const double open = cool + FEED - heat;
     if (open == 0.0 || !std::isfinite(open))
         return;
-    for (int32_t n = 1; n <= NH; ++n)
-        SHIFTHEATINGCOIL(M, HEAT[n], POWERSHARE(HEAT[n], heat + cool, open));
-    for (int32_t n = 1; n <= NC; ++n)
-        SHIFTCOOLINGCOIL(M, COOL[n], -POWERSHARE(COOL[n], heat + cool, open));
+    // Each coil closes its share of the open heat: the heating coils by more
+    // power (open > 0), the cooling coils by less, or the other way round.
+    // The side that takes more power brings its air nearer its media; a coil
+    // there takes no more than its headroom, and what it cannot take goes to
+    // the others by their powers.
+    struct TShare {
+        TEingabeDaten *E;
+        bool WARMS;
+        double POWER, CAP, SHARE = 0.0;
+        bool CAPPED = false;
+    };
+    std::vector<TShare> coils;
+    for (int32_t n = 1; n <= NH; ++n) {
+        const double power = COILPOWER(HEAT[n]);
+        coils.push_back({&HEAT[n], true, power,
+                         open > 0.0 ? POWERHEADROOM(HEAT[n], true) * std::fabs(power)
+                                    : std::numeric_limits<double>::infinity()});
+    }
+    for (int32_t n = 1; n <= NC; ++n) {
+        const double power = COILPOWER(COOL[n]);
+        coils.push_back({&COOL[n], false, power,
+                         open < 0.0 ? POWERHEADROOM(COOL[n], false) * std::fabs(power)
+                                    : std::numeric_limits<double>::infinity()});
+    }
+    double total = heat + cool, rest = open;
+    for (std::size_t round = 0; round <= coils.size(); ++round) {
+        bool capped = false;
+        for (TShare &c : coils)
+            if (!c.CAPPED) {
+                c.SHARE = POWERSHARE(*c.E, total, rest);
+                if (std::fabs(c.SHARE) > c.CAP) {
+                    c.SHARE = std::copysign(c.CAP, open);
+                    c.CAPPED = capped = true;
+                }
+            }
+        if (!capped)
+            break;
+        // Shared out again among the coils with headroom left.
+        std::vector<double> taken, free;
+        for (const TShare &c : coils)
+            (c.CAPPED ? taken : free).push_back(c.CAPPED ? c.SHARE : c.POWER);
+        rest = open - ORDERFREESUM(std::move(taken));
+        total = ORDERFREESUM(std::move(free));
+    }
+    for (const TShare &c : coils) {
+        if (c.WARMS)
+            SHIFTHEATINGCOIL(M, *c.E, c.SHARE);
+        else
+            SHIFTCOOLINGCOIL(M, *c.E, -c.SHARE);
+    }
 }
 
 double POWERSHARE(const TEingabeDaten &E, double TOTAL, double OPEN)

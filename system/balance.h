@@ -251,10 +251,21 @@ double POWERSHARE(const TEingabeDaten &E, double TOTAL, double OPEN);
 void SHIFTHEATINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA);
 void SHIFTCOOLINGCOIL(const TModel &M, TEingabeDaten &E, double DELTA);
 
+// The largest fraction of its power by which coil E (WARMS: a heating coil)
+// may take more power in the reconciliation before the air of a row section
+// leaves beyond the medium entering that section: the air's change from the
+// coil inlet to each section outlet grows by that fraction. Infinite when no
+// section bounds it, 0 where the air has reached its medium.
+double POWERHEADROOM(const TEingabeDaten &E, bool WARMS);
+
 // The reconciliation after a balance whose powers agree: the coils that warm
 // their air (HEAT[1..NH]) take more power and those that cool it
 // (COOL[1..NC]) less, or the other way round, until the loop with FEED kW fed
-// into it (a cold feed negative) closes, each by its share (POWERSHARE).
+// into it (a cold feed negative) closes, each by its share (POWERSHARE). A
+// coil that takes more power takes no more than its POWERHEADROOM; the rest
+// of its share goes to the other coils of both sides by their powers (on a
+// small deep coil whose air leaves within a hair of its medium, its share
+// pushed the air up to 0.1 K beyond it).
 void RECONCILELOOP(const TModel &M, TCoilList &HEAT, int32_t NH, TCoilList &COOL, int32_t NC,
                    double FEED);
 

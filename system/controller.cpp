@@ -7,6 +7,7 @@
 #include "engine/sizing_actions.h"
 #include "engine/stoppoll.h"
 #include "system/run.h"
+#include "text/entry_reasons.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -100,10 +101,13 @@ void TCalcController::DOCALCKVS()
 
 void TCalcController::StartRun()
 {
-    // The typed numbers are read once; a bad field keeps the window idle.
-    const std::string bad = PARSECALCINPUTS(m_);
-    if (!bad.empty()) {
-        m_.Host->ShowMessage(bad);
+    // The typed numbers are read once; a bad field keeps the window idle and
+    // is named, with its side, what it holds and why, as the field says it.
+    std::string field;
+    if (const std::string bad = PARSECALCINPUTS(m_, &field); !bad.empty()) {
+        const std::optional<TMainEntry> entry = MAINENTRYOF(field);
+        const TMainWindow &w = m_.FStartUp;
+        m_.Host->ShowMessage(entry ? MAINENTRYREFUSAL(*entry, MAINENTRYTEXT(w, *entry), w.ComboBox1) : bad);
         return;
     }
     try {

@@ -60,6 +60,37 @@ double LOOPFREEZINGTEMP(const TModel &M)
     return MEDIUMFREEZINGTEMP(M.GLYCOLCONC, MediumPosition(*medium));
 }
 
+bool WATERFREEZES(const TModel &M, const TCoilList &ZL, const TCoilList *AL)
+{
+    const TMedium *medium = MediumOfCode(M.MEDIKIND);
+    if (medium && medium->Glycol)
+        return false;
+    const auto frozen = [&](const TCoilList &L, int32_t count) {
+        for (int32_t n = 1; n <= std::clamp<int32_t>(count, 0, MAXCOILS); ++n) {
+            const TEingabeDaten &e = L[n];
+            if (e.TAUSCHER1.empty())
+                continue;
+            const double on[] = {e.MEDON1, e.MEDON2, e.MEDON3};
+            const double off[] = {e.MEDOFF1, e.MEDOFF2, e.MEDOFF3};
+            for (int32_t s = 0; s < std::clamp<int32_t>(e.NUMSPLITROW, 1, 3); ++s)
+                if ((on[s] + off[s]) / 2.0 < 0.0)
+                    return true;
+        }
+        return false;
+    };
+    return frozen(ZL, M.NUMCOILSZL) || (AL && frozen(*AL, M.NUMCOILSAL));
+}
+
+std::string WATERFREEZESTEXT(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
+                             const TCoilList *AL)
+{
+    if (!WATERFREEZES(M, ZL, AL))
+        return {};
+    return fillPlaceholders(FLang().text(LangKey::WasserGefriert),
+                            {{placeholder::Case, CASENAME},
+                             {placeholder::Temp, ONEDECIMALTEXT(LOWESTMEDIUMTEMP(M, ZL, AL), M.DEZITRENN)}});
+}
+
 std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
                             const TCoilList *AL)
 {

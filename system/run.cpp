@@ -97,11 +97,31 @@ private:
                 return true;
         return false;
     }
-    // After a case: a loop colder than its medium's freezing temperature.
-    void FrostCheck(LangKey caseName, const TCoilList &ZL, const TCoilList *AL)
+    // After a case: a loop colder than its medium's freezing temperature. A
+    // water loop below 0 degC would freeze: the case keeps no results, nor
+    // its label (LABEL, EFF), and says both; a glycol is warned about. True
+    // when the case's results were dropped.
+    bool FrostCheck(LangKey caseName, TCoilList &ZL, TCoilList *AL, std::string *LABEL = nullptr,
+                    double *EFF = nullptr)
     {
-        if (!m_.BERECHNUNGSTOP)
+        if (m_.BERECHNUNGSTOP)
+            return false;
+        const std::string frozen = WATERFREEZESTEXT(m_, Text(caseName), ZL, AL);
+        if (frozen.empty()) {
             ShowIfAny(FREEZINGWARNING(m_, Text(caseName), ZL, AL));
+            return false;
+        }
+        for (int n = 1; n <= m_.NUMCOILSZL; ++n)
+            CLEARRESULTSKEEPINGERROR(ZL[n]);
+        for (int n = 1; AL && n <= m_.NUMCOILSAL; ++n)
+            CLEARRESULTSKEEPINGERROR((*AL)[n]);
+        if (LABEL)
+            LABEL->clear();
+        if (EFF)
+            *EFF = 0.0;
+        m_.Host->ProgressChanged();
+        Show(frozen + "\n" + NORESULTSLINE(caseName));
+        return true;
     }
     void FrostCheckRating(bool en308)
     {
@@ -142,7 +162,7 @@ void TRun::Execute()
     if (m_.DOCALCSUMMER && summer && !Halted()) {
         const std::string text = c_.Summer(m_);
         Report(text, LangKey::Sommerdaten, Kept(m_.SZLEGARR));
-        FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR);
+        FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR, &m_.FStartUp.WSommer, &m_.EFFSOMMER);
     }
     if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted()) {
         const std::string text = c_.WinterEP(m_);
@@ -199,8 +219,9 @@ void TRun::RatingPointsWithTarget()
         CLEARCALCS(m_, true, true, true, true, true, false);
         m_.Host->Redraw();
         CompleteCoilHeights(m_, c_);
-        ShowIfAny(target(m_));
+        return target(m_);
     };
+    sizing.Show = [&](const std::string &text) { ShowIfAny(text); };
     sizing.Step = c_.RatingSizingStep;
     sizing.SetUp = c_.Setup;
     const TRatingSizingResult end = RATINGSIZINGLOOP(m_, onEN308, sizing, MAXSIZINGPASSES);
@@ -267,7 +288,7 @@ void TRun::Winter()
     const TWinterResult r = c_.Winter(m_, false);
     // A warning that comes with the request is shown before that case.
     Report(r.Text, LangKey::Winterdaten, Kept(m_.ZLEGARR));
-    FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR);
+    FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR, &m_.FStartUp.WWinter, &m_.EFFWINTER);
     if (IsFreezeCode(r.Freeze))
         FreezingLimit(r.Freeze);
     else
@@ -299,7 +320,8 @@ void TRun::FreezingLimit(const std::string &code)
     // The lists hold the winter results the run copied in unless the search
     // stored its own.
     Report(r.Text, LangKey::WinterDatenEFG, r.Stored && Kept(m_.EFGZLEGARR));
-    FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR);
+    if (FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR))
+        m_.FStartUp.RadioButton7Enabled = false;
 }
 
 void TRun::SummerEP(bool summerAllowed)

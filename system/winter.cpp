@@ -10,6 +10,7 @@
 #include "engine/stoppoll.h"
 #include "system/balance_cycles.h"
 #include "system/feedbalance.h"
+#include "system/freezecheck.h"
 #include "system/freezelimit.h"
 #include "text/lang.h"
 
@@ -268,9 +269,11 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
             }
             M.Host->ProgressChanged();
             // The cycle-limit warning stays; the frost question may add the
-            // freezing-limit request.
+            // freezing-limit request, unless the loop's water would freeze:
+            // the run then drops the case's results.
             out.Text = run.RESULT;
-            out.Freeze = FROSTEVALUATION(M);
+            if (!WATERFREEZES(M, M.ZLARR, &M.ALARR))
+                out.Freeze = FROSTEVALUATION(M);
             COPYBACK(M, false);
             out.Stored = true;
             return out;

@@ -38,6 +38,7 @@
     X(Med_Menge) \
     X(Med_Speed) \
     X(Med_Druckabfall) \
+    X(DruckUeberMax) \
     X(Med_Erstarren) \
     X(WrgGen) \
     X(Leistung) \

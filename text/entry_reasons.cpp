@@ -40,4 +40,46 @@ std::string RANGEREASON(std::string_view FIELD, const TInputRange &RANGE)
                                               {placeholder::Unit, RANGE.Unit}}));
 }
 
+std::string MAINENTRYCAPTION(TMainEntry FIELD)
+{
+    const TFLang &t = FLang();
+    switch (FIELD) {
+    case TMainEntry::Edit1: return t.text(LangKey::KVWTinZL) + ", " + t.text(LangKey::BezugsT);
+    case TMainEntry::Edit2: return t.text(LangKey::KVWTinZL) + ", " + t.text(LangKey::BezugsF);
+    case TMainEntry::Edit3: return t.text(LangKey::KVWTinAL) + ", " + t.text(LangKey::BezugsT);
+    case TMainEntry::Edit4: return t.text(LangKey::KVWTinAL) + ", " + t.text(LangKey::BezugsF);
+    case TMainEntry::Edit5: return t.text(LangKey::Konzentration);
+    case TMainEntry::Edit6: return t.text(LangKey::MeerHoch);
+    case TMainEntry::Edit9: break;
+    }
+    return t.text(LangKey::ErPWirk);
+}
+
+namespace {
+
+std::string MainEntryReason(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX,
+                            const std::string &CAPTION)
+{
+    double value = 0.0;
+    const TTypedNumber read = READTYPEDNUMBER(TEXT, value);
+    const auto range = MAINENTRYRANGE(FIELD, MEDIUMINDEX);
+    if (read == TTypedNumber::Number && MAINENTRYFITS(FIELD, value, MEDIUMINDEX))
+        return {};
+    if (read == TTypedNumber::NoNumber || !range)
+        return NOTANUMBERREASON(CAPTION);
+    return RANGEREASON(CAPTION, *range);
+}
+
+}  // namespace
+
+std::string MAINENTRYREASON(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX)
+{
+    return MainEntryReason(FIELD, TEXT, MEDIUMINDEX, MAINENTRYCAPTION(FIELD));
+}
+
+std::string MAINENTRYREFUSAL(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX)
+{
+    return MainEntryReason(FIELD, TEXT, MEDIUMINDEX, MAINENTRYCAPTION(FIELD) + " \"" + TEXT + "\"");
+}
+
 }  // namespace tw

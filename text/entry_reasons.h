@@ -3,10 +3,12 @@
 // show them under or in the field and in their messages.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "engine/input_ranges.h"
+#include "engine/mainwindow.h"
 
 namespace tw {
 
@@ -16,5 +18,18 @@ std::string NOTANUMBERREASON(std::string_view FIELD, bool AUTOALLOWED = false);
 // "allowed are MIN to MAX UNIT", or "MIN UNIT or more" for a range without
 // an upper bound.
 std::string RANGEREASON(std::string_view FIELD, const TInputRange &RANGE);
+
+// The main window's caption of FIELD with its side: "cold air, reference
+// temperature".
+std::string MAINENTRYCAPTION(TMainEntry FIELD);
+
+// Why the main window's FIELD refuses TEXT, naming the field and its side, or
+// empty when it takes it: the same rule when the field is left and when
+// Calculate reads it. MEDIUMINDEX is the medium list's position (the
+// concentration's range).
+std::string MAINENTRYREASON(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX);
+// The same for Calculate's message, away from the field: the text refused
+// follows the field's name in quotes.
+std::string MAINENTRYREFUSAL(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX);
 
 }  // namespace tw

@@ -52,6 +52,7 @@
     X(Ram_Unt) \
     X(RohrReihen) \
     X(MaxMedPa) \
+    X(DruckUeberMax) \
     X(Kreislauf) \
     X(E_rF) \
     X(Sommer) \
@@ -203,6 +204,7 @@
     X(ZielNurMitEN308) \
     X(KeinFallBerechnet) \
     X(MediumGefriert) \
+    X(WasserGefriert) \
     X(NixBerechnet) \
     X(NixAngekreuzt) \
     X(VyrDateiFehlt) \
@@ -220,10 +222,16 @@
     X(FeldMaxLaenge) \
     X(SizeMaxDepth) \
     X(SizeNoGain) \
+    X(SizeUnrated) \
+    X(SizeNotRated) \
     X(DryTempAboveAir) \
     X(MsgKeineZahlAuto) \
     X(MsgMindestens) \
     X(MsgKreislaeufe) \
+    X(MsgZeichenDatei) \
+    X(FehlerZeile) \
+    X(DateiAbgeschnitten) \
+    X(DateiZeileFehlt) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
     X(ZlOnlyNoTarget) \

@@ -76,6 +76,10 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
     {K::Ram_Unt, "Rahmen unten", "telaio sotto", "bottom frame"},
     {K::RohrReihen, "Rohrreihen", "ranghi", "rows"},
     {K::MaxMedPa, "max. Druckverlust", "max. perdita di carico", "max. press. drop"},
+    {K::DruckUeberMax,
+     "@CASE@: Druckverlust des Mediums im Wärmetauscher @KPA@ kPa, mehr als sein Maximum von @MAX@ kPa.",
+     "@CASE@: perdita di carico del fluido nella batteria @KPA@ kPa, oltre il suo massimo di @MAX@ kPa.",
+     "@CASE@: medium pressure drop of the coil @KPA@ kPa, above its maximum of @MAX@ kPa."},
     {K::Kreislauf, "Kreisläufe", "circuiti", "circuits"},
     {K::E_rF, "% rF", "% UR", "% rh"},
     {K::Sommer, "Sommer", "estate", "summer"},
@@ -531,6 +535,10 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
      "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
      "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
+    {K::WasserGefriert,
+     "@CASE@: das Wasser im Kreislauf würde @TEMP@ °C erreichen und gefrieren.",
+     "@CASE@: l'acqua del circuito raggiungerebbe @TEMP@ °C e gelerebbe.",
+     "@CASE@: the water of the loop would reach @TEMP@ °C and freeze."},
     {K::NixBerechnet,
      "Es ist noch nichts berechnet: es gibt keine Ergebnisse zum Ausdrucken. Bitte zuerst berechnen!",
      "Non è ancora stato calcolato nulla: non ci sono risultati da stampare. Calcolare prima!",
@@ -601,6 +609,23 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "The efficiency target of @TARGET@ % cannot be reached: the best efficiency reached is @EFF@ % "
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
+    {K::SizeUnrated,
+     "Der Zielwirkungsgrad von @TARGET@ % ist nicht erreichbar: der beste erreichte Wirkungsgrad "
+     "ist @EFF@ % mit @ROWS@ Rohrreihen, diese Auslegung bleibt stehen. Die Auslegung des nächsten "
+     "Auslegungsschritts ist nicht bewertbar: @REASON@",
+     "L'efficienza obiettivo del @TARGET@ % non è raggiungibile: la migliore efficienza raggiunta "
+     "è @EFF@ % con @ROWS@ ranghi, e resta questa soluzione. La soluzione del passo di "
+     "dimensionamento successivo non si può valutare: @REASON@",
+     "The efficiency target of @TARGET@ % cannot be reached: the best efficiency reached is @EFF@ % "
+     "with @ROWS@ rows, and this design is kept. The design of the next sizing step cannot be "
+     "rated: @REASON@"},
+    {K::SizeNotRated,
+     "Der Zielwirkungsgrad von @TARGET@ % ist nicht verfolgbar, da die eingegebene Auslegung nicht "
+     "bewertbar ist: @REASON@",
+     "L'efficienza obiettivo del @TARGET@ % non si può perseguire, perché la soluzione inserita non "
+     "si può valutare: @REASON@",
+     "The efficiency target of @TARGET@ % cannot be pursued, as the design entered cannot be rated: "
+     "@REASON@"},
     {K::DryTempAboveAir,
      "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist "
      "ohne Entfeuchtungsteil berechnet",
@@ -620,6 +645,21 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "@FIELD@: erlaubt sind \"auto\" oder eine ganze Zahl von @MIN@ bis @MAX@.",
      "@FIELD@: sono ammessi \"auto\" o un numero intero da @MIN@ a @MAX@.",
      "@FIELD@: allowed are \"auto\" or a whole number from @MIN@ to @MAX@."},
+    {K::MsgZeichenDatei,
+     "Das Zeichen \"|\" kann in einer Projektdatei nicht gespeichert werden.",
+     "Il carattere \"|\" non può essere salvato in un file di progetto.",
+     "The character \"|\" cannot be stored in a project file."},
+    // Before the number of the line at fault in a refused project file.
+    {K::FehlerZeile, "Zeile", "Riga", "Line"},
+    // Why a project file cut short is refused.
+    {K::DateiAbgeschnitten,
+     "die Zeile endet vor ihren Feldern: die Datei ist abgeschnitten",
+     "la riga finisce prima dei suoi campi: il file è troncato",
+     "the line ends before its fields: the file is cut short"},
+    {K::DateiZeileFehlt,
+     "die Zeile @FIELD@ fehlt: die Datei endet vor ihr",
+     "manca la riga @FIELD@: il file finisce prima",
+     "the line @FIELD@ is missing: the file ends before it"},
     {K::MsgReihenFehlen,
      "Die Anzahl der Rohrreihen fehlt.",
      "Manca il numero dei ranghi.",

@@ -32,6 +32,7 @@ inline constexpr std::string_view Target = "@TARGET@";
 inline constexpr std::string_view Eff = "@EFF@";
 inline constexpr std::string_view Rows = "@ROWS@";
 inline constexpr std::string_view Power = "@POWER@";
+inline constexpr std::string_view Kpa = "@KPA@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

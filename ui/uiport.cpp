@@ -16,6 +16,9 @@ QString RunFileDialog(QWidget *parent, const QString &title, bool save)
 {
     QFileDialog dialog(parent, title);
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    // Qt's own dialog: it speaks the program's language, a desktop's native
+    // one that of the desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setNameFilter(kFilter);
     dialog.setDefaultSuffix(QStringLiteral("KVS"));
     if (save) {

@@ -244,6 +244,8 @@ private:
     void BuildSchematic();
     bool SchematicEvent(QObject *watched, QEvent *event);
     void ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE);
+    // Shows case MODE: its button checked, the case label, the panel closed.
+    void ShowCase(TSchematicMode MODE);
     void LayoutCaseSelector();
     void ReadableCaseButtons();
     // Widens the medium list to its texts; returns the target block's width.

@@ -20,6 +20,7 @@
 #include "project/kvsfile.h"
 #include "system/run.h"
 #include "ui/forms.h"
+#include "ui/logic/case_selector.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
 #include "ui/ustartup.h"
@@ -35,6 +36,9 @@ TProjectFileTexts FileTexts()
 {
     TProjectFileTexts texts;
     texts.FehlerLaden = FLang().text(LangKey::FehlerLaden);
+    texts.Zeile = FLang().text(LangKey::FehlerZeile);
+    texts.Abgeschnitten = FLang().text(LangKey::DateiAbgeschnitten);
+    texts.ZeileFehlt = FLang().text(LangKey::DateiZeileFehlt);
     texts.FehlerSpeichern = FLang().text(LangKey::FehlerSpeichern);
     return texts;
 }
@@ -93,6 +97,8 @@ void TFStartUp::MenuItem3Click()
     m_.PROJEKTNAME.clear();
     Edit5->setText(QStringLiteral("30"));
     ComboBox1->setCurrentIndex(0);
+    // A new project starts on the winter case, whatever the last one showed.
+    ShowCase(TSchematicMode::W);
     StartFromTheProject();
     UpdateEnables();
     Redraw();
@@ -126,6 +132,9 @@ bool TFStartUp::OpenProject(const std::string &PATH)
     }
     m_.ISANDERS = false;
     m_.PROJEKTNAME = PATH;
+    // The project is shown in the first case it holds results of, not in
+    // the case the project before it showed.
+    ShowCase(OpenedProjectCase(m_));
     StartFromTheProject();
     UpdateEnables();
     Redraw();

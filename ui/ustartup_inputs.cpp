@@ -27,9 +27,11 @@
 #include "project/qt/screen_fit.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
-#include "ui/logic/main_entries.h"
+#include "ui/logic/message_lines.h"
+#include "ui/qt_translations.h"
 #include "ui/resizebitmap.h"
 #include "text/drlang.h"
+#include "text/entry_reasons.h"
 #include "text/lang.h"
 #include "text/language_set.h"
 #include "ui/schematic_view.h"
@@ -135,8 +137,13 @@ void TFStartUp::EClearCalcs()
 void TFStartUp::FreezingHint()
 {
     QString hint;
-    const std::string value =
-        FREEZINGHINTTEXT(STR2FLOAT(m_.FStartUp.Edit5), ComboBox1->currentIndex(), m_.DEZITRENN);
+    // The concentration as Calculate reads it; no hint for a glycol whose
+    // field holds no number (water's hidden field plays no part).
+    double conc = 0.0;
+    const bool read = READINPUTNUMBER(m_.FStartUp.Edit5, conc);
+    const std::string value = read || WaterAt(ComboBox1->currentIndex())
+                                  ? FREEZINGHINTTEXT(conc, ComboBox1->currentIndex(), m_.DEZITRENN)
+                                  : std::string();
     if (!value.empty())
         hint = Q(FDrLang().text(DrLangKey::Med_Erstarren)) + QLatin1Char(' ') + Q(value) + QStringLiteral(" °C");
     Edit5->setToolTip(hint);
@@ -298,6 +305,8 @@ void TFStartUp::SETLANGUAGE(int LANGNUM)
         for (const auto &[action, item] : items)
             action->setText(Q(std::string(menuCaption(item, *language))));
         applyLanguageSet(LANGNUM, FLang(), FDrLang());
+        // The platform's dialogs and buttons follow, where Qt has the language.
+        USEQTTRANSLATIONS(LANGNUM);
     }
     const TFLang &t = FLang();
     if (port_)
@@ -445,13 +454,13 @@ void TFStartUp::ProgressChanged()
 void TFStartUp::ShowMessage(const std::string &text)
 {
     SyncOutputs();
-    port_->Message(this, Q(text));
+    port_->Message(this, Q(MESSAGELINES(text)));
 }
 
 bool TFStartUp::AskYesNo(const std::string &text, const std::string &caption)
 {
     SyncOutputs();
-    return port_->AskYesNo(this, Q(caption), Q(text));
+    return port_->AskYesNo(this, Q(caption), Q(MESSAGELINES(text)));
 }
 
 void TFStartUp::SetBusy(bool busy)

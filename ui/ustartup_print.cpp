@@ -28,9 +28,11 @@ TPrinters &PlatformPrinters(QWidget *parent)
 {
     static std::unique_ptr<TQtPrinters> printers = TQtPrinters::Platform({});
     printers->PdfPath = [parent] {
+        // Qt's own dialog, in the program's language.
         const QString file = QFileDialog::getSaveFileName(parent, QStringLiteral("PDF"),
                                                           QDir::home().filePath(QStringLiteral("Tarnwell.pdf")),
-                                                          QStringLiteral("PDF (*.pdf)"));
+                                                          QStringLiteral("PDF (*.pdf)"), nullptr,
+                                                          QFileDialog::DontUseNativeDialog);
         return file.toStdString();
     };
     return *printers;

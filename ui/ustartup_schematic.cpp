@@ -251,8 +251,14 @@ void TFStartUp::ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE)
 {
     if (!BUTTON->isEnabled())
         return;
+    ShowCase(MODE);
+}
+
+void TFStartUp::ShowCase(TSchematicMode MODE)
+{
     drwMode_ = static_cast<int>(MODE);
-    BUTTON->setChecked(true);
+    QRadioButton *const buttons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton7};
+    buttons[std::clamp(drwMode_, 1, 5) - 1]->setChecked(true);
     DrwIndikator->setText(Q(FLang().text(CaseLabelKey(drwMode_))));
     DrwIndikator->adjustSize();
     Panel1->hide();

@@ -131,6 +131,11 @@ TSheetRows CoilSheetRows(const TCoilRowsLayout &layout, const TMainWindow &field
     own(w.Values(K::Med_Speed, "m/s"), [&](const R &r) { return w.Num(r.MEDSPEED1, 2); });
     sections(w.Values(K::Med_Druckabfall, "kPa"),
              {&R::MEDKPA1, &R::MEDKPA2, &R::MEDKPA3, 1, false, T::Sum, 2});
+    std::vector<TDropGroup> drops;
+    for (const TGroupRef &g : groups)
+        drops.push_back({g.Rec, g.Group == &TSheetRow::Left ? layout.LeftCase : layout.RightCase});
+    if (const std::string line = DropAboveLimitLine(drops, texts, sep); !line.empty())
+        w.Note(line);
     same(w.Values(K::Med_Erstarren, "°C"), w.Num(daten.MSTARR, 1));
 
     // Feed rows from the right group's record, in its total column only.
@@ -170,6 +175,10 @@ struct TCaseSource {
     K Title;
     K RightTitle;
 };
+
+// The names of cases 1..6, and of the case without feed beside a feed case.
+const K kCaseNames[6] = {K::Druck11W, K::Druck11WEP, K::Druck11S, K::Druck11SEP, K::Druck11WEFG, K::Druck11DRY};
+const K kWithoutFeed[6] = {K::Druck11W, K::Druck11W, K::Druck11S, K::Druck11S, K::Druck11WEFG, K::Druck11DRY};
 
 // Supply and exhaust sources of cases 1..6.
 const TCaseSource kSupplyCases[6] = {
@@ -235,6 +244,10 @@ TSheetRows CoilSheetRows(const TCoilSheetCase &c, bool MITMINMEDIA, const TMainW
     layout.MinMedium = MITMINMEDIA;
     if (c.MITEP && c.Supply)
         layout.Feed = c.MODUS == 2 ? &kHeatFeed : &kColdFeed;
+    if (c.MODUS >= 1 && c.MODUS <= 6) {
+        layout.LeftCase = texts.text(kWithoutFeed[c.MODUS - 1]);
+        layout.RightCase = texts.text(kCaseNames[c.MODUS - 1]);
+    }
     return CoilSheetRows(layout, fields, texts, sep);
 }
 
@@ -265,6 +278,7 @@ TSheetRows SupplyOnlySheetRows(const TSupplyOnlySheetCase &c, const TMainWindow 
     layout.Feed = c.Variant->Feed;
     layout.WetPlaceholders = c.Variant->WetPlaceholders;
     layout.StrictCount = true;
+    layout.RightCase = texts.text(c.Variant->Title);
     return CoilSheetRows(layout, fields, texts, sep);
 }
 

@@ -25,6 +25,7 @@ struct TCoilRowsLayout {
     const TFeedFields *Feed = nullptr;    // feed block from Right, total column only
     bool WetPlaceholders = false;         // "-" in the wet rows instead of values
     bool StrictCount = false;             // no section cell unless the count is 1..3
+    std::string LeftCase, RightCase;      // the cases the groups show, by name
 };
 
 TSheetRows CoilSheetRows(const TCoilRowsLayout &layout, const TMainWindow &fields, const TFDrLang &texts,

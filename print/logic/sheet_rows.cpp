@@ -6,6 +6,7 @@
 #include "engine/geometry.h"
 #include "engine/mainwindow.h"
 #include "engine/media.h"
+#include "engine/medium_side.h"
 #include "engine/numtext.h"
 #include "text/placeholders.h"
 
@@ -152,6 +153,25 @@ std::string DryingLine(const std::string &templ, const TEingabeDaten &rec)
     const std::string temp = FLOAT2STR(rec.DRYCOOLTEMP, 2);
     const std::string humid = FLOAT2STR(rec.DRYCOOLHUMID, 2);
     return fillPlaceholders(templ, {{placeholder::KvNum, pos}, {placeholder::Tmp, temp}, {placeholder::Rf, humid}});
+}
+
+std::string DropAboveLimitLine(const std::vector<TDropGroup> &groups, const TFDrLang &texts,
+                               const std::string &sep)
+{
+    std::string names, drops;
+    double limit = 0.0;
+    for (const TDropGroup &g : groups) {
+        if (!MEDIUMDROPABOVELIMIT(*g.Rec))
+            continue;
+        names += (names.empty() ? "" : " / ") + g.CaseName;
+        drops += (drops.empty() ? "" : " / ") + PrintNumber(COILMEDIUMDROP(*g.Rec), 1, sep);
+        limit = MEDIUMDROPLIMIT(*g.Rec);
+    }
+    if (names.empty())
+        return {};
+    return fillPlaceholders(texts.text(DrLangKey::DruckUeberMax), {{placeholder::Case, names},
+                                                                   {placeholder::Kpa, drops},
+                                                                   {placeholder::Max, PrintNumber(limit, 1, sep)}});
 }
 
 void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec, TCellGroup TSheetRow::*group)

@@ -123,6 +123,16 @@ std::string MediumName(const TMainWindow &fields, const TFDrLang &texts);
 // The drying line: the template with "@KVNUM@" = DRYCOOLPOS + 1 and the air
 // state after the drying cooler with 2 decimals and a point.
 std::string DryingLine(const std::string &templ, const TEingabeDaten &rec);
+// The line under the pressure-drop row for the groups of a sheet whose coil's
+// medium pressure drop lies above its limit, each group its record and the
+// name of its case: the cases and their drops, " / " between them, and the
+// limit; empty when none lies above it.
+struct TDropGroup {
+    const TEingabeDaten *Rec;
+    std::string CaseName;
+};
+std::string DropAboveLimitLine(const std::vector<TDropGroup> &groups, const TFDrLang &texts,
+                               const std::string &sep);
 // "CU-0,35": trimmed material, "-", thickness with 2 decimals.
 std::string MaterialText(const std::string &material, double thickness, const std::string &sep);
 // Frame dimensions of the technical rows, mm with 0 decimals.

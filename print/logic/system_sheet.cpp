@@ -165,6 +165,12 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
         });
     each(w.Values(K::Med_Speed, "m/s"), [&](const TCoil &k) { return w.Num(k.Case->MEDSPEED1, 2); });
     sections(w.Values(K::Med_Druckabfall, "kPa"), {&R::MEDKPA1, &R::MEDKPA2, &R::MEDKPA3, 1, false, T::Sum, 2});
+    const std::string caseName = texts.text(c.CaseTitle);
+    if (const std::string line = DropAboveLimitLine({{&c.ZLDAT, caseName + ", " + texts.text(K::Zuluft)},
+                                                     {&c.ALDAT, caseName + ", " + texts.text(K::Abluft)}},
+                                                    texts, sep);
+        !line.empty())
+        w.Note(line);
     w.Values(K::Med_Erstarren, "°C").Left = TotalOnly(w.Num(c.ZLDAT.MSTARR, 1));
 
     // Efficiency (winter and summer) or feed (the two feed cases).

@@ -366,7 +366,10 @@ QWidget *TFCoilData::BuildResultPage(const std::string &prefix)
         }
         g->setColumnStretch(col + 1, 1);
     }
-    g->setRowStretch(11, 1);
+    auto *note = Make<QLabel>(prefix + "MedKpaNote", page);
+    note->setWordWrap(true);
+    g->addWidget(note, 11, 0, 1, 6);
+    g->setRowStretch(12, 1);
     return page;
 }
 
@@ -516,6 +519,14 @@ void TFCoilData::Refresh()
         } else if (auto *l = qobject_cast<QLabel *>(w)) {
             if (l->text() != Q(ctl.text))
                 l->setText(Q(ctl.text));
+            // A value above its limit reads red.
+            const QColor ink = ctl.colour == COILFORM_DEFAULT ? palette().color(QPalette::WindowText)
+                                                              : FromBgr(ctl.colour);
+            if (l->palette().color(QPalette::WindowText) != ink) {
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::WindowText, ink);
+                l->setPalette(pal);
+            }
         } else if (auto *p = qobject_cast<QPushButton *>(w)) {
             p->setText(Q(ctl.text));
         } else if (name.rfind("TabSheet", 0) == 0) {

@@ -1,13 +1,14 @@
 // The one rule for texts that go into a project file, on every edit field
-// that holds one: the main window's project fields and the coil name.
+// that holds free text: the main window's project name and description and
+// the coil name.
 #pragma once
 
 #include <QValidator>
 
 namespace tw {
 
-// Cleans typed or pasted text at once (KvsStorableText): the field
-// separator "|" is dropped, control characters become blanks.
+// A typed or pasted "|" (the file's field separator) is refused, and the
+// field says why in a tooltip; control characters become blanks.
 class TFileSafeValidator : public QValidator {
 public:
     using QValidator::QValidator;

@@ -158,6 +158,10 @@ std::vector<std::string> FailureKinds(const TCaseProbe &P)
             add("unsaid");
         else if (has(f, "kept without results"))
             add("feed leftovers");
+        else if (has(f, "beyond its medium inlet"))
+            add("air beyond medium");
+        else if (has(f, "marched"))
+            add("joint against marched");
         else if (has(f, "heat from the air"))
             add("balance");
         else if (has(f, "powers open") || has(f, "against its feed"))
@@ -209,6 +213,7 @@ std::vector<std::string> CaseListFindings(const TModel &M, const TCaseLists &C)
     add(CheckPowersClosed(M, C, POWERBALANCE));
     add(CheckSectionHeat(M, C, POWERBALANCE));
     add(CheckOutletsBetweenInlets(M, C));
+    add(CheckAirWithinMedium(M, C));
     return out;
 }
 
@@ -290,6 +295,8 @@ TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICK
     for (TCaseBox b : AllCaseBoxes())
         SetCaseFlag(run.M, b, ticks(b));
     const std::vector<TCaseBox> offered = OfferedBoxes(run.M);
+    // TARNWELL_PROBE_MARCH set: the row blocks marched one by one.
+    run.M.ROWBLOCKCHAIN = std::getenv("TARNWELL_PROBE_MARCH") == nullptr;
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     // TARNWELL_PROBE_TRACE set: every change of the progress line with its
@@ -422,12 +429,106 @@ std::vector<std::string> SliderFindings(const std::string &TEXT, TCaseBox BOX, d
     return out;
 }
 
-TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT, const std::vector<TCaseBox> &BOXES)
+namespace {
+
+// The label a case box shows its result in; null for the cases without one.
+const std::string *CaseLabel(const TLabelRun &R, TCaseBox BOX)
+{
+    switch (BOX) {
+    case TCaseBox::CbCl308: return &R.WEN308;
+    case TCaseBox::CbClErP: return &R.WErP;
+    case TCaseBox::CbClWinter: return &R.WWinter;
+    case TCaseBox::CbClSommer: return &R.WSommer;
+    default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> MarchFindings(const std::string &TEXT, TCaseBox BOX, double LIMIT)
+{
+    std::vector<std::string> out;
+    if (!CaseLabel(TLabelRun{}, BOX))
+        return out;
+    THeadlessRun opened;
+    if (!opened.OpenText(TEXT))
+        return out;
+    const int32_t slider = opened.M.FStartUp.SlRechTol;  // as the project keeps it
+    const TLabelRun joint = RunLabels(TEXT, slider, LIMIT, {BOX});
+    const TLabelRun marched = RunLabels(TEXT, slider, LIMIT, {BOX}, true);
+    if (joint.TimedOut || marched.TimedOut)
+        return out;
+    // The march is the fallback of a joint solve that fails: where it finds
+    // no balance, the case says so.
+    const std::string &a = *CaseLabel(joint, BOX), &b = *CaseLabel(marched, BOX);
+    if (a.empty() || b.empty())
+        return out;
+    const double x = std::strtod(a.c_str(), nullptr), y = std::strtod(b.c_str(), nullptr);
+    if (!(std::fabs(x - y) <= 0.2 + 1e-9))
+        out.push_back(CaseBoxName(BOX) + " label \"" + a + "\" solved jointly, \"" + b + "\" marched");
+    return out;
+}
+
+TSizingRun RunSizing(const std::string &TEXT, int TARGET, double LIMIT)
+{
+    TSizingRun r;
+    THeadlessRun run;
+    if (!run.OpenText(TEXT))
+        return r;
+    const std::vector<TCaseBox> offered = AvailableCases(TEXT);
+    for (TCaseBox b : AllCaseBoxes())
+        SetCaseFlag(run.M, b, std::find(offered.begin(), offered.end(), b) != offered.end());
+    run.M.FStartUp.CheckBox1 = true;
+    run.M.FStartUp.RadioButton5 = false;
+    run.M.FStartUp.RadioButton6 = true;
+    run.M.FStartUp.Edit9 = std::to_string(TARGET);
+    using clock = std::chrono::steady_clock;
+    const auto start = clock::now();
+    bool stopped = false;
+    run.Host.OnPoll = [&] {
+        if (!stopped && std::chrono::duration<double>(clock::now() - start).count() > LIMIT) {
+            stopped = true;
+            run.Calculate();
+        }
+    };
+    run.M.COUNTERS = {};
+    run.Calculate();
+    r.Seconds = std::chrono::duration<double>(clock::now() - start).count();
+    r.Solves = run.M.COUNTERS.COILSOLVES;
+    r.Cycles = run.M.COUNTERS.BALANCECYCLES;
+    r.WEN308 = run.M.FStartUp.WEN308;
+    r.WErP = run.M.FStartUp.WErP;
+    r.WWinter = run.M.FStartUp.WWinter;
+    r.WSommer = run.M.FStartUp.WSommer;
+    r.LbHClass = run.M.FStartUp.LbHClass;
+    r.Messages = run.Host.Messages;
+    r.TimedOut = stopped;
+    const auto rows = [&](const TCoilList &L, int count) {
+        std::string t;
+        for (int n = 1; n <= count; ++n)
+            t += (n > 1 ? "," : "") + std::to_string(static_cast<int>(L[n].NUMROWS));
+        return t;
+    };
+    r.Rows = rows(run.M.ZLEGARR, run.M.NUMCOILSZL) + "/" + rows(run.M.ALEGARR, run.M.NUMCOILSAL);
+    // TARNWELL_PROBE_SAVE=PREFIX: the sized project goes to PREFIX.sized-TARGET.KVS.
+    if (const char *save = std::getenv("TARNWELL_PROBE_SAVE")) {
+        std::ofstream out(std::string(save) + ".sized-" + std::to_string(TARGET) + ".KVS", std::ios::binary);
+        out << BuildProjectText(run.M, 0.0);
+    }
+    const std::string target = std::to_string(TARGET) + " %";
+    for (const std::string &m : r.Messages)
+        r.Explained = r.Explained || m.find(target) != std::string::npos;
+    return r;
+}
+
+TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT, const std::vector<TCaseBox> &BOXES,
+                    bool MARCH)
 {
     TLabelRun r;
     THeadlessRun run;
     if (!run.OpenText(TEXT))
         return r;
+    run.M.ROWBLOCKCHAIN = !MARCH;
     if (!BOXES.empty())
         for (TCaseBox b : AllCaseBoxes())
             SetCaseFlag(run.M, b, std::find(BOXES.begin(), BOXES.end(), b) != BOXES.end());

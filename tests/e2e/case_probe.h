@@ -84,8 +84,25 @@ struct TLabelRun {
     int64_t Solves = 0, Cycles = 0;
     bool TimedOut = false;
 };
+// MARCH: the row blocks marched one by one, without the joint chain solve.
 TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT,
-                    const std::vector<TCaseBox> &BOXES = {});
+                    const std::vector<TCaseBox> &BOXES = {}, bool MARCH = false);
+
+// The label of the case behind BOX (EN 308, ErP, winter or summer) is the
+// same, within 0.2 point, with the row blocks solved jointly and marched one
+// by one, where both give one: a finding when not. Nothing for the cases
+// without a label. (The march is the fallback of a coil the joint solve
+// cannot close; the seed sweep and the fault projects ask for this.)
+std::vector<std::string> MarchFindings(const std::string &TEXT, TCaseBox BOX, double LIMIT);
+
+// One Calculate of the project given as text with every case the window
+// offers ticked and the EN 308 efficiency target TARGET %: the labels, the
+// rows of every coil as sized, whether a message speaks of the target.
+struct TSizingRun : TLabelRun {
+    std::string Rows;        // "supply rows / exhaust rows", each coil's NUMROWS
+    bool Explained = false;  // a message names the target
+};
+TSizingRun RunSizing(const std::string &TEXT, int TARGET, double LIMIT);
 
 // A rating point's label at slider positions 1 and 6 agrees within 0.2
 // point; a finding when not.

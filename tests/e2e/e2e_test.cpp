@@ -12,11 +12,13 @@
 #include <memory>
 
 #include "project/kvsfile.h"
+#include "system/run.h"
 #include "tests/e2e/case_probe.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 #include "tests/e2e/reference_projects.h"
 #include "tests/e2e/sanitized.h"
+#include "text/lang.h"
 
 namespace tw::reference {
 namespace {
@@ -113,9 +115,9 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
     if (select)
         select(again->M);
     {
-        // The file keeps 15 significant digits.
+        // The file gives back every number as it was written.
         SCOPED_TRACE("as read back");
-        EXPECT_NONE(CompareResults(first, again->M, 1e-13));
+        EXPECT_NONE(CompareResults(first, again->M));
     }
     again->Calculate();
     SCOPED_TRACE("recalculated after reading");
@@ -136,19 +138,27 @@ TEST(EndToEnd, OneByOneOnWater)
     CheckProject("REF_1X1_WATER.KVS", {}, {warning});
 }
 
-// With -30 degC outside air the water loop falls far below freezing.
+// With -30 degC outside air the water loop falls far below freezing: water
+// that runs below 0 degC through a row section is ice, and no properties of
+// liquid water describe it there. The case keeps no results and says so; no
+// freezing-limit question comes first.
 TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WATER.KVS"));
     TModel &M = run->M;
     M.ZLEGARR[1].AIRTON = -30.0;
     M.DOCALCEN308 = M.DOCALCERP = M.DOCALCSUMMER = M.DOCALCSUMMEREP = M.DOCALCDRYSUMMER = false;
-    run->Host.Answer = false;  // no freezing limit: the warning is the subject
+    run->Host.Answer = true;  // a freezing-limit question would start that case
     run->Calculate();
-    ASSERT_FALSE(run->Host.Messages.empty());
-    EXPECT_EQ(run->Host.Messages[0].rfind("WARNING: winter data: the loop medium reaches -1", 0), 0u)
+    ASSERT_EQ(run->Host.Messages.size(), 1u);
+    EXPECT_EQ(run->Host.Messages[0].rfind("winter data: the water of the loop would reach -1", 0), 0u)
         << run->Host.Messages[0];
-    EXPECT_FALSE(M.ZLEGARR[1].TAUSCHER1.empty());  // the results stand
+    EXPECT_NE(run->Host.Messages[0].find("\n" + NORESULTSLINE(LangKey::Winterdaten)), std::string::npos)
+        << run->Host.Messages[0];
+    for (const TCaseLists &c : AllCaseLists(M))
+        EXPECT_FALSE(CaseCalculated(M, c)) << c.Name;
+    EXPECT_EQ(M.FStartUp.WWinter, "");
+    EXPECT_NONE(CheckLabels(M));
 }
 
 TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)

@@ -8,15 +8,25 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 
+#include "engine/error_codes.h"
+#include "engine/medium_side.h"
+#include "engine/numtext.h"
 #include "engine/reset.h"
+#include "project/coiledit.h"
+#include "project/coilform.h"
 #include "project/kvsfile.h"
 #include "system/run.h"
+#include "system/winter.h"
 #include "tests/e2e/case_probe.h"
 #include "tests/e2e/headless_run.h"
 #include "tests/e2e/invariants.h"
 #include "tests/e2e/reference_projects.h"
+#include "tests/e2e/sanitized.h"
 #include "text/lang.h"
+#include "text/placeholders.h"
 
 namespace tw::reference {
 namespace {
@@ -104,16 +114,22 @@ TEST(FaultProjects, RatingLabelsDoNotMoveWithTheSlider)
 
 // Calculated with the cases ticked that met the fault, saved and read back: a
 // case without results keeps none in the file either, nor any label.
+// failed-winter-stale's winter case balances now (its exhaust coil's solver
+// found no balance where the fins reach the air's dew point): its exhaust
+// coil is made to fail there, so that the cold feed still follows a failed
+// winter case.
 TEST(FaultProjects, AFailedCaseLeavesNothingInTheSavedFile)
 {
     struct Case {
         const char *file;
         std::vector<TCaseBox> ticked;
         std::vector<std::string> failed;  // the case lists that keep nothing
+        bool failingCooler;               // the exhaust coils report no balance
     };
     const Case cases[] = {
-        {"failed-rating-saved.KVS", {TCaseBox::CbCl308, TCaseBox::CbClErP, TCaseBox::CbClWinter}, {"winter"}},
-        {"failed-winter-stale.KVS", {TCaseBox::CbClErP, TCaseBox::CbClWinter, TCaseBox::CbClSommerEP}, {"winter"}},
+        {"failed-rating-saved.KVS", {TCaseBox::CbCl308, TCaseBox::CbClErP, TCaseBox::CbClWinter}, {"winter"}, false},
+        {"failed-winter-stale.KVS", {TCaseBox::CbClErP, TCaseBox::CbClWinter, TCaseBox::CbClSommerEP}, {"winter"},
+         true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -121,6 +137,16 @@ TEST(FaultProjects, AFailedCaseLeavesNothingInTheSavedFile)
         ASSERT_TRUE(run.OpenText(Text(c.file)));
         for (TCaseBox b : AllCaseBoxes())
             SetCaseFlag(run.M, b, std::find(c.ticked.begin(), c.ticked.end(), b) != c.ticked.end());
+        if (c.failingCooler)
+            run.Cases().Winter = [](TModel &M, bool ISEFG) {
+                TBalanceCoils coils = RealCoils();
+                coils.Cooler = [](TModel &m, const TEingabeDaten &E, int32_t N, const std::string &T, double D,
+                                  double A, TCoilData &R) {
+                    RealCoils().Cooler(m, E, N, T, D, A, R);
+                    R.FEHLER = COOLER_NOBALANCEDMEDIA;
+                };
+                return BERECHNENKVSYSTEMWINTER(M, ISEFG, coils);
+            };
         run.Calculate();
         EXPECT_FALSE(run.Host.Messages.empty());
         THeadlessRun back;
@@ -211,9 +237,6 @@ TEST(FaultProjects, AFailedFeedCaseKeepsNoComputedFeedValue)
     }
 }
 
-// The freezing-limit search that gives up says so: the winter results stand
-// ("the calculation of winter conditions is inaccurate!" stood beside them),
-// and the freezing limit keeps none.
 // The cold feed to 16 degC that cannot reach its target names the coil and
 // the target in its one message; the supply-only case it asks for is
 // calculated after "Yes", and the failed case keeps no feed value.
@@ -235,7 +258,12 @@ TEST(FaultProjects, AColdFeedOutOfReachNamesItsCoilsAndTarget)
             ADD_FAILURE() << f;
 }
 
-TEST(FaultProjects, AFreezingLimitNotFoundSaysSo)
+// The freezing-limit search of this sized design gave up ("the calculation
+// of winter conditions is inaccurate!" stood beside the winter results).
+// Since the cooling block solver bounds its bracket by the air, it finds the
+// limit; a search that gives up says so and keeps no results (the run's and
+// the search's own tests hold that message).
+TEST(FaultProjects, AFreezingLimitIsFoundOrSaidNotFound)
 {
     THeadlessRun run;
     ASSERT_TRUE(run.OpenText(Text("sizing-unrated-silent.KVS")));
@@ -245,14 +273,146 @@ TEST(FaultProjects, AFreezingLimitNotFoundSaysSo)
     run.M.FStartUp.Edit9 = "45";
     run.Calculate();
     EXPECT_FALSE(run.M.FStartUp.WWinter.empty());
-    EXPECT_FALSE(CASECALCULATED(run.M.EFGZLEGARR, run.M.NUMCOILSZL));
+    EXPECT_TRUE(CASECALCULATED(run.M.EFGZLEGARR, run.M.NUMCOILSZL));
+    EXPECT_TRUE(run.M.FStartUp.RadioButton7Enabled);
     const std::string inaccurate = FLang().text(LangKey::UngenauWinter);
-    // It gave up on an exhaust coil without a solution, and names it.
-    const std::string notFound = FLang().text(LangKey::EfgNichtGefunden) + "\nno solution for coils AL2\n" +
-                                 NORESULTSLINE(LangKey::WinterDatenEFG);
-    EXPECT_EQ(std::count(run.Host.Messages.begin(), run.Host.Messages.end(), notFound), 1);
-    for (const std::string &m : run.Host.Messages)
+    const std::string notFound = FLang().text(LangKey::EfgNichtGefunden);
+    for (const std::string &m : run.Host.Messages) {
         EXPECT_EQ(m.find(inaccurate), std::string::npos) << m;
+        EXPECT_EQ(m.find(notFound), std::string::npos) << m;
+    }
+}
+
+// The start of a text of the language table, up to its first placeholder
+// after PLACEHOLDER has been filled with VALUE.
+std::string Head(LangKey KEY, std::string_view PLACEHOLDER, const std::string &VALUE, std::string_view UPTO)
+{
+    const std::string t = fillPlaceholder(FLang().text(KEY), PLACEHOLDER, VALUE);
+    return t.substr(0, t.find(UPTO));
+}
+
+// A water loop below 0 degC: its case keeps no results and says that the
+// water would freeze (it kept records whose medium took 20 % more heat than
+// their air gave, and a label 11 points apart between the joint and the
+// marched row-block solve). Every other case the window offers balances,
+// the same solved jointly and marched, or says why.
+TEST(FaultProjects, AFrozenWaterLoopKeepsNoResultsAndSaysSo)
+{
+    FLang().applySet(3);
+    const std::string text = Text("frozen-water-contradicts.KVS");
+    for (TCaseBox box : AvailableCases(text)) {
+        TCaseProbe p = ProbeCase(text, box, 60.0);
+        for (const std::string &f : MarchFindings(text, box, 60.0))
+            p.Findings.push_back(f);
+        SCOPED_TRACE(p.Case);
+        EXPECT_TRUE(FailureKinds(p).empty());
+        for (const std::string &f : p.Findings)
+            ADD_FAILURE() << f;
+        EXPECT_TRUE(p.Calculated || !p.Messages.empty());
+        if (box != TCaseBox::CbClWinter)
+            continue;
+        EXPECT_FALSE(p.Calculated);
+        const std::string head =
+            Head(LangKey::WasserGefriert, placeholder::Case, FLang().text(LangKey::Winterdaten), "@TEMP@");
+        ASSERT_EQ(p.Messages.size(), 1u);
+        EXPECT_EQ(p.Messages[0].rfind(head + "-5", 0), 0u) << p.Messages[0];
+    }
+}
+
+// Sized to EN 308 targets with every case the window offers, 32 + 8 coils:
+// the sizing ran to 20 rows, whose design found no balance at the rating
+// point (an exhaust coil's medium flow, 0.2 m3/h within its pressure-drop
+// limit, warms to its air in the first rows, where the fins reach the air's
+// dew point and the block solver found no balance), and ended without label,
+// class or a word. It now ends rated, at 20 rows, and names the target out
+// of reach.
+TEST(FaultProjects, SizingEndsRatedOrSaysWhy)
+{
+    FLang().applySet(3);
+#ifdef TARNWELL_E2E_SANITIZED
+    const int targets[] = {60};
+#else
+    const int targets[] = {45, 60, 70, 80};
+#endif
+    for (int target : targets) {
+        SCOPED_TRACE(target);
+        const TSizingRun r = RunSizing(Text("sizing-unrated-silent.KVS"), target, 300.0);
+        ASSERT_FALSE(r.TimedOut);
+        EXPECT_EQ(r.WEN308, "30.3 %");
+        EXPECT_EQ(r.LbHClass, "H5");
+        EXPECT_EQ(r.Rows.find_first_not_of("20,/"), std::string::npos) << r.Rows;
+        const std::string head = Head(LangKey::SizeMaxDepth, placeholder::Target, std::to_string(target), "@EFF@");
+        int explained = 0;
+        for (const std::string &m : r.Messages)
+            explained += m.rfind(head, 0) == 0 && m.find("30.3 % with 20 rows") != std::string::npos;
+        EXPECT_EQ(explained, 1);
+    }
+}
+
+// Opens coil N of a side in the coil data dialog, as the schematic does, and
+// closes it again.
+TCoilForm CoilDialog(TModel &M, bool SUPPLY, int N)
+{
+    TCoilForm form;
+    form.DEZITRENN = M.DEZITRENN;
+    form.ApplyLanguageTexts(M.LAMAB);
+    TCoilEditCall call;
+    call.W = (SUPPLY ? M.ZLEGARR : M.ALEGARR)[N];
+    call.EPW = (SUPPLY ? M.EPZLEGARR : M.EPALEGARR)[N];
+    call.S = (SUPPLY ? M.SZLEGARR : M.SALEGARR)[N];
+    call.SEP = (SUPPLY ? M.SEPZLEGARR : M.SEPALEGARR)[N];
+    call.WRKIN = SUPPLY ? "ZL" : "AL";
+    call.COILNUM = N;
+    TCoilForm shown;
+    COILDATAEDIT(M, form, call, [&] { shown = form; });
+    return shown;
+}
+
+// A design entered through the window, sized to 55 % (EN 308): the winter
+// exhaust coils' medium pressure drops lie above their own limit of 150 kPa.
+// Their winter page marks the values red and says so, naming the case; a
+// page whose drop stays within the limit says nothing.
+TEST(FaultProjects, ADropAboveTheCoilsLimitIsShownInTheCoilDialog)
+{
+    FLang().applySet(3);
+    THeadlessRun run;
+    ASSERT_TRUE(run.OpenText(Text("hospital-limit.KVS")));
+    run.M.FStartUp.CheckBox1 = true;
+    run.M.FStartUp.RadioButton5 = false;
+    run.M.FStartUp.RadioButton6 = true;
+    run.M.FStartUp.Edit9 = "55";
+    run.Calculate();
+    TModel &M = run.M;
+    const char *prefixes[4] = {"", "Ep", "S", "Sep"};
+    int marked = 0;
+    for (bool supply : {true, false}) {
+        for (int n = 1; n <= (supply ? M.NUMCOILSZL : M.NUMCOILSAL); ++n) {
+            SCOPED_TRACE((supply ? "supply " : "exhaust ") + std::to_string(n));
+            const TEingabeDaten *records[4] = {&(supply ? M.ZLEGARR : M.ALEGARR)[n],
+                                               &(supply ? M.EPZLEGARR : M.EPALEGARR)[n],
+                                               &(supply ? M.SZLEGARR : M.SALEGARR)[n],
+                                               &(supply ? M.SEPZLEGARR : M.SEPALEGARR)[n]};
+            const TCoilForm form = CoilDialog(M, supply, n);
+            for (int t = 0; t < 4; ++t) {
+                const std::string p = prefixes[t];
+                const std::string &note = form.Text(p + "MedKpaNote");
+                const bool above = !records[t]->TAUSCHER1.empty() && COILMEDIUMDROP(*records[t]) > 150.05;
+                EXPECT_EQ(!note.empty(), above) << p << " " << COILMEDIUMDROP(*records[t]) << " " << note;
+                EXPECT_EQ(form.Ctl(TCoilForm::ValueLabel(p, "Med_kpa", 1)).colour == COILFORM_RED, above) << p;
+                if (!above)
+                    continue;
+                ++marked;
+                EXPECT_NE(note.find(ONEDECIMALTEXT(COILMEDIUMDROP(*records[t]), M.DEZITRENN) + " kPa"),
+                          std::string::npos)
+                    << note;
+                EXPECT_NE(note.find("150 kPa"), std::string::npos) << note;
+            }
+        }
+    }
+    // The three winter exhaust coils at least.
+    EXPECT_GE(marked, 3);
+    for (int n = 1; n <= M.NUMCOILSAL; ++n)
+        EXPECT_EQ(CoilDialog(M, false, n).Text("MedKpaNote").rfind(FLang().text(LangKey::Winterdaten) + ": ", 0), 0u);
 }
 
 }  // namespace

@@ -445,6 +445,25 @@ std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseL
     return out;
 }
 
+std::vector<std::string> CheckAirWithinMedium(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double) {
+        for (int32_t s = 1; s <= LastSection(e); ++s) {
+            const double in = AirIn(e, s), outlet = AirOut(e, s), medium = MedIn(e, s);
+            // Beyond the medium: past it, seen from the air inlet.
+            const double beyond = medium >= in ? outlet - medium : medium - outlet;
+            if (beyond > AIRBEYONDMEDIUM) {
+                std::ostringstream t;
+                t << tag << " section " << s << ": air " << in << " -> " << outlet
+                  << " beyond its medium inlet " << medium;
+                out.push_back(t.str());
+            }
+        }
+    });
+    return out;
+}
+
 std::vector<std::string> CheckFinite(const TModel &M)
 {
     std::vector<std::string> out;
@@ -507,7 +526,7 @@ std::vector<std::string> CompareResults(const TModel &A, const TModel &B, double
                 continue;
             for (const TKvsField &f : KvsCoilFields()) {
                 const std::string at = name + "[" + std::to_string(n) + "]." + f.Name;
-                if (f.D == &TEingabeDaten::MINQMEDIUM || f.D == &TEingabeDaten::FAKTFLACHRES)
+                if (f.D == &TEingabeDaten::MINQMEDIUM)
                     continue;
                 if (f.D && !same(p.*f.D, q.*f.D))
                     out.push_back(at + " " + std::to_string(p.*f.D) + " / " + std::to_string(q.*f.D));

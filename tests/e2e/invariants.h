@@ -98,6 +98,15 @@ std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLi
 // medium inlet within the balance tolerance).
 std::vector<std::string> CheckOutletsBetweenInlets(const TModel &M, const TCaseLists &C);
 
+// How far a row section's air may leave beyond the medium that enters the
+// section, K: the air a section warms leaves no warmer, the air it cools no
+// colder, than its medium inlet.
+constexpr double AIRBEYONDMEDIUM = 0.01;
+
+// Per row section: the air outlet lies between the air inlet and the
+// section's own medium inlet, within AIRBEYONDMEDIUM.
+std::vector<std::string> CheckAirWithinMedium(const TModel &M, const TCaseLists &C);
+
 // Every number of every coil record of every list and every model result is
 // finite.
 std::vector<std::string> CheckFinite(const TModel &M);
@@ -107,9 +116,7 @@ std::vector<std::string> CheckEfficiencies(const TModel &M);
 
 // The results of two runs, compared field by field within RELTOL over every
 // case calculated in either. Left out: MINQMEDIUM (the set-up carries the
-// first run's minimum flow into the summer copies of the next run) and
-// FAKTFLACHRES (the project file stores it divided by the area factor of the
-// last coil calculated; the calculation sets every coil's own factor).
+// first run's minimum flow into the summer copies of the next run).
 std::vector<std::string> CompareResults(const TModel &A, const TModel &B, double RELTOL = 0.0);
 
 }  // namespace tw::reference

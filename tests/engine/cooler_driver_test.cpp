@@ -269,13 +269,22 @@ TEST(CoolerLimits, CoilToleranceStaysInsideTheBalanceTolerance)
     struct Row {
         int32_t position;
         bool feed;
+        double span;  // K between the mean cold and warm air inlets; 0: none set
         double cap;
     };
-    for (const Row r : {Row{1, false, 0.05}, Row{3, false, 0.15}, Row{6, false, 0.3},
-                        Row{3, true, 0.3}, Row{6, true, 0.6}}) {
+    // The balances narrow their tolerance by the span's share of 60 K (at
+    // most 30-fold), the feed cases' not: a marched coil settled up to half
+    // the slider's tolerance off, which a summer case with 11 K between its
+    // air inlets could never balance.
+    for (const Row r : {Row{1, false, 0, 0.05}, Row{3, false, 0, 0.15}, Row{6, false, 0, 0.3},
+                        Row{3, true, 0, 0.3}, Row{6, true, 0, 0.6}, Row{1, false, 11, 0.05 * 11 / 60},
+                        Row{3, false, 30, 0.075}, Row{3, false, 90, 0.15}, Row{3, false, 1, 0.005},
+                        Row{3, true, 11, 0.3}}) {
         TModel m;
         m.FStartUp.SlRechTol = r.position;
-        EXPECT_DOUBLE_EQ(COOLERCOILTOLCAP(m, r.feed), r.cap) << r.position << " " << r.feed;
+        m.AIRMINTEMP = 5.0;
+        m.AIRMAXTEMP = 5.0 + r.span;
+        EXPECT_DOUBLE_EQ(COOLERCOILTOLCAP(m, r.feed), r.cap) << r.position << " " << r.feed << " " << r.span;
     }
 }
 

@@ -436,6 +436,66 @@ TEST_F(CoolerSolver, PowerCutAtTheMediumsLimitIsTheMediumsHeat)
     }
 }
 
+// Blocks that found no balance: saturated air below 0 degC within a few
+// tenths of a kelvin of its medium (the fins were put below the medium that
+// cools them, and the air led beyond it), and blocks whose fins sit on the
+// inlet air's dew point, where the air's heat jumps between the dry and the
+// wet coil. Each now balances in one physical state: its power is its air's
+// heat and its medium's, its air leaves no colder than the medium enters.
+TEST_F(CoolerSolver, BlocksBelowZeroAndOnTheDewPointBalanceInOneState)
+{
+    const struct {
+        double t, phi, volume, q, medon;
+    } blocks[] = {
+        {-4.5, 100, 100, 0.2, -4.70228}, {-4.5, 100, 100, 1.5, -4.85379}, {-4.5, 100, 100, 1.5, -5.31833},
+        {-4.5, 100, 5400, 0.2, -4.73262}, {-4.5, 60, 1000, 1.5, -10.0},   {25, 40, 1000, 0.2, 1.57525},
+        {25, 60, 1000, 0.2, 11.6068},     {14.6, 47, 5400, 0.2, -5.76935},
+    };
+    for (const auto &b : blocks) {
+        SCOPED_TRACE(testing::Message() << b.t << " degC / " << b.phi << " %, " << b.volume << " m3/h, medium "
+                                        << b.medon << " degC, " << b.q << " m3/h");
+        TEingabeDaten e = Block(b.t, b.phi, b.medon);
+        e.AIRVOLUME = b.volume;
+        e.QMEDIUM = b.q;
+        const TCoilData r = Run(e);
+        ASSERT_EQ(r.FEHLER, 0);
+        EXPECT_GE(r.LUFTTEMPAUS, b.medon);
+        EXPECT_LE(r.LUFTTEMPAUS, b.t);
+        const double air = AirHeat(b.volume, b.t, b.phi, r);
+        const double medium = b.q / 3600.0 * r.MEDDENSITY * r.MEDSPEZCAP * (r.MEDAUS - b.medon);
+        EXPECT_NEAR(r.LEISTUNG, air, 0.01 * air + 1e-4);
+        EXPECT_NEAR(r.LEISTUNG, medium, 0.01 * medium + 1e-4);
+    }
+}
+
+// Seed 173's winter exhaust block: saturated air at 1.8 degC, glycol at
+// -15.8 degC, a large flow. An assumed power that put the fins above the air
+// (the air then gives no heat) kept the bracket offering that same power
+// until the band ran out: no balance, and the case ran to its cycle bound.
+TEST_F(CoolerSolver, APowerThatWarmsTheFinsAboveTheAirBoundsTheBracket)
+{
+    TEingabeDaten e = Block(1.76327, 100.0, -15.7707);
+    e.CALCMODE = "HRS";
+    e.COILGEOMETRY = "6016";
+    e.TUBTHIK = e.FINTHIK = 0.0;
+    e.FINSPACE = e.FINSPACE1 = 1.8;
+    e.NUMTUBES = 14;
+    e.FHEIGHT = 840;
+    e.FLENGTH = 1770;
+    e.NUMCIRC = 13;
+    e.AIRVOLUME = 15360.9;
+    e.QMEDIUM = 16.0909;
+    e.MEDITYPE = "SE";
+    e.GCONC = 44;
+    e.MEERESHOHE = 2500;
+    const TCoilData r = Run(e);
+    ASSERT_EQ(r.FEHLER, 0);
+    EXPECT_GE(r.LUFTTEMPAUS, e.MEDON);
+    EXPECT_LT(r.LUFTTEMPAUS, e.AIRTON);
+    const double medium = e.QMEDIUM / 3600.0 * r.MEDDENSITY * r.MEDSPEZCAP * (r.MEDAUS - e.MEDON);
+    EXPECT_NEAR(r.LEISTUNG, medium, 0.01 * medium);
+}
+
 TEST_F(CoolerSolver, FrostValueOnlyBelowFreezing)
 {
     // Outlet air below 0 degC: the surface temperature is always reported.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <deque>
 
 #include "engine/mainwindow.h"
@@ -87,6 +88,11 @@ TEST(MainWindow, InputNumbers)
         {"1e3", true, 1000},   {"", false, 0},         {"  ", false, 0},      {"1-2", false, 0},
         {"1.2.3", false, 0},   {"1,2,3", false, 0},    {"1e400", false, 0},  {"inf", false, 0},
         {"nan", false, 0},     {"12a", false, 0},      {"2 0", false, 0},
+        // The number typed, to the digit: no detour through single precision.
+        {"10", true, 10},      {" 12,5 ", true, 12.5}, {"1e1", true, 10},     {"12.3", true, 12.3},
+        {"1|5", false, 0},     {"abc", false, 0},
+        // A number too small for a double is the nearest one, not "no number".
+        {"1e-400", true, 0},   {"-1e-400", true, 0},   {"0,5e-320", true, 0.5e-320},
     };
     for (const Case &c : cases) {
         double v = -1;
@@ -95,6 +101,18 @@ TEST(MainWindow, InputNumbers)
             EXPECT_EQ(v, c.value) << c.text;
         }
     }
+}
+
+TEST(MainWindow, TypedNumbersTooLargeForADoubleAreToldApart)
+{
+    double v = 7;
+    EXPECT_EQ(READTYPEDNUMBER("1e400", v), TTypedNumber::TooLarge);
+    EXPECT_EQ(READTYPEDNUMBER("-2,5E+999", v), TTypedNumber::TooLarge);
+    EXPECT_EQ(READTYPEDNUMBER("1e-400", v), TTypedNumber::Number);
+    EXPECT_EQ(v, 0.0);
+    EXPECT_FALSE(std::signbit(v));
+    for (const char *none : {"abc", "1e", "e5", "+-1", "1|5"})
+        EXPECT_EQ(READTYPEDNUMBER(none, v), TTypedNumber::NoNumber) << none;
 }
 
 TEST(MainWindow, CalculateParsesEveryFieldOnce)

@@ -29,7 +29,7 @@ TEST_P(NumTextSep, FileNumbersAlwaysUsePointAndReadBack)
 {
     EXPECT_EQ(FLOATTOFILE(2.5), "2.5");
     EXPECT_EQ(FLOATTOFILE(-0.0), "0");
-    EXPECT_EQ(FLOATTOFILE(1.0 / 3.0), "0.333333333333333");
+    EXPECT_EQ(FLOATTOFILE(1.0 / 3.0), "0.3333333333333333");
     EXPECT_EQ(FLOATFROMFILE("2.5", sep()), 2.5);
     EXPECT_EQ(FLOATFROMFILE("  ", sep()), 0.0);
     EXPECT_EQ(FLOATFROMFILE("", sep()), 0.0);
@@ -38,6 +38,36 @@ TEST_P(NumTextSep, FileNumbersAlwaysUsePointAndReadBack)
     EXPECT_EQ(FLOATFROMFILE("1e-05", sep()), 1e-5);
     for (const char *bad : {"1.2.3", "12a", "1-2", "1e400", "-", "."})
         EXPECT_THROW(FLOATFROMFILE(bad, sep()), TFileValueError) << bad;
+}
+
+// A number written to a file reads back to itself, in the number text of the
+// screen wherever 15 significant digits hold it.
+TEST(NumText, FileNumbersReadBackToThemselves)
+{
+    const struct {
+        double value;
+        const char *text;
+    } cases[] = {
+        {0.799, "0.799"},
+        {0.799 - 1.1e-14, "0.798999999999989"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {10.000000953674316, "10.000000953674316"},
+        {-1.0 / 3.0, "-0.3333333333333333"},
+        {1.0 / 1.1, "0.9090909090909091"},
+        {171900000000.0, "171900000000"},
+        {2.5e-7, "2.5e-07"},
+        {1e-300 / 3.0, "3.3333333333333334e-301"},
+        {1e20, "1e+20"},
+        {4.9e-324, "4.94065645841247e-324"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(FLOATTOFILE(c.value), c.text);
+        EXPECT_EQ(FLOATFROMFILE(FLOATTOFILE(c.value)), c.value) << c.text;
+        EXPECT_EQ(FLOATFROMFILE(FLOATTOFILE(c.value), ","), c.value) << c.text;
+    }
+    // Where 15 digits hold the number, the text is the screen's.
+    for (const double v : {0.799, 12.3, -2.3, 68.4, 1234.5678, 1e-5, 0.0001, 2.5e20})
+        EXPECT_EQ(FLOATTOFILE(v), NUMBERTEXT(v, ".")) << v;
 }
 
 TEST(NumText, FileReaderFollowsTheLocaleForCommas)
@@ -141,12 +171,12 @@ TEST(NumText, EntryChecks)
 
 TEST(NumText, UserNumbersNeverThrow)
 {
-    // Single precision after adding half a millionth: these are the texts
-    // that end up in project files.
-    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("1,5")), "1.50000047683716");
+    // Single precision after adding half a millionth (no typed input is
+    // read this way: it reads the freezing limit out of the winter case's code).
+    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("1,5")), "1.5000004768371582");
     EXPECT_EQ(STR2FLOAT("1,5"), STR2FLOAT("1.5"));
-    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("15")), "15.0000009536743");
-    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("-10")), "-9.99999904632568");
+    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("15")), "15.000000953674316");
+    EXPECT_EQ(FLOATTOFILE(STR2FLOAT("-10")), "-9.999999046325684");
     EXPECT_EQ(TRUNCINT32(STR2FLOAT("-10")), -9);
     for (const char *zero : {"1-2", "abc", "1.2.3", "", "-", " 1", "1e5"})
         EXPECT_EQ(STR2FLOAT(zero), 0.0f) << zero;

@@ -91,21 +91,21 @@ TEST(SetupBalance, RatioIsExhaustOverSupply)
     EXPECT_DOUBLE_EQ(M.QMEDAL[1], 10.5);
 }
 
-TEST(SetupBalance, RestGoesToTheFirstPresetSupplyCoil)
+TEST(SetupBalance, PresetFlowsKeepTheirValueAndTheRestStays)
 {
     // A preset exhaust side within 0.001 %: the supply side is scaled by the
-    // half difference, and the rest (supply sum - exhaust sum) is added to the
-    // first supply coil with a preset flow.
-    TModel M = Flows({{1, true}, {2.0, false}, {3, false}}, {{6.00001, false}});
+    // half difference; the supply coils with a preset flow keep it to the
+    // last digit (the rest was added to the first of them, which moved it
+    // further at every run).
+    TModel M = Flows({{1, true}, {0.799, false}, {3, false}}, {{4.79901, false}});
     TSetupResult R;
     ASSERT_TRUE(BalanceFlows(M, 0.05, R));
     const double scaled = 1 * (1 + 0.000005 / 1);
-    const double rest = (scaled + 2 + 3) - 6.00001;
     EXPECT_NEAR(M.QMEDZL[1], scaled, 1e-12);
-    EXPECT_NEAR(M.QMEDZL[2], 2 + rest, 1e-12);
-    EXPECT_DOUBLE_EQ(M.QMEDZL[3], 3.0);
-    EXPECT_DOUBLE_EQ(M.QMEDAL[1], 6.00001);
-    EXPECT_NEAR(M.MEDZLAUTO, scaled + 5 + rest, 1e-12);
+    EXPECT_EQ(M.QMEDZL[2], 0.799);
+    EXPECT_EQ(M.QMEDZL[3], 3.0);
+    EXPECT_EQ(M.QMEDAL[1], 4.79901);
+    EXPECT_NEAR(M.MEDZLAUTO, scaled + 3.799, 1e-12);
 }
 
 TEST(SetupStartFlows, FlowOfACoilWithoutCircuitCountFollowsTheFaceVelocity)

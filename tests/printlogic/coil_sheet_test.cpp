@@ -1,6 +1,9 @@
 // Per-coil data sheet: case selection and the printed texts of its rows.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "print/logic/coil_sheet.h"
 #include "sheet_support.h"
 
@@ -271,6 +274,66 @@ TEST(CoilSheetRows, MediumRowsTakeSectionsTotalsAndTheRightRecords)
     EXPECT_EQ(Cells(RowOf(feed, K::Med_Druckabfall).Left), (TTexts{"0,1", "", "", "0,1"}));
     EXPECT_EQ(Cells(RowOf(feed, K::Med_Druckabfall).Right), (TTexts{"3", "", "", "3"}));
     EXPECT_TRUE(GroupEmpty(RowOf(feed, K::Medium).Left));
+}
+
+// The lines that follow the pressure-drop row up to the freezing-point row.
+std::vector<std::string> LinesAfterDrop(const TSheetRows &rows)
+{
+    std::vector<std::string> out;
+    bool after = false;
+    for (const TSheetRow &r : rows) {
+        if (r.Label == English().text(K::Med_Erstarren))
+            break;
+        if (after)
+            out.push_back(r.Label + (r.LabelItalic ? " (note)" : ""));
+        after = after || r.Label == English().text(K::Med_Druckabfall);
+    }
+    return out;
+}
+
+// A coil whose medium pressure drop (its sections one after the other) lies
+// above its own limit, as shown to one decimal, gets a line under the
+// pressure-drop row naming the case, the drop and the limit; one within it
+// none.
+TEST(CoilSheetRows, ADropAboveTheCoilsLimitIsNamedUnderItsRow)
+{
+    struct TCase {
+        const char *what;
+        double kpa1, kpa2, kpa3, limit;
+        int sections;
+        std::vector<std::string> lines;
+    };
+    const TCase cases[] = {
+        {"one section above", 151.24, 0, 0, 150, 1,
+         {"winter data: medium pressure drop 151,2 kPa, above the coil's maximum of 150 kPa (note)"}},
+        {"sections together above", 60, 50, 45, 150, 3,
+         {"winter data: medium pressure drop 155 kPa, above the coil's maximum of 150 kPa (note)"}},
+        {"no limit given: 150 kPa", 150.3, 0, 0, 0, 1,
+         {"winter data: medium pressure drop 150,3 kPa, above the coil's maximum of 150 kPa (note)"}},
+        {"shown as the limit", 150.04, 0, 0, 150, 1, {}},
+        {"a section not counted", 100, 80, 0, 150, 1, {}},
+        {"a larger limit", 160, 0, 0, 200, 1, {}},
+    };
+    for (const TCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        TEingabeDaten rec = Coil(c.sections);
+        rec.MEDKPA1 = c.kpa1, rec.MEDKPA2 = c.kpa2, rec.MEDKPA3 = c.kpa3;
+        rec.DPMAXMEDVOR = c.limit;
+        EXPECT_EQ(LinesAfterDrop(Rows(CaseOf(rec, 1, false))), c.lines);
+    }
+    // With and without feed: each group's own case.
+    TEingabeDaten without = Coil(1), with = Coil(1);
+    without.DPMAXMEDVOR = with.DPMAXMEDVOR = 100;
+    without.MEDKPA1 = 90;
+    with.MEDKPA1 = 104;
+    EXPECT_EQ(LinesAfterDrop(Rows(FeedCaseOf(without, with, 4))),
+              (std::vector<std::string>{"summer data with additional cooling power: medium pressure drop 104 kPa, "
+                                        "above the coil's maximum of 100 kPa (note)"}));
+    // Both above: one line for both, a sheet that is full takes no more.
+    without.MEDKPA1 = 101;
+    EXPECT_EQ(LinesAfterDrop(Rows(FeedCaseOf(without, with, 4))),
+              (std::vector<std::string>{"summer data / summer data with additional cooling power: medium pressure "
+                                        "drop 101 / 104 kPa, above the coil's maximum of 100 kPa (note)"}));
 }
 
 TEST(CoilSheetRows, MinimumFlowRowOnlyWhenAsked)

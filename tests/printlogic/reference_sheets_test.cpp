@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -233,6 +234,48 @@ TEST(ReferenceSheets, DryingSheetsCloseTheLoopAsPrinted)
             EXPECT_NE(AfterPower(plain).Label, note);
         }
     }
+}
+
+// A design entered through the window, sized to 55 % (EN 308): its winter
+// exhaust coils' medium pressure drops lie above their limit of 150 kPa. The
+// sheet of every coil and case names the case, the drop and the limit under
+// the pressure-drop row exactly where the drop lies above it.
+TEST(ReferenceSheets, ADropAboveItsLimitIsNamedOnTheSheet)
+{
+    reference::THeadlessRun run;
+    ASSERT_TRUE(run.Open(reference::ReferencePath("hospital-limit.KVS")));
+    run.M.FStartUp.CheckBox1 = true;
+    run.M.FStartUp.RadioButton5 = false;
+    run.M.FStartUp.RadioButton6 = true;
+    run.M.FStartUp.Edit9 = "55";
+    run.Calculate();
+    const TModel &m = run.M;
+    int winterExhaust = 0;
+    for (int modus = 1; modus <= 4; ++modus)
+        for (const char *side : {"ZL", "AL"})
+            for (int n = 1; n <= (side[0] == 'Z' ? m.NUMCOILSZL : m.NUMCOILSAL); ++n) {
+                const auto c = SelectCoilSheet(m, modus, n, side);
+                ASSERT_TRUE(c);
+                if (TRIMTEXT(c->DATENEP.TAUSCHER1).empty())
+                    continue;
+                SCOPED_TRACE(std::to_string(modus) + side + std::to_string(n));
+                std::string note;
+                for (const TSheetRow &r : CoilSheetRows(*c, true, m.FStartUp, English(), kSep))
+                    if (r.LabelItalic && r.Label.find("pressure drop") != std::string::npos)
+                        note = r.Label;
+                const TEingabeDaten &rec = c->DATENEP;
+                const double drop = rec.MEDKPA1 + (rec.NUMSPLITROW > 1 ? rec.MEDKPA2 : 0.0) +
+                                    (rec.NUMSPLITROW > 2 ? rec.MEDKPA3 : 0.0);
+                const bool above = drop > 150.05 || (c->MITEP && !TRIMTEXT(c->DATEN.TAUSCHER1).empty() &&
+                                                     c->DATEN.MEDKPA1 > 150.05);
+                EXPECT_EQ(!note.empty(), above) << drop << " " << note;
+                if (modus == 1 && side[0] == 'A' && above) {
+                    ++winterExhaust;
+                    EXPECT_EQ(note, "winter data: medium pressure drop " + Num(drop, 1) +
+                                        " kPa, above the coil's maximum of 150 kPa");
+                }
+            }
+    EXPECT_EQ(winterExhaust, m.NUMCOILSAL);
 }
 
 TEST(ReferenceSheets, SupplyOnlySheetsOfTheFeedProject)

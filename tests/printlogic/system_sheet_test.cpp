@@ -1,6 +1,9 @@
 // One-to-one system sheet: case selection and the printed texts of its rows.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "print/logic/system_sheet.h"
 #include "sheet_support.h"
 
@@ -183,6 +186,24 @@ TEST(SystemSheet, MediumRowsSupplyQuantityInBothAndSumsOfPrintedTexts)
     EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Medium).Right));
     EXPECT_EQ(RowOf(rows, K::Med_Erstarren).Left.Total.Text, "-2");
     EXPECT_TRUE(GroupEmpty(RowOf(rows, K::Med_Erstarren).Right));
+}
+
+// The exhaust coil's medium pressure drop above its limit: a line under the
+// pressure-drop row names the case and the coil's side; the supply coil within
+// its limit has none.
+TEST(SystemSheet, ADropAboveTheCoilsLimitIsNamedUnderItsRow)
+{
+    TEingabeDaten zl = Coil(1, 2), al = Coil(2, 3);
+    zl.MEDKPA1 = 149.9;
+    al.MEDKPA1 = 80;
+    al.MEDKPA2 = 73.44;
+    const TSheetRows rows = Rows(Model(zl, al), 1);
+    std::vector<std::string> notes;
+    for (const TSheetRow &r : rows)
+        if (r.LabelItalic)
+            notes.push_back(r.Label);
+    EXPECT_EQ(notes, (std::vector<std::string>{
+                         "winter data, exhaust: medium pressure drop 153,4 kPa, above the coil's maximum of 150 kPa"}));
 }
 
 TEST(SystemSheet, BlocksByCase)

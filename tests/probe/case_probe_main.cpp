@@ -7,6 +7,11 @@
 //   tarnwell_caseprobe --dump SEED          (the generated project file)
 //   tarnwell_caseprobe --labels FILE.KVS ... (every case, the labels at
 //                                             slider positions 1, 3 and 6)
+//   tarnwell_caseprobe --sizing [--targets 45,60] FILE.KVS ...
+//                                            (every case the window offers,
+//                                             sized to each EN 308 target;
+//                                             45, 60, 70 and 80 % when none
+//                                             is given)
 //
 // CASE is one of EN308 ErP winter winter-feed winter-feed-supply summer
 // summer-feed drying (all when none is given). With --seeds the generated
@@ -14,7 +19,9 @@
 // failures are counted by kind; with --available every case the project's
 // coil data make available, not only those it ticks; with --overlap the
 // projects' summer air overlaps (GenerateOverlappingSummer). --alone: the
-// cold feed without the summer case the run otherwise ticks with it.
+// cold feed without the summer case the run otherwise ticks with it. Every
+// case with a label is also calculated with its row blocks marched one by
+// one, and its label compared with the joint solve's.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +98,10 @@ int main(int argc, char **argv)
             for (TCaseBox b : available ? AvailableCases(g.Text) : g.Cases) {
                 if (!only.empty() && std::find(only.begin(), only.end(), CaseBoxName(b)) == only.end())
                     continue;
-                const TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
+                TCaseProbe p = ProbeCase(g.Text, b, limit, alone);
+                if (!p.TimedOut)
+                    for (const std::string &f : MarchFindings(g.Text, b, limit))
+                        p.Findings.push_back(f);
                 slowest = std::max(slowest, p.Seconds);
                 ++probed[p.Case];
                 failedCases[p.Case] += FailureKinds(p).empty() ? 0 : 1;
@@ -129,6 +139,36 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    if (i + 1 < argc && std::string(argv[i]) == "--sizing") {
+        std::vector<int> targets{45, 60, 70, 80};
+        if (i + 2 < argc && std::string(argv[i + 1]) == "--targets") {
+            targets.clear();
+            std::stringstream list(argv[i + 2]);
+            for (std::string t; std::getline(list, t, ',');)
+                targets.push_back(std::atoi(t.c_str()));
+            i += 2;
+        }
+        int unexplained = 0;
+        for (int k = i + 1; k < argc; ++k) {
+            std::ifstream in(argv[k], std::ios::binary);
+            std::stringstream text;
+            text << in.rdbuf();
+            std::printf("%s\n", argv[k]);
+            for (int target : targets) {
+                const TSizingRun r = RunSizing(text.str(), target, limit);
+                const bool rated = !r.WEN308.empty() && !r.LbHClass.empty();
+                std::printf("  %d %%: EN 308 %-8s ErP %-8s class %-3s rows %s %6.2f s %6lld cycles %8lld solves%s%s\n",
+                            target, r.WEN308.c_str(), r.WErP.c_str(), r.LbHClass.c_str(), r.Rows.c_str(),
+                            r.Seconds, static_cast<long long>(r.Cycles), static_cast<long long>(r.Solves),
+                            r.TimedOut ? " (stopped)" : "", rated || r.Explained ? "" : " [unrated, silent]");
+                unexplained += rated || r.Explained ? 0 : 1;
+                for (const std::string &m : r.Messages)
+                    std::printf("      message: %.300s\n", m.c_str());
+            }
+        }
+        std::printf("\n%d sizing runs ended without a rating and without a word about the target\n", unexplained);
+        return unexplained == 0 ? 0 : 1;
+    }
     if (i + 1 < argc && std::string(argv[i]) == "--dump") {
         std::fputs(GenerateProject(static_cast<uint32_t>(std::atol(argv[i + 1]))).Text.c_str(), stdout);
         return 0;
@@ -147,7 +187,12 @@ int main(int argc, char **argv)
                 boxes.push_back(b);
     if (boxes.empty())
         boxes = AllCaseBoxes();
-    for (TCaseBox b : boxes)
-        Print(ProbeCase(text.str(), b, limit, alone), true);
+    for (TCaseBox b : boxes) {
+        TCaseProbe p = ProbeCase(text.str(), b, limit, alone);
+        if (!p.TimedOut)
+            for (const std::string &f : MarchFindings(text.str(), b, limit))
+                p.Findings.push_back(f);
+        Print(p, true);
+    }
     return 0;
 }

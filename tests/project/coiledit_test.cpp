@@ -121,8 +121,8 @@ TEST(CoilEdit, NewCoilConfirmedAtOnce)
         EXPECT_EQ(R.FINSPACE1, 2.0);
         EXPECT_EQ(R.LAMELLENABSTANDIND, 1);
         EXPECT_EQ(R.DRYCOOLPOS, 0);
-        EXPECT_EQ(R.DRYCOOLTEMP, 15.000000953674316);
-        EXPECT_EQ(R.DRYCOOLHUMID, STR2FLOAT("90"));
+        EXPECT_EQ(R.DRYCOOLTEMP, 15.0);
+        EXPECT_EQ(R.DRYCOOLHUMID, 90.0);
         EXPECT_EQ(R.FAKTPWRRES, 1.0);
         // All results cleared, the freezing limit disabled, the project modified.
         EXPECT_EQ(m.ZLEGARR[1].TAUSCHER1 + m.ALEGARR[2].TAUSCHER1, "");
@@ -389,6 +389,48 @@ TEST(CoilEdit, StoredDryingPositionSurvivesTheFill)
         });
         EXPECT_EQ(r.RECORD.DRYCOOLPOS, c.pos);
         EXPECT_EQ(r.RECORD.NUMSPLITROW, c.r3 ? 3 : 2);
+    }
+}
+
+// The drying section's air state is the number typed, to the digit, read by
+// the rule of every other field; a text that holds no number is refused with
+// the field's reason and nothing is taken over.
+TEST(CoilEdit, DryingInputsStoreTheNumberTyped)
+{
+    const struct {
+        const char *typed;
+        double stored;
+    } numbers[] = {{"10", 10.0}, {" 12,5 ", 12.5}, {"1e1", 10.0}, {"12.3", 12.3}, {"0,25", 0.25}};
+    for (const auto &c : numbers) {
+        for (const char *field : {"EdCoolTemp", "EdCoolHum"}) {
+            TCoilFixture x(",");
+            const TCoilEditResult r = x.Edit(NewCall("ZL"), [&](TCoilForm &f) {
+                f.UserText("NuRR1", "6");
+                f.UserText("NuRR2", "6");
+                f.MarkerDown(1);
+                f.UserText(field, c.typed);
+                Ok(f);
+            });
+            ASSERT_EQ(r.OUTCOME, TCoilEditOutcome::FullRecord) << c.typed;
+            EXPECT_EQ(r.RECORD.DRYCOOLPOS, 1);
+            EXPECT_EQ(std::string(field) == "EdCoolTemp" ? r.RECORD.DRYCOOLTEMP : r.RECORD.DRYCOOLHUMID, c.stored)
+                << field << " '" << c.typed << "'";
+        }
+    }
+    for (const char *typed : {"abc", "1|5", "1.2.3", ""}) {
+        TCoilFixture x(",");
+        const TCoilEditResult r = x.Edit(NewCall("ZL"), [&](TCoilForm &f) {
+            f.UserText("NuRR1", "6");
+            f.UserText("NuRR2", "6");
+            f.MarkerDown(1);
+            f.UserText("EdCoolTemp", typed);
+            const TOkResult ok = f.OkClick("EdCoolTemp");
+            EXPECT_FALSE(ok.close) << typed;
+            EXPECT_EQ(ok.message, "air leaving cooling coil, \xC2\xB0" "C: this is not a number.") << typed;
+            EXPECT_EQ(f.FocusRequest, "EdCoolTemp");
+            EXPECT_EQ(f.Text("EdCoolTemp"), typed);  // kept as typed, nothing dropped
+        });
+        EXPECT_EQ(r.OUTCOME, TCoilEditOutcome::NotConfirmed) << typed;
     }
 }
 

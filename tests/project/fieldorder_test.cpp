@@ -21,7 +21,7 @@ using R = TEingabeDaten;
 // 1000 + k (those with a narrow range a small value of their own). So a value
 // that lands in another member than the one of its position shows. The two
 // lines differ only in their four booleans, in two patterns that tell every
-// pair of them apart.
+// pair of them apart. The other case lines of each coil repeat its line.
 TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
 {
     TModel m;
@@ -93,7 +93,8 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
             EXPECT_EQ(r->*member, "t" + std::to_string(k)) << "field " << k;
         for (const auto &c : integers)
             EXPECT_EQ(r->*c.member, c.value) << "field " << c.field;
-        EXPECT_EQ(r->FAKTFLACHRES, 51.25 * 2.0);  // field 51, times the area factor
+        // Field 51 as it stands, whatever area factor the program holds.
+        EXPECT_EQ(r->FAKTFLACHRES, 51.25);
     }
     // Fields 19, 46, 53 and 54.
     const TEingabeDaten &zl = m.ZLEGARR[1];
@@ -106,8 +107,8 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
     // The writer puts every value back at its position.
     const std::vector<std::string> written = CrLfLines(BuildProjectText(m, 46373.09375));
     const std::vector<std::string> original = CrLfLines(ReadFile(FixturePath("every-field.KVS")));
-    ASSERT_GE(original.size(), 4u);
-    for (const std::string &line : {original[2], original[3]}) {
+    ASSERT_GE(original.size(), 14u);
+    for (const std::string &line : {original[2], original[8]}) {
         const std::string tag = line.substr(0, line.find('|') + 1);
         const auto it = std::find_if(written.begin(), written.end(),
                                      [&](const std::string &w) { return w.rfind(tag, 0) == 0; });
@@ -116,23 +117,22 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
     }
 }
 
-// A line that ends early (an older file) reads each field it lacks as the
-// field table says: the minimum flow as the flow, the drying section empty;
-// the fields it has keep their values.
+// A line that ends where an older version's ended reads each field it lacks
+// as the field table says: the minimum flow as the flow, the drying section
+// empty; the fields it has keep their values. A line ending elsewhere is cut
+// short.
 TEST(KvsFieldOrder, FieldsALineLacksReadAsTheTableSays)
 {
     const std::vector<std::string> lines = CrLfLines(ReadFile(FixturePath("every-field.KVS")));
     ASSERT_GE(lines.size(), 4u);
     const struct {
         int fields;  // the fields the supply coil's line keeps
+        bool whole;
         double minflow;
-        int32_t pos;
-        double temp, humid;
     } cases[] = {
-        {172, 45.25, 0, 0.0, 0.0},
-        {173, 173.25, 0, 0.0, 0.0},
-        {174, 173.25, 2, 0.0, 0.0},
-        {175, 173.25, 2, 175.25, 0.0},
+        {172, true, 45.25},
+        {173, true, 173.25},
+        {175, false, 0.0},
     };
     for (const auto &c : cases) {
         std::size_t at = 0;
@@ -142,14 +142,17 @@ TEST(KvsFieldOrder, FieldsALineLacksReadAsTheTableSays)
         for (std::size_t n = 0; n < lines.size(); ++n)
             text += (n == 2 ? lines[2].substr(0, at) : lines[n]) + "\r\n";
         TModel m;
-        ASSERT_FALSE(ReadProjectText(m, text)) << c.fields;
+        const auto error = ReadProjectText(m, text);
+        ASSERT_EQ(error.has_value(), !c.whole) << c.fields;
+        if (!c.whole)
+            continue;
         const TEingabeDaten &r = m.ZLEGARR[1];
         EXPECT_EQ(r.FLACHE3, 172.25) << c.fields;
         EXPECT_EQ(r.MINQMEDIUM, c.minflow) << c.fields;
-        EXPECT_EQ(r.DRYCOOLPOS, c.pos) << c.fields;
-        EXPECT_EQ(r.DRYCOOLTEMP, c.temp) << c.fields;
-        EXPECT_EQ(r.DRYCOOLHUMID, c.humid) << c.fields;
-        EXPECT_EQ(m.ALEGARR[1].DRYCOOLHUMID, 176.25) << c.fields;  // the full line beside it
+        EXPECT_EQ(r.DRYCOOLPOS, 0) << c.fields;
+        EXPECT_EQ(r.DRYCOOLTEMP, 0.0) << c.fields;
+        EXPECT_EQ(r.DRYCOOLHUMID, 0.0) << c.fields;
+        EXPECT_EQ(m.ALEGARR[1].DRYCOOLHUMID, 176.25) << c.fields;  // the whole line beside it
     }
 }
 

@@ -25,7 +25,6 @@ void FillRecord(TEingabeDaten &r, int list, int coil, bool exact)
         const int seed = list * 1000 + coil * 200 + static_cast<int>(k);
         switch (f.Kind) {
         case TKvsKind::Number:
-        case TKvsKind::AreaFactor:
             r.*f.D = exact ? seed * 0.25 - 300.5 : seed / 7.0 - 1e-7 * seed;
             break;
         case TKvsKind::Integer:

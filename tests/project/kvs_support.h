@@ -18,8 +18,8 @@ public:
 
 // A model with NZL supply and NAL exhaust coils whose every stored field of
 // all fourteen lists holds a value of its own (designated supply-only records
-// for every supply coil). EXACT picks values that survive 15 significant
-// digits unchanged, so records compare equal after a read.
+// for every supply coil). EXACT picks values of few digits (k/4); otherwise
+// they take all 17 significant digits (k/7).
 void FillProject(TModel &m, int nzl, int nal, bool exact);
 
 // The main-window start values: "||0|0|0|" and "0|30|0|0|0|0|20|40|20|40|3||0|0|".

@@ -34,12 +34,43 @@ const std::string H1 = "Demo|Hall 3|1|1|250|";
 const std::string H2 = "0|30|68.4|0|0|0|20|40|20|40|3|H2|17.3|0|";
 const std::string TIME = " 4.6373093750000000E+004";
 
-std::string Join(const std::vector<std::string> &lines, const std::string &eol = "\r\n")
+using TLines = std::vector<std::string>;
+
+std::string Join(const TLines &lines, const std::string &eol = "\r\n")
 {
     std::string text;
     for (const auto &l : lines)
         text += l + eol;
     return text;
+}
+
+// The six case lines of coil N of one side, in the writer's order, FIELDS
+// fields each; the line at position AT (0 the master line) replaced by LINE.
+TLines Coil(bool supply, int n, int fields = 176, int at = -1, const std::string &line = "")
+{
+    static const char *const SUPPLY[] = {"CSW", "CSWep", "CSS", "CSSep", "EFGCSW", "SDRY"};
+    static const char *const EXHAUST[] = {"CEW", "CEWep", "CES", "CESep", "EFGCEW", "SDRYCE"};
+    TLines lines;
+    for (int k = 0; k < 6; ++k)
+        lines.push_back(k == at ? line
+                                : CoilLine(std::string(supply ? SUPPLY[k] : EXHAUST[k]) + "[" + std::to_string(n) + "]",
+                                           fields));
+    return lines;
+}
+
+TLines Lines(std::initializer_list<TLines> parts)
+{
+    TLines all;
+    for (const TLines &p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// A whole file of one supply and one exhaust coil: H1, H2, the supply
+// coil's lines from line 3, the exhaust coil's from line 9, the save time.
+TLines OneByOne(const TLines &supply = Coil(true, 1), const TLines &exhaust = Coil(false, 1))
+{
+    return Lines({{H1, H2}, supply, exhaust, {TIME}});
 }
 
 // A model holding another project, to see that a failed read changes nothing.
@@ -204,14 +235,18 @@ TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
 {
     struct Case {
         const char *what;
-        std::vector<std::string> lines;
+        TLines lines;
         int line;
     };
-    const std::string CSW = CoilLine("CSW[1]", 60);
-    const std::string CEW = CoilLine("CEW[1]", 60);
+    auto supply = [](const std::map<int, std::string> &fields, int n = 176) {
+        return Coil(true, 1, 176, 0, CoilLine("CSW[1]", n, fields));
+    };
+    auto exhaust = [](const std::map<int, std::string> &fields) {
+        return Coil(false, 1, 176, 0, CoilLine("CEW[1]", 176, fields));
+    };
     const Case cases[] = {
         {"empty file", {}, 1},
-        {"truncated header 1", {"Demo|Hall 3|1", H2, CSW, TIME}, 1},
+        {"truncated header 1", {"Demo|Hall 3|1", H2, CoilLine("CSW[1]", 176), TIME}, 1},
         {"supply count 33", {"Demo|Hall 3|33|1|250|", H2, TIME}, 1},
         {"exhaust count -1", {"Demo|Hall 3|1|-1|250|", H2, TIME}, 1},
         {"empty count", {"Demo|Hall 3||1|250|", H2, TIME}, 1},
@@ -224,27 +259,28 @@ TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
         {"slider 0", {H1, "0|30|0|0|0|0|20|40|20|40|0|", TIME}, 2},
         {"slider empty", {H1, "0|30|0|0|0|0|20|40|20|40||", TIME}, 2},
         {"bad rating temperature", {H1, "0|30|0|0|0|0|20|40|20|40|3||1,5|0|", TIME}, 2},
-        {"x in a number", {H1, H2, CoilLine("CSW[1]", 60, {{31, "-1x0"}}), CEW, TIME}, 3},
-        {"two points", {H1, H2, CSW, CoilLine("CEW[1]", 60, {{20, "1.2.3"}}), TIME}, 4},
-        {"bad boolean", {H1, H2, CoilLine("CSW[1]", 60, {{19, "yes"}}), TIME}, 3},
-        {"bad integer", {H1, H2, CoilLine("CSW[1]", 60, {{11, "20 "}}), TIME}, 3},
-        {"coil number 0", {H1, H2, CoilLine("CSW[0]", 60), TIME}, 3},
-        {"coil number 33", {H1, H2, CSW, CoilLine("CEW[33]", 60), TIME}, 4},
-        {"no coil number", {H1, H2, CoilLine("CSW", 60), TIME}, 3},
-        {"empty coil number", {H1, H2, CoilLine("CSW[]", 60), TIME}, 3},
-        {"coil number not a number", {H1, H2, CoilLine("CSW[a]", 60), TIME}, 3},
-        {"| in a coil text", {H1, H2, CoilLine("CSW[1]", 60, {{1, "H|RS"}}), TIME}, 3},
-        {"empty line in the middle", {H1, H2, CSW, "", CEW, TIME}, 4},
-        {"stray line in the middle", {H1, H2, CSW, "garbage", CEW, TIME}, 4},
-        {"row sections 4", {H1, H2, CoilLine("CSW[1]", 60, {{14, "4"}}), TIME}, 3},
-        {"header size 13", {H1, H2, CoilLine("CSW[1]", 80, {{22, "13"}}), TIME}, 3},
-        {"outlet header size -1", {H1, H2, CoilLine("CSW[1]", 80, {{77, "-1"}}), TIME}, 3},
-        {"fin spacing index 5", {H1, H2, CoilLine("CSW[1]", 80, {{68, "5"}}), TIME}, 3},
-        {"fin spacing index -2", {H1, H2, CoilLine("CSW[1]", 160, {{147, "-2"}}), TIME}, 3},
-        {"drying position 3", {H1, H2, CoilLine("CSW[1]", 176, {{174, "3"}}), TIME}, 3},
-        {"drying position -1", {H1, H2, CoilLine("CSW[1]", 176, {{174, "-1"}}), TIME}, 3},
-        {"drying position 1e20", {H1, H2, CoilLine("CSW[1]", 176, {{174, "1e20"}}), TIME}, 3},
-        {"unknown tag with a bad field", {H1, H2, CSW, CoilLine("XYZ[1]", 60, {{4, "x"}}), TIME}, 4},
+        {"x in a number", OneByOne(supply({{31, "-1x0"}})), 3},
+        {"two points", OneByOne(Coil(true, 1), exhaust({{20, "1.2.3"}})), 9},
+        {"bad boolean", OneByOne(supply({{19, "yes"}})), 3},
+        {"bad integer", OneByOne(supply({{11, "20 "}})), 3},
+        {"coil number 0", OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW[0]", 176))), 3},
+        {"coil number 33", OneByOne(Coil(true, 1), Coil(false, 1, 176, 1, CoilLine("CEW[33]", 176))), 10},
+        {"no coil number", OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW", 176))), 3},
+        {"empty coil number", OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW[]", 176))), 3},
+        {"coil number not a number", OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW[a]", 176))), 3},
+        {"| in a coil text", OneByOne(supply({{1, "H|RS"}})), 3},
+        {"empty line in the middle", Lines({{H1, H2}, Coil(true, 1), {""}, Coil(false, 1), {TIME}}), 9},
+        {"stray line in the middle", Lines({{H1, H2}, Coil(true, 1), {"garbage"}, Coil(false, 1), {TIME}}), 9},
+        {"row sections 4", OneByOne(supply({{14, "4"}})), 3},
+        {"header size 13", OneByOne(supply({{22, "13"}})), 3},
+        {"outlet header size -1", OneByOne(supply({{77, "-1"}})), 3},
+        {"fin spacing index 5", OneByOne(supply({{68, "5"}})), 3},
+        {"fin spacing index -2", OneByOne(supply({{147, "-2"}})), 3},
+        {"drying position 3", OneByOne(supply({{174, "3"}})), 3},
+        {"drying position -1", OneByOne(supply({{174, "-1"}})), 3},
+        {"drying position 1e20", OneByOne(supply({{174, "1e20"}})), 3},
+        {"unknown tag with a bad field",
+         Lines({{H1, H2}, Coil(true, 1), {CoilLine("XYZ[1]", 176, {{4, "x"}})}, Coil(false, 1), {TIME}}), 9},
     };
     for (const Case &c : cases) {
         TOtherProject p;
@@ -256,21 +292,81 @@ TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
     }
 }
 
+// A file cut short is refused, not read as far as it goes: a line that ends
+// before its fields, and a counted coil whose lines are missing, name the
+// line at fault; the project in memory stays as it was.
+TEST(KvsRead, FilesCutShortAreRefusedNamingTheFirstMissingLine)
+{
+    struct Case {
+        const char *what;
+        TLines lines;
+        int line;
+        const char *reason;
+    };
+    const std::string CSW = CoilLine("CSW[1]", 176);
+    TLines withoutCes = Coil(false, 1);
+    withoutCes.erase(withoutCes.begin() + 2);
+    const Case cases[] = {
+        {"cut after the header lines", {H1, H2}, 3, "CSW[1]"},
+        {"cut after the header lines, save time kept", {H1, H2, TIME}, 3, "CSW[1]"},
+        {"cut inside a field", Lines({{H1, H2}, Coil(true, 1, 176, 3, CSW.substr(0, 300))}), 6, "cut short"},
+        {"cut after a field's bar", Lines({{H1, H2}, Coil(true, 1, 176, 5, CSW.substr(0, CSW.rfind('|', 200) + 1))}),
+         8, "cut short"},
+        {"line of 174 fields", OneByOne(Coil(true, 1, 176, 2, CoilLine("CSS[1]", 174))), 5, "cut short"},
+        {"line of 171 fields", OneByOne(Coil(true, 1, 176, 4, CoilLine("EFGCSW[1]", 171))), 7, "cut short"},
+        {"cut between two lines", Lines({{H1, H2}, Coil(true, 1), {CoilLine("CEW[1]", 176)}}), 10, "CEWep[1]"},
+        {"a case line missing", OneByOne(Coil(true, 1), withoutCes), 14, "CES[1]"},
+        {"a coil's lines missing", Lines({{"Demo|Hall 3|2|1|250|", H2}, Coil(true, 1), Coil(false, 1), {TIME}}), 15,
+         "CSW[2]"},
+        {"cut inside a supply-only section",
+         Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {"[SZLONLY]", CoilLine("SZlwoAL[1]", 172)}}), 17,
+         "[SZLONLY]"},
+    };
+    for (const Case &c : cases) {
+        TOtherProject p;
+        const auto error = ReadProjectText(p.m, Join(c.lines));
+        ASSERT_TRUE(error) << c.what;
+        EXPECT_EQ(error->Line, c.line) << c.what << ": " << error->Reason;
+        EXPECT_NE(error->Reason.find(c.reason), std::string::npos) << c.what << ": " << error->Reason;
+        EXPECT_TRUE(p.Unchanged()) << c.what;
+    }
+    // The lines as long as earlier versions wrote them read.
+    for (int fields : {172, 173, 176, 180}) {
+        TModel m;
+        EXPECT_FALSE(ReadProjectText(m, Join(OneByOne(Coil(true, 1, fields), Coil(false, 1, fields))))) << fields;
+    }
+}
+
 TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
 {
     TScratchDir dir;
     const std::string bad = dir.Path("bad.KVS");
-    WriteFile(bad, Join({H1, H2, CoilLine("CSW[1]", 60, {{31, "x"}}), TIME}));
+    WriteFile(bad, Join(OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW[1]", 176, {{31, "x"}})))));
     TOtherProject p;
     TKvsReadError error;
     EXPECT_FALSE(FILEREAD(p.m, bad, {}, &error));
     EXPECT_EQ(error.Line, 3);
     EXPECT_TRUE(p.Unchanged());
     ASSERT_EQ(p.host.Messages.size(), 1u);
-    EXPECT_EQ(p.host.Messages[0].rfind("error reading file content\nLine 3: AIRTON", 0), 0u) << p.host.Messages[0];
+    EXPECT_EQ(p.host.Messages[0].rfind("error reading file content\n" + bad + "\nLine 3: AIRTON", 0), 0u)
+        << p.host.Messages[0];
 
+    // A file cut after its header lines names itself and its first missing line.
     TProjectFileTexts german;
     german.FehlerLaden = "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt";
+    german.Zeile = "Zeile";
+    german.ZeileFehlt = "die Zeile @FIELD@ fehlt";
+    german.Abgeschnitten = "die Datei ist abgeschnitten";
+    const std::string cut = dir.Path("cut.KVS");
+    WriteFile(cut, Join({H1, H2}));
+    EXPECT_FALSE(FILEREAD(p.m, cut, german, &error));
+    EXPECT_EQ(p.host.Messages.back(), german.FehlerLaden + "\n" + cut + "\nZeile 3: die Zeile CSW[1] fehlt");
+    EXPECT_TRUE(p.Unchanged());
+    WriteFile(cut, Join(Lines({{H1, H2}, Coil(true, 1, 176, 1, CoilLine("CSWep[1]", 176).substr(0, 99))})));
+    EXPECT_FALSE(FILEREAD(p.m, cut, german, &error));
+    EXPECT_EQ(p.host.Messages.back(), german.FehlerLaden + "\n" + cut + "\nZeile 4: die Datei ist abgeschnitten");
+    EXPECT_TRUE(p.Unchanged());
+
     EXPECT_FALSE(FILEREAD(p.m, dir.Path("missing.KVS"), german, &error));
     EXPECT_EQ(error.Line, 0);
     EXPECT_EQ(p.host.Messages.back().rfind(german.FehlerLaden + "\n", 0), 0u);
@@ -294,8 +390,8 @@ TEST(KvsRead, OptionalAndLenientFields)
     };
     for (const Case &c : {Case{"2", 2}, Case{"2.0", 2}, Case{"2.9", 2}, Case{"-0.5", 0}, Case{"", 0}, Case{" 1 ", 1}}) {
         TModel m;
-        ASSERT_FALSE(ReadProjectText(m, Join({H1, H2, CoilLine("CSW[1]", 176, {{174, c.field174}}), TIME})))
-            << c.field174;
+        const std::string line = CoilLine("CSW[1]", 176, {{174, c.field174}});
+        ASSERT_FALSE(ReadProjectText(m, Join(OneByOne(Coil(true, 1, 176, 0, line))))) << c.field174;
         EXPECT_EQ(m.ZLEGARR[1].DRYCOOLPOS, c.expected) << c.field174;
     }
 
@@ -306,7 +402,8 @@ TEST(KvsRead, OptionalAndLenientFields)
                            Label{".", " ", ""}, Label{".", "abc", ""}, Label{".", "nan", ""}, Label{",", "1,5", "1,5 %"}}) {
         TModel m;
         m.DEZITRENN = c.sep;
-        ASSERT_FALSE(ReadProjectText(m, Join({H1, "0|30|" + c.field + "|0|0|0|20|40|20|40|3|", TIME}))) << c.field;
+        const std::string h2 = "0|30|" + c.field + "|0|0|0|20|40|20|40|3|";
+        ASSERT_FALSE(ReadProjectText(m, Join({"Demo|Hall 3|0|0|250|", h2, TIME}))) << c.field;
         EXPECT_EQ(m.FStartUp.WWinter, c.caption) << c.field;
     }
 
@@ -314,50 +411,51 @@ TEST(KvsRead, OptionalAndLenientFields)
     TModel m;
     m.FAKTORFLACHRES = 1.15;
     ASSERT_FALSE(ReadProjectText(
-        m, Join({"Demo|Hall 3| +2|  0|250|", H2, CoilLine("CSW[2]", 60, {{11, " +20"}, {15, ""}}), TIME})));
+        m, Join(Lines({{"Demo|Hall 3| +2|  0|250|", H2}, Coil(true, 1),
+                       Coil(true, 2, 176, 0, CoilLine("CSW[2]", 176, {{11, " +20"}, {15, ""}})), {TIME}}))));
     EXPECT_EQ(m.NUMCOILSZL, 2);
     EXPECT_EQ(m.ZLEGARR[2].NUMTUBES, 20);
     EXPECT_EQ(m.ZLEGARR[2].ROWNUM1, 0);
-    EXPECT_EQ(m.ZLEGARR[2].FAKTFLACHRES, 1.15);  // stored 1, times the factor
+    // The area reserve as stored, whatever factor the last calculation left.
+    EXPECT_EQ(m.ZLEGARR[2].FAKTFLACHRES, 1.0);
 }
 
 TEST(KvsRead, EndOfFileRules)
 {
-    // A file ending after header 2: the counts as stated, every list reset.
+    // A project without coils ends after header 2: every list reset.
     TOtherProject p;
-    ASSERT_FALSE(ReadProjectText(p.m, Join({"a|b|2|3|0|", H2})));
-    EXPECT_EQ(p.m.NUMCOILSZL, 2);
-    EXPECT_EQ(p.m.NUMCOILSAL, 3);
+    ASSERT_FALSE(ReadProjectText(p.m, Join({"a|b|0|0|0|", H2})));
+    EXPECT_EQ(p.m.NUMCOILSZL, 0);
+    EXPECT_EQ(p.m.NUMCOILSAL, 0);
     EXPECT_EQ(p.m.ZLEGARR[1], RESETTEMPLATE(p.m));
     EXPECT_EQ(p.m.SDRYALEGARR[2], RESETTEMPLATE(p.m));
 
     // Lines after the save-time line and trailing empty lines are not read.
     TModel m;
-    ASSERT_FALSE(ReadProjectText(
-        m, Join({H1, H2, CoilLine("CSW[1]", 60), TIME, CoilLine("CSW[2]", 60, {{4, "x"}}), "", ""})));
+    ASSERT_FALSE(ReadProjectText(m, Join(Lines({OneByOne(), {CoilLine("CSW[2]", 176, {{4, "x"}}), "", ""}}))));
     EXPECT_EQ(m.ZLEGARR[2], RESETTEMPLATE(m));
-    ASSERT_FALSE(ReadProjectText(m, Join({H1, H2, CoilLine("CSW[1]", 60), "", "", " "})));
+    ASSERT_FALSE(ReadProjectText(m, Join(Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {"", "", " "}}))));
     // Without a save-time line at all.
-    ASSERT_FALSE(ReadProjectText(m, Join({H1, H2, CoilLine("CSW[1]", 60)}, "\n")));
+    ASSERT_FALSE(ReadProjectText(m, Join(Lines({{H1, H2}, Coil(true, 1), Coil(false, 1)}), "\n")));
 }
 
 TEST(KvsRead, SupplyOnlySections)
 {
     TModel m;
-    ASSERT_FALSE(ReadProjectText(m, Join({"a|b|4|1|0|", H2,
-                                          CoilLine("SZlwoAL[2]", 172, {{142, "outside"}}),
-                                          "[WZLONLY]", CoilLine("WZlwoAL[2]", 172, {{142, "w2"}}), "[/WZLONLY]",
-                                          "[SZLONLY]", CoilLine("SZlwoAL[1]", 172, {{142, "s1"}}),
-                                          CoilLine("SZlwoAL[3]", 172, {{142, "s3"}}),
-                                          CoilLine("CSW[4]", 172, {{142, "s4 under another tag"}}),
-                                          "[/SZLONLY", CoilLine("CSW[1]", 176, {{142, "a[SZLONLY]"}}), TIME})));
+    ASSERT_FALSE(ReadProjectText(
+        m, Join(Lines({{"a|b|4|1|0|", H2}, Coil(true, 2), Coil(true, 3), Coil(true, 4), Coil(false, 1),
+                       {CoilLine("SZlwoAL[2]", 172, {{142, "outside"}}), "[WZLONLY]",
+                        CoilLine("WZlwoAL[2]", 172, {{142, "w2"}}), "[/WZLONLY]", "[SZLONLY]",
+                        CoilLine("SZlwoAL[1]", 172, {{142, "s1"}}), CoilLine("SZlwoAL[3]", 172, {{142, "s3"}}),
+                        CoilLine("CSW[4]", 172, {{142, "s4 under another tag"}}), "[/SZLONLY"},
+                       Coil(true, 1, 176, 0, CoilLine("CSW[1]", 176, {{142, "a[SZLONLY]"}})), {TIME}}))));
     EXPECT_EQ(m.SEPZLEGARRZLONLY[1].COILNAME, "s1");
     EXPECT_EQ(m.SEPZLEGARRZLONLY[2], RESETTEMPLATE(m));  // its line stood outside the section
     EXPECT_EQ(m.SEPZLEGARRZLONLY[3].COILNAME, "s3");
     EXPECT_EQ(m.SEPZLEGARRZLONLY[4].COILNAME, "s4 under another tag");
     EXPECT_EQ(m.EPZLEGARRZLONLY[2].COILNAME, "w2");
     EXPECT_EQ(m.ZLEGARR[1].COILNAME, "a[SZLONLY]");
-    EXPECT_EQ(m.ZLEGARR[4], RESETTEMPLATE(m));
+    EXPECT_EQ(m.ZLEGARR[4].COILNAME, "");  // its own line, not the one inside the section
 }
 
 }  // namespace

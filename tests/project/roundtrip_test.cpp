@@ -33,41 +33,45 @@ TEST(KvsRoundTrip, WriteReadWriteGivesIdenticalBytes)
     }
 }
 
+// Every number comes back as the same double, those of 17 digits too.
 TEST(KvsRoundTrip, RecordsOfAllFourteenListsComeBackEqual)
 {
-    TModel m;
-    FillProject(m, 3, 2, true);
-    TModel back;
-    ASSERT_FALSE(ReadProjectText(back, BuildProjectText(m, SAVETIME)));
-    for (int n = 1; n <= 3; ++n) {
-        EXPECT_EQ(back.ZLEGARR[n], m.ZLEGARR[n]) << n;
-        EXPECT_EQ(back.EPZLEGARR[n], m.EPZLEGARR[n]) << n;
-        EXPECT_EQ(back.SZLEGARR[n], m.SZLEGARR[n]) << n;
-        EXPECT_EQ(back.SEPZLEGARR[n], m.SEPZLEGARR[n]) << n;
-        EXPECT_EQ(back.EFGZLEGARR[n], m.EFGZLEGARR[n]) << n;
-        EXPECT_EQ(back.SDRYZLEGARR[n], m.SDRYZLEGARR[n]) << n;
-        // Supply-only lines carry fields 1..172: the minimum flow comes from
-        // the flow and there is no drying section.
-        for (TCoilList TModel::*list : {&TModel::SEPZLEGARRZLONLY, &TModel::EPZLEGARRZLONLY}) {
-            TEingabeDaten expected = (m.*list)[n];
-            expected.MINQMEDIUM = expected.QMEDIUM;
-            expected.DRYCOOLPOS = 0;
-            expected.DRYCOOLTEMP = expected.DRYCOOLHUMID = 0.0;
-            EXPECT_EQ((back.*list)[n], expected) << n;
+    for (const bool exact : {true, false}) {
+        SCOPED_TRACE(exact ? "few digits" : "17 digits");
+        TModel m;
+        FillProject(m, 3, 2, exact);
+        TModel back;
+        ASSERT_FALSE(ReadProjectText(back, BuildProjectText(m, SAVETIME)));
+        for (int n = 1; n <= 3; ++n) {
+            EXPECT_EQ(back.ZLEGARR[n], m.ZLEGARR[n]) << n;
+            EXPECT_EQ(back.EPZLEGARR[n], m.EPZLEGARR[n]) << n;
+            EXPECT_EQ(back.SZLEGARR[n], m.SZLEGARR[n]) << n;
+            EXPECT_EQ(back.SEPZLEGARR[n], m.SEPZLEGARR[n]) << n;
+            EXPECT_EQ(back.EFGZLEGARR[n], m.EFGZLEGARR[n]) << n;
+            EXPECT_EQ(back.SDRYZLEGARR[n], m.SDRYZLEGARR[n]) << n;
+            // Supply-only lines carry fields 1..172: the minimum flow comes from
+            // the flow and there is no drying section.
+            for (TCoilList TModel::*list : {&TModel::SEPZLEGARRZLONLY, &TModel::EPZLEGARRZLONLY}) {
+                TEingabeDaten expected = (m.*list)[n];
+                expected.MINQMEDIUM = expected.QMEDIUM;
+                expected.DRYCOOLPOS = 0;
+                expected.DRYCOOLTEMP = expected.DRYCOOLHUMID = 0.0;
+                EXPECT_EQ((back.*list)[n], expected) << n;
+            }
         }
+        for (int n = 1; n <= 2; ++n) {
+            EXPECT_EQ(back.ALEGARR[n], m.ALEGARR[n]) << n;
+            EXPECT_EQ(back.EPALEGARR[n], m.EPALEGARR[n]) << n;
+            EXPECT_EQ(back.SALEGARR[n], m.SALEGARR[n]) << n;
+            EXPECT_EQ(back.SEPALEGARR[n], m.SEPALEGARR[n]) << n;
+            EXPECT_EQ(back.EFGALEGARR[n], m.EFGALEGARR[n]) << n;
+            EXPECT_EQ(back.SDRYALEGARR[n], m.SDRYALEGARR[n]) << n;
+        }
+        EXPECT_EQ(back.FStartUp.Edit7, "Büro Nord");
+        EXPECT_EQ(back.FStartUp.LbHClass, "H2");
+        EXPECT_EQ(back.RWT525EN, 17.3);
+        EXPECT_EQ(back.RWT525ERP, -2.3);
     }
-    for (int n = 1; n <= 2; ++n) {
-        EXPECT_EQ(back.ALEGARR[n], m.ALEGARR[n]) << n;
-        EXPECT_EQ(back.EPALEGARR[n], m.EPALEGARR[n]) << n;
-        EXPECT_EQ(back.SALEGARR[n], m.SALEGARR[n]) << n;
-        EXPECT_EQ(back.SEPALEGARR[n], m.SEPALEGARR[n]) << n;
-        EXPECT_EQ(back.EFGALEGARR[n], m.EFGALEGARR[n]) << n;
-        EXPECT_EQ(back.SDRYALEGARR[n], m.SDRYALEGARR[n]) << n;
-    }
-    EXPECT_EQ(back.FStartUp.Edit7, "Büro Nord");
-    EXPECT_EQ(back.FStartUp.LbHClass, "H2");
-    EXPECT_EQ(back.RWT525EN, 17.3);
-    EXPECT_EQ(back.RWT525ERP, -2.3);
 }
 
 TEST(KvsRoundTrip, ThroughFilesAllButTheSaveTimeAgree)

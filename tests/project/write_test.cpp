@@ -99,16 +99,17 @@ TEST(KvsWrite, HeaderTextsLabelsAndRatingTemperatures)
     }
 }
 
-TEST(KvsWrite, CoilLinesInCoilOrderWithAreaFactorDivided)
+TEST(KvsWrite, CoilLinesInCoilOrderWithNumbersThatReadBack)
 {
     TModel m;
     SetStartWindow(m);
     m.NUMCOILSZL = 10;
     m.NUMCOILSAL = 1;
     m.FAKTORFLACHRES = 1.15;
-    m.ZLEGARR[10].FAKTFLACHRES = 1.15;
+    m.ZLEGARR[10].FAKTFLACHRES = 1.0 / 1.1;
     m.ZLEGARR[10].COILNAME = "ZL 10";
     m.ZLEGARR[10].QMEDIUM = 0.1 + 0.2;
+    m.ZLEGARR[10].AIRVOLUME20 = 12.3;
     const auto lines = CrLfLines(BuildProjectText(m, SAVETIME));
     ASSERT_EQ(lines.size(), 2u + 6 * 11 + 1);
     const char *supply[] = {"CSW", "CSWep", "CSS", "CSSep", "EFGCSW", "SDRY"};
@@ -124,9 +125,14 @@ TEST(KvsWrite, CoilLinesInCoilOrderWithAreaFactorDivided)
     const auto items = Items(lines[56]);  // CSW[10]
     ASSERT_EQ(items.size(), 177u);
     EXPECT_EQ(items[0], "CSW[10]");
-    EXPECT_EQ(items[45], "0.3");     // QMEDIUM, 15 significant digits
-    EXPECT_EQ(items[51], "1");       // FAKTFLACHRES / FAKTORFLACHRES
-    EXPECT_EQ(items[142], "ZL 10");  // COILNAME
+    // The fewest digits that read back to the same number: 17 where 15
+    // would give another one, the typed text where that is enough.
+    EXPECT_EQ(items[45], "0.30000000000000004");  // QMEDIUM
+    EXPECT_EQ(items[25], "12.3");                 // AIRVOLUME20
+    // The record's own area reserve, not divided by the factor the last
+    // calculated coil left behind.
+    EXPECT_EQ(items[51], "0.9090909090909091");  // FAKTFLACHRES
+    EXPECT_EQ(items[142], "ZL 10");             // COILNAME
 }
 
 TEST(KvsWrite, SupplyOnlySectionsHoldDesignatedCoilsOnly)
@@ -202,7 +208,7 @@ TEST(KvsWrite, NonFiniteValuesNeverReachTheFile)
     TModel m;
     SetStartWindow(m);
     m.NUMCOILSZL = 1;
-    m.FAKTORFLACHRES = 0.0;  // counts as 1
+    m.FAKTORFLACHRES = 0.0;  // plays no part
     m.ZLEGARR[1].FAKTFLACHRES = 1.5;
     m.ZLEGARR[1].AIRTON = std::numeric_limits<double>::quiet_NaN();
     m.RWT525EN = std::numeric_limits<double>::infinity();
@@ -212,7 +218,7 @@ TEST(KvsWrite, NonFiniteValuesNeverReachTheFile)
     const auto lines = CrLfLines(text);
     const auto items = Items(lines[2]);
     EXPECT_EQ(items[31], "0");    // AIRTON
-    EXPECT_EQ(items[51], "1.5");  // divided by 1
+    EXPECT_EQ(items[51], "1.5");
     EXPECT_EQ(lines[1], "0|30|0|0|0|0|20|40|20|40|3||0|0|");
 }
 

@@ -1,4 +1,8 @@
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -351,13 +355,16 @@ TEST_F(Sizing, BlockingSetUpReRunEndsTheLoopAndIsHandedOn)
 
 
 // The sizing loop of a run with a scripted rating point: EFF(m) is the design's
-// exact efficiency; each pass records the state it ran in.
+// exact efficiency (NaN: the rating point finds no result and says
+// UNRATEDTEXT); each pass records the state it ran in.
 struct ScriptedRating {
     explicit ScriptedRating(std::function<double(const TModel &)> f) : eff(std::move(f)) {}
     std::function<double(const TModel &)> eff;
     std::vector<double> targetSeen;  // MINENEFF at each pass
     std::vector<bool> reuseSeen;     // equal coils share results at each pass
+    std::vector<std::string> shown;  // the pass messages shown
     int setUps = 0;
+    static constexpr const char *UNRATEDTEXT = "no balance at this depth";
 
     TRatingSizingResult run(TModel &m, const TSizingSteps &steps)
     {
@@ -366,10 +373,22 @@ struct ScriptedRating {
             targetSeen.push_back(m.MINENEFF);
             reuseSeen.push_back(TRatingReuse::Active());
             m.NEXTACTION = "EXIT";
-            m.RWT525EN = 5.0 + eff(m) / 5.0;
+            const double e = eff(m);
+            if (std::isnan(e)) {
+                m.EFF525 = 0.0;
+                m.FStartUp.WEN308.clear();
+                return std::string(UNRATEDTEXT);
+            }
+            m.RWT525EN = 5.0 + e / 5.0;
             m.EFF525 = RATINGEFFICIENCY(m.RWT525EN);
+            m.FStartUp.WEN308 = TRIMTEXT(NUMBERTEXT(m.EFF525, m.DEZITRENN)) + " %";
             if (auto code = EN308ACTION(m.EFF525, m.MINENEFF, m.DEZITRENN))
                 m.NEXTACTION = *code;
+            return std::string();
+        };
+        s.Show = [&](const std::string &text) {
+            if (!text.empty())
+                shown.push_back(text);
         };
         s.Step = [&](TModel &mm) { return APPLYSIZINGSTEP(mm, TSizingForm::RatingPoint, steps).SETUP; };
         s.SetUp = [&](TModel &) {
@@ -476,6 +495,66 @@ TEST_F(Sizing, ALastFixBelowTheTargetGoesBackToTheLeastMetDesign)
     // Restored like a step: the same record in the feed and summer lists.
     EXPECT_EQ(m.SZLEGARR[1], m.ZLEGARR[1]);
     EXPECT_EQ(m.EPALEGARR[1], m.ALEGARR[1]);
+}
+
+// A step whose design the rating point cannot rate (its balance does not
+// close) ends the sizing: the last design rated is kept, rated in full, and
+// the message names the target, the best efficiency, the rows kept and the
+// rating point's own reason; a design that met the target needs no message.
+// A design as entered that cannot be rated is kept and says so.
+TEST_F(Sizing, ADesignThatCannotBeRatedEndsTheSizingOnTheLastRatedOne)
+{
+    struct Row {
+        const char *what;
+        std::function<double(const TModel &)> eff;
+        double target;
+        double rows;                    // kept, every coil
+        std::optional<LangKey> message; // its key, or no message
+        bool label;                     // the kept design is rated
+    };
+    const double nan = std::nan("");
+    const Row rows[] = {
+        // 36 % at 6 rows, 2 points a row pair, no balance beyond 10 rows.
+        {"deeper", [nan](const TModel &mm) { return mm.ZLEGARR[1].NUMROWS > 10 ? nan : 30.0 + mm.ZLEGARR[1].NUMROWS; },
+         80.0, 10.0, LangKey::SizeUnrated, true},
+        // 66 % met at 6 + 6 rows; the supply coils' wider fins cannot be rated.
+        {"after met", [nan](const TModel &mm) { return mm.ZLEGARR[1].FINSPACE > 2.0 ? nan : RowsAndSpacing(mm); },
+         60.0, 6.0, std::nullopt, true},
+        {"as entered", [nan](const TModel &) { return nan; }, 60.0, 4.0, LangKey::SizeNotRated, false},
+    };
+    FLang().applySet(3);
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        m.NUMCOILSZL = 1;
+        m.ZLEGARR[1] = Coil(4, 2.0, "zl");
+        m.ALEGARR[1] = Coil(4, 2.0, "al");
+        m.MINENEFF = row.target;
+        ScriptedRating r(row.eff);
+        const TRatingSizingResult end = r.run(m, fake.steps());
+        EXPECT_EQ(end.END, TSizingEnd::Unrated);
+        EXPECT_EQ(m.ZLEGARR[1].NUMROWS, row.rows);
+        EXPECT_EQ(m.ALEGARR[1].NUMROWS, row.rows);
+        EXPECT_EQ(m.ZLEGARR[1].FINSPACE, 2.0);
+        EXPECT_EQ(!m.FStartUp.WEN308.empty(), row.label);
+        EXPECT_EQ(m.NEXTACTION, "EXIT");
+        // The reason stands in the message, not in a message of its own.
+        EXPECT_TRUE(r.shown.empty());
+        if (!row.message) {
+            EXPECT_EQ(end.MESSAGE, "");
+            continue;
+        }
+        const std::string target = TRIMTEXT(NUMBERTEXT(row.target, m.DEZITRENN));
+        EXPECT_EQ(end.MESSAGE.rfind(TextUpTo(*row.message, "@TARGET@") + target, 0), 0u) << end.MESSAGE;
+        EXPECT_NE(end.MESSAGE.find(ScriptedRating::UNRATEDTEXT), std::string::npos) << end.MESSAGE;
+        EXPECT_EQ(end.MESSAGE.find('@'), std::string::npos) << end.MESSAGE;
+        if (row.label) {
+            // Rated once more without the target: 40 % with 10 rows.
+            EXPECT_EQ(r.targetSeen.back(), 0.0);
+            EXPECT_NE(end.MESSAGE.find(m.FStartUp.WEN308), std::string::npos) << end.MESSAGE;
+            EXPECT_NE(end.MESSAGE.find(" 10 "), std::string::npos) << end.MESSAGE;
+        }
+    }
 }
 
 }  // namespace

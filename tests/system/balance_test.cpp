@@ -309,6 +309,48 @@ TEST(BalanceReconciliation, SharesFollowTheCoilsPowersAndCloseTheLoop)
     EXPECT_NEAR(al[1].PWR1, 20.0 * (1.0 + 1.0 / 121.0), 1e-9);
 }
 
+// Seed 381's small deep supply coil: its air left 0.009 K below the medium
+// entering it, and its share of the 0.4 % the loop stayed open pushed the air
+// 0.06 K beyond that medium. A coil takes more power only up to where its
+// air reaches its medium; the rest of its share goes to the other coils, of
+// both sides, by their powers; a side taking less power moves any amount.
+TEST(BalanceReconciliation, ACoilTakesMorePowerOnlyUpToItsMedium)
+{
+    TModel M;
+    TCoilList zl, al;
+    Coil(zl[1], 50.0, true);  // 0 -> 10 degC; its medium enters at 10.005
+    zl[1].MEDON1 = 10.005;
+    Coil(zl[2], 50.0, true);  // medium far above its air: room enough
+    zl[2].MEDON1 = 30.0;
+    Coil(al[1], 100.4, false);
+    al[1].MEDON1 = 2.0;
+    EXPECT_NEAR(POWERHEADROOM(zl[1], true), 0.0005, 1e-12);
+    EXPECT_EQ(POWERHEADROOM(zl[2], true), 2.0);
+    EXPECT_NEAR(POWERHEADROOM(al[1], false), 0.8, 1e-12);
+    RECONCILELOOP(M, zl, 2, al, 1, 0.0);
+    const TLoopPowers p = LOOPPOWERS(zl, 2, al, 1);
+    EXPECT_NEAR(p.IN, p.OUT, 1e-9);
+    EXPECT_LE(zl[1].AIRTOFF1, zl[1].MEDON1 + 1e-12);
+    EXPECT_NEAR(zl[1].PWR1, 50.0 * 1.0005, 1e-9);
+    // Coil 2 and the exhaust coil share the rest by their powers.
+    const double rest = 0.4 - 0.025;
+    EXPECT_NEAR(zl[2].PWR1 - 50.0, rest * 50.0 / 150.4, 1e-9);
+    EXPECT_NEAR(100.4 - al[1].PWR1, rest * 100.4 / 150.4, 1e-9);
+
+    // Both supply coils at their medium: the exhaust coil gives less power
+    // by the whole gap, and no supply air moves.
+    for (int n : {1, 2}) {
+        Coil(zl[n], 50.0, true);
+        zl[n].MEDON1 = 10.0;
+    }
+    Coil(al[1], 100.4, false);
+    RECONCILELOOP(M, zl, 2, al, 1, 0.0);
+    EXPECT_NEAR(LOOPPOWERS(zl, 2, al, 1).OPEN(), 0.0, 1e-12);
+    EXPECT_NEAR(al[1].PWR1, 100.0, 1e-9);
+    EXPECT_EQ(zl[1].AIRTOFF1, 10.0);
+    EXPECT_EQ(zl[2].AIRTOFF1, 10.0);
+}
+
 TEST(BalanceResults, KValueZeroWithoutAreaOrTemperatureDifference)
 {
     TEingabeDaten e;

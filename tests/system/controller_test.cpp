@@ -3,6 +3,7 @@
 #include "system/controller.h"
 #include "system/run.h"
 #include "tests/system/run_fixture.h"
+#include "text/lang.h"
 
 namespace tw::test {
 namespace {
@@ -262,6 +263,36 @@ TEST_F(ControllerTest, BadNumberRefusesToStart)
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "Setup"), 1) << good;
     }
     EXPECT_DOUBLE_EQ(m.FStartUp.Value.Edit6, 250);
+}
+
+// Calculate refuses a main-window field in the user's language, naming the
+// field with its side and, for a number out of range, the range.
+TEST_F(ControllerTest, BadFieldIsRefusedInTheUsersLanguage)
+{
+    struct Case {
+        int language;
+        std::string TMainWindow::*field;
+        const char *typed, *message;
+    };
+    const Case cases[] = {
+        {1, &TMainWindow::Edit6, "1.2.3", "Höhe über NN \"1.2.3\": das ist keine Zahl."},
+        {1, &TMainWindow::Edit1, "abc", "Kaltluft, Bezugstemperatur \"abc\": das ist keine Zahl."},
+        {1, &TMainWindow::Edit3, "1|5", "Warmluft, Bezugstemperatur \"1|5\": das ist keine Zahl."},
+        {2, &TMainWindow::Edit3, "1.2.3",
+         "aria di ritorno, temperatura di riferimento \"1.2.3\": questo non è un numero."},
+        {2, &TMainWindow::Edit4, "120", "aria di ritorno, umidità di riferimento \"120\": sono ammessi da 0 a 100 %."},
+        {3, &TMainWindow::Edit2, "1e400", "cold air, reference humidity \"1e400\": allowed are 0 to 100 %."},
+        {3, &TMainWindow::Edit1, "99", "cold air, reference temperature \"99\": allowed are -60 to 80 \xC2\xB0" "C."},
+    };
+    for (const Case &c : cases) {
+        SetUp();
+        FLang().applySet(c.language);
+        m.FStartUp.*c.field = c.typed;
+        ctl->LeftClick();
+        EXPECT_EQ(host.messages, std::vector<std::string>{c.message}) << c.typed;
+        EXPECT_EQ(ctl->State(), TCalcState::Idle);
+    }
+    FLang().applySet(3);
 }
 
 TEST_F(ControllerTest, InputsStayLockedUntilTheOutermostHandlerReturns)

@@ -109,5 +109,37 @@ TEST(FreezeCheck, WarningSchematicAndPrintoutAgree)
     EXPECT_EQ(ONEDECIMALTEXT(-0.15, "."), "-0.2");
 }
 
+// Water that runs below 0 degC through a row section on average is ice: the
+// case keeps no results (the message names the case and the lowest medium
+// temperature). Water that dips below 0 degC only towards a section's end is
+// warned about, a glycol below its freezing temperature too.
+TEST(FreezeCheck, WaterBelowZeroThroughASectionFreezes)
+{
+    FLang().applySet(3);
+    const struct {
+        int medium;
+        double low, high;  // the exhaust coil's medium over its two sections
+        bool freezes;
+    } cases[] = {
+        {2, -5.0, 1.0, true},   // section 2: -5 .. -2
+        {2, -0.3, 10.0, false}, // section 2: -0.3 .. 4.85
+        {2, -1.0, 0.0, true},
+        {0, -40.0, -30.0, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.low);
+        TModel m = Loop(c.medium, c.medium == 2 ? 0.0 : 30.0);
+        m.ZLEGARR[1] = Coil(5.0, 10.0);
+        m.ALEGARR[1] = Coil(c.low, c.high);
+        EXPECT_EQ(WATERFREEZES(m, m.ZLEGARR, &m.ALEGARR), c.freezes);
+        EXPECT_FALSE(WATERFREEZES(m, m.ZLEGARR, nullptr));
+        const std::string text = WATERFREEZESTEXT(m, "winter data", m.ZLEGARR, &m.ALEGARR);
+        EXPECT_EQ(text, c.freezes ? "winter data: the water of the loop would reach " +
+                                        ONEDECIMALTEXT(c.low, m.DEZITRENN) +
+                                        " °C and freeze."
+                                  : "");
+    }
+}
+
 }  // namespace
 }  // namespace tw

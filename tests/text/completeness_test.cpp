@@ -22,7 +22,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Tmp, placeholder::Rf,      placeholder::Asc,     placeholder::Msz,  placeholder::NumReg,
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
-    placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power,
+    placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -150,12 +150,16 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::RwTemp, {placeholder::Temp}},
         {LangKey::MediumGefriert,
          {placeholder::Case, placeholder::Temp, placeholder::MediumName, placeholder::LowTemp}},
+        {LangKey::WasserGefriert, {placeholder::Case, placeholder::Temp}},
+        {LangKey::DruckUeberMax, {placeholder::Case, placeholder::Kpa, placeholder::Max}},
         {LangKey::VyrDateiFehlt, {placeholder::File}},
         {LangKey::VyrSpeicherFehler, {placeholder::File, placeholder::Reason}},
         {LangKey::MsgKeineZahl, {placeholder::Field}},
         {LangKey::MsgBereich, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Unit}},
         {LangKey::SizeMaxDepth, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
         {LangKey::SizeNoGain, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
+        {LangKey::SizeUnrated, {placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Reason}},
+        {LangKey::SizeNotRated, {placeholder::Target, placeholder::Reason}},
         {LangKey::MsgKeineZahlAuto, {placeholder::Field}},
         {LangKey::MsgMindestens, {placeholder::Field, placeholder::Min, placeholder::Unit}},
         {LangKey::MsgKreislaeufe, {placeholder::Field, placeholder::Min, placeholder::Max}},
@@ -165,6 +169,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::ZielVerfehlt, {placeholder::KvNum, placeholder::Temp, placeholder::Target}},
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
+        {LangKey::DateiZeileFehlt, {placeholder::Field}},
     };
     struct DrLangCase {
         DrLangKey key;
@@ -175,6 +180,7 @@ TEST(Completeness, PlaceholderKeys)
         {DrLangKey::AlTauscherTeil, {placeholder::NumReg}},
         {DrLangKey::LbDryCoolPosTx, {placeholder::KvNum, placeholder::Tmp, placeholder::Rf}},
         {DrLangKey::DrSeite, {placeholder::Asc, placeholder::Msz}},
+        {DrLangKey::DruckUeberMax, {placeholder::Case, placeholder::Kpa, placeholder::Max}},
     };
     for (Language set : kSets) {
         SCOPED_TRACE(static_cast<int>(set));

@@ -157,6 +157,7 @@ private slots:
     void closeDuringARunStopsFirst();
     void resultInputsIgnoredDuringARun();
     void escapingErrorIsShownAndTheWindowIsIdle();
+    void caseMessageLinesShowWithoutEmptyLines();
     void invalidCoilIsReportedAndNothingRuns();
     void progressLineGoesWithTheRun();
 };
@@ -418,6 +419,23 @@ void CalcTest::escapingErrorIsShownAndTheWindowIsIdle()
     QTest::mousePress(w.Button1, Qt::LeftButton);
     QCOMPARE(run.runs, 2);
     QCOMPARE(w.WWinter->text(), QString("55,5 %"));
+}
+
+// A case's lines, joined by "\n\r", show as lines, without an empty line
+// between them.
+void CalcTest::caseMessageLinesShowWithoutEmptyLines()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    AddCoils(*f.model);
+    TFakeRun run;
+    run.Install(w);
+    w.Controller().Cases().Summer = [](TModel &) -> std::string { return "inaccurate!\n\rout of tolerance"; };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QCOMPARE(f.port->messages.size(), 1);
+    QVERIFY2(f.port->messages[0].startsWith("inaccurate!\nout of tolerance"), qPrintable(f.port->messages[0]));
+    QVERIFY(!f.port->messages[0].contains('\r'));
 }
 
 void CalcTest::invalidCoilIsReportedAndNothingRuns()

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QScreen>
@@ -328,11 +329,20 @@ void CoilDataTest::refusedFieldsTurnRedWithTheirReason()
     bool checked = false;
     WhenShown(*f.dialog, [&](TFCoilData &d) {
         checked = true;
-        // The coil name keeps no field separator, typed or pasted.
+        // The coil name takes no field separator, typed or pasted: it is
+        // refused and the field says why; a tab becomes a blank.
         TypeInto(d, "TxAnlage", "Sued|Test");
         QCOMPARE(Get<QLineEdit>(d, "TxAnlage")->text(), QString("SuedTest"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("The character \"|\" cannot be stored in a project file."));
+        QToolTip::hideText();
         Get<QLineEdit>(d, "TxAnlage")->selectAll();
         Get<QLineEdit>(d, "TxAnlage")->insert(QString::fromUtf8("S\u00fcd|Test\t2"));
+        QCOMPARE(Get<QLineEdit>(d, "TxAnlage")->text(), QString("SuedTest"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
+        Get<QLineEdit>(d, "TxAnlage")->selectAll();
+        Get<QLineEdit>(d, "TxAnlage")->insert(QString::fromUtf8("S\u00fcdTest\t2"));
         QCOMPARE(Get<QLineEdit>(d, "TxAnlage")->text(), QString::fromUtf8("S\u00fcdTest 2"));
 
         struct TCase {

@@ -51,6 +51,7 @@ private slots:
     void menusReachedByKeyboard();
     void standardShortcuts();
     void callerModeShortcuts();
+    void newAndOpenStartOnTheirOwnCase();
 
 private:
     QTemporaryDir dir_;
@@ -747,6 +748,70 @@ void CommandsTest::callerModeShortcuts()
     QCOMPARE(f.port->openDialogs + f.port->saveDialogs + f.quits, 0);
     QTest::keySequence(&w, QKeySequence(QKeySequence::Print));
     QCOMPARE(schematic.count(), 1);
+}
+
+// The case the schematic shows belongs to the project: New shows winter, Open
+// the first case the file holds results of, with its button checked and the
+// case label naming it, whatever the last project showed.
+void CommandsTest::newAndOpenStartOnTheirOwnCase()
+{
+    const QString plain = dir_.filePath("plain.KVS");
+    const QString summer = dir_.filePath("summer.KVS");
+    QCOMPARE(QString::fromStdString(WriteProject(plain, [](TModel &m) { AddCoils(m, 1, 1); })), QString());
+    QCOMPARE(QString::fromStdString(WriteProject(summer, [](TModel &m) {
+                 AddCoils(m, 1, 1);
+                 m.ZLEGARR[1].SAIRTON = 32;
+                 m.SZLEGARR[1].TAUSCHER1 = "KV S";
+             })),
+             QString());
+    TWindowFixture f(",", "", 1);
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    auto expectCase = [&](int mode, QRadioButton *button, LangKey label) {
+        QCOMPARE(w.DRWMODE(), mode);
+        QVERIFY(button->isChecked());
+        QCOMPARE(w.DrwIndikator->text(), QString::fromStdString(FLang().text(label)));
+    };
+    // The cold-feed case chosen on the schematic ...
+    auto coldFeedShown = [&] {
+        w.RadioButton4->setEnabled(true);
+        QTest::mousePress(w.RadioButton4, Qt::LeftButton);
+        QCOMPARE(w.DRWMODE(), 4);
+        m.ISANDERS = false;
+    };
+    coldFeedShown();
+    w.MenuItem3Click();
+    expectCase(1, w.RadioButton1, LangKey::Winterdaten);
+    coldFeedShown();
+    f.port->openName = plain;
+    w.MenuItem4Click();
+    expectCase(1, w.RadioButton1, LangKey::Winterdaten);
+    coldFeedShown();
+    f.port->openName = summer;
+    w.MenuItem4Click();
+    expectCase(3, w.RadioButton3, LangKey::Sommerdaten);
+
+    // ... or left by a run that found nothing to calculate with only the
+    // cold feed ticked (no exhaust coil): its button checked, though this
+    // project offers no cold feed.
+    for (const bool open : {false, true}) {
+        AddCoils(m, 1, 0);
+        m.NUMCOILSAL = 0;
+        for (QCheckBox *box : {w.CbCl308, w.CbClErP, w.CbClWinter, w.CbClWinterEP, w.CbClSommer, w.CbClSommerDrying})
+            box->setChecked(false);
+        w.CbClSommerEP->setChecked(true);
+        w.Button1MouseDown(Qt::LeftButton);
+        QCOMPARE(w.DRWMODE(), 4);
+        m.ISANDERS = false;
+        if (open) {
+            f.port->openName = plain;
+            w.MenuItem4Click();
+        } else {
+            w.MenuItem3Click();
+        }
+        expectCase(1, w.RadioButton1, LangKey::Winterdaten);
+    }
 }
 
 QTEST_MAIN(CommandsTest)

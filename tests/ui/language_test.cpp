@@ -4,17 +4,21 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "project/qt/coildata.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
+#include "ui/uiport.h"
 #include "ui/logic/caller_text.h"
 #include "text/language_set.h"
 #include "ui_support.h"
@@ -65,6 +69,7 @@ private slots:
     void progressLinesFitTheTexts();
     void addCoilPictures();
     void switchKeepsTheProject();
+    void fileDialogsSpeakTheLanguage();
     void screenshots();
 
 private:
@@ -275,6 +280,51 @@ void LanguageTest::switchKeepsTheProject()
         QVERIFY(w.RadioButton1->isChecked());
     }
     QVERIFY(f.port->messages.isEmpty());
+}
+
+// The open and save dialogs are Qt's own, and take German and Italian from
+// Qt's translations as the program switches (they said "Look in", "File
+// name", "Open" and "Cancel" in every language).
+void LanguageTest::fileDialogsSpeakTheLanguage()
+{
+    TWindowFixture f(",");
+    f.Show();
+    struct TLanguage {
+        int number;
+        QStringList open, save;  // look-in label, file-name label, accept, cancel
+    };
+    const TLanguage languages[] = {
+        {1, {"Suchen in:", "Dateiname:", "Öffnen", "Abbrechen"}, {"Speichern"}},
+        {2, {"Cerca in:", "Nome del file:", "Apri", "Annulla"}, {"Salva"}},
+        {3, {"Look in:", "File name:", "Open", "Cancel"}, {"Save"}},
+    };
+    for (const TLanguage &l : languages) {
+        f.window->SetLanguageAndShow(l.number);
+        for (const bool save : {false, true}) {
+            QStringList seen;
+            QTimer poke;
+            connect(&poke, &QTimer::timeout, [&] {
+                auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                for (const char *label : {"lookInLabel", "fileNameLabel"})
+                    if (auto *l = dialog->findChild<QLabel *>(label))
+                        seen << l->text().remove(QLatin1Char('&'));
+                if (auto *box = dialog->findChild<QDialogButtonBox *>())
+                    for (QAbstractButton *b : box->buttons())
+                        seen << b->text().remove(QLatin1Char('&'));
+                dialog->reject();
+            });
+            poke.start(10);
+            TQtUiPort port;
+            const QString chosen = save ? port.SaveFileName(f.window.get(), QStringLiteral("t"))
+                                        : port.OpenFileName(f.window.get(), QStringLiteral("t"));
+            poke.stop();
+            QVERIFY(chosen.isEmpty());
+            const QStringList expected = save ? QStringList{l.open[0], l.open[1], l.save[0], l.open[3]} : l.open;
+            QCOMPARE(seen, expected);
+        }
+    }
 }
 
 void LanguageTest::screenshots()

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolTip>
 #include <QSlider>
 
 #include "ui/resizebitmap.h"
@@ -187,15 +188,18 @@ void MainWindowTest::entryCheckMarksAndKeepsFocus()
     QTRY_VERIFY(w.Edit1->hasFocus());
     // Whatever is no number in the user's notation is refused on leaving,
     // and the tooltip says why.
-    for (const char *bad : {"12a", "1.2.3", "-", "", "1,5,3"}) {
+    for (const char *bad : {"12a", "1.2.3", "-", "", "1,5,3", "abc", "1|5"}) {
         w.Edit1->setText(bad);
         QTest::keyClick(w.Edit1, Qt::Key_Tab);
         QTRY_VERIFY(w.Edit1->hasFocus());
+        QCOMPARE(w.Edit1->text(), QString(bad));
         QCOMPARE(w.Edit1->palette().color(QPalette::Base), QColor(255, 0, 0));
-        QCOMPARE(w.Edit1->toolTip(), QString("reference temperature: this is not a number."));
+        QCOMPARE(w.Edit1->toolTip(), QString("cold air, reference temperature: this is not a number."));
     }
 
-    for (const char *good : {"-3,5", "1.5", " 12 "}) {
+    // Kept as typed, and read by Calculate as the number typed (a number too
+    // small for a double as 0).
+    for (const char *good : {"-3,5", "1.5", " 12 ", "10", " 12,5 ", "1e1", "12.3", "1e-400"}) {
         w.Edit1->setText(good);
         QTest::keyClick(w.Edit1, Qt::Key_Tab);
         QTRY_VERIFY(!w.Edit1->hasFocus());
@@ -254,15 +258,30 @@ void MainWindowTest::fieldsRefuseTheFileSeparator()
 {
     TWindowFixture f;
     f.Show();
-    for (QLineEdit *e : {f.window->Edit7, f.window->Edit8, f.window->Edit1}) {
+    // The project's name and description cannot hold a "|": typed or
+    // pasted, it is refused, and the field says why.
+    for (QLineEdit *e : {f.window->Edit7, f.window->Edit8}) {
         e->clear();
         e->setFocus();
         QTest::keyClicks(e, "a|b");
         QCOMPARE(e->text(), QString("ab"));
-        e->clear();
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString("The character \"|\" cannot be stored in a project file."));
+        QToolTip::hideText();
         e->insert("c|d");  // a paste goes through the same check
-        QVERIFY(!e->text().contains('|'));
+        QCOMPARE(e->text(), QString("ab"));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QToolTip::hideText();
     }
+    // A number field keeps what is typed: "1|5" is no number, and is
+    // refused as such when left, not read as 15.
+    f.window->Edit6->setFocus();
+    f.window->Edit6->clear();
+    QTest::keyClicks(f.window->Edit6, "1|5");
+    QCOMPARE(f.window->Edit6->text(), QString("1|5"));
+    QCOMPARE(f.model->FStartUp.Edit6, std::string("1|5"));
+    QTest::keyClick(f.window->Edit6, Qt::Key_Tab);
+    QTRY_COMPARE(f.window->Edit6->toolTip(), QString("altitude: this is not a number."));
 }
 
 void MainWindowTest::toleranceHint()
@@ -289,6 +308,15 @@ void MainWindowTest::freezingHint()
     emit w.ComboBox1->activated(0);
     QVERIFY(w.Edit5->toolTip().endsWith(" °C"));
     QVERIFY(w.Edit5->toolTip().contains("-"));  // below zero for 30 % glycol
+    // The hint reads the concentration as Calculate does, blanks and comma
+    // included; a text that holds no number gives no hint.
+    w.Edit5->setText("12,5");
+    const QString hint = w.Edit5->toolTip();
+    QVERIFY2(hint.contains("-"), qPrintable(hint));
+    w.Edit5->setText(" 12,5 ");
+    QCOMPARE(w.Edit5->toolTip(), hint);
+    w.Edit5->setText("abc");
+    QCOMPARE(w.Edit5->toolTip(), QString());
 }
 
 void MainWindowTest::layoutAtDesignWidth()

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 #include "print/logic/coil_sheet.h"
 #include "print/logic/printjob.h"
@@ -106,17 +107,22 @@ class TestSheetsPdf : public QObject {
     QTemporaryDir dir_;
 
     // Prints and checks every page: its number and the rows of its sheet.
+    // The sheets listed in CONTINUED (from 0) take two pages, their rows on
+    // the first.
     void CheckPrintout(TProject &p, const TPrintOptions &o, const QString &name,
-                       const std::vector<std::function<TSheetRows()>> &sheets)
+                       const std::vector<std::function<TSheetRows()>> &sheets, const std::set<int> &CONTINUED = {})
     {
         const QString pdf = dir_.filePath(name);
         QVERIFY(p.Print(o, pdf));
-        const int pages = static_cast<int>(sheets.size());
+        const int pages = static_cast<int>(sheets.size() + CONTINUED.size());
         QCOMPARE(test::PdfPageCount(pdf), pages);
-        for (int k = 1; k <= pages; ++k) {
-            const QString text = test::PdfPageText(pdf, k, true);
-            QVERIFY2(text.contains(QStringLiteral("page %1 of %2").arg(k).arg(pages)), qPrintable(text));
-            ExpectRows(text, sheets[static_cast<std::size_t>(k - 1)](), kCheckedRows);
+        for (int k = 1; k <= pages; ++k)
+            QVERIFY2(test::PdfPageText(pdf, k, true).contains(QStringLiteral("page %1 of %2").arg(k).arg(pages)),
+                     qPrintable(test::PdfPageText(pdf, k, true)));
+        int page = 1;
+        for (int n = 0; n < static_cast<int>(sheets.size()); ++n) {
+            ExpectRows(test::PdfPageText(pdf, page, true), sheets[static_cast<std::size_t>(n)](), kCheckedRows);
+            page += CONTINUED.count(n) ? 2 : 1;
         }
         if (!qEnvironmentVariableIsEmpty("TARNWELL_KEEP_PDF"))
             QFile::copy(pdf, qEnvironmentVariable("TARNWELL_KEEP_PDF") + QStringLiteral("/") + name);
@@ -166,7 +172,10 @@ private slots:
                                                    p.Src.DEZITRENN);
                     });
         QCOMPARE(sheets.size(), std::size_t{14});
-        CheckPrintout(p, o, QStringLiteral("feed.pdf"), sheets);
+        // Supply coil 2's medium pressure drop lies above its limit of 50 kPa
+        // in the winter and summer cases and their feed cases: the line that
+        // says so takes its full sheets on to a second page.
+        CheckPrintout(p, o, QStringLiteral("feed.pdf"), sheets, {1, 5});
     }
 
     void perCoilSheetsOfTheUnequalProject()

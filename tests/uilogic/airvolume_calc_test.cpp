@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/numtext.h"
+#include "text/lang.h"
 #include "ui/logic/airvolume_calc.h"
 
 namespace {
@@ -101,6 +102,24 @@ TEST(AirMassConverter, WhatCannotBeConvertedNamesItsField)
     EXPECT_FALSE(AIRMASSTEXT("1000", {"20", "40", "50000"}, ".").has_value());
     EXPECT_FALSE(AIRMASSTEXT("abc", kRoom, ".").has_value());
     EXPECT_FALSE(AIRMASSTEXT("inf", kRoom, ".").has_value());
+}
+
+// The reference state is read by the rule of every entry field: the number
+// typed, in either notation, and a refusal with its reason for a text that
+// holds none; a number too small for a double is 0.
+TEST(AirMassConverter, TypedNumbersReadByTheRuleOfEveryField)
+{
+    FLang().applySet(3);
+    const std::pair<const char *, const char *> same[] = {
+        {"10", "10"}, {" 12,5 ", "12.5"}, {"1e1", "10"}, {"12.3", "12.3"}};
+    for (const auto &[typed, number] : same) {
+        EXPECT_EQ(STATEREASON(TConverterField::Temperature, typed), "") << typed;
+        EXPECT_EQ(CONVERTERDENSITY({typed, "40", "0"}, ","), CONVERTERDENSITY({number, "40", "0"}, ".")) << typed;
+    }
+    for (const char *bad : {"abc", "1|5", "1.2.3"})
+        EXPECT_EQ(STATEREASON(TConverterField::Humidity, bad), "rel. humidity: this is not a number.") << bad;
+    EXPECT_EQ(STATEREASON(TConverterField::Altitude, "1e-400"), "");
+    EXPECT_EQ(CONVERTERDENSITY({"20", "40", "1e-400"}, "."), CONVERTERDENSITY({"20", "40", "0"}, "."));
 }
 
 TEST(AirMassConverter, DensityAtTheReferenceState)

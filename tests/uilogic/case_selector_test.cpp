@@ -68,5 +68,30 @@ TEST(CaseSelector, ButtonsFollowTheSupplyCoils)
     EXPECT_EQ(CaseButtonsEnabled(*m), TCaseButtons{});
 }
 
+// An opened project shows the first of the four cases it holds results of.
+TEST(CaseSelector, OpenedProjectShowsItsFirstCaseWithResults)
+{
+    struct Row {
+        const char *w, *wep, *s, *sep;
+        TSchematicMode shown;
+    };
+    const Row rows[] = {
+        {"", "", "", "", TSchematicMode::W},     {"W", "E", "S", "C", TSchematicMode::W},
+        {"", "E", "S", "C", TSchematicMode::WEP}, {"", "", "S", "C", TSchematicMode::S},
+        {"", "", "", "C", TSchematicMode::SEP},
+    };
+    for (const Row &r : rows) {
+        auto m = std::make_unique<TModel>();
+        m->NUMCOILSZL = 1;
+        m->ZLEGARR[1].TAUSCHER1 = r.w;
+        m->EPZLEGARR[1].TAUSCHER1 = r.wep;
+        m->SZLEGARR[1].TAUSCHER1 = r.s;
+        m->SEPZLEGARR[1].TAUSCHER1 = r.sep;
+        EXPECT_EQ(OpenedProjectCase(*m), r.shown) << r.w << r.wep << r.s << r.sep;
+        m->NUMCOILSZL = 0;  // no supply coil: nothing to show but winter
+        EXPECT_EQ(OpenedProjectCase(*m), TSchematicMode::W);
+    }
+}
+
 }  // namespace
 }  // namespace tw

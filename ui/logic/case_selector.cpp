@@ -1,6 +1,7 @@
 #include "ui/logic/case_selector.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tw {
 
@@ -57,6 +58,18 @@ LangKey CaseLabelKey(int32_t DRWMODE)
     case TSchematicMode::EFG: return LangKey::WinterDatenEFG;
     default: return LangKey::Winterdaten;
     }
+}
+
+TSchematicMode OpenedProjectCase(const TModel &M)
+{
+    const std::pair<TSchematicMode, const TCoilList *> cases[] = {{TSchematicMode::W, &M.ZLEGARR},
+                                                                  {TSchematicMode::WEP, &M.EPZLEGARR},
+                                                                  {TSchematicMode::S, &M.SZLEGARR},
+                                                                  {TSchematicMode::SEP, &M.SEPZLEGARR}};
+    for (const auto &[mode, list] : cases)
+        if (M.NUMCOILSZL >= 1 && !(*list)[1].TAUSCHER1.empty())
+            return mode;
+    return TSchematicMode::W;
 }
 
 }  // namespace tw

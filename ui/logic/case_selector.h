@@ -52,4 +52,9 @@ TCaseButtons CaseButtonsEnabled(const TModel &M);
 // The text-table key that names the case DRWMODE (1..5) on the case label.
 LangKey CaseLabelKey(int32_t DRWMODE);
 
+// The case a project read from a file is shown in: the first of winter,
+// winter with heat feed, summer and summer with cold feed that holds results
+// (the first supply coil's record has a designation), winter when none does.
+TSchematicMode OpenedProjectCase(const TModel &M);
+
 }  // namespace tw
