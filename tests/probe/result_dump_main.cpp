@@ -31,8 +31,10 @@ using namespace tw::reference;
 namespace {
 
 // Stop polls before a run is stopped: far more than any reference case
-// takes, a bound for the few slow designs.
-constexpr int MAXPOLLS = 1000000;
+// takes, a bound for the few slow designs. A cheap poll (a power cut by 1 %
+// at a time) costs well under a microsecond, so the bound is wide. A run
+// stopped there says so in its file.
+constexpr int MAXPOLLS = 20000000;
 
 enum class TVariant { All, March, Sized, Alone };
 
@@ -80,7 +82,7 @@ void Run(const std::string &TEXT, TVariant V, const std::string &PATH, TCaseBox 
     }
     Save(PATH, run.M);
     std::ofstream(PATH, std::ios::binary | std::ios::app)
-        << "messages:\n" << [&] {
+        << (stopped ? "stopped at the poll bound\n" : "") << "messages:\n" << [&] {
                std::string all;
                for (const std::string &m : run.Host.Messages)
                    all += m + "\n";
