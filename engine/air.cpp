@@ -22,7 +22,7 @@ double GETLUFTDRUCK(double MEERESHOHE)
 double GETSATTDRUCK(double TEMPERATUR)
 {
     const double t = TEMPERATUR;
-    const double T = t + 273.15;
+    const double T = t + KELVIN;
     if (t <= 0.0) {
         // Hyland-Wexler, over ice.
         const double lnp = -5674.5359 / T + 6.3925247 - 0.009677843 * T + 6.2215701e-7 * T * T +
@@ -63,7 +63,7 @@ double GETLUFTDICHTE(double TEMPERATUR, double FEUCHTE, double LUFTDRUCK, bool E
         t = 20.0;
         phi = 0.0;
     }
-    const double T = t + 273.15;
+    const double T = t + KELVIN;
     // Dry air has no vapour term (the air properties ask in every pass).
     if (phi == 0.0 && T > 0.0)
         return 0.3483 * LUFTDRUCK / T;

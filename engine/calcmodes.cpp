@@ -4,15 +4,13 @@ namespace tw {
 
 namespace {
 
-constexpr double kKelvin = 273.15;
-
 // Plain mean of one inlet temperature over entries 1..count, formed in kelvin.
 double MeanInlet(const TCoilList &list, int32_t count, double TEingabeDaten::*field)
 {
     double sum = 0.0;
     for (int n = 1; n <= count; ++n)
-        sum += list[n].*field + kKelvin;
-    return sum / count - kKelvin;
+        sum += list[n].*field + KELVIN;
+    return sum / count - KELVIN;
 }
 
 // Every coil of both sides has the same FIELD (never so with a value that is

@@ -590,7 +590,7 @@ TPassEnd BracketPass(TCoolerMarch &X)
         X.CTX.Progress(X.INFOTX + " swap limits...", true);
     }
     if (change != 0)
-        X.TOTMEDOFF = ((X.UPTEMPLIMIT + 273.15) + (X.DNTEMPLIMIT + 273.15)) * 0.5 - 273.15;
+        X.TOTMEDOFF = ((X.UPTEMPLIMIT + KELVIN) + (X.DNTEMPLIMIT + KELVIN)) * 0.5 - KELVIN;
     X.TMEDOFF = X.TOTMEDOFF;
     if (X.ZMANPASS > 15 && X.RTOLFAK == 1.0)
         X.RTOLFAK = 1.2;

@@ -15,8 +15,6 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
-
 int32_t SentinelCode(double raw)
 {
     if (raw == -997.0)

@@ -7,6 +7,10 @@
 
 namespace tw {
 
+// Kelvin at 0 degC: absolute temperatures, for means weighted by volume or
+// flow and for the property tables, are t + KELVIN.
+constexpr double KELVIN = 273.15;
+
 // One coil's complete record for one operating case. Fields ending in 1, 2, 3
 // belong to row section 1, 2, 3. A plain value: copying copies everything.
 struct TEingabeDaten {

@@ -20,8 +20,6 @@ using namespace setup_detail;
 
 namespace {
 
-constexpr double kKelvin = 273.15;
-
 // Casing length of the largest header, index 12 (the weight table's value).
 constexpr double kCasingLargestHeader = 280.0;
 
@@ -100,12 +98,12 @@ void MeanTemperatures(TModel &M, TSide &zl, TSide &al)
             TEingabeDaten &E = S.master[n];
             E.MSTARR = M.MEDIUMDATEN.TERST;
             volume += E.AIRVOLUME20;
-            w += (E.AIRTON + kKelvin) * E.AIRVOLUME20;
-            s += (E.SAIRTON + kKelvin) * E.AIRVOLUME20;
+            w += (E.AIRTON + KELVIN) * E.AIRVOLUME20;
+            s += (E.SAIRTON + KELVIN) * E.AIRVOLUME20;
         }
         if (volume != 0) {
-            winter = w / volume - kKelvin;
-            summer = s / volume - kKelvin;
+            winter = w / volume - KELVIN;
+            summer = s / volume - KELVIN;
         }
     };
     means(zl, M.AIRMINTEMP, M.AIRMAXSTEMP);

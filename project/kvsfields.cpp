@@ -19,16 +19,32 @@ constexpr TKvsField Cut(const char *n, int32_t R::*m, int32_t lo, int32_t hi)
 }
 constexpr TKvsField Bool(const char *n, bool R::*m) { return {n, TKvsKind::Boolean, nullptr, nullptr, m, nullptr}; }
 constexpr TKvsField Text(const char *n, std::string R::*m) { return {n, TKvsKind::Text, nullptr, nullptr, nullptr, m}; }
+// A number field that an older file's line lacks reads as the number field FROM.
+constexpr TKvsField NumOr(const char *n, double R::*m, double R::*from)
+{
+    TKvsField f = Num(n, m);
+    f.MissingFrom = from;
+    return f;
+}
+// The first field of a later version.
+constexpr TKvsField Added(TKvsField f)
+{
+    f.Added = true;
+    return f;
+}
 
 #define NUM(f) Num(#f, &R::f)
 #define INT(f, ...) Int(#f, &R::f __VA_OPT__(,) __VA_ARGS__)
 #define CUT(f, lo, hi) Cut(#f, &R::f, lo, hi)
 #define BOOL(f) Bool(#f, &R::f)
 #define TEXT(f) Text(#f, &R::f)
+#define NUM_OR(f, from) NumOr(#f, &R::f, &R::from)
 
 // Declaration order of TEingabeDaten, except: EFGMEDON, EFGMEDOFF and
 // TOBFLAECH are not stored, MSTARR follows STRGTTEMP and MINQMEDIUM comes
-// just before the drying fields, which close the line.
+// just before the drying fields, which close the line. A field a line lacks
+// reads as its row says (an empty field unless the row names another value):
+// a new field added at the end needs nothing else for older files.
 constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
         TEXT(CALCMODE),  // 1
         TEXT(COILGEOMETRY),  // 2
@@ -202,8 +218,8 @@ constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
         NUM(FLACHE1),  // 170
         NUM(FLACHE2),  // 171
         NUM(FLACHE3),  // 172
-        NUM(MINQMEDIUM),  // 173
-        CUT(DRYCOOLPOS, 0, 2),  // 174
+        Added(NUM_OR(MINQMEDIUM, QMEDIUM)),  // 173: older lines have the flow as the minimum
+        Added(CUT(DRYCOOLPOS, 0, 2)),  // 174
         NUM(DRYCOOLTEMP),  // 175
         NUM(DRYCOOLHUMID),  // 176
 }};
@@ -214,9 +230,15 @@ constexpr std::array<TKvsField, KVS_COIL_FIELDS> FIELDS = {{
 #undef CUT
 #undef BOOL
 #undef TEXT
+#undef NUM_OR
 
 }  // namespace
 
 const std::array<TKvsField, KVS_COIL_FIELDS> &KvsCoilFields() { return FIELDS; }
+
+bool KvsWholeLine(int COUNT)
+{
+    return COUNT >= KVS_COIL_FIELDS || (COUNT >= 0 && FIELDS[static_cast<std::size_t>(COUNT)].Added);
+}
 
 }  // namespace tw

@@ -179,9 +179,8 @@ void ReadHeader2(std::string_view line, TModel &P)
         P.RWT525ERP = Number(f.Next(), "RWT525ERP", P.DEZITRENN);
 }
 
-void ReadField(TFields &f, const TKvsField &field, TEingabeDaten &r, const std::string &sep)
+void ReadField(std::string_view v, const TKvsField &field, TEingabeDaten &r, const std::string &sep)
 {
-    const std::string_view v = f.Next();
     switch (field.Kind) {
     case TKvsKind::Number: r.*field.D = Number(v, field.Name, sep); break;
     case TKvsKind::Integer:
@@ -201,29 +200,18 @@ void ReadField(TFields &f, const TKvsField &field, TEingabeDaten &r, const std::
     }
 }
 
-// Fields 1..176 of a coil line into R (which starts as a reset record).
+// Fields 1..176 of a coil line into R (which starts as a reset record); the
+// fields after the line's end read as the table says.
 void ReadCoilFields(TFields &f, TEingabeDaten &r, const std::string &sep)
 {
-    const auto &fields = KvsCoilFields();
-    for (int k = 0; k < KVS_ZLONLY_FIELDS; ++k)
-        ReadField(f, fields[static_cast<std::size_t>(k)], r, sep);
-    // Older files lack the minimum flow and the drying section.
-    if (!f.More()) {
-        r.MINQMEDIUM = r.QMEDIUM;
-        r.DRYCOOLPOS = 0;
-        r.DRYCOOLTEMP = 0.0;
-        r.DRYCOOLHUMID = 0.0;
-        return;
+    for (const TKvsField &field : KvsCoilFields()) {
+        if (f.More())
+            ReadField(f.Next(), field, r, sep);
+        else if (field.MissingFrom)
+            r.*field.D = r.*field.MissingFrom;
+        else
+            ReadField(field.Missing, field, r, sep);
     }
-    ReadField(f, fields[KVS_ZLONLY_FIELDS], r, sep);
-    if (!f.More()) {
-        r.DRYCOOLPOS = 0;
-        r.DRYCOOLTEMP = 0.0;
-        r.DRYCOOLHUMID = 0.0;
-        return;
-    }
-    for (int k = KVS_ZLONLY_FIELDS + 1; k < KVS_COIL_FIELDS; ++k)
-        ReadField(f, fields[static_cast<std::size_t>(k)], r, sep);
 }
 
 struct TTagList {
@@ -284,8 +272,9 @@ TLineKind Classify(std::string_view line)
 }
 
 // A line the writer wrote whole: every field ended by its "|", and as many
-// fields as some version wrote (172 without the minimum flow and the drying
-// section, 173 without the drying section, 176; more from a later version).
+// fields as some version wrote (KvsWholeLine: 172 without the minimum flow and
+// the drying section, 173 without the drying section, 176; more from a later
+// version).
 // Anything else is a line cut short.
 void CheckComplete(std::string_view line)
 {
@@ -293,8 +282,7 @@ void CheckComplete(std::string_view line)
     TFields f(line);
     f.Next();  // the tag part
     const int fields = f.Count();
-    if (!KvsTrim(tail).empty() || fields < KVS_ZLONLY_FIELDS ||
-        (fields > KVS_ZLONLY_FIELDS + 1 && fields < KVS_COIL_FIELDS))
+    if (!KvsTrim(tail).empty() || !KvsWholeLine(fields))
         throw TLineError{"line cut short after " + std::to_string(fields) + " fields" +
                              (KvsTrim(tail).empty() ? std::string() : " and \"" + std::string(tail) + "\""),
                          TKvsFault::CutShort};

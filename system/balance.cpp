@@ -21,7 +21,6 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
 // 3600 pi: m3/h through a circle of radius r (m) at 1 m/s is 3600 pi r^2.
 constexpr double FLOWPERAREA = 11309.733552923255;
 
@@ -74,6 +73,28 @@ void NARROWLOOP(TModel &M, bool HEATINGSIDE)
         lowerHigh();
     } else {
         raiseLow();
+    }
+}
+
+void MIXORNARROW(TModel &M, const std::vector<TCoilData> &COILOUT, const TRangeArray<double, 1, 99> &FLOW,
+                 int32_t COUNT, bool HEATING, bool &ERRLASTCALC)
+{
+    double out = 0.0, in = 0.0;
+    const auto flow = [&](int32_t n) { return FLOW[n]; };
+    if (!ERRLASTCALC && KELVINMEAN(COUNT, [&](int32_t n) { return COILOUT[n].MEDAUS; }, flow, out) &&
+        KELVINMEAN(COUNT, [&](int32_t n) { return COILOUT[n].MEDEIN; }, flow, in)) {
+        (HEATING ? M.MEDILOW : M.MEDIHIGH) = out;
+        (HEATING ? M.MEDIHIGH : M.MEDILOW) = in;
+    } else {
+        ERRLASTCALC = true;
+        NARROWLOOP(M, HEATING);
+    }
+    if (HEATING) {
+        M.EHON = M.MEDIHIGH;
+        M.EHOFF = M.MEDILOW;
+    } else {
+        M.KHON = M.MEDILOW;
+        M.KHOFF = M.MEDIHIGH;
     }
 }
 
@@ -241,13 +262,13 @@ bool POWERSSETTLED(bool CLOSED, bool POWERS, int32_t &CYCLES)
     return ++CYCLES > MAXPOWERCYCLES;
 }
 
-void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK)
+void UPDATETOLFAK(int32_t COUNTER, const std::array<int32_t, 3> &AT, double &BALTOLFAK)
 {
-    if (COUNTER == 30)
+    if (COUNTER == AT[0])
         BALTOLFAK = 1.2;
-    else if (COUNTER == 60)
+    else if (COUNTER == AT[1])
         BALTOLFAK = 1.4;
-    else if (COUNTER == 90)
+    else if (COUNTER == AT[2])
         BALTOLFAK = 1.6;
 }
 
@@ -308,6 +329,20 @@ std::string TFailedCoils::AFTER(const std::string &TEXT) const
         return TEXT;
     const std::string line = fillPlaceholder(FLang().text(LangKey::OhneLoesung), placeholder::KvNum, LIST());
     return TRIMTEXT(TEXT).empty() ? line : TEXT + "\n" + line;
+}
+
+void HIDEPROGRESS(TModel &M)
+{
+    M.FStartUp.PrMessVisible = false;
+    M.FStartUp.PrMess2Visible = false;
+    M.Host->ProgressChanged();
+}
+
+void SHOWPROGRESS(TModel &M, const std::string &TEXT)
+{
+    M.FStartUp.PrMess = TEXT;
+    M.FStartUp.PrMessVisible = true;
+    M.Host->ProgressChanged();
 }
 
 std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE)

@@ -4,9 +4,10 @@
 // substitution: the heating-side coils are computed with the current loop
 // temperatures, their flow-weighted mixed medium temperatures become the loop
 // temperatures of the cooling side, and so on until both sides hand each
-// other the same temperatures within the tolerance. The cycles themselves
-// differ per case (polls, retries, means after errors, end tests) and are
-// written out in each case's file; what they share lives here.
+// other the same temperatures within the tolerance. Every case runs its
+// cycles through BALANCECYCLES and ends them by the one end test TEndTest
+// (balance_cycles.h); its coils, retries and means after errors are its own.
+// What the cases share besides lives here.
 #pragma once
 
 #include <array>
@@ -70,6 +71,16 @@ double ROUND2INT(double X);
 // and MEDILOW follows on the narrowed span. The heating side moves MEDIHIGH
 // when the air middle is below the loop middle, the cooling side MEDILOW.
 void NARROWLOOP(TModel &M, bool HEATINGSIDE);
+
+// The mix of one side of the winter and rating-point loops, coils 1..COUNT:
+// the means of their medium outlets and inlets (COILOUT), weighted by FLOW,
+// become the loop's temperatures, the heating side's (HEATING) MEDILOW of
+// the outlets and MEDIHIGH of the inlets (kept in EHOFF, EHON), the cooling
+// side's the other way round (KHOFF, KHON). After a coil error of the cycle
+// (ERRLASTCALC), or when a mean cannot be formed (which then counts as one),
+// the loop narrows instead (NARROWLOOP).
+void MIXORNARROW(TModel &M, const std::vector<TCoilData> &COILOUT, const TRangeArray<double, 1, 99> &FLOW,
+                 int32_t COUNT, bool HEATING, bool &ERRLASTCALC);
 
 // Settings every balancing case stamps into its copy of coil n before the
 // driver call (CALCMODE, flow, loop temperatures, factors, fouling, altitude).
@@ -158,8 +169,9 @@ constexpr int32_t MAXPOWERCYCLES = 20;
 // cycles for them, counted in CYCLES.
 bool POWERSSETTLED(bool CLOSED, bool POWERS, int32_t &CYCLES);
 
-// Widening factor of the tolerance as the cycle counter reaches 30, 60, 90.
-void UPDATETOLFAK(int32_t COUNTER, double &BALTOLFAK);
+// Widening factor of the tolerance: 1.2, 1.4, 1.6 as the cycle counter
+// reaches the counts AT (30, 60, 90 in most cases).
+void UPDATETOLFAK(int32_t COUNTER, const std::array<int32_t, 3> &AT, double &BALTOLFAK);
 // Tolerance in K: slider position / 10 times the widening factor.
 double BALANCETOLERANCE(const TModel &M, double BALTOLFAK);
 // The end test of the winter, summer and rating-point balances: that
@@ -197,6 +209,11 @@ struct TFailedCoils {
     // OhneLoesung).
     std::string AFTER(const std::string &TEXT) const;
 };
+
+// Hides the progress fields.
+void HIDEPROGRESS(TModel &M);
+// Shows TEXT as progress.
+void SHOWPROGRESS(TModel &M, const std::string &TEXT);
 
 // The progress prefix of a coil: text of KEY + " [" + n + "] .. (" + cycle + ")".
 std::string COILPROGRESS(LangKey KEY, int32_t N, int32_t CYCLE);

@@ -9,27 +9,27 @@ namespace tw {
 const TFeedCoils &RealFeedCoils()
 {
     static const TFeedCoils coils{
-        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
-           double DELTAAIR, bool WORECOVERY, TCoilData &RESULT) {
+        .Heater = [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+                     double DELTAAIR, bool WORECOVERY, TCoilData &RESULT) {
             BERECHNENKVERHITZERWASSER(M, EINGABE, N, true, false, std::string(INFOTX), DELTAAIR, false,
                                       WORECOVERY, RESULT);
         },
-        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
-           double DELTAAIR, bool POSTOLERANCE, bool WORECOVERY, double MAXALFAA,
-           TCoilData &RESULT) {
+        .Cooler = [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INFOTX,
+                     double DELTAAIR, bool POSTOLERANCE, bool WORECOVERY, double MAXALFAA,
+                     TCoilData &RESULT) {
             BERECHNENKVKUEHLERWASSER(M, EINGABE, N, true, false, std::string(INFOTX), DELTAAIR, false,
                                      POSTOLERANCE, WORECOVERY, MAXALFAA, RESULT);
         },
-        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
-           const std::string &INFOTX, double DELTAAIR, TCoilData &RESULT) {
+        .DryHeater = [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
+                        const std::string &INFOTX, double DELTAAIR, TCoilData &RESULT) {
             BERECHNENKVSDRYERHITZER(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, RESULT);
         },
-        [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
-           const std::string &INFOTX, double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
+        .DryCooler = [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
+                        const std::string &INFOTX, double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
             BERECHNENKVSDRYKUEHLEN(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, false,
                                    MAXALFAA, RESULT);
         },
-        true,
+        .AIR = TCoilAir::Computed,
     };
     return coils;
 }

@@ -16,24 +16,6 @@
 
 namespace tw {
 
-namespace {
-constexpr double KELVIN = 273.15;
-}
-
-void HIDEPROGRESS(TModel &M)
-{
-    M.FStartUp.PrMessVisible = false;
-    M.FStartUp.PrMess2Visible = false;
-    M.Host->ProgressChanged();
-}
-
-void SHOWPROGRESS(TModel &M, const std::string &TEXT)
-{
-    M.FStartUp.PrMess = TEXT;
-    M.FStartUp.PrMessVisible = true;
-    M.Host->ProgressChanged();
-}
-
 bool FLOWSOK(const TCoilList &LIST, int32_t COUNT)
 {
     double sum = 0.0;
@@ -187,7 +169,7 @@ void FEEDKVALUES(TEingabeDaten &E)
 std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCoilList &AL, double FEED,
                           TShare SHARE, LangKey KEY, bool OWNSUPPLY)
 {
-    if (COILS.AIRSIDE) {
+    if (COILS.AIRCOMPUTED()) {
         if (const TLoopPowers powers = LOOPPOWERS(ZL, M.NUMCOILSZL, AL, M.NUMCOILSAL, FEED); !powers.CLOSED()) {
             DROPCASERESULTS(M, ZL, AL);
             return MISSEDBALANCE(M, KEY, OPENKELVIN(M, ZL, M.NUMCOILSZL, powers));

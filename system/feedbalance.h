@@ -16,9 +16,21 @@
 #include "engine/model.h"
 #include "engine/records.h"
 #include "engine/stoppoll.h"
+#include "system/balance_cycles.h"
 #include "text/lang_keys.h"
 
 namespace tw {
+
+// What a table of coils computes of the air.
+enum class TCoilAir {
+    // The air's own states and heat, so a balanced case is checked against
+    // them: its loop's powers must close, and no medium may enter a coil on
+    // the wrong side of its air.
+    Computed,
+    // Stand-in coils of the tests that model the medium alone: the cases
+    // skip those checks.
+    MediumOnly,
+};
 
 struct TFeedCoils {
     // BERECHNENKVERHITZERWASSER with ADDENERGY true, ISNORM false.
@@ -41,11 +53,10 @@ struct TFeedCoils {
                        const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
                        double MAXALFAA, TCoilData &RESULT)>
         DryCooler;
-    // The coils compute the air's own states and heat, so a balanced case can
-    // be checked against them (the loop's energy balance, medium entering a
-    // coil on the wrong side of its air). Stand-in coils of the tests model
-    // the medium alone.
-    bool AIRSIDE = false;
+    // What the coils compute of the air. A table of coils that leaves out the
+    // checks against the air says so by name.
+    TCoilAir AIR = TCoilAir::Computed;
+    bool AIRCOMPUTED() const { return AIR == TCoilAir::Computed; }
 };
 
 const TFeedCoils &RealFeedCoils();
@@ -57,11 +68,6 @@ const TFeedCoils &RealFeedCoils();
 // passes.
 constexpr int WINTERFEEDPASSES = 50;
 constexpr int SUMMERFEEDPASSES = 100;
-
-// Hides the progress fields.
-void HIDEPROGRESS(TModel &M);
-// Shows TEXT as progress.
-void SHOWPROGRESS(TModel &M, const std::string &TEXT);
 
 // Sum of the case records' medium flows of one side is positive and finite.
 bool FLOWSOK(const TCoilList &LIST, int32_t COUNT);
@@ -152,10 +158,6 @@ std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER);
 std::string TARGETMISSEDLINE(const TModel &M, int32_t N, double AIROUT, double TARGET);
 std::string POWERCUTLINE(const TModel &M, int32_t N, double APPLIED, double GIVEN);
 
-// How a cycle of a feed or drying case ends: another cycle, a balance to
-// write, or the case's end with its RESULT as the text.
-enum class TCycle { Again, Balanced, Ended };
-
 // Calls COIL(n) for the coils n = 1..COUNT of one side, each after a stop
 // poll. False, with the progress hidden, at a stop or when COIL says the
 // case ends.
@@ -171,28 +173,26 @@ bool SideCoils(TModel &M, int32_t COUNT, F COIL)
     return true;
 }
 
-// The cycles of a feed or drying case CASE: its heating side, its cooling
-// side and the end of the cycle, until a balance, which CASE.finish()
-// writes, or an end of the case with CASE.RESULT (and, inside a cycle,
-// CASE.drop() of the case's results).
+// The cycles of a feed or drying case CASE (BALANCECYCLES) until a balance,
+// which CASE.finish() writes, or an end of the case with CASE.RESULT (and,
+// inside a cycle, CASE.drop() of the case's results).
 template <class TCase>
 std::string FeedCycles(TModel &M, TCase &CASE)
 {
-    for (;;) {
-        ++M.COUNTERS.BALANCECYCLES;
-        if (!CASE.heatingSide() || !CASE.coolingSide()) {
-            // Ended inside a cycle (a feed message): the coils computed so
-            // far keep nothing of it. A Stop clears every case anyway.
-            if (!M.BERECHNUNGSTOP)
-                CASE.drop();
-            return CASE.RESULT;
-        }
-        const TCycle cycle = CASE.endOfCycle();
-        if (cycle == TCycle::Ended)
-            return CASE.RESULT;
-        if (cycle == TCycle::Balanced)
-            return CASE.finish();
+    switch (BALANCECYCLES(M, CASE)) {
+    case TCycle::Balanced:
+        return CASE.finish();
+    case TCycle::Interrupted:
+        // Ended inside a cycle (a feed message): the coils computed so far
+        // keep nothing of it. A Stop clears every case anyway.
+        if (!M.BERECHNUNGSTOP)
+            CASE.drop();
+        return CASE.RESULT;
+    case TCycle::Again:
+    case TCycle::Ended:
+        break;
     }
+    return CASE.RESULT;
 }
 
 }  // namespace tw

@@ -8,6 +8,7 @@
 #include "engine/heater_driver.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -34,8 +35,14 @@ struct TRatingRun {
     const TBalanceCoils &COILS;
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     TRatingBalance OUT;
-    double BALTOLFAK = 1.0;
+    bool ERRLASTCALC = false;
+    TEndTest END{RATINGRULES};
     TLastCoil LAST;
+
+    const TEndRules &RULES() const { return END.RULES(); }
+    bool heatingSide();
+    bool coolingSide();
+    TCycle endOfCycle();
 };
 
 // A coil record without what only names or places the coil.
@@ -103,145 +110,88 @@ void STARTPASS(TRatingRun &R)
     WARMSTARTLOOP(M, SUPPLYAIR, EXHAUSTAIR);
     M.BALANCED = false;
     M.ZYKLUSZAHLER = 0;
-    R.BALTOLFAK = 1.0;
+    R.END = TEndTest(RATINGRULES);
 }
 
-TRatingEnd HEATINGSIDE(TRatingRun &R)
+// The supply coils at the rating point's supply air, and their mix.
+bool TRatingRun::heatingSide()
 {
-    TModel &M = R.M;
-    R.OUT.ERRLASTCALC = false;
-    R.LAST.VALID = false;
+    ERRLASTCALC = false;
+    LAST.VALID = false;
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         if (ZEITWACHE(M))
-            return TRatingEnd::Stopped;
+            return false;
         TEingabeDaten eingabe = M.ZLARR[n];
         STAMPCOIL(M, eingabe, "HRS", M.QMEDZL[n], M.MEDIHIGH, M.MEDILOW, false);
         eingabe.AIRTON = SUPPLYAIR;
         eingabe.AIRFON = 0.0;
-        eingabe.AIRVOLUME = eingabe.AIRVOLUME20 / R.POINT.SUPPLYFACTOR;
+        eingabe.AIRVOLUME = eingabe.AIRVOLUME20 / POINT.SUPPLYFACTOR;
         // The driver gets the winter text; the line then names the rating point.
         const std::string infotx = COILPROGRESS(LangKey::WinHeat, n, M.ZYKLUSZAHLER);
         M.FStartUp.PrMess = infotx;
-        SHOW(M, COILPROGRESS(R.POINT.HEATKEY, n, M.ZYKLUSZAHLER));
+        SHOW(M, COILPROGRESS(POINT.HEATKEY, n, M.ZYKLUSZAHLER));
         M.ZLARR[n].FEHLER = 0;
-        if (!REUSED(R, M.ZLARR[n], eingabe, n)) {
+        if (!REUSED(*this, M.ZLARR[n], eingabe, n)) {
             const TEingabeDaten before = M.ZLARR[n];
-            R.COILS.Heater(M, eingabe, n, infotx, DELTAAIR(M), R.COILOUT[n]);
-            REMEMBER(R, eingabe, before, M.ZLARR[n]);
+            COILS.Heater(M, eingabe, n, infotx, DELTAAIR(M), COILOUT[n]);
+            REMEMBER(*this, eingabe, before, M.ZLARR[n]);
         }
-        if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
-            return TRatingEnd::Frost;
+        if (COILOUT[n].FEHLER == COIL_FROSTSTOP) {
+            OUT.END = TRatingEnd::Frost;
+            return false;
+        }
         // The heater reports "no balance" (101) in its list entry.
-        if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)
-            R.OUT.ERRLASTCALC = true;
+        if (COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0)
+            ERRLASTCALC = true;
     }
-    return TRatingEnd::Done;
-}
-
-void HEATINGMEANS(TRatingRun &R)
-{
-    TModel &M = R.M;
-    double low = 0.0, high = 0.0;
-    const auto flow = [&](int32_t n) { return M.QMEDZL[n]; };
-    if (!R.OUT.ERRLASTCALC &&
-        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, low) &&
-        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, high)) {
-        M.MEDILOW = low;
-        M.MEDIHIGH = high;
-    } else {
-        R.OUT.ERRLASTCALC = true;
-        NARROWLOOP(M, true);
-    }
-    M.EHON = M.MEDIHIGH;
-    M.EHOFF = M.MEDILOW;
+    MIXORNARROW(M, COILOUT, M.QMEDZL, M.NUMCOILSZL, true, ERRLASTCALC);
+    return true;
 }
 
 // The exhaust coils with the wet coefficient limit 150; after an error once
-// more with the same arguments, whose result stands.
-TRatingEnd COOLINGSIDE(TRatingRun &R)
+// more with the same arguments, whose result stands. Their mix.
+bool TRatingRun::coolingSide()
 {
-    TModel &M = R.M;
-    R.LAST.VALID = false;
+    LAST.VALID = false;
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
         if (ZEITWACHE(M))
-            return TRatingEnd::Stopped;
+            return false;
         TEingabeDaten eingabe = M.ALARR[n];
         STAMPCOIL(M, eingabe, "HRS", M.QMEDAL[n], M.MEDILOW, M.MEDIHIGH, false);
         eingabe.AIRTON = EXHAUSTAIR;
         eingabe.AIRFON = 0.0;
-        eingabe.AIRVOLUME = eingabe.AIRVOLUME20 / R.POINT.EXHAUSTFACTOR;
+        eingabe.AIRVOLUME = eingabe.AIRVOLUME20 / POINT.EXHAUSTFACTOR;
         SHOW(M, COILPROGRESS(LangKey::WinCool, n, M.ZYKLUSZAHLER));
-        const std::string infotx = COILPROGRESS(R.POINT.COOLKEY, n, M.ZYKLUSZAHLER);
+        const std::string infotx = COILPROGRESS(POINT.COOLKEY, n, M.ZYKLUSZAHLER);
         SHOW(M, infotx);
         M.ALARR[n].FEHLER = 0;
-        if (REUSED(R, M.ALARR[n], eingabe, n)) {
-            if (R.COILOUT[n].FEHLER != 0)
-                R.OUT.ERRLASTCALC = true;
+        if (REUSED(*this, M.ALARR[n], eingabe, n)) {
+            if (COILOUT[n].FEHLER != 0)
+                ERRLASTCALC = true;
             continue;
         }
         const TEingabeDaten before = M.ALARR[n];
-        R.COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, R.COILOUT[n]);
-        if (R.COILOUT[n].FEHLER != 0) {
-            R.OUT.ERRLASTCALC = true;
-            R.COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, R.COILOUT[n]);
+        COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, COILOUT[n]);
+        if (COILOUT[n].FEHLER != 0) {
+            ERRLASTCALC = true;
+            COILS.Cooler(M, eingabe, n, infotx, DELTAAIR(M), 150.0, COILOUT[n]);
         }
-        REMEMBER(R, eingabe, before, M.ALARR[n]);
+        REMEMBER(*this, eingabe, before, M.ALARR[n]);
     }
-    return TRatingEnd::Done;
+    MIXORNARROW(M, COILOUT, M.QMEDAL, M.NUMCOILSAL, false, ERRLASTCALC);
+    return true;
 }
 
-void COOLINGMEANS(TRatingRun &R)
+// The end test; at the cycle limit the balance ends with the point's
+// warning.
+TCycle TRatingRun::endOfCycle()
 {
-    TModel &M = R.M;
-    double low = 0.0, high = 0.0;
-    const auto flow = [&](int32_t n) { return M.QMEDAL[n]; };
-    if (!R.OUT.ERRLASTCALC &&
-        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, high) &&
-        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, low)) {
-        M.MEDIHIGH = high;
-        M.MEDILOW = low;
-    } else {
-        R.OUT.ERRLASTCALC = true;
-        NARROWLOOP(M, false);
-    }
-    M.KHON = M.MEDILOW;
-    M.KHOFF = M.MEDIHIGH;
-}
-
-TRatingEnd BALANCE(TRatingRun &R)
-{
-    TModel &M = R.M;
-    TLoopStep step;
-    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
-    while (!M.BALANCED) {
-        ++M.COUNTERS.BALANCECYCLES;
-        const double handed = M.MEDIHIGH;
-        if (const TRatingEnd end = HEATINGSIDE(R); end != TRatingEnd::Done)
-            return end;
-        HEATINGMEANS(R);
-        if (COOLINGSIDE(R) == TRatingEnd::Stopped)
-            return TRatingEnd::Stopped;
-        COOLINGMEANS(R);
-        if (ZEITWACHE(M))
-            return TRatingEnd::Stopped;
-        M.DIFFLOW = M.EHOFF - M.KHON;
-        M.DIFFHIGH = M.EHON - M.KHOFF;
-        M.ZYKLUSZAHLER += 1;
-        UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
-        const double t = SPANTOLERANCE(M, R.BALTOLFAK, EXHAUSTAIR - SUPPLYAIR);
-        M.BALANCED = POWERSSETTLED(
-            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.OUT.ERRLASTCALC,
-            LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(), powerCycles);
-        if (M.ZYKLUSZAHLER > 100) {
-            R.OUT.RESULT = TOLERANCEWARNING(M, R.POINT.WARNINGKEY);
-            M.BALANCED = true;
-        }
-        if (!M.BALANCED && !R.OUT.ERRLASTCALC)
-            M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, SUPPLYAIR, EXHAUSTAIR);
-    }
-    if (!R.OUT.ERRLASTCALC)
-        REMEMBERLOOP(M, SUPPLYAIR, EXHAUSTAIR);
-    return TRatingEnd::Done;
+    const TEnd end = END(M, M.ZYKLUSZAHLER, ERRLASTCALC, [&] {
+        return LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED();
+    });
+    if (end == TEnd::AtLimit)
+        OUT.RESULT = TOLERANCEWARNING(M, POINT.WARNINGKEY);
+    return end == TEnd::Again ? TCycle::Again : TCycle::Balanced;
 }
 
 }  // namespace
@@ -275,15 +225,17 @@ TRatingBalance RATINGBALANCE(TModel &M, const TRatingPoint &POINT, const TBalanc
         M.ALARR[n] = M.ALEGARR[n];
     TRatingRun run(M, POINT, COILS);
     STARTPASS(run);
-    run.OUT.END = BALANCE(run);
-    if (run.OUT.END != TRatingEnd::Done) {
-        M.FStartUp.PrMessVisible = false;
-        M.FStartUp.PrMess2Visible = false;
-        M.Host->ProgressChanged();
+    const TCycle cycles = BALANCECYCLES(M, run);
+    run.OUT.ERRLASTCALC = run.ERRLASTCALC;
+    if (cycles == TCycle::Interrupted) {
+        if (run.OUT.END != TRatingEnd::Frost)
+            run.OUT.END = TRatingEnd::Stopped;
+        HIDEPROGRESS(M);
         return run.OUT;
     }
     if (run.OUT.ERRLASTCALC)
         return run.OUT;
+    REMEMBERLOOP(M, SUPPLYAIR, EXHAUSTAIR);
     // The supply coils' outlet air rates the point: a balance whose powers
     // stay open has no rating; one that closes ends with both sides' powers
     // equal, as winter's.

@@ -10,17 +10,16 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
-
 // Summer air volumes of one side (written to the summer and the cold-feed
 // list) and its volume-weighted mean inlet temperature, raised to the
-// highest inlet when that lies above it. QSUM: sum of (SAIRTON + 273.15) x
+// highest inlet when that lies above it. QSUM: sum of (SAIRTON + KELVIN) x
 // AIRVOLUME20.
 void SIDEAIR(TModel &M, TCoilList &LIST, TCoilList &FEEDLIST, int32_t COUNT, double REFTEMP,
              double REFHUMID, double &MEAN, double &QSUM)
@@ -52,9 +51,16 @@ struct TSummerRun {
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
     TFailedCoils FAILED;  // the coils without a solution in this cycle
-    double BALTOLFAK = 1.0;
+    TEndTest END{SUMMERRULES};
     int32_t ZZAHLERS = 0;
-    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
+    std::string RESULT;
+    bool FROST = false;  // an exhaust coil's medium would freeze
+
+    const TEndRules &RULES() const { return END.RULES(); }
+    bool heatingSide();
+    bool coolingSide();
+    TCycle endOfCycle();
+    bool sideMeans(const TCoilList &LIST, int32_t COUNT, double &OUTMEAN, double &INMEAN);
 };
 
 double DELTAAIR(const TModel &M)
@@ -80,42 +86,15 @@ void STARTVALUES(TModel &M, double QZL, double QAL)
     M.MEDIHIGH = m + d + h;
 }
 
-enum class TSummerEnd { Done, Stopped, Frost };
-
-// The exhaust coils heat their air.
-TSummerEnd HEATINGSIDE(TSummerRun &R)
-{
-    TModel &M = R.M;
-    R.ERRLASTCALC = false;
-    R.FAILED = {};
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        if (ZEITWACHE(M))
-            return TSummerEnd::Stopped;
-        TEingabeDaten eingabe = M.SALEGARR[n];
-        STAMPCOIL(M, eingabe, "SHRS", M.QMEDAL[n], M.MEDIHIGH, M.MEDILOW, false);
-        M.SALEGARR[n].FEHLER = 0;
-        M.FStartUp.PrMess = COILPROGRESS(LangKey::HSommer, n, R.ZZAHLERS);
-        R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
-        if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
-            return TSummerEnd::Frost;
-        if (R.COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0) {
-            R.ERRLASTCALC = true;
-            R.FAILED.ADD(M.ALEGARR[n], false, n);
-        }
-    }
-    return TSummerEnd::Done;
-}
-
 // Mixed outlet means of one side, taken also after a coil error; only a side
 // without medium flow leaves the loop temperatures as they are.
-bool SIDEMEANS(TSummerRun &R, const TCoilList &LIST, int32_t COUNT, double &OUTMEAN,
-               double &INMEAN)
+bool TSummerRun::sideMeans(const TCoilList &LIST, int32_t COUNT, double &OUTMEAN, double &INMEAN)
 {
     const auto flow = [&](int32_t n) { return LIST[n].QMEDIUM; };
     double out = 0.0, in = 0.0;
-    if (!KELVINMEAN(COUNT, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, out) ||
-        !KELVINMEAN(COUNT, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, in)) {
-        R.ERRLASTCALC = true;
+    if (!KELVINMEAN(COUNT, [&](int32_t n) { return COILOUT[n].MEDAUS; }, flow, out) ||
+        !KELVINMEAN(COUNT, [&](int32_t n) { return COILOUT[n].MEDEIN; }, flow, in)) {
+        ERRLASTCALC = true;
         return false;
     }
     OUTMEAN = out;
@@ -123,66 +102,68 @@ bool SIDEMEANS(TSummerRun &R, const TCoilList &LIST, int32_t COUNT, double &OUTM
     return true;
 }
 
-// The supply coils cool their air, one run each with limit 150.
-void COOLINGSIDE(TSummerRun &R)
+// The exhaust coils heat their air; their mix.
+bool TSummerRun::heatingSide()
 {
-    TModel &M = R.M;
+    ERRLASTCALC = false;
+    FAILED = {};
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
+        if (ZEITWACHE(M))
+            return false;
+        TEingabeDaten eingabe = M.SALEGARR[n];
+        STAMPCOIL(M, eingabe, "SHRS", M.QMEDAL[n], M.MEDIHIGH, M.MEDILOW, false);
+        M.SALEGARR[n].FEHLER = 0;
+        M.FStartUp.PrMess = COILPROGRESS(LangKey::HSommer, n, ZZAHLERS);
+        COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), COILOUT[n]);
+        if (COILOUT[n].FEHLER == COIL_FROSTSTOP) {
+            FROST = true;
+            return false;
+        }
+        if (COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0) {
+            ERRLASTCALC = true;
+            FAILED.ADD(M.ALEGARR[n], false, n);
+        }
+    }
+    sideMeans(M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH);
+    M.EHON = M.MEDIHIGH;
+    M.EHOFF = M.MEDILOW;
+    return true;
+}
+
+// The supply coils cool their air, one run each with limit 150; their mix.
+bool TSummerRun::coolingSide()
+{
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         TEingabeDaten eingabe = M.SZLEGARR[n];
         STAMPCOIL(M, eingabe, "SHRS", M.QMEDZL[n], M.MEDILOW, M.MEDIHIGH, false);
         M.SZLEGARR[n].FEHLER = 0;
-        M.FStartUp.PrMess = COILPROGRESS(LangKey::KSommer, n, R.ZZAHLERS);
-        R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, R.COILOUT[n]);
-        if (n == 4 && R.COILOUT[n].FEHLER == COOLER_NOBALANCEDMEDIA) {
-            R.COILOUT[n].MEDAUS = M.MEDIHIGH - 1.0;
-            R.COILOUT[n].MEDEIN = M.MEDILOW + 1.0;
+        M.FStartUp.PrMess = COILPROGRESS(LangKey::KSommer, n, ZZAHLERS);
+        COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, COILOUT[n]);
+        if (n == 4 && COILOUT[n].FEHLER == COOLER_NOBALANCEDMEDIA) {
+            COILOUT[n].MEDAUS = M.MEDIHIGH - 1.0;
+            COILOUT[n].MEDEIN = M.MEDILOW + 1.0;
         }
-        if (R.COILOUT[n].FEHLER != 0) {
-            R.ERRLASTCALC = true;
-            R.FAILED.ADD(M.ZLEGARR[n], true, n);
+        if (COILOUT[n].FEHLER != 0) {
+            ERRLASTCALC = true;
+            FAILED.ADD(M.ZLEGARR[n], true, n);
         }
     }
+    sideMeans(M.SZLEGARR, M.NUMCOILSZL, M.MEDIHIGH, M.MEDILOW);
+    M.KHON = M.MEDILOW;
+    M.KHOFF = M.MEDIHIGH;
+    return true;
 }
 
-// Balance cycles: both sides computed and mixed until the loop agrees.
-TSummerEnd BALANCE(TSummerRun &R, std::string &RESULT)
+// The end test (on the case's own counter); at the cycle limit the balance
+// ends with the warning.
+TCycle TSummerRun::endOfCycle()
 {
-    TModel &M = R.M;
-    TLoopStep step;
-    while (!M.BALANCED) {
-        ++M.COUNTERS.BALANCECYCLES;
-        const double handed = M.MEDIHIGH;
-        if (const TSummerEnd heating = HEATINGSIDE(R); heating != TSummerEnd::Done)
-            return heating;
-        SIDEMEANS(R, M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH);
-        M.EHON = M.MEDIHIGH;
-        M.EHOFF = M.MEDILOW;
-        COOLINGSIDE(R);
-        SIDEMEANS(R, M.SZLEGARR, M.NUMCOILSZL, M.MEDIHIGH, M.MEDILOW);
-        M.KHON = M.MEDILOW;
-        M.KHOFF = M.MEDIHIGH;
-        if (ZEITWACHE(M))
-            return TSummerEnd::Stopped;
-        M.DIFFLOW = M.EHOFF - M.KHON;
-        M.DIFFHIGH = M.EHON - M.KHOFF;
-        R.ZZAHLERS += 1;
-        UPDATETOLFAK(R.ZZAHLERS, R.BALTOLFAK);
-        const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
-        // A cycle with a coil error keeps no results, whatever its powers.
-        M.BALANCED = POWERSSETTLED(
-            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t,
-            R.ERRLASTCALC || LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL).CLOSED(),
-            R.POWERCYCLES);
-        if (R.ZZAHLERS > 100) {
-            RESULT = WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauSommer));
-            M.BALANCED = true;
-        }
-        if (!M.BALANCED && !R.ERRLASTCALC)
-            M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
-    }
-    if (!R.ERRLASTCALC)
-        REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
-    return TSummerEnd::Done;
+    const TEnd end = END(M, ZZAHLERS, ERRLASTCALC, [&] {
+        return LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL).CLOSED();
+    });
+    if (end == TEnd::AtLimit)
+        RESULT = WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauSommer));
+    return end == TEnd::Again ? TCycle::Again : TCycle::Balanced;
 }
 
 // Power sums from zero and the reconciliation: the exhaust coils warm their
@@ -237,7 +218,6 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
 {
     M.CHAINSTARTS.clear();  // no chain start from another case
     TSummerRun run(M, COILS);
-    std::string result;
     const TMainWindowValues &v = M.FStartUp.Value;
     M.LUFTDRUCK = GETLUFTDRUCK(v.Edit6);
     double qzl = 0.0, qal = 0.0;
@@ -247,21 +227,14 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
     WARMSTARTLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     M.BALANCED = false;
 
-    switch (BALANCE(run, result)) {
-    case TSummerEnd::Stopped:
-        M.FStartUp.PrMessVisible = false;
-        M.FStartUp.PrMess2Visible = false;
-        M.Host->ProgressChanged();
-        return {};
-    case TSummerEnd::Frost:
-        DROPSUMMER(M);
-        M.FStartUp.PrMessVisible = false;
-        M.FStartUp.PrMess2Visible = false;
-        M.Host->ProgressChanged();
-        return "Error 2";
-    case TSummerEnd::Done:
-        break;
+    if (BALANCECYCLES(M, run) == TCycle::Interrupted) {
+        if (run.FROST)
+            DROPSUMMER(M);
+        HIDEPROGRESS(M);
+        return run.FROST ? "Error 2" : std::string();
     }
+    if (!run.ERRLASTCALC)
+        REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     // A balance that ended with its powers open keeps no results either.
     if (const TLoopPowers powers = LOOPPOWERS(M.SZLEGARR, M.NUMCOILSZL, M.SALEGARR, M.NUMCOILSAL);
         !run.ERRLASTCALC && !powers.CLOSED()) {
@@ -273,11 +246,11 @@ std::string BERECHNENKVSYSTEMSOMMER(TModel &M, const TBalanceCoils &COILS)
     // with the coils that found no solution.
     if (run.ERRLASTCALC) {
         DROPSUMMER(M);
-        return run.FAILED.AFTER(result.empty() ? FLang().text(LangKey::ErrSommerCalc) : result);
+        return run.FAILED.AFTER(run.RESULT.empty() ? FLang().text(LangKey::ErrSommerCalc) : run.RESULT);
     }
     RECONCILE(M);
     RESULTS(run);
-    return result;
+    return run.RESULT;
 }
 
 }  // namespace tw

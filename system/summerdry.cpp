@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/air.h"
@@ -11,6 +12,7 @@
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -77,8 +79,8 @@ struct TDry {
     bool ERRLASTCALC = false;
     TFailedCoils FAILED;  // the coils without a solution in this cycle
     int32_t ZZAHLERS = 0;
-    double BALTOLFAK = 1.0;
-    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
+    TEndTest END{DRYINGRULES};
+    double LUFTDRUCK = 0.0;  // the case's air pressure, hPa, from its start
 
     double deltaAir() const
     {
@@ -100,6 +102,7 @@ struct TDry {
     bool exhaust(int32_t N);
     bool divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT);
     bool whole(int32_t N);
+    const TEndRules &RULES() const { return END.RULES(); }
     bool heatingSide();
     bool coolingSide();
     TCycle endOfCycle();
@@ -130,6 +133,7 @@ bool TDry::startValues()
     double volZL = 0.0, volAL = 0.0;
     if (!CaseAirVolumes(M, M.ZLARR, M.ZLARR, M.ALARR, M.ALARR, true, volZL, volAL))
         return false;
+    LUFTDRUCK = M.LUFTDRUCK;  // the project altitude's, set with the air volumes
     const double d = M.AIRMAXTEMP - M.AIRMINTEMP;
     const double mid = M.AIRMAXTEMP - d / 2.0;
     M.MEDILOW = mid - d / 6.0;
@@ -168,10 +172,9 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     REHEAT.SAIRFON = coil.DRYCOOLHUMID;
     // The drying section takes water from the air, not air: the reheater
     // passes the coil's dry air, with the water left at the drying state.
-    M.LUFTDRUCK = GETLUFTDRUCK(M.FStartUp.Value.Edit6);
-    const double dry = DRYAIRMASS(coil.AIRVOLUME, coil.SAIRTON, coil.SAIRFON, M.LUFTDRUCK, true);
-    const double x = XLUFT(M.LUFTDRUCK, GETSATTDRUCK(coil.DRYCOOLTEMP), coil.DRYCOOLHUMID);
-    const double RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, M.LUFTDRUCK, true);
+    const double dry = DRYAIRMASS(coil.AIRVOLUME, coil.SAIRTON, coil.SAIRFON, LUFTDRUCK, true);
+    const double x = XLUFT(LUFTDRUCK, GETSATTDRUCK(coil.DRYCOOLTEMP), coil.DRYCOOLHUMID);
+    const double RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, LUFTDRUCK, true);
     REHEAT.AIRVOLUME = FINITEOR0(dry * (1.0 + x) / RHOL);
     REHEAT.FEHLER = 0;
     M.TMARR = REHEAT;
@@ -182,7 +185,8 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     if (M.BERECHNUNGSTOP)
         return false;
     const TEingabeDaten reheated = M.TMARR;
-    double outlet = -9999.0;
+    // The reheater's medium outlet, none when it found no solution.
+    std::optional<double> outlet;
     if (heat.FEHLER == 0 && reheated.FEHLER == 0)
         outlet = reheated.MEDOFF1;
     else
@@ -191,7 +195,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     // Set up as the reheater: a factor or flow stored with the coil (the
     // area factor of whatever file it was read from) must not change it.
     TEingabeDaten pre = PRE;
-    STAMPCOIL(M, pre, "SHRS", M.QMEDZL[N], outlet != -9999.0 ? outlet : M.MEDILOW, M.MEDIHIGH, false);
+    STAMPCOIL(M, pre, "SHRS", M.QMEDZL[N], outlet.value_or(M.MEDILOW), M.MEDIHIGH, false);
     pre.FEHLER = 0;
     M.TMARR = pre;
     TCoilData &out = COILOUT[N];
@@ -206,7 +210,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
         MIXIN[N] = M.ZLARR[N].MEDON;
         MIXOUT[N] = M.ZLARR[N].MEDOFF;
     }
-    if (outlet == -9999.0) {
+    if (!outlet) {
         // The reheater's sections hold no results: mix as handed.
         MIXIN[N] = M.MEDILOW;
         MIXOUT[N] = M.MEDIHIGH;
@@ -281,10 +285,6 @@ bool TDry::coolingSide()
     }
     MixCoolingSide(
         M, M.ZLARR, M.NUMCOILSZL, [&](int32_t n) { return MIXOUT[n]; }, [&](int32_t n) { return MIXIN[n]; });
-    if (ZEITWACHE(M)) {
-        HIDEPROGRESS(M);
-        return false;
-    }
     return true;
 }
 
@@ -299,26 +299,18 @@ std::string TDry::noBalance()
 // The balance test of a cycle, and the ends of the case that are no balance.
 TCycle TDry::endOfCycle()
 {
-    M.DIFFLOW = M.EHOFF - M.KHON;
-    M.DIFFHIGH = M.EHON - M.KHOFF;
-    ++ZZAHLERS;
-    UPDATETOLFAK(ZZAHLERS, BALTOLFAK);
-    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-    // Coil errors do not hold the balance: a cycle with one keeps no
-    // results, whatever its powers.
-    M.BALANCED = POWERSSETTLED(std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
-                               ERRLASTCALC || !COILS.AIRSIDE ||
-                                   LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(),
-                               POWERCYCLES);
+    const TEnd end = END(M, ZZAHLERS, ERRLASTCALC, [&] {
+        return !COILS.AIRCOMPUTED() || LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED();
+    });
     // At the cycle limit the case keeps no results and says by how much it
     // missed.
-    if (ZZAHLERS > SUMMERDRYCYCLES) {
+    if (end == TEnd::AtLimit) {
         DROPCASERESULTS(M, M.ZLARR, M.ALARR);
         HIDEPROGRESS(M);
         RESULT = FAILED.AFTER(WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauSommer)));
         return TCycle::Ended;
     }
-    if (!M.BALANCED)
+    if (end == TEnd::Again)
         return TCycle::Again;
     if (ERRLASTCALC) {
         // A coil of the last cycle has no result (an exhaust coil whose air
@@ -337,7 +329,7 @@ std::string TDry::finish()
     // The balance may end, within its tolerance, one cycle short of the one
     // that finds an exhaust coil's air warmer than the loop: the loop's
     // medium then enters that coil below its air, which it cannot warm.
-    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRSIDE; ++n) {
+    for (int32_t n = 1; n <= M.NUMCOILSAL && COILS.AIRCOMPUTED(); ++n) {
         TEingabeDaten &a = M.ALARR[n];
         if (const int32_t last = VALIDSECTIONS(a); last > 0 && SECTIONAIRTON(a, 1) > SECTIONMEDON(a, last)) {
             failed(false, n);

@@ -13,8 +13,6 @@ namespace tw {
 // Returns "" or "WARNING" + the cycle-limit warning. A stop returns at once.
 std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS = RealFeedCoils());
 
-constexpr int SUMMERDRYCYCLES = 100;
-
 // The two parts of a supply coil with its drying section at DRYCOOLPOS:
 // false when the position and section count give no split (the coil is then
 // computed whole). PRE: the sections in front, REHEAT: those behind, each

@@ -12,6 +12,7 @@
 #include "engine/secant_step.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -40,8 +41,7 @@ struct TSummerEP {
     TFailedCoils FAILED;
     double MAXALFA = 150.0;
     double AIRMAX = 0.0, AIRMIN = 0.0;
-    double BALTOLFAK = 1.0;
-    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
+    TEndTest END{COLDFEEDRULES};
 
     void restoreAir()
     {
@@ -85,6 +85,7 @@ struct TSummerEP {
     bool exhaust(int32_t N);
     TStep supply(int32_t N);
     bool feed(TEingabeDaten WORK, int32_t N, double P);
+    const TEndRules &RULES() const { return END.RULES(); }
     bool heatingSide();
     bool coolingSide();
     TCycle endOfCycle();
@@ -310,40 +311,27 @@ bool TSummerEP::coolingSide()
             RESULT = FLang().text(LangKey::SommerEPNotOK);
         }
     }
-    if (ZEITWACHE(M)) {
-        HIDEPROGRESS(M);
-        return false;
-    }
     return true;
 }
 
 // The balance test of a cycle, and the ends of the case that are no balance.
 TCycle TSummerEP::endOfCycle()
 {
-    M.DIFFLOW = (M.EHOFF - M.KHON) * 0.5;
-    M.DIFFHIGH = M.EHON - M.KHOFF;
-    ++M.ZYKLUSZAHLER;
-    UPDATETOLFAK(M.ZYKLUSZAHLER, BALTOLFAK);
-    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-    // Coil errors do not hold the balance: a cycle with one keeps no
-    // results, whatever its powers.
-    M.BALANCED = POWERSSETTLED(
-        std::fabs(M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol,
-        ERRLASTCALC || !COILS.AIRSIDE ||
-            LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
-                       FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true))
-                .CLOSED(),
-        POWERCYCLES);
+    const TEnd end = END(M, M.ZYKLUSZAHLER, ERRLASTCALC, [&] {
+        return !COILS.AIRCOMPUTED() || LOOPPOWERS(M.SEPZLEGARR, M.NUMCOILSZL, M.SEPALEGARR, M.NUMCOILSAL,
+                                            FEEDHEAT(M.SEPZLEGARR, M.NUMCOILSZL, true))
+                                     .CLOSED();
+    });
     // A case keeps results only when they balance: at the cycle limit, or
     // with a coil that found no balance in the last cycle, it keeps none and
     // says so.
-    if (M.ZYKLUSZAHLER > SUMMEREPCYCLES) {
+    if (end == TEnd::AtLimit) {
         DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);
         HIDEPROGRESS(M);
         RESULT = FAILED.AFTER(TOLERANCEWARNING(M, LangKey::UngenauSommerEP));
         return TCycle::Ended;
     }
-    if (!M.BALANCED)
+    if (end == TEnd::Again)
         return TCycle::Again;
     if (ERRLASTCALC) {
         DROPCASERESULTS(M, M.SEPZLEGARR, M.SEPALEGARR);

@@ -13,9 +13,6 @@ namespace tw {
 // message naming the coil. A stop returns at once with the text as it stood.
 std::string BERECHNENKVSYSTEMSOMMEREP(TModel &M, const TFeedCoils &COILS = RealFeedCoils());
 
-// The cycle limit of the case: the warning comes with cycle 101.
-constexpr int SUMMEREPCYCLES = 100;
-
 // Air-side coefficient cap of a fed coil's plain run by the clamped
 // supply/exhaust air volume ratio R.
 double SUMMERMAXALFA(double R);

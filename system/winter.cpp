@@ -8,6 +8,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/stoppoll.h"
+#include "system/balance_cycles.h"
 #include "system/feedbalance.h"
 #include "system/freezecheck.h"
 #include "system/freezelimit.h"
@@ -17,12 +18,7 @@ namespace tw {
 
 namespace {
 
-constexpr double KELVIN = 273.15;
-
-// How a balance (the cycles of one pass) ended.
-enum class TCycleEnd { Done, Stopped, Frost };
-
-// Working state of one winter call.
+// Working state of one winter call, and its cycles (BALANCECYCLES).
 struct TWinterRun {
     TModel &M;
     const TBalanceCoils &COILS;
@@ -30,8 +26,14 @@ struct TWinterRun {
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
     bool ERRLASTCALC = false;
     TFailedCoils FAILED;  // the coils without a solution in this cycle
-    double BALTOLFAK = 1.0;
+    TEndTest END{WINTERRULES};
     std::string RESULT;
+    bool FROST = false;  // a supply coil's medium would freeze
+
+    const TEndRules &RULES() const { return END.RULES(); }
+    bool heatingSide();
+    bool coolingSide();
+    TCycle endOfCycle();
 };
 
 double DELTAAIR(const TModel &M)
@@ -56,64 +58,45 @@ void STARTPASS(TWinterRun &R)
     WARMSTARTLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
     M.BALANCED = false;
     M.ZYKLUSZAHLER = 0;
-    R.BALTOLFAK = 1.0;
+    R.END = TEndTest(WINTERRULES);
 }
 
-// The supply coils heat their air.
-TCycleEnd HEATINGSIDE(TWinterRun &R)
+// The supply coils heat their air; their mixed medium temperatures become
+// the loop's, or after a coil error the loop narrows.
+bool TWinterRun::heatingSide()
 {
-    TModel &M = R.M;
-    R.ERRLASTCALC = false;
-    R.FAILED = {};
+    ERRLASTCALC = false;
+    FAILED = {};
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         if (ZEITWACHE(M))
-            return TCycleEnd::Stopped;
+            return false;
         TEingabeDaten eingabe = M.ZLARR[n];
         STAMPCOIL(M, eingabe, "HRS", M.QMEDZL[n], M.MEDIHIGH, M.MEDILOW, true);
         M.FStartUp.PrMess = COILPROGRESS(LangKey::WinHeat, n, M.ZYKLUSZAHLER);
         M.ZLARR[n].FEHLER = 0;
-        R.COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), R.COILOUT[n]);
-        if (R.COILOUT[n].FEHLER == COIL_FROSTSTOP)
-            return TCycleEnd::Frost;
+        COILS.Heater(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), COILOUT[n]);
+        if (COILOUT[n].FEHLER == COIL_FROSTSTOP) {
+            FROST = true;
+            return false;
+        }
         // The heater reports "no balance" (101) in its list entry.
-        if (R.COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0) {
-            R.ERRLASTCALC = true;
-            R.FAILED.ADD(M.ZLARR[n], true, n);
+        if (COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0) {
+            ERRLASTCALC = true;
+            FAILED.ADD(M.ZLARR[n], true, n);
         }
     }
-    return TCycleEnd::Done;
-}
-
-// The supply side's mixed medium temperatures become the loop's.
-void HEATINGMEANS(TWinterRun &R)
-{
-    TModel &M = R.M;
-    double low = 0.0, high = 0.0;
-    const auto flow = [&](int32_t n) { return M.QMEDZL[n]; };
-    if (!R.ERRLASTCALC &&
-        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, low) &&
-        KELVINMEAN(M.NUMCOILSZL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, high)) {
-        M.MEDILOW = low;
-        M.MEDIHIGH = high;
-    } else {
-        R.ERRLASTCALC = true;
-        NARROWLOOP(M, true);
-    }
-    M.EHON = M.MEDIHIGH;
-    M.EHOFF = M.MEDILOW;
+    MIXORNARROW(M, COILOUT, M.QMEDZL, M.NUMCOILSZL, true, ERRLASTCALC);
+    return true;
 }
 
 // The exhaust coils cool their air; a coil that finds no balance is
 // retried with lower wet air-side coefficient limits, then once with 150.
-void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
+// Their mix, or the loop narrowed.
+bool TWinterRun::coolingSide()
 {
-    TModel &M = R.M;
-    END = TCycleEnd::Done;
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
-        if (ZEITWACHE(M)) {
-            END = TCycleEnd::Stopped;
-            return;
-        }
+        if (ZEITWACHE(M))
+            return false;
         TEingabeDaten eingabe = M.ALARR[n];
         STAMPCOIL(M, eingabe, "HRS", M.QMEDAL[n], M.MEDILOW, M.MEDIHIGH, true);
         if (M.MEDILOW < eingabe.AIRTON && eingabe.AIRTON < M.MEDIHIGH) {
@@ -125,7 +108,7 @@ void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
         for (;;) {
             M.FStartUp.PrMess = COILPROGRESS(LangKey::WinCool, n, M.ZYKLUSZAHLER) + " " +
                                 TRIMTEXT(NUMBERTEXT(maxalfaa, M.DEZITRENN)) + ".. ";
-            R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), maxalfaa, R.COILOUT[n]);
+            COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), maxalfaa, COILOUT[n]);
             // The driver never clears the 151 in the list entry: once set, every
             // lower limit down to 30 is tried.
             if (M.ALARR[n].FEHLER != COOLER_NOBALANCEDMEDIA)
@@ -134,71 +117,25 @@ void COOLINGSIDE(TWinterRun &R, TCycleEnd &END)
             if (maxalfaa < 30.0)
                 break;
         }
-        if (R.COILOUT[n].FEHLER != 0) {
-            R.ERRLASTCALC = true;
-            R.FAILED.ADD(M.ALARR[n], false, n);
-            R.COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, R.COILOUT[n]);
+        if (COILOUT[n].FEHLER != 0) {
+            ERRLASTCALC = true;
+            FAILED.ADD(M.ALARR[n], false, n);
+            COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, COILOUT[n]);
         }
     }
+    MIXORNARROW(M, COILOUT, M.QMEDAL, M.NUMCOILSAL, false, ERRLASTCALC);
+    return true;
 }
 
-// The exhaust side's mixed medium temperatures become the loop's.
-void COOLINGMEANS(TWinterRun &R)
+// The end test; at the cycle limit the balance ends with the warning.
+TCycle TWinterRun::endOfCycle()
 {
-    TModel &M = R.M;
-    double low = 0.0, high = 0.0;
-    const auto flow = [&](int32_t n) { return M.QMEDAL[n]; };
-    if (!R.ERRLASTCALC &&
-        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDAUS; }, flow, high) &&
-        KELVINMEAN(M.NUMCOILSAL, [&](int32_t n) { return R.COILOUT[n].MEDEIN; }, flow, low)) {
-        M.MEDIHIGH = high;
-        M.MEDILOW = low;
-    } else {
-        R.ERRLASTCALC = true;
-        NARROWLOOP(M, false);
-    }
-    M.KHON = M.MEDILOW;
-    M.KHOFF = M.MEDIHIGH;
-}
-
-// Balance cycles: both sides computed and mixed, repeated until balanced or
-// after 101 cycles.
-TCycleEnd BALANCE(TWinterRun &R)
-{
-    TModel &M = R.M;
-    TLoopStep step;
-    int32_t powerCycles = 0;  // cycles gone on for the powers to agree
-    while (!M.BALANCED) {
-        ++M.COUNTERS.BALANCECYCLES;
-        const double handed = M.MEDIHIGH;
-        if (const TCycleEnd heating = HEATINGSIDE(R); heating != TCycleEnd::Done)
-            return heating;
-        HEATINGMEANS(R);
-        TCycleEnd end;
-        COOLINGSIDE(R, end);
-        if (end == TCycleEnd::Stopped)
-            return end;
-        COOLINGMEANS(R);
-        if (ZEITWACHE(M))
-            return TCycleEnd::Stopped;
-        M.DIFFLOW = M.EHOFF - M.KHON;
-        M.DIFFHIGH = M.EHON - M.KHOFF;
-        M.ZYKLUSZAHLER += 1;
-        UPDATETOLFAK(M.ZYKLUSZAHLER, R.BALTOLFAK);
-        const double t = SPANTOLERANCE(M, R.BALTOLFAK, M.AIRMAXTEMP - M.AIRMINTEMP);
-        M.BALANCED = POWERSSETTLED(
-            std::fabs(M.DIFFLOW) < t && std::fabs(M.DIFFHIGH) < t && !R.ERRLASTCALC,
-            LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED(), powerCycles);
-        if (M.ZYKLUSZAHLER > 100) {
-            R.RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
-            M.BALANCED = true;
-        }
-        if (!M.BALANCED && !R.ERRLASTCALC)
-            M.MEDIHIGH = step.Next(handed, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
-    }
-    if (!R.ERRLASTCALC)
-        REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
-    return TCycleEnd::Done;
+    const TEnd end = END(M, M.ZYKLUSZAHLER, ERRLASTCALC, [&] {
+        return LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL).CLOSED();
+    });
+    if (end == TEnd::AtLimit)
+        RESULT = TOLERANCEWARNING(M, LangKey::UngenauWinter);
+    return end == TEnd::Again ? TCycle::Again : TCycle::Balanced;
 }
 
 // Designations cleared, power sums, and each side's total moved half
@@ -282,19 +219,17 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
     for (;;) {
         ++passes;
         STARTPASS(run);
-        switch (BALANCE(run)) {
-        case TCycleEnd::Stopped:
+        if (BALANCECYCLES(M, run) == TCycle::Interrupted) {
             HIDEPROGRESS(M);
-            return {};
-        case TCycleEnd::Frost:
-            HIDEPROGRESS(M);
+            if (!run.FROST)
+                return {};
             if (ISEFG)
                 CLEARFREEZERESULTS(M);
             out.Text = FLang().text(LangKey::FrostMsg);
             return out;
-        case TCycleEnd::Done:
-            break;
         }
+        if (!run.ERRLASTCALC)
+            REMEMBERLOOP(M, M.AIRMINTEMP, M.AIRMAXTEMP);
         // A balance that ended with its powers open keeps no results either.
         if (const TLoopPowers powers = LOOPPOWERS(M.ZLARR, M.NUMCOILSZL, M.ALARR, M.NUMCOILSAL);
             !run.ERRLASTCALC && !powers.CLOSED()) {

@@ -12,13 +12,12 @@
 #include "engine/secant_step.h"
 #include "engine/stoppoll.h"
 #include "system/balance.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
 
 namespace {
-
-constexpr double KELVIN = 273.15;
 
 enum class TStep { Go, Stop, Message };
 
@@ -41,16 +40,11 @@ struct TWinterEP {
     // Feed power each coil's target iteration settled on in the last cycle
     // (below 0: none yet).
     std::vector<double> LASTFEED = std::vector<double>(COILSLOTS, -1.0);
-    // The balance: its tolerance factor, the step of the loop's high
-    // temperature, and the cycles counted toward its end tests.
-    double BALTOLFAK = 1.0;
-    TLoopStep STEP;
+    TEndTest END{HEATFEEDRULES};
     // Consecutive cycles that cannot lead to a balance: the feed leaves the
     // loop warmer than an exhaust coil's air, or the loop has settled while
     // a coil still fails.
     int TOOWARM = 0, SETTLEDWITHERROR = 0;
-    int32_t POWERCYCLES = 0;  // cycles gone on for the powers to agree
-    double HANDED = 0.0;      // the loop's high temperature handed to the cycle
 
     double deltaAir() const
     {
@@ -93,9 +87,10 @@ struct TWinterEP {
     TStep target(TEingabeDaten &E, int32_t N);
     TStep supply(int32_t N);
     bool exhaust(int32_t N);
+    const TEndRules &RULES() const { return END.RULES(); }
     bool heatingSide();
     bool coolingSide();
-    void countStalls(double tol, bool balanced);
+    void countStalls(bool balanced);
     TCycle endOfCycle();
     TStep checks();
     std::string finish();
@@ -293,7 +288,6 @@ bool TWinterEP::exhaust(int32_t N)
 // when the case ends: a stop, or a feed message in RESULT.
 bool TWinterEP::heatingSide()
 {
-    HANDED = M.MEDIHIGH;
     ERRLASTCALC = false;
     FAILED = {};
     BOUNDHIT = false;
@@ -315,10 +309,6 @@ bool TWinterEP::coolingSide()
     MixCoolingSide(
         M, M.EPALEGARR, M.NUMCOILSAL, [&](int32_t n) { return COILOUT[n].MEDAUS; },
         [&](int32_t n) { return COILOUT[n].MEDEIN; });
-    if (ZEITWACHE(M)) {
-        HIDEPROGRESS(M);
-        return false;
-    }
     return true;
 }
 
@@ -328,9 +318,10 @@ bool TWinterEP::coolingSide()
 // cooling coil of the loop can be computed as. A balance that says otherwise
 // is none; a loop whose high end has settled so stays so (the start values
 // alone may lie above the exhaust air for a few cycles).
-void TWinterEP::countStalls(double tol, bool balanced)
+void TWinterEP::countStalls(bool balanced)
 {
-    const bool settled = std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol;
+    const double tol = END.TOLERANCE();
+    const bool settled = END.TEMPERATURESAGREE();
     bool warmerThanExhaust = false;
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
         warmerThanExhaust = warmerThanExhaust || !(M.EPALEGARR[n].AIRTON + tol > M.EHOFF);
@@ -347,43 +338,31 @@ void TWinterEP::countStalls(double tol, bool balanced)
 // balance.
 TCycle TWinterEP::endOfCycle()
 {
-    M.DIFFLOW = M.EHOFF - M.KHON;
-    M.DIFFHIGH = M.EHON - M.KHOFF;
-    ++M.ZYKLUSZAHLER;
-    if (M.ZYKLUSZAHLER == 10)
-        BALTOLFAK = 1.2;
-    else if (M.ZYKLUSZAHLER == 20)
-        BALTOLFAK = 1.4;
-    else if (M.ZYKLUSZAHLER == 30)
-        BALTOLFAK = 1.6;
-    const double tol = BALANCETOLERANCE(M, BALTOLFAK);
-    const bool balanced = POWERSSETTLED(
-        std::fabs(0.5 * M.DIFFLOW) < tol && std::fabs(M.DIFFHIGH) < tol && !ERRLASTCALC,
-        !COILS.AIRSIDE || LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL,
-                                     FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false))
-                              .CLOSED(),
-        POWERCYCLES);
+    const TEnd end = END(M, M.ZYKLUSZAHLER, ERRLASTCALC, [&] {
+        return !COILS.AIRCOMPUTED() ||
+               LOOPPOWERS(M.EPZLEGARR, M.NUMCOILSZL, M.EPALEGARR, M.NUMCOILSAL,
+                          FEEDHEAT(M.EPZLEGARR, M.NUMCOILSZL, false))
+                   .CLOSED();
+    });
+    const bool balanced = end == TEnd::Balanced;
     // A case keeps results only when they balance: at the cycle limit, or
     // with a coil that found no balance in the last cycle, it keeps none and
     // says so.
-    if (M.ZYKLUSZAHLER > WINTEREPCYCLES) {
+    if (end == TEnd::AtLimit) {
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         HIDEPROGRESS(M);
         RESULT = FAILED.AFTER(WARNINGTEXT(TOLERANCEWARNING(M, LangKey::UngenauWinterEP)));
         return TCycle::Ended;
     }
-    countStalls(tol, balanced);
+    countStalls(balanced);
     if (TOOWARM >= FEEDSTALLCYCLES) {
         DROPCASERESULTS(M, M.EPZLEGARR, M.EPALEGARR);
         HIDEPROGRESS(M);
         RESULT = FLang().text(LangKey::WinterEPNotOK);
         return TCycle::Ended;
     }
-    if (!balanced && SETTLEDWITHERROR < FEEDSTALLCYCLES) {
-        if (!ERRLASTCALC)
-            M.MEDIHIGH = STEP.Next(HANDED, M.MEDIHIGH, M.AIRMINTEMP, M.AIRMAXTEMP);
+    if (!balanced && SETTLEDWITHERROR < FEEDSTALLCYCLES)
         return TCycle::Again;
-    }
     // Balanced, or settled for good with a coil that finds no balance:
     // further cycles would repeat the same failing coil.
     if (ERRLASTCALC) {

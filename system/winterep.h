@@ -14,9 +14,6 @@ namespace tw {
 // naming the coil. A stop returns at once with the text as it stood.
 std::string BERECHNENKVSYSTEMWINTEREP(TModel &M, const TFeedCoils &COILS = RealFeedCoils());
 
-// The cycle limit of the case: the warning comes with cycle 36.
-constexpr int WINTEREPCYCLES = 35;
-
 // Consecutive cycles after which a balance that cannot come is given up:
 // the loop warmer than an exhaust coil's air, or settled while a coil fails.
 constexpr int FEEDSTALLCYCLES = 3;

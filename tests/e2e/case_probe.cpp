@@ -210,8 +210,8 @@ std::vector<std::string> CaseListFindings(const TModel &M, const TCaseLists &C)
         return out;
     if (!C.Label)
         add(CheckBalance(M, C));
-    add(CheckPowersClosed(M, C, POWERCLOSE));
-    add(CheckSectionHeat(M, C, POWERCLOSE));
+    add(CheckPowersClosed(M, C, POWERBALANCE));
+    add(CheckSectionHeat(M, C, POWERBALANCE));
     add(CheckOutletsBetweenInlets(M, C));
     add(CheckAirWithinMedium(M, C));
     return out;

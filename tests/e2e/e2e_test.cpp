@@ -63,9 +63,9 @@ void ExpectInvariants(const TModel &M)
             continue;
         EXPECT_NONE(CheckFreezingTemperature(M, c));
         EXPECT_NONE(CheckBalance(M, c));
-        EXPECT_NONE(CheckPowersClosed(M, c, POWERCLOSE));
+        EXPECT_NONE(CheckPowersClosed(M, c, POWERBALANCE));
         EXPECT_NONE(CheckCoilHeat(M, c, COIL_HEAT_TOLERANCE, COIL_POWER_TOLERANCE));
-        EXPECT_NONE(CheckSectionHeat(M, c, POWERCLOSE));
+        EXPECT_NONE(CheckSectionHeat(M, c, POWERBALANCE));
         EXPECT_NONE(CheckOutletsBetweenInlets(M, c));
     }
     EXPECT_NONE(CheckLabels(M));

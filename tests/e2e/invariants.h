@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/model.h"
+#include "system/balance.h"
 
 namespace tw::reference {
 
@@ -60,10 +61,10 @@ std::vector<std::string> CheckBalance(const TModel &M, const TCaseLists &C);
 std::vector<std::string> CheckCoilHeat(const TModel &M, const TCaseLists &C, double RELTOL,
                                        double POWERTOL);
 
-// Share of the heat a loop carries by which its powers may stay open, and by
-// which a row section's stated power may differ from its air's or its
-// medium's heat.
-constexpr double POWERCLOSE = 0.01;
+// The checks of a loop's powers and of a row section's power take the
+// balance's own rule, POWERBALANCE (system/balance.h): the share of the heat
+// a loop carries by which its powers may stay open, and so by which a
+// section's stated power may differ from its air's or its medium's heat.
 
 // The loop's powers close: the heat all coils take from their air (dry-air
 // mass times the enthalpy change, condensate included; a section warming its

@@ -117,5 +117,44 @@ TEST(KvsFieldOrder, EveryFieldLandsInTheMemberOfItsPosition)
     }
 }
 
+// A line that ends where an older version's ended reads each field it lacks
+// as the field table says: the minimum flow as the flow, the drying section
+// empty; the fields it has keep their values. A line ending elsewhere is cut
+// short.
+TEST(KvsFieldOrder, FieldsALineLacksReadAsTheTableSays)
+{
+    const std::vector<std::string> lines = CrLfLines(ReadFile(FixturePath("every-field.KVS")));
+    ASSERT_GE(lines.size(), 4u);
+    const struct {
+        int fields;  // the fields the supply coil's line keeps
+        bool whole;
+        double minflow;
+    } cases[] = {
+        {172, true, 45.25},
+        {173, true, 173.25},
+        {175, false, 0.0},
+    };
+    for (const auto &c : cases) {
+        std::size_t at = 0;
+        for (int k = 0; k <= c.fields; ++k)  // the tag, then the fields
+            at = lines[2].find('|', at) + 1;
+        std::string text;
+        for (std::size_t n = 0; n < lines.size(); ++n)
+            text += (n == 2 ? lines[2].substr(0, at) : lines[n]) + "\r\n";
+        TModel m;
+        const auto error = ReadProjectText(m, text);
+        ASSERT_EQ(error.has_value(), !c.whole) << c.fields;
+        if (!c.whole)
+            continue;
+        const TEingabeDaten &r = m.ZLEGARR[1];
+        EXPECT_EQ(r.FLACHE3, 172.25) << c.fields;
+        EXPECT_EQ(r.MINQMEDIUM, c.minflow) << c.fields;
+        EXPECT_EQ(r.DRYCOOLPOS, 0) << c.fields;
+        EXPECT_EQ(r.DRYCOOLTEMP, 0.0) << c.fields;
+        EXPECT_EQ(r.DRYCOOLHUMID, 0.0) << c.fields;
+        EXPECT_EQ(m.ALEGARR[1].DRYCOOLHUMID, 176.25) << c.fields;  // the whole line beside it
+    }
+}
+
 }  // namespace
 }  // namespace tw

@@ -5,6 +5,7 @@
 
 #include "engine/air.h"
 #include "system/balance.h"
+#include "system/balance_cycles.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -61,7 +62,7 @@ TEST(BalanceTolerance, WidensAsTheCounterReaches30_60_90)
     double fak = 1.0;
     std::vector<double> seen;
     for (int cycle = 1; cycle <= 101; ++cycle) {
-        UPDATETOLFAK(cycle, fak);
+        UPDATETOLFAK(cycle, WIDENAT306090, fak);
         seen.push_back(BALANCETOLERANCE(M, fak));
     }
     EXPECT_NEAR(seen[0], 0.30, 1e-12);
@@ -258,11 +259,12 @@ TEST(BalanceReconciliation, LoopPowersCloseWithTheFeedAndPartsOfBothDirections)
     TCoilList zl, al;
     Coil(zl[1], 50.0, true);
     Coil(zl[2], 50.0, true);
-    Coil(al[1], 99.5, false);
+    Coil(al[1], 100.0 * (1.0 - 0.5 * POWERBALANCE), false);
     EXPECT_TRUE(LOOPPOWERS(zl, 2, al, 1).CLOSED());
-    al[1].PWR1 = 98.0;  // 2 % apart: within the temperature tolerance, not balanced
+    // Twice the rule apart: within the temperature tolerance, not balanced.
+    al[1].PWR1 = 100.0 * (1.0 - 2.0 * POWERBALANCE);
     EXPECT_FALSE(LOOPPOWERS(zl, 2, al, 1).CLOSED());
-    EXPECT_NEAR(LOOPPOWERS(zl, 2, al, 1).OPEN(), 0.02, 1e-12);
+    EXPECT_NEAR(LOOPPOWERS(zl, 2, al, 1).OPEN(), 2.0 * POWERBALANCE, 1e-12);
     // A heat feed of 20 kW closes a loop whose exhaust air gives 80.
     al[1].PWR1 = 80.0;
     EXPECT_TRUE(LOOPPOWERS(zl, 2, al, 1, 20.0).CLOSED());

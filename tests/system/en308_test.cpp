@@ -254,11 +254,11 @@ TEST_F(RatingPoints, FailedLastCycleGivesNoEfficiencyNoClassNoResults)
 }
 
 // The temperatures agree at once, the powers do not: the balance goes on for
-// them, then a loop left open by more than 1 % has no rating, one within it
-// ends with both sides' powers equal.
+// them, then a loop left open by more than the balance's rule (POWERBALANCE)
+// has no rating, one within it ends with both sides' powers equal.
 TEST_F(RatingPoints, PowersMustCloseAndAreReconciled)
 {
-    fake.shortfall = 0.94;
+    fake.shortfall = 1.0 - 6.0 * POWERBALANCE;
     const std::string text = BERECHNENKVSYSTEMEN308(m, fake.coils());
     EXPECT_EQ(text.rfind(FLang().text(LangKey::Ungenau308), 0), 0u) << text;
     EXPECT_NE(text.find("\n\r"), std::string::npos) << text;  // by how much it missed follows
@@ -267,7 +267,7 @@ TEST_F(RatingPoints, PowersMustCloseAndAreReconciled)
     EXPECT_EQ(fake.heaterTexts.size(), 1u + MAXPOWERCYCLES);
 
     SetUp();
-    fake.shortfall = 0.992;
+    fake.shortfall = 1.0 - 0.8 * POWERBALANCE;
     EXPECT_EQ(BERECHNENKVSYSTEMEN308(m, fake.coils()), "");
     EXPECT_FALSE(m.FStartUp.WEN308.empty());
     EXPECT_NEAR(m.ZLEGARR[1].PWR1, m.ALEGARR[1].PWR1, 1e-12);

@@ -90,6 +90,7 @@ struct FakeFeed {
     TFeedCoils coils()
     {
         TFeedCoils c;
+        c.AIR = TCoilAir::MediumOnly;  // their air follows no heat balance
         c.Heater = [this](TModel &M, const TEingabeDaten &E, int32_t n, const std::string &info,
                           double da, bool wor, TCoilData &R) {
             calls.push_back({'H', n, E.MEDON, E.MEDOFF, da, 0, false, wor, info, E.NUMSPLITROW});

@@ -75,8 +75,8 @@ TEST(SummerBalance, PowersReconciledFromZeroAndExhaustAirFollowsItsPower)
     const double al = COILPOWER(M.SALEGARR[1]) + COILPOWER(M.SALEGARR[2]);
     EXPECT_NEAR(zl, al, 1e-9);
     // The sums start from zero: the sides before the reconciliation, within
-    // the 1 % it leaves them apart.
-    EXPECT_NEAR(M.PWRZL + M.PWRAL, zl + al, 0.01 * (zl + al));
+    // what the balance's rule leaves them apart.
+    EXPECT_NEAR(M.PWRZL + M.PWRAL, zl + al, POWERBALANCE * (zl + al));
     // The fake exhaust coil rises 0.5 K per K of medium drive, A x Q x K kW per K.
     for (int n = 1; n <= 2; ++n) {
         const TEingabeDaten &e = M.SALEGARR[n];
