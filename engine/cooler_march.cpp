@@ -194,7 +194,8 @@ TChainOutcome JointChain(TCoolerMarch &X)
     };
     TChainCoil C;
     const TChainOutcome outcome =
-        CHAINCOIL(X.CTX, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C, RULES.TARGET);
+        CHAINCOIL(X.CTX, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C,
+                  RULES.STARTS == TChainStarts::Kept ? RULES.TARGET : nullptr);
     if (outcome == TChainOutcome::Solved) {
         ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
         WriteSections(RULES, X.SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,

@@ -188,7 +188,8 @@ TChainOutcome JointChain(THeaterMarch &X)
     };
     TChainCoil C;
     const TChainOutcome outcome = CHAINCOIL(X.CTX, W, X.SUBCOILROWS, TOTAIRTON, X.TOTAIRFON, OUTLET, X.INFOTX,
-                                            BLOCK, C, X.RULES.TARGET);
+                                            BLOCK, C,
+                                            X.RULES.STARTS == TChainStarts::Kept ? X.RULES.TARGET : nullptr);
     if (outcome == TChainOutcome::Solved) {
         ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
         WriteSections(X.RULES, X.SUBCOILROWS, C.R);
