@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/chain_march.h"
 #include "engine/cooler.h"
@@ -26,8 +27,13 @@ constexpr int MAXTRIES = 80;
 // Steps of the bracket pass that moves the outlet estimate inside a limit.
 constexpr int MAXBRACKETSTEPS = 10000;
 
-constexpr double UNSETHIGH = 9999.0;
-constexpr double UNSETLOW = -9999.0;
+// The feed cases' bracket of the outlet estimate: the coil outlets of a pass
+// whose inlet came out too warm (UP) and of one whose inlet came out too
+// cold (DN), each empty until such a pass.
+struct TOutletBracket {
+    std::optional<double> UP, DN;
+    bool Closed() const { return UP && DN; }
+};
 
 // One cooling coil marched block by block: the coil, the estimate of its
 // medium outlet and how it is corrected, and the pass in work.
@@ -53,7 +59,7 @@ struct TCoolerMarch {
     double MEDON = 0.0, MEDONFST = 0.0, TOTMEDOFF = 0.0, TMEDOFF = 0.0;
     // Correction of the estimate, tolerances and the feed cases' bracket.
     double PREVDIFF = 9999.0, MEDTEMPKORR = 1.0, TEMPSTEP = 10.0;
-    double UPTEMPLIMIT = UNSETHIGH, DNTEMPLIMIT = UNSETLOW;
+    TOutletBracket BRACKET{};
     double RTOLFAK = 1.0, RTOL = 0.0, COILRTOL = 0.0;
     int32_t UBERTEMPCNT = 0, ZMANPASS = 0;
     double MAXALFAAUSSEN = 0.0;
@@ -513,8 +519,7 @@ bool WidenOnDivergence(TCoolerMarch &X)
     }
     X.MAXALFAAUSSEN = X.MAXALFAAUSSEN - 10.0;
     X.RTOLFAK = 1.0;
-    X.UPTEMPLIMIT = UNSETHIGH;
-    X.DNTEMPLIMIT = UNSETLOW;
+    X.BRACKET = {};
     X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.COILRTOL = RULES.RESTARTRTOL;
     return true;
@@ -552,7 +557,7 @@ void CorrectEstimate(TCoolerMarch &X, double PASSALFA)
 // hundredths of the bracket; equal limits (no step) put it on the limit.
 void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
 {
-    const double STEP = std::fabs(X.UPTEMPLIMIT - X.DNTEMPLIMIT) / 100.0;
+    const double STEP = std::fabs(*X.BRACKET.UP - *X.BRACKET.DN) / 100.0;
     auto inside = [&] { return SIGN < 0.0 ? X.TOTMEDOFF < LIMIT : X.TOTMEDOFF > LIMIT; };
     if (inside())
         return;
@@ -570,28 +575,29 @@ void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
 TPassEnd BracketPass(TCoolerMarch &X)
 {
     const std::string &DZ = X.CTX.DEZITRENN;
-    X.CTX.Progress(X.INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ), false);
+    double &UP = *X.BRACKET.UP, &DN = *X.BRACKET.DN;
+    X.CTX.Progress(X.INFOTX + SRUNDEN(UP, 3, 3, DZ) + "><" + SRUNDEN(DN, 3, 3, DZ), false);
     ++X.ZMANPASS;
     int change = 0;
     if (X.TMEDON > X.MEDON) {
-        if (X.GESMEDOFF < X.UPTEMPLIMIT) {
-            X.UPTEMPLIMIT = X.GESMEDOFF;
+        if (X.GESMEDOFF < UP) {
+            UP = X.GESMEDOFF;
             change = 1;
         }
-        StepInside(X, X.UPTEMPLIMIT, -1.0);
+        StepInside(X, UP, -1.0);
     } else {
-        if (X.GESMEDOFF > X.DNTEMPLIMIT) {
-            X.DNTEMPLIMIT = X.GESMEDOFF;
+        if (X.GESMEDOFF > DN) {
+            DN = X.GESMEDOFF;
             change = -1;
         }
-        StepInside(X, X.DNTEMPLIMIT, 1.0);
+        StepInside(X, DN, 1.0);
     }
-    if (X.UPTEMPLIMIT < X.DNTEMPLIMIT) {
-        std::swap(X.UPTEMPLIMIT, X.DNTEMPLIMIT);
+    if (UP < DN) {
+        std::swap(UP, DN);
         X.CTX.Progress(X.INFOTX + " swap limits...", true);
     }
     if (change != 0)
-        X.TOTMEDOFF = ((X.UPTEMPLIMIT + KELVIN) + (X.DNTEMPLIMIT + KELVIN)) * 0.5 - KELVIN;
+        X.TOTMEDOFF = ((UP + KELVIN) + (DN + KELVIN)) * 0.5 - KELVIN;
     X.TMEDOFF = X.TOTMEDOFF;
     if (X.ZMANPASS > 15 && X.RTOLFAK == 1.0)
         X.RTOLFAK = 1.2;
@@ -629,12 +635,12 @@ TPassEnd CheckCoil(TCoolerMarch &X)
     }
 
     // Feed cases bracket the outlet estimate between two passes.
-    if (RULES.ADDENERGY && (X.UPTEMPLIMIT == UNSETHIGH || X.DNTEMPLIMIT == UNSETLOW)) {
+    if (RULES.ADDENERGY && !X.BRACKET.Closed()) {
         X.ZMANPASS = 0;
         if (X.TMEDON > X.MEDON)
-            X.UPTEMPLIMIT = X.GESMEDOFF;
+            X.BRACKET.UP = X.GESMEDOFF;
         else
-            X.DNTEMPLIMIT = X.GESMEDOFF - 0.2;
+            X.BRACKET.DN = X.GESMEDOFF - 0.2;
     }
 
     // A changed wet-coefficient limit changes the coil: the secant keeps
@@ -643,7 +649,7 @@ TPassEnd CheckCoil(TCoolerMarch &X)
     if (!WidenOnDivergence(X))
         return TPassEnd::GivenUp;
     CorrectEstimate(X, PASSALFA);
-    if (X.UPTEMPLIMIT != UNSETHIGH && X.DNTEMPLIMIT != UNSETLOW)
+    if (X.BRACKET.Closed())
         return BracketPass(X);
     return TPassEnd::Again;
 }

@@ -218,7 +218,7 @@ TPass SurfacePower(const THeaterCoil &C, THeaterState &S, double &QGES, TCoilDat
     S.ALFA = GETALFAAUSSEN(E, C.GEO, LUFTMITTE, C.ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, S.ALFA.ALFAINNEN);
 
     const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS), E.NUMTUBES * E.NUMROWS / E.NUMCIRC, S.TLAR);
-    if (THETAM == -99999.0) {
+    if (THETAM == IMPOSSIBLETEMPDIFF) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
     }
