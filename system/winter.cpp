@@ -103,20 +103,21 @@ bool TWinterRun::coolingSide()
             eingabe.MEDOFF = eingabe.AIRTON - 1.0;
             eingabe.EFGMEDOFF = eingabe.MEDOFF;
         }
-        M.ALARR[n].FEHLER = 0;
-        double maxalfaa = 80.0;
-        for (;;) {
+        // After a coil finds no balance (151), lower limits down to 30 are
+        // tried until one succeeds: that one stands. The driver leaves the
+        // 151 in the list entry, so each attempt starts with it cleared.
+        bool nobalance = false;
+        for (double maxalfaa = 80.0; maxalfaa >= 30.0; maxalfaa -= 10.0) {
+            M.ALARR[n].FEHLER = 0;
             M.FStartUp.PrMess = COILPROGRESS(LangKey::WinCool, n, M.ZYKLUSZAHLER) + " " +
                                 TRIMTEXT(NUMBERTEXT(maxalfaa, M.DEZITRENN)) + ".. ";
             COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), maxalfaa, COILOUT[n]);
-            // The driver never clears the 151 in the list entry: once set, every
-            // lower limit down to 30 is tried.
-            if (M.ALARR[n].FEHLER != COOLER_NOBALANCEDMEDIA)
-                break;
-            maxalfaa -= 10.0;
-            if (maxalfaa < 30.0)
+            nobalance = nobalance || M.ALARR[n].FEHLER == COOLER_NOBALANCEDMEDIA;
+            if (!nobalance || COILOUT[n].FEHLER == 0)
                 break;
         }
+        if (nobalance && COILOUT[n].FEHLER != 0)
+            M.ALARR[n].FEHLER = COOLER_NOBALANCEDMEDIA;  // no limit balanced it
         if (COILOUT[n].FEHLER != 0) {
             ERRLASTCALC = true;
             FAILED.ADD(M.ALARR[n], false, n);

@@ -14,7 +14,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/error_codes.h"
 #include "tests/e2e/case_probe.h"
+#include "tests/e2e/headless_run.h"
 #include "tests/e2e/project_generator.h"
 #include "tests/e2e/sanitized.h"
 #include "text/lang.h"
@@ -196,6 +198,31 @@ TEST(GeneratedProjects, MendedSeeds)
         EXPECT_TRUE(FailureKinds(p).empty()) << g.Summary << ": " << p.Case << " "
                                              << (p.Findings.empty() ? "" : p.Findings.front());
         EXPECT_LT(p.Solves, 50000) << g.Summary << ": " << p.Case;
+    }
+}
+
+// Winter marched row block by row block, as a coil is whose joint solve
+// fails: an exhaust coil that found no balance (151) at its own wet
+// coefficient limit was computed with every lower limit down to 30, and the
+// result with 30 stood (still marked 151) even where 70 balances: up to
+// 18 % less power on that coil, the label up to 1.2 points below the joint
+// solve's (308, 316, 330: 23.7 / 23.2, 33.9 / 33.6, 52.3 / 51.1).
+TEST(GeneratedProjects, MarchedWinterKeepsTheFirstBalancingLimit)
+{
+    for (uint32_t seed : {308u, 316u, 330u}) {
+        const TGeneratedProject g = GenerateProject(seed);
+        SCOPED_TRACE(g.Summary);
+        for (const std::string &f : MarchFindings(g.Text, TCaseBox::CbClWinter, 60.0))
+            ADD_FAILURE() << f;
+        THeadlessRun run;
+        ASSERT_TRUE(run.OpenText(g.Text));
+        run.M.ROWBLOCKCHAIN = false;
+        for (TCaseBox b : AllCaseBoxes())
+            SetCaseFlag(run.M, b, b == TCaseBox::CbClWinter);
+        run.Calculate();
+        ASSERT_FALSE(run.M.FStartUp.WWinter.empty());
+        for (int32_t n = 1; n <= run.M.NUMCOILSAL; ++n)
+            EXPECT_NE(run.M.ALEGARR[n].FEHLER, COOLER_NOBALANCEDMEDIA) << "AL" << n;
     }
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 #include "balance_test_fakes.h"
 #include "engine/error_codes.h"
@@ -107,15 +108,23 @@ TEST(WinterBalance, ExhaustOutletCappedBelowAnInletInsideTheLoop)
     }
 }
 
-TEST(WinterBalance, CoolerRetriesLowerLimitsThen150OnlyAfterAnError)
+// After a 151 the exhaust coil is computed with lower wet coefficient
+// limits until one balances, and that one stands (the driver leaves the 151
+// in the list entry, which once made every limit down to 30 run and the
+// result with 30 stand even where 70 balanced); 150 only after an error.
+TEST(WinterBalance, CoolerRetriesLowerLimitsUntilOneBalancesThen150OnlyAfterAnError)
 {
     struct Case {
-        int failAt30;  // code of the attempt with 30
+        std::map<double, int> codes;  // the cooler's code by limit; 0 elsewhere
         std::vector<double> limits;
     };
     const Case cases[] = {
-        {0, {80, 70, 60, 50, 40, 30}},
-        {-100, {80, 70, 60, 50, 40, 30, 150}},
+        {{{80, 151}}, {80, 70}},
+        {{{80, 151}, {70, -100}}, {80, 70, 60}},
+        {{{80, 151}, {70, 151}, {60, 151}, {50, 151}, {40, 151}}, {80, 70, 60, 50, 40, 30}},
+        {{{80, 151}, {70, 151}, {60, 151}, {50, 151}, {40, 151}, {30, -100}}, {80, 70, 60, 50, 40, 30, 150}},
+        {{{80, 151}, {70, 151}, {60, 151}, {50, 151}, {40, 151}, {30, 151}}, {80, 70, 60, 50, 40, 30, 150}},
+        {{{80, -100}}, {80, 150}},
     };
     for (const Case &c : cases) {
         TModel M;
@@ -123,10 +132,9 @@ TEST(WinterBalance, CoolerRetriesLowerLimitsThen150OnlyAfterAnError)
         TestHost host(M, 3);
         M.Host = &host;
         FakeLoop fake;
-        fake.coolerCode = [&](int call, int, double) {
-            if (call == 1)
-                return 151;
-            return call == 6 ? c.failAt30 : 0;
+        fake.coolerCode = [&](int, int, double maxalfaa) {
+            const auto it = c.codes.find(maxalfaa);
+            return it == c.codes.end() ? 0 : it->second;
         };
         BERECHNENKVSYSTEMWINTER(M, false, fake.coils());
         std::vector<double> limits;
