@@ -21,8 +21,7 @@ TChainOutcome CHAINCOIL(const TMarchContext &CTX, TEingabeDaten W, const std::ve
     // A coil's temperatures move nearly in proportion to its inlet
     // difference: the last chain's block inlets are kept as shares of it.
     const double SPAN = MEDON - AIRTON;
-    // The dry drivers' shared part record is no coil of its own.
-    const bool SCALES = KEY && KEY != &CTX.TMARR && std::fabs(SPAN) > 1e-6;
+    const bool SCALES = KEY && std::fabs(SPAN) > 1e-6;
     std::vector<double> START = CHAINSTART(ROWS, OUTLET, MEDON);
     if (SCALES) {
         const auto last = CTX.CHAINSTARTS.find(KEY);

@@ -14,6 +14,13 @@
 
 namespace tw {
 
+// Whether a march's target record keeps the block starts of its solved chain
+// for the coil's next solve in the case (TModel::CHAINSTARTS): a coil's own
+// list entry does, a drying part record (no coil of its own) does not. The
+// marches' rules default to NotKept: a record scales only where its driver
+// says so.
+enum class TChainStarts { Kept, NotKept };
+
 // The blocks of a solved chain and their sums.
 struct TChainCoil {
     TBlockResults R;  // sized to the blocks + 1 by CHAINCOIL
@@ -28,9 +35,10 @@ using TChainBlockSolve =
 
 // Solves the blocks of ROWS rows of the coil W (air inlet AIRTON, AIRFON;
 // fixed medium inlet W.MEDON) from the assumed medium outlet OUTLET, or,
-// when KEY (the coil's list entry; not the dry drivers' shared TMARR) has a
-// chain of as many blocks solved before in this case, from its block
-// temperatures scaled to this chain's inlet difference (TModel::CHAINSTARTS).
+// when KEY (the coil's list entry; null for a record of no coil of its own,
+// see TChainStarts) has a chain of as many blocks solved before in this
+// case, from its block temperatures scaled to this chain's inlet difference
+// (TModel::CHAINSTARTS).
 // The progress line shows each sweep's mismatch after INFOTX and, when
 // solved, the coil's medium inlet and outlet as the march shows them.
 TChainOutcome CHAINCOIL(const TMarchContext &CTX, TEingabeDaten W, const std::vector<int32_t> &ROWS,

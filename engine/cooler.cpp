@@ -128,6 +128,7 @@ struct TCoolerCoil {
 
 // The iteration on the power: the assumed power and the state it gives.
 struct TCoolerState {
+    double MEDOFF = 0.0;  // medium outlet: the caller's estimate, then the assumed power's
     double QTOL = 0.0;
     double VAR_L = 1.0;
     double QTRECH = 0.0;  // assumed power, W
@@ -191,6 +192,7 @@ TCoolerState StartValues(const TSolverContext &CTX, const TCoolerCoil &C)
 {
     const TEingabeDaten &E = C.E;
     TCoolerState S;
+    S.MEDOFF = E.MEDOFF;
     S.QTOL = STARTTOLERANCE(CTX, E, 0.005, 0.03);
     S.VM = E.QMEDIUM > 0.0 ? E.QMEDIUM : 0.0;
     S.TLAR = E.MEDON;
@@ -215,15 +217,15 @@ enum class TPass { Go, Balanced, Stop, Fail };
 // A fixed flow's medium outlet of the assumed power; the medium may not
 // leave warmer than the air enters: the power is cut until it does not. Polls
 // the stop request before every cut, and before the first step when POLL.
-TPass CutToAir(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT, bool POLL)
+TPass CutToAir(const TSolverContext &CTX, const TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT, bool POLL)
 {
-    TEingabeDaten &E = C.E;
+    const TEingabeDaten &E = C.E;
     const TMEDIUMDATEN &MED = C.MED;
     for (int n = 0;; ++n) {
         if ((POLL || n > 0) && ZEITWACHE(CTX))
             return TPass::Stop;
-        E.MEDOFF = E.MEDON + S.QTRECH * 3600.0 / (S.VM * MED.RHOM * MED.CPM * 1000.0);
-        if (E.MEDOFF < E.AIRTON) {
+        S.MEDOFF = E.MEDON + S.QTRECH * 3600.0 / (S.VM * MED.RHOM * MED.CPM * 1000.0);
+        if (S.MEDOFF < E.AIRTON) {
             // A power within the last 1 % cut of the medium's limit
             // counts as cut, however it got there: a bracket whose
             // steps creep up to the limit from below never cuts.
@@ -246,21 +248,21 @@ TPass CutToAir(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoil
 // leave warmer than the air enters: the power is cut until it does not.
 TPass MediumOutlet(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
 {
-    TEingabeDaten &E = C.E;
+    const TEingabeDaten &E = C.E;
     const TMEDIUMDATEN &MED = C.MED;
     S.CAPPED = false;
-    if (!C.MEDIUM.Update()) {
+    if (!C.MEDIUM.Update(E.MEDON, S.MEDOFF)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
     }
     if (!C.FLOWFIXED) {
-        S.VM = S.QTRECH * 3600.0 / ((E.MEDOFF - E.MEDON) * MED.RHOM * MED.CPM * 1000.0);
+        S.VM = S.QTRECH * 3600.0 / ((S.MEDOFF - E.MEDON) * MED.RHOM * MED.CPM * 1000.0);
     } else {
         S.VM = E.QMEDIUM;
         if (const TPass cut = CutToAir(CTX, C, S, RESULT, true); cut != TPass::Go)
             return cut;
     }
-    if (!C.MEDIUM.Update()) {
+    if (!C.MEDIUM.Update(E.MEDON, S.MEDOFF)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
     }
@@ -277,18 +279,18 @@ TPass MediumOutlet(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, T
 TPass HoldCutAtOutlet(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilData &RESULT)
 {
     for (int n = 0; n < MAXPROPERTYROUNDS; ++n) {
-        const double OUTLET = C.E.MEDOFF;
-        if (!C.MEDIUM.Update()) {
+        const double OUTLET = S.MEDOFF;
+        if (!C.MEDIUM.Update(C.E.MEDON, S.MEDOFF)) {
             RESULT.FEHLER = COIL_IMPOSSIBLE;
             return TPass::Fail;
         }
         if (const TPass cut = CutToAir(CTX, C, S, RESULT, false); cut != TPass::Go)
             return cut;
-        if (std::fabs(C.E.MEDOFF - OUTLET) < 1e-6)
+        if (std::fabs(S.MEDOFF - OUTLET) < 1e-6)
             break;
     }
     S.CAPPED = true;
-    if (!C.MEDIUM.Update()) {
+    if (!C.MEDIUM.Update(C.E.MEDON, S.MEDOFF)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
     }
@@ -352,7 +354,7 @@ double Surface(const TCoolerCoil &C, TCoolerState &S, double ALFAINNEN)
     // process line leads there beyond it.
     if (E.AIRFON != 0.0)
         S.TOBFLAECH = E.MEDON + S.QTRECH / (C.AI * ALFAINNEN) +
-                      std::max(0.0, 0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (E.MEDOFF - E.MEDON))));
+                      std::max(0.0, 0.07 * (E.AIRTON - 0.5 * (E.MEDON + 0.5 * (S.MEDOFF - E.MEDON))));
     double XOBFLAFAK = 1.0;
     S.XOBFLAECH = C.XEIN;
     S.S5 = 1.0;
@@ -430,7 +432,7 @@ TPass DryCoil(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, TCoilD
 {
     const TEingabeDaten &E = C.E;
     S.ALFAAUSDRY = S.ALFA.ALFAAUSSEN;
-    const double THETAM = GETTEMPDIFF(E, C.ROHRREIHEN, C.ROHREPROKREIS, S.TLAR);
+    const double THETAM = GETTEMPDIFF(E, C.ROHRREIHEN, C.ROHREPROKREIS, S.TLAR, S.MEDOFF);
     if (THETAM == IMPOSSIBLETEMPDIFF) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
@@ -522,18 +524,18 @@ TPass Iterate(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, double
 // medium takes that heat, so its outlet (or, with an open outlet, its flow)
 // follows from it rather than from the assumed power. A dry coil's outlet
 // air already carries the assumed power.
-void MediumOfWetPower(TCoolerCoil &C, TCoolerState &S)
+void MediumOfWetPower(const TCoolerCoil &C, TCoolerState &S)
 {
-    TEingabeDaten &E = C.E;
+    const TEingabeDaten &E = C.E;
     if (!(S.S5 > 1.0 && Positive(S.QGES)))
         return;
     const double CAP = C.MED.RHOM * C.MED.CPM * 1000.0 / 3600.0;  // W/K per m3/h
     if (C.FLOWFIXED) {
         const double MEDOFF = E.MEDON + S.QGES / (S.VM * CAP);
         if (std::isfinite(MEDOFF) && MEDOFF < E.AIRTON)
-            E.MEDOFF = MEDOFF;
+            S.MEDOFF = MEDOFF;
     } else {
-        const double FLOW = S.QGES / ((E.MEDOFF - E.MEDON) * CAP);
+        const double FLOW = S.QGES / ((S.MEDOFF - E.MEDON) * CAP);
         if (Positive(FLOW))
             S.VM = FLOW;
     }
@@ -575,7 +577,7 @@ void WriteResult(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, int
     E.QMEDIUM = S.VM;
     const double LUFTPA = GETPALUFT(GEO, E, C.LUFT, S.ALFA, C.ROHRREIHEN, C.RHOEIN, CURRENTROWS);
     RESULT.LUFTPA = LUFTPA;
-    const double THETAM = GETTEMPDIFF(E, C.ROHRREIHEN, C.ROHREPROKREIS, S.TLAR);
+    const double THETAM = GETTEMPDIFF(E, C.ROHRREIHEN, C.ROHREPROKREIS, S.TLAR, S.MEDOFF);
     if (THETAM == IMPOSSIBLETEMPDIFF || THETAM == 0.0 || !std::isfinite(THETAM)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return;
@@ -616,7 +618,7 @@ void WriteResult(const TSolverContext &CTX, TCoolerCoil &C, TCoolerState &S, int
     RESULT.LUFTFEUCHTEAUS = S.RFAUS;
     RESULT.LEISTUNG = TOTAL / 1000.0;
     RESULT.MEDEIN = E.MEDON;
-    RESULT.MEDAUS = E.MEDOFF;
+    RESULT.MEDAUS = S.MEDOFF;
     RESULT.MEDMENGE = S.VM;
     RESULT.MEDSPEED = S.W;
     RESULT.SAMMLEREIN = DRUCK.CONNDIA;

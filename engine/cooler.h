@@ -11,8 +11,9 @@
 
 namespace tw {
 
-// Computes the cooling coil EINGABE (received by value; its MEDOFF and
-// QMEDIUM change only in the solver's copy) and writes the result into
+// Computes the cooling coil EINGABE (received by value; its MEDOFF is the
+// estimate the medium outlet starts from, its QMEDIUM changes only in the
+// solver's copy) and writes the result into
 // RESULT. A field the solver does not reach keeps what RESULT held: after
 // FEHLER 163 or a stop at the first poll only POWERRES, FEHLER, LUFTMASSEEIN,
 // MEDDENSITY, MEDSPEZCAP and XEIN are written. AIRSPEED, LUFTMASSEAUS,

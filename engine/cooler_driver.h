@@ -64,14 +64,17 @@ void BERECHNENKVKUEHLERWASSER(TModel &M, const TEingabeDaten &EINGABE, int32_t N
                               const TCoolerBlockSolver &SOLVER = {});
 
 // The cooling part of a supply coil in the summer drying case, from the part
-// record EINGABE; writes only M.TMARR (on acceptance its sections, on 151 its
-// FEHLER and FEHLERTEXT) and the progress text. RESULT.FEHLER: 0, -100 as
-// above, or 151 when the part does not balance within its pass bound.
-// N, INZLAL and DOWRITELOG have no effect.
-void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
-                            const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
-                            bool DOWRITELOG, bool POSTOLERANCE, double MAXALFAA,
-                            TCoilData &RESULT, const TCoolerBlockSolver &SOLVER = {});
+// record EINGABE. Returns PART with, on acceptance, its sections' results,
+// on 151 its FEHLER and FEHLERTEXT, else as handed in (a stop too); writes
+// no list, only the progress text. RESULT.FEHLER: 0, -100 as above, or 151
+// when the part does not balance within its pass bound. N, INZLAL and
+// DOWRITELOG have no effect.
+[[nodiscard]] TEingabeDaten BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE,
+                                                   TEingabeDaten PART, int32_t N,
+                                                   const std::string &INZLAL, const std::string &INFOTX,
+                                                   double DELTAAIR, bool DOWRITELOG, bool POSTOLERANCE,
+                                                   double MAXALFAA, TCoilData &RESULT,
+                                                   const TCoolerBlockSolver &SOLVER = {});
 
 // Start inlet of block 1 for the drying part's next pass: back at the
 // corrected outlet estimate TOTMEDOFF while the pass mismatch stays within

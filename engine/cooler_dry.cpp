@@ -6,10 +6,11 @@
 
 namespace tw {
 
-void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N*/,
-                            const std::string & /*INZLAL*/, const std::string &INFOTX,
-                            double DELTAAIR, bool /*DOWRITELOG*/, bool POSTOLERANCE,
-                            double MAXALFAA, TCoilData &RESULT, const TCoolerBlockSolver &SOLVER)
+TEingabeDaten BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, TEingabeDaten PART,
+                                     int32_t /*N*/, const std::string & /*INZLAL*/,
+                                     const std::string &INFOTX, double DELTAAIR, bool /*DOWRITELOG*/,
+                                     bool POSTOLERANCE, double MAXALFAA, TCoilData &RESULT,
+                                     const TCoolerBlockSolver &SOLVER)
 {
     RESULT.FEHLER = 0;
     const bool WINTER = EINGABE.CALCMODE == "HRS";
@@ -24,8 +25,9 @@ void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N
     RULES.INLETMARGIN = 0.3;
     RULES.MAXPASSES = 500;
     RULES.MAXALFAAUSSEN = MAXALFAA < 80.0 ? MAXALFAA : 80.0;
-    RULES.FAILENTRY = &M.TMARR;
-    RULES.TARGET = &M.TMARR;
+    RULES.FAILENTRY = &PART;
+    RULES.TARGET = &PART;
+    RULES.STARTS = TChainStarts::NotKept;  // a part record, no coil of its own
     RULES.NUMSPLITROW = EINGABE.NUMSPLITROW;
     RULES.ROWNUM = {EINGABE.ROWNUM1, EINGABE.ROWNUM2, EINGABE.ROWNUM3};
     RULES.STARTROWS = COOLERSTARTROWS(EINGABE, DELTAAIR);
@@ -34,6 +36,7 @@ void BERECHNENKVSDRYKUEHLEN(TModel &M, const TEingabeDaten &EINGABE, int32_t /*N
     W.AIRTON = RULES.AIRTON;
     W.AIRFON = RULES.AIRFON;
     COOLERMARCH(M, W, COOLERSUBCOILS(EINGABE, DELTAAIR), RULES, INFOTX, RESULT, SOLVER);
+    return PART;
 }
 
 double DRYRESTARTINLET(double CURRENTWDIFF, double BESTWDIFF, double &BESTMEDON,

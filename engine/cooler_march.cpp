@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/chain_march.h"
 #include "engine/cooler.h"
@@ -26,8 +27,13 @@ constexpr int MAXTRIES = 80;
 // Steps of the bracket pass that moves the outlet estimate inside a limit.
 constexpr int MAXBRACKETSTEPS = 10000;
 
-constexpr double UNSETHIGH = 9999.0;
-constexpr double UNSETLOW = -9999.0;
+// The feed cases' bracket of the outlet estimate: the coil outlets of a pass
+// whose inlet came out too warm (UP) and of one whose inlet came out too
+// cold (DN), each empty until such a pass.
+struct TOutletBracket {
+    std::optional<double> UP, DN;
+    bool Closed() const { return UP && DN; }
+};
 
 // One cooling coil marched block by block: the coil, the estimate of its
 // medium outlet and how it is corrected, and the pass in work.
@@ -53,7 +59,7 @@ struct TCoolerMarch {
     double MEDON = 0.0, MEDONFST = 0.0, TOTMEDOFF = 0.0, TMEDOFF = 0.0;
     // Correction of the estimate, tolerances and the feed cases' bracket.
     double PREVDIFF = 9999.0, MEDTEMPKORR = 1.0, TEMPSTEP = 10.0;
-    double UPTEMPLIMIT = UNSETHIGH, DNTEMPLIMIT = UNSETLOW;
+    TOutletBracket BRACKET{};
     double RTOLFAK = 1.0, RTOL = 0.0, COILRTOL = 0.0;
     int32_t UBERTEMPCNT = 0, ZMANPASS = 0;
     double MAXALFAAUSSEN = 0.0;
@@ -73,8 +79,6 @@ struct TCoolerMarch {
     // start inlet it worked from, the coil's inlet to meet and the wet
     // coefficient limit.
     std::array<double, 4> ABANDONEDPASS{NAN, NAN, NAN, NAN};
-    double MKORREKTUR = 0.0;
-    bool ABANDONED = false;
     int LASTBLOCK = 0;
     int32_t CURRENTROWS = 0;
 };
@@ -194,7 +198,8 @@ TChainOutcome JointChain(TCoolerMarch &X)
     };
     TChainCoil C;
     const TChainOutcome outcome =
-        CHAINCOIL(X.CTX, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C, RULES.TARGET);
+        CHAINCOIL(X.CTX, W, X.SUBCOILROWS, RULES.AIRTON, RULES.AIRFON, OUTLET, X.INFOTX, BLOCK, C,
+                  RULES.STARTS == TChainStarts::Kept ? RULES.TARGET : nullptr);
     if (outcome == TChainOutcome::Solved) {
         ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, W.MEDON, C.R[1].MEDOFF, W.QMEDIUM);
         WriteSections(RULES, X.SUBCOILROWS, C.R, C.LOWESTTOBFLAECH,
@@ -232,8 +237,8 @@ void StartValues(TCoolerMarch &X)
     X.TEMPRESULT.assign(static_cast<std::size_t>(X.NB) + 1, TEMPCALCDATA{});
 }
 
-// How the blocks of a pass end: every block settled (or the pass
-// abandoned, X.ABANDONED); stopped by the user; failed, RESULT.FEHLER set.
+// How a block, or the blocks of a pass, end: settled; stopped by the user;
+// failed, RESULT.FEHLER set.
 enum class TBlockEnd { Settled, Stop, Fail };
 
 // The damped step of a block's medium inlet: a quarter of the mismatch WD,
@@ -397,48 +402,62 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
     }
 }
 
+// The start inlet of the block after one settled with medium inlet INLET:
+// unless that was the last block, lower by the coil's medium rise so far
+// (OUTLET, the coil's outlet, less INLET) spread over the ROWS rows marched;
+// kept MARGIN below the settled block's air inlet AIRIN when above it.
+double NextBlockInlet(double INLET, double OUTLET, int32_t ROWS, bool LAST, double AIRIN, double MARGIN)
+{
+    double NEXT = INLET;
+    if (!LAST)
+        NEXT = INLET - (OUTLET - INLET) / ROWS;
+    if (NEXT > AIRIN)
+        NEXT = AIRIN - MARGIN;
+    return NEXT;
+}
+
 // Settled block I accepted: its power counts, its medium inlet is the outlet
 // required of the next block, which starts a row's rise further with this
 // block's outlet air. A block that needs its medium too cold abandons the
-// pass instead (X.ABANDONED), with the raise of the outlet estimate in
-// X.MKORREKTUR.
-void AcceptBlock(TCoolerMarch &X, int I)
+// pass instead: returns the raise of the outlet estimate then, and changes
+// nothing.
+std::optional<double> AcceptBlock(TCoolerMarch &X, int I)
 {
     const TMarchContext &CTX = X.CTX;
     const TCoolerRules &RULES = X.RULES;
     if (RULES.DRY) {
-        if (I < X.NB && X.TMEDON < X.MEDONFST - X.RTOL) {
-            // A block short of the last already needs its medium colder than
-            // the part's inlet: the blocks behind it only lower it further,
-            // so the outlet estimate is too low by at least the gap. (The
-            // last block's gap is the pass mismatch, checked after the pass.)
-            X.MKORREKTUR = X.MEDONFST - X.TMEDON;
-            X.ABANDONED = true;
-            return;
-        }
+        // A block short of the last already needs its medium colder than
+        // the part's inlet: the blocks behind it only lower it further, so
+        // the outlet estimate is too low by at least the gap. (The last
+        // block's gap is the pass mismatch, checked after the pass.)
+        if (I < X.NB && X.TMEDON < X.MEDONFST - X.RTOL)
+            return X.MEDONFST - X.TMEDON;
     } else if (X.TMEDON < X.COLDLIMIT && !RULES.ADDENERGY) {
         // Colder than the cold side's air and the coil's inlet: raise the
         // outlet estimate.
-        X.MKORREKTUR = X.TMEDOFF + 1.0 < CTX.AIRMAXTEMP ? 1.0 : (CTX.AIRMAXTEMP - X.TMEDOFF) / 4.0;
-        X.ABANDONED = true;
-        return;
+        return X.TMEDOFF + 1.0 < CTX.AIRMAXTEMP ? 1.0 : (CTX.AIRMAXTEMP - X.TMEDOFF) / 4.0;
     }
     if (I == 1)
         X.GESMEDOFF = X.BLK.MEDAUS;
     X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
     X.TMEDOFF = X.TMEDON;
-    if (I < X.NB)
-        X.TMEDON = X.TMEDON - (X.GESMEDOFF - X.TMEDON) / X.CURRENTROWS;
-    if (X.TMEDON > X.BAIRTON)
-        X.TMEDON = X.BAIRTON - RULES.INLETMARGIN;
+    X.TMEDON = NextBlockInlet(X.TMEDON, X.GESMEDOFF, X.CURRENTROWS, I == X.NB, X.BAIRTON, RULES.INLETMARGIN);
     X.BAIRTON = X.BLK.LUFTTEMPAUS;
     X.BAIRFON = X.BLK.LUFTFEUCHTEAUS;
     X.W.AIRVOLUME = X.BLK.AIRVOLOUT;
+    return std::nullopt;
 }
+
+// How a pass over the blocks ends (END), and when a block abandoned it,
+// the raise of the outlet estimate (RAISE).
+struct TPassBlocks {
+    TBlockEnd END = TBlockEnd::Settled;
+    std::optional<double> RAISE;
+};
 
 // One pass over the blocks from the air inlet, working to the outlet
 // estimate X.TMEDOFF.
-TBlockEnd MarchPass(TCoolerMarch &X)
+TPassBlocks MarchPass(TCoolerMarch &X)
 {
     X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.BAIRTON = X.COILAIRTON;
@@ -448,17 +467,16 @@ TBlockEnd MarchPass(TCoolerMarch &X)
     X.PASSSTART = X.TMEDON;
     X.TOTPWR = 0.0;
     X.LOWESTTOBFLAECH = 9999.0;
-    X.MKORREKTUR = 0.0;
-    X.ABANDONED = false;
     X.LASTBLOCK = 0;
     X.CURRENTROWS = 0;
-    for (int I = 1; I <= X.NB && !X.ABANDONED; ++I) {
+    for (int I = 1; I <= X.NB; ++I) {
         const TBlockEnd end = SettleBlock(X, I);
         if (end != TBlockEnd::Settled)
-            return end;
-        AcceptBlock(X, I);
+            return {end, std::nullopt};
+        if (const std::optional<double> RAISE = AcceptBlock(X, I))
+            return {TBlockEnd::Settled, RAISE};
     }
-    return TBlockEnd::Settled;
+    return {};
 }
 
 // How a complete pass ends for the coil: another pass; the coil accepted,
@@ -466,19 +484,19 @@ TBlockEnd MarchPass(TCoolerMarch &X)
 // failure entry) written.
 enum class TPassEnd { Again, Accepted, GivenUp };
 
-// An abandoned pass raises the outlet estimate by its correction, kept below
-// the coil's air. False (151 written) when it repeats the pass abandoned just
+// An abandoned pass raises the outlet estimate by RAISE, kept below the
+// coil's air. False (151 written) when it repeats the pass abandoned just
 // before, from the same estimate and start: the estimate is then held below
 // the air (a coil whose medium leaves within a hair of its air), and the same
 // pass would follow to the pass bound, in every call of the coil.
-bool RaiseAbandonedEstimate(TCoolerMarch &X)
+bool RaiseAbandonedEstimate(TCoolerMarch &X, double RAISE)
 {
     if (REPEATEDPASS(X.ABANDONEDPASS, {X.PASSOUTLET, X.PASSSTART, X.MEDON, X.MAXALFAAUSSEN})) {
         NoBalance(X);
         return false;
     }
     X.SHOT.Reset();  // no mismatch from this pass; start the secant afresh
-    X.TOTMEDOFF = X.TOTMEDOFF + X.MKORREKTUR;
+    X.TOTMEDOFF = X.TOTMEDOFF + RAISE;
     if (X.TOTMEDOFF > X.COILAIRTON)
         X.TOTMEDOFF = X.COILAIRTON - 0.01;
     X.TMEDOFF = X.TOTMEDOFF;
@@ -512,8 +530,7 @@ bool WidenOnDivergence(TCoolerMarch &X)
     }
     X.MAXALFAAUSSEN = X.MAXALFAAUSSEN - 10.0;
     X.RTOLFAK = 1.0;
-    X.UPTEMPLIMIT = UNSETHIGH;
-    X.DNTEMPLIMIT = UNSETLOW;
+    X.BRACKET = {};
     X.RTOL = X.CTX.SUBCOILTOLERANCE;
     X.COILRTOL = RULES.RESTARTRTOL;
     return true;
@@ -551,7 +568,7 @@ void CorrectEstimate(TCoolerMarch &X, double PASSALFA)
 // hundredths of the bracket; equal limits (no step) put it on the limit.
 void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
 {
-    const double STEP = std::fabs(X.UPTEMPLIMIT - X.DNTEMPLIMIT) / 100.0;
+    const double STEP = std::fabs(*X.BRACKET.UP - *X.BRACKET.DN) / 100.0;
     auto inside = [&] { return SIGN < 0.0 ? X.TOTMEDOFF < LIMIT : X.TOTMEDOFF > LIMIT; };
     if (inside())
         return;
@@ -569,28 +586,29 @@ void StepInside(TCoolerMarch &X, double LIMIT, double SIGN)
 TPassEnd BracketPass(TCoolerMarch &X)
 {
     const std::string &DZ = X.CTX.DEZITRENN;
-    X.CTX.Progress(X.INFOTX + SRUNDEN(X.UPTEMPLIMIT, 3, 3, DZ) + "><" + SRUNDEN(X.DNTEMPLIMIT, 3, 3, DZ), false);
+    double &UP = *X.BRACKET.UP, &DN = *X.BRACKET.DN;
+    X.CTX.Progress(X.INFOTX + SRUNDEN(UP, 3, 3, DZ) + "><" + SRUNDEN(DN, 3, 3, DZ), false);
     ++X.ZMANPASS;
     int change = 0;
     if (X.TMEDON > X.MEDON) {
-        if (X.GESMEDOFF < X.UPTEMPLIMIT) {
-            X.UPTEMPLIMIT = X.GESMEDOFF;
+        if (X.GESMEDOFF < UP) {
+            UP = X.GESMEDOFF;
             change = 1;
         }
-        StepInside(X, X.UPTEMPLIMIT, -1.0);
+        StepInside(X, UP, -1.0);
     } else {
-        if (X.GESMEDOFF > X.DNTEMPLIMIT) {
-            X.DNTEMPLIMIT = X.GESMEDOFF;
+        if (X.GESMEDOFF > DN) {
+            DN = X.GESMEDOFF;
             change = -1;
         }
-        StepInside(X, X.DNTEMPLIMIT, 1.0);
+        StepInside(X, DN, 1.0);
     }
-    if (X.UPTEMPLIMIT < X.DNTEMPLIMIT) {
-        std::swap(X.UPTEMPLIMIT, X.DNTEMPLIMIT);
+    if (UP < DN) {
+        std::swap(UP, DN);
         X.CTX.Progress(X.INFOTX + " swap limits...", true);
     }
     if (change != 0)
-        X.TOTMEDOFF = ((X.UPTEMPLIMIT + KELVIN) + (X.DNTEMPLIMIT + KELVIN)) * 0.5 - KELVIN;
+        X.TOTMEDOFF = ((UP + KELVIN) + (DN + KELVIN)) * 0.5 - KELVIN;
     X.TMEDOFF = X.TOTMEDOFF;
     if (X.ZMANPASS > 15 && X.RTOLFAK == 1.0)
         X.RTOLFAK = 1.2;
@@ -628,12 +646,12 @@ TPassEnd CheckCoil(TCoolerMarch &X)
     }
 
     // Feed cases bracket the outlet estimate between two passes.
-    if (RULES.ADDENERGY && (X.UPTEMPLIMIT == UNSETHIGH || X.DNTEMPLIMIT == UNSETLOW)) {
+    if (RULES.ADDENERGY && !X.BRACKET.Closed()) {
         X.ZMANPASS = 0;
         if (X.TMEDON > X.MEDON)
-            X.UPTEMPLIMIT = X.GESMEDOFF;
+            X.BRACKET.UP = X.GESMEDOFF;
         else
-            X.DNTEMPLIMIT = X.GESMEDOFF - 0.2;
+            X.BRACKET.DN = X.GESMEDOFF - 0.2;
     }
 
     // A changed wet-coefficient limit changes the coil: the secant keeps
@@ -642,19 +660,19 @@ TPassEnd CheckCoil(TCoolerMarch &X)
     if (!WidenOnDivergence(X))
         return TPassEnd::GivenUp;
     CorrectEstimate(X, PASSALFA);
-    if (X.UPTEMPLIMIT != UNSETHIGH && X.DNTEMPLIMIT != UNSETLOW)
+    if (X.BRACKET.Closed())
         return BracketPass(X);
     return TPassEnd::Again;
 }
 
-// The start inlet of block 1 in the next pass.
-void NextStartInlet(TCoolerMarch &X)
+// The start inlet of block 1 in the next pass (the drying part's restart
+// also moves its best and current start).
+double NextStartInlet(TCoolerMarch &X)
 {
     if (X.RULES.DRY)
-        X.TMEDON = DRYRESTARTINLET(X.CURRENTWDIFF, X.BESTWDIFF, X.BESTMEDON, X.CURRENTMEDON, X.TOTMEDOFF, X.TMEDON,
-                                   X.CTX.SUBCOILTOLERANCE);
-    else
-        X.TMEDON = X.rows(X.LASTBLOCK) == 2 ? X.TMEDOFF - 5.0 : X.TMEDON + X.WDIFF / 5.0;
+        return DRYRESTARTINLET(X.CURRENTWDIFF, X.BESTWDIFF, X.BESTMEDON, X.CURRENTMEDON, X.TOTMEDOFF, X.TMEDON,
+                               X.CTX.SUBCOILTOLERANCE);
+    return X.rows(X.LASTBLOCK) == 2 ? X.TMEDOFF - 5.0 : X.TMEDON + X.WDIFF / 5.0;
 }
 
 }  // namespace
@@ -689,17 +707,18 @@ void COOLERMARCH(const TMarchContext &CTX, TEingabeDaten W, const std::vector<in
             NoBalance(X);
             return;
         }
-        if (MarchPass(X) != TBlockEnd::Settled)
+        const TPassBlocks PASSBLOCKS = MarchPass(X);
+        if (PASSBLOCKS.END != TBlockEnd::Settled)
             return;
-        if (X.ABANDONED) {
-            if (!RaiseAbandonedEstimate(X))
+        if (PASSBLOCKS.RAISE) {
+            if (!RaiseAbandonedEstimate(X, *PASSBLOCKS.RAISE))
                 return;
         } else {
             X.ABANDONEDPASS.fill(NAN);
             if (CheckCoil(X) != TPassEnd::Again)
                 return;
         }
-        NextStartInlet(X);
+        X.TMEDON = NextStartInlet(X);
         if (ZEITWACHE(CTX))
             return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chain_march.h"
 #include "engine/cooler_driver.h"
 
 namespace tw {
@@ -48,6 +49,8 @@ struct TCoolerRules {
     TEingabeDaten *FAILENTRY = nullptr;
     // Entry that gets the per-section results, and its row sections.
     TEingabeDaten *TARGET = nullptr;
+    // Whether TARGET keeps its solved chain's block starts.
+    TChainStarts STARTS = TChainStarts::NotKept;
     int32_t NUMSPLITROW = 1;
     std::array<int32_t, 3> ROWNUM = {0, 0, 0};
 };

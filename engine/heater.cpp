@@ -129,7 +129,7 @@ bool CoilUsable(THeaterCoil &C, TCoilData &RESULT)
         E.NUMTUBES = Trunc32(E.FHEIGHT / 1000.0 / C.GEO.TEILUNGSQ);
     if (C.FLOWFIXED)
         E.MEDOFF = E.MEDON - 0.1;
-    C.MEDIUM.Update();
+    C.MEDIUM.Update(E.MEDON, E.MEDOFF);
 
     // States the iteration cannot handle: an unknown tube geometry; the
     // medium must be warmer than the air (else neither the 5 % cut nor the
@@ -198,7 +198,7 @@ TPass MediumOutlet(const TSolverContext &CTX, THeaterCoil &C, THeaterState &S, T
             S.TLAR = S.QSRECH / C.MA + E.AIRTON;
         S.VM = E.QMEDIUM;
     }
-    if (!C.MEDIUM.Update()) {
+    if (!C.MEDIUM.Update(E.MEDON, E.MEDOFF)) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
     }
@@ -218,7 +218,7 @@ TPass SurfacePower(const THeaterCoil &C, THeaterState &S, double &QGES, TCoilDat
     S.ALFA = GETALFAAUSSEN(E, C.GEO, LUFTMITTE, C.ROHRREIHEN, 1.0, 0.0, 0.0, 0.0, S.ALFA.ALFAINNEN);
 
     const double THETAM = GETTEMPDIFF(E, Trunc32(E.NUMROWS), E.NUMTUBES * E.NUMROWS / E.NUMCIRC, S.TLAR);
-    if (THETAM == -99999.0) {
+    if (THETAM == IMPOSSIBLETEMPDIFF) {
         RESULT.FEHLER = COIL_IMPOSSIBLE;
         return TPass::Fail;
     }

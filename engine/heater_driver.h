@@ -70,13 +70,14 @@ void BERECHNENKVERHITZERWASSER(TModel &M, const TEingabeDaten &EINGABE, int32_t 
                                TCoilData &RESULT, const THeaterBlockSolver &SOLVER = {});
 
 // The heating coil of the summer drying case (an exhaust coil, or the part of
-// a supply coil that the case builds). Air inlet from SAIRTON/SAIRFON; the
-// per-section results and a failure code go into M.TMARR, which the caller
-// fills first. Codes as BERECHNENKVERHITZERWASSER. N, INZLAL and DOWRITELOG
-// have no effect.
-void BERECHNENKVSDRYERHITZER(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
-                             const std::string &INZLAL, const std::string &INFOTX,
-                             double DELTAAIR, bool DOWRITELOG, TCoilData &RESULT,
-                             const THeaterBlockSolver &SOLVER = {});
+// a supply coil that the case builds). Air inlet from SAIRTON/SAIRFON.
+// Returns the part record PART with the per-section results or a failure
+// code written into it (as handed in after a stop); writes no list. Codes
+// as BERECHNENKVERHITZERWASSER. N, INZLAL and DOWRITELOG have no effect.
+[[nodiscard]] TEingabeDaten BERECHNENKVSDRYERHITZER(TModel &M, const TEingabeDaten &EINGABE,
+                                                    TEingabeDaten PART, int32_t N,
+                                                    const std::string &INZLAL, const std::string &INFOTX,
+                                                    double DELTAAIR, bool DOWRITELOG, TCoilData &RESULT,
+                                                    const THeaterBlockSolver &SOLVER = {});
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/chain_march.h"
 #include "engine/error_codes.h"
@@ -188,7 +189,8 @@ TChainOutcome JointChain(THeaterMarch &X)
     };
     TChainCoil C;
     const TChainOutcome outcome = CHAINCOIL(X.CTX, W, X.SUBCOILROWS, TOTAIRTON, X.TOTAIRFON, OUTLET, X.INFOTX,
-                                            BLOCK, C, X.RULES.TARGET);
+                                            BLOCK, C,
+                                            X.RULES.STARTS == TChainStarts::Kept ? X.RULES.TARGET : nullptr);
     if (outcome == TChainOutcome::Solved) {
         ACCEPTCOIL(X.RESULT, C.AIRTOFF, C.AIRFOFF, C.TOTPWR, MEDON, C.R[1].MEDOFF, W.QMEDIUM);
         WriteSections(X.RULES, X.SUBCOILROWS, C.R);
@@ -442,26 +444,33 @@ bool CheckCoil(THeaterMarch &X)
     return true;
 }
 
-// The next sweep starts at the coil's air inlet, its first block a margin
-// above the assumed outlet, kept below the warm limit. False when no
-// margin of at least the block tolerance fits below that limit.
+// The first block's start inlet of a sweep to the assumed outlet TMEDOFF:
+// 5 K above it, or less to stay below WARMLIMIT; none when no margin of at
+// least RTOL fits below that limit.
+std::optional<double> SweepStartInlet(double TMEDOFF, double WARMLIMIT, double RTOL)
+{
+    if (!(TMEDOFF + 5.0 > WARMLIMIT))
+        return TMEDOFF + 5.0;
+    if (TMEDOFF >= WARMLIMIT)
+        return std::nullopt;
+    double TOTMKRR = 5.0;
+    while (TMEDOFF + TOTMKRR >= WARMLIMIT)
+        TOTMKRR = TOTMKRR * 0.99;
+    if (TOTMKRR < RTOL)
+        return std::nullopt;
+    return TMEDOFF + TOTMKRR;
+}
+
+// The next sweep starts at the coil's air inlet, its first block at
+// SweepStartInlet. False when that has none.
 bool NextSweepStart(THeaterMarch &X)
 {
     X.AIRTON = X.TOTAIRTON;
     X.AIRFON = X.TOTAIRFON;
-    if (!(X.TMEDOFF + 5.0 > X.WARMLIMIT)) {
-        X.TMEDON = X.TMEDOFF + 5.0;
-        return true;
-    }
-    if (X.TMEDOFF >= X.WARMLIMIT)
-        return false;
-    double TOTMKRR = 5.0;
-    while (X.TMEDOFF + TOTMKRR >= X.WARMLIMIT)
-        TOTMKRR = TOTMKRR * 0.99;
-    if (TOTMKRR < X.RTOL)
-        return false;
-    X.TMEDON = X.TMEDOFF + TOTMKRR;
-    return true;
+    const std::optional<double> START = SweepStartInlet(X.TMEDOFF, X.WARMLIMIT, X.RTOL);
+    if (START)
+        X.TMEDON = *START;
+    return START.has_value();
 }
 
 }  // namespace

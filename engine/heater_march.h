@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/chain_march.h"
 #include "engine/heater_driver.h"
 
 namespace tw {
@@ -36,6 +37,8 @@ struct THeaterRules {
     TEingabeDaten *FAILENTRY = nullptr;
     // Entry that gets the per-section results.
     TEingabeDaten *TARGET = nullptr;
+    // Whether TARGET keeps its solved chain's block starts.
+    TChainStarts STARTS = TChainStarts::NotKept;
     // Row sections of the coil as the results are split into them.
     int32_t NUMSPLITROW = 1;
     int32_t ROWNUM[3] = {0, 0, 0};

@@ -51,17 +51,17 @@ TCoolantChoice CoolantOf(const TEingabeDaten &EINGABE)
     return {"Antifrogen N", EINGABE.GCONC, true};
 }
 
-// The library query for one coil record of the coolant C; with a table of the
-// same coolant the look-ups come from the table.
-TMEDIUMDATEN Stoffwerte(const TEingabeDaten &EINGABE, const TCoolantChoice &C,
-                        TCoolantTable *TABLE)
+// The library query of the coolant C at the mean of the medium inlet MEDON
+// and outlet MEDOFF; with a table of the same coolant the look-ups come from
+// the table.
+TMEDIUMDATEN Stoffwerte(double MEDON, double MEDOFF, const TCoolantChoice &C, TCoolantTable *TABLE)
 {
     const auto [id, x, glycol] = C;
     if (TABLE && !TABLE->Is(id, x))
         TABLE = nullptr;
     auto query = [&](double T) { return TABLE ? TABLE->At(T) : COOLANTQUERY(id, T, x); };
 
-    double T = ((EINGABE.MEDON + KELVIN) + (EINGABE.MEDOFF + KELVIN)) / 2.0;
+    double T = ((MEDON + KELVIN) + (MEDOFF + KELVIN)) / 2.0;
     const double limit = !glycol ? KELVIN : (TABLE ? TABLE->FreezeLimit() : KT_TFREEZ(id, 20.0, x));
     if (T <= limit)
         T = limit + 1.0;
@@ -108,7 +108,7 @@ bool MEDIUMUSABLE(const TMEDIUMDATEN &MEDIUM)
 
 TMEDIUMDATEN STOFFWERTECLARIANT2(const TEingabeDaten &EINGABE)
 {
-    return Stoffwerte(EINGABE, CoolantOf(EINGABE), nullptr);
+    return Stoffwerte(EINGABE.MEDON, EINGABE.MEDOFF, CoolantOf(EINGABE), nullptr);
 }
 
 namespace {
@@ -120,12 +120,13 @@ TCoolantTable &TableOf(std::shared_ptr<TCoolantTable> &COOLANT, const TCoolantCh
     return *COOLANT;
 }
 
-// The reference temperature of a record's medium: the mean of MEDON and
-// MEDOFF, or of its sections' far ends once it holds section results.
-double RecordTemperature(const TEingabeDaten &E)
+// The reference temperature of a record's medium: the mean of its inlet
+// MEDON and outlet MEDOFF, or of its sections' far ends once it holds
+// section results.
+double RecordTemperature(const TEingabeDaten &E, double MEDON, double MEDOFF)
 {
     if (E.MEDON1 == 0.0 && E.MEDOFF1 == 0.0)
-        return (E.MEDON + E.MEDOFF) / 2.0;
+        return (MEDON + MEDOFF) / 2.0;
     double last = 0.0;  // medium temperature at the far end of the last section
     if (E.NUMSPLITROW == 1)
         last = E.MEDON1;
@@ -145,8 +146,9 @@ double RecordTemperature(const TEingabeDaten &E)
 }
 
 // The properties of record E's medium at t degC, library media through the
-// coolant table COOLANT holds.
-TMEDIUMDATEN MediumAt(std::shared_ptr<TCoolantTable> &COOLANT, const TEingabeDaten &E, double t)
+// coolant table COOLANT holds; TME/TMA the medium inlet and outlet.
+TMEDIUMDATEN MediumAt(std::shared_ptr<TCoolantTable> &COOLANT, const TEingabeDaten &E, double t,
+                      double MEDON, double MEDOFF)
 {
     TMEDIUMDATEN d;
     if (E.MEDITYPE == "xW") {
@@ -163,10 +165,10 @@ TMEDIUMDATEN MediumAt(std::shared_ptr<TCoolantTable> &COOLANT, const TEingabeDat
         // Glycols outside 10..80 % (the set-up never leaves one) are asked
         // all the same; the library answers or flags them.
         const TCoolantChoice coolant = CoolantOf(E);
-        d = Stoffwerte(E, coolant, &TableOf(COOLANT, coolant));
+        d = Stoffwerte(MEDON, MEDOFF, coolant, &TableOf(COOLANT, coolant));
     }
-    d.TME = E.MEDON;
-    d.TMA = E.MEDOFF;
+    d.TME = MEDON;
+    d.TMA = MEDOFF;
     return d;
 }
 
@@ -180,7 +182,8 @@ TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE)
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL)
 {
     if (!USEMIDTEMPPOOL)
-        return MediumAt(m.COOLANT, EINGABE, RecordTemperature(EINGABE));
+        return MediumAt(m.COOLANT, EINGABE, RecordTemperature(EINGABE, EINGABE.MEDON, EINGABE.MEDOFF),
+                        EINGABE.MEDON, EINGABE.MEDOFF);
     auto poolTemp = [](const TCoilList &list, int32_t count) {
         double sumTV = 0.0, sumV = 0.0;
         for (int i = 1; i <= std::clamp<int32_t>(count, 0, MAXCOILS); ++i) {
@@ -190,12 +193,18 @@ TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool 
         return sumTV / sumV - KELVIN;
     };
     return MediumAt(m.COOLANT, EINGABE,
-                    (poolTemp(m.ZLEGARR, m.NUMCOILSZL) + poolTemp(m.ALEGARR, m.NUMCOILSAL)) / 2.0);
+                    (poolTemp(m.ZLEGARR, m.NUMCOILSZL) + poolTemp(m.ALEGARR, m.NUMCOILSAL)) / 2.0,
+                    EINGABE.MEDON, EINGABE.MEDOFF);
 }
 
 TMEDIUMDATEN GETMEDIUMDATEN(const TSolverContext &CTX, const TEingabeDaten &EINGABE)
 {
-    return MediumAt(CTX.COOLANT, EINGABE, RecordTemperature(EINGABE));
+    return GETMEDIUMDATEN(CTX, EINGABE, EINGABE.MEDON, EINGABE.MEDOFF);
+}
+
+TMEDIUMDATEN GETMEDIUMDATEN(const TSolverContext &CTX, const TEingabeDaten &EINGABE, double MEDON, double MEDOFF)
+{
+    return MediumAt(CTX.COOLANT, EINGABE, RecordTemperature(EINGABE, MEDON, MEDOFF), MEDON, MEDOFF);
 }
 
 double MEDIUMERSTARRTEMP(double TBEZUG, double CONC, int32_t MEDIUMINDEX)

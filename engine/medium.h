@@ -18,6 +18,9 @@ namespace tw {
 TMEDIUMDATEN GETMEDIUMDATEN(const TModel &m, const TEingabeDaten &EINGABE, bool USEMIDTEMPPOOL);
 // The same at the record's own temperatures, through a solver's coolant table.
 TMEDIUMDATEN GETMEDIUMDATEN(const TSolverContext &CTX, const TEingabeDaten &EINGABE);
+// The same with the medium inlet MEDON and outlet MEDOFF in place of the
+// record's (a solver's assumed outlet).
+TMEDIUMDATEN GETMEDIUMDATEN(const TSolverContext &CTX, const TEingabeDaten &EINGABE, double MEDON, double MEDOFF);
 
 // The library query for one coil record, asked of the library itself: the
 // library id of its medium in kMedia (water at 100 %), else "Antifrogen N"; the temperature is kept above the freezing
@@ -35,21 +38,22 @@ TCoolantTable &COOLANTTABLE(const TModel &m, const TEingabeDaten &EINGABE);
 bool MEDIUMUSABLE(const TMEDIUMDATEN &MEDIUM);
 
 // A coil solver's medium properties (GETMEDIUMDATEN) of its working record
-// E, asked again only when E's medium inlet or outlet has moved since they
-// were last asked: the passes of a solve move the outlet only now and then.
+// E, first at E's own medium temperatures, then at those a pass hands in,
+// asked again only when the inlet or outlet has moved since they were last
+// asked: the passes of a solve move the outlet only now and then.
 class TSolverMedium {
 public:
     TSolverMedium(const TSolverContext &CTX, const TEingabeDaten &E)
         : ctx_(CTX), e_(E), on_(E.MEDON), off_(E.MEDOFF), data_(GETMEDIUMDATEN(CTX, E))
     {
     }
-    // The properties at E's current medium temperatures; true when usable.
-    bool Update()
+    // The properties at medium inlet MEDON and outlet MEDOFF; true when usable.
+    bool Update(double MEDON, double MEDOFF)
     {
-        if (e_.MEDON != on_ || e_.MEDOFF != off_) {
-            data_ = GETMEDIUMDATEN(ctx_, e_);
-            on_ = e_.MEDON;
-            off_ = e_.MEDOFF;
+        if (MEDON != on_ || MEDOFF != off_) {
+            data_ = GETMEDIUMDATEN(ctx_, e_, MEDON, MEDOFF);
+            on_ = MEDON;
+            off_ = MEDOFF;
         }
         return MEDIUMUSABLE(data_);
     }

@@ -133,7 +133,6 @@ struct TModel {
     TCoilList SEPZLEGARRZLONLY;          // summer cold feed, supply only
     TCoilList SDRYZLEGARR, SDRYALEGARR;  // summer drying
     TCoilList ZLARR, ALARR;              // working copies, never stored
-    TEingabeDaten TMARR;                 // part-coil record of the drying drivers
     int32_t NUMCOILSZL = 0;
     int32_t NUMCOILSAL = 0;
 

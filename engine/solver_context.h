@@ -61,8 +61,7 @@ struct TMarchContext : TSolverContext {
           AIRMINTEMP(M.AIRMINTEMP),
           ROWBLOCKCHAIN(M.ROWBLOCKCHAIN),
           CHAINSTARTS(M.CHAINSTARTS),
-          FAKTORFLACHRES(M.FAKTORFLACHRES),
-          TMARR(M.TMARR)
+          FAKTORFLACHRES(M.FAKTORFLACHRES)
     {
     }
 
@@ -80,7 +79,6 @@ struct TMarchContext : TSolverContext {
     const bool &ROWBLOCKCHAIN;
     std::map<const TEingabeDaten *, std::vector<double>> &CHAINSTARTS;
     double &FAKTORFLACHRES;
-    const TEingabeDaten &TMARR;  // the drying drivers' part record: no coil of its own
 };
 
 }  // namespace tw

@@ -151,12 +151,18 @@ double GETLOGTEMPDIFF(double LUFTTEIN, double LUFTTAUS, double MEDEIN, double ME
                           ROHREPROKREIS);
 }
 
-double GETTEMPDIFF(const TEingabeDaten &EINGABE, int32_t /*ROHRREIHEN*/, double ROHREPROKREIS,
+double GETTEMPDIFF(const TEingabeDaten &EINGABE, int32_t ROHRREIHEN, double ROHREPROKREIS,
                    double TLAR)
+{
+    return GETTEMPDIFF(EINGABE, ROHRREIHEN, ROHREPROKREIS, TLAR, EINGABE.MEDOFF);
+}
+
+double GETTEMPDIFF(const TEingabeDaten &EINGABE, int32_t /*ROHRREIHEN*/, double ROHREPROKREIS,
+                   double TLAR, double MEDOFF)
 {
     const double tIn = EINGABE.AIRTON;
     const double mIn = EINGABE.MEDON;
-    const double mOut = EINGABE.MEDOFF;
+    const double mOut = MEDOFF;
     if (tIn < mIn)
         return MeanDifference(mIn - mOut, TLAR - tIn, mIn - tIn, ROHREPROKREIS);
     const double d1 = EINGABE.MEDITYPE == "ED" ? mOut : mOut - mIn;

@@ -31,5 +31,8 @@ double GETLOGTEMPDIFF(double LUFTTEIN, double LUFTTAUS, double MEDEIN, double ME
 // A cooling "ED" coil takes MEDOFF itself as the medium's temperature change.
 double GETTEMPDIFF(const TEingabeDaten &EINGABE, int32_t ROHRREIHEN, double ROHREPROKREIS,
                    double TLAR);
+// The same with the medium outlet MEDOFF in place of the record's.
+double GETTEMPDIFF(const TEingabeDaten &EINGABE, int32_t ROHRREIHEN, double ROHREPROKREIS,
+                   double TLAR, double MEDOFF);
 
 }  // namespace tw

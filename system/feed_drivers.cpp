@@ -1,5 +1,7 @@
 // The real row-block drivers behind the feed and drying cases' coil seam.
 // The progress prefix is handed on as a copy (see coil_drivers.cpp).
+#include <utility>
+
 #include "engine/cooler_driver.h"
 #include "engine/heater_driver.h"
 #include "system/feedbalance.h"
@@ -20,14 +22,17 @@ const TFeedCoils &RealFeedCoils()
             BERECHNENKVKUEHLERWASSER(M, EINGABE, N, true, false, std::string(INFOTX), DELTAAIR, false,
                                      POSTOLERANCE, WORECOVERY, MAXALFAA, RESULT);
         },
-        .DryHeater = [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
-                        const std::string &INFOTX, double DELTAAIR, TCoilData &RESULT) {
-            BERECHNENKVSDRYERHITZER(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, RESULT);
+        .DryHeater = [](TModel &M, const TEingabeDaten &EINGABE, TEingabeDaten PART, int32_t N,
+                        const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
+                        TCoilData &RESULT) {
+            return BERECHNENKVSDRYERHITZER(M, EINGABE, std::move(PART), N, INZLAL, std::string(INFOTX),
+                                           DELTAAIR, false, RESULT);
         },
-        .DryCooler = [](TModel &M, const TEingabeDaten &EINGABE, int32_t N, const std::string &INZLAL,
-                        const std::string &INFOTX, double DELTAAIR, double MAXALFAA, TCoilData &RESULT) {
-            BERECHNENKVSDRYKUEHLEN(M, EINGABE, N, INZLAL, std::string(INFOTX), DELTAAIR, false, false,
-                                   MAXALFAA, RESULT);
+        .DryCooler = [](TModel &M, const TEingabeDaten &EINGABE, TEingabeDaten PART, int32_t N,
+                        const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
+                        double MAXALFAA, TCoilData &RESULT) {
+            return BERECHNENKVSDRYKUEHLEN(M, EINGABE, std::move(PART), N, INZLAL, std::string(INFOTX),
+                                          DELTAAIR, false, false, MAXALFAA, RESULT);
         },
         .AIR = TCoilAir::Computed,
     };

@@ -43,15 +43,16 @@ struct TFeedCoils {
                        const std::string &INFOTX, double DELTAAIR, bool POSTOLERANCE,
                        bool WORECOVERY, double MAXALFAA, TCoilData &RESULT)>
         Cooler;
-    // BERECHNENKVSDRYERHITZER; writes M.TMARR.
-    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
-                       const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
-                       TCoilData &RESULT)>
+    // BERECHNENKVSDRYERHITZER: returns the part record PART with its results.
+    std::function<TEingabeDaten(TModel &M, const TEingabeDaten &EINGABE, TEingabeDaten PART, int32_t N,
+                                const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
+                                TCoilData &RESULT)>
         DryHeater;
-    // BERECHNENKVSDRYKUEHLEN (POSTOLERANCE false); writes M.TMARR.
-    std::function<void(TModel &M, const TEingabeDaten &EINGABE, int32_t N,
-                       const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
-                       double MAXALFAA, TCoilData &RESULT)>
+    // BERECHNENKVSDRYKUEHLEN (POSTOLERANCE false): returns the part record PART
+    // with its results.
+    std::function<TEingabeDaten(TModel &M, const TEingabeDaten &EINGABE, TEingabeDaten PART, int32_t N,
+                                const std::string &INZLAL, const std::string &INFOTX, double DELTAAIR,
+                                double MAXALFAA, TCoilData &RESULT)>
         DryCooler;
     // What the coils compute of the air. A table of coils that leaves out the
     // checks against the air says so by name.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/air.h"
@@ -146,16 +147,16 @@ bool TDry::exhaust(int32_t N)
     TEingabeDaten E = M.ALARR[N];
     STAMPCOIL(M, E, "SHRS", M.QMEDAL[N], M.MEDIHIGH, M.MEDILOW, false);
     M.ALARR[N].FEHLER = 0;
-    M.TMARR = M.ALARR[N];
     TCoilData &out = COILOUT[N];
     out = TCoilData{};
     out.MEDEIN = E.MEDON;
     out.MEDAUS = E.MEDOFF;
-    COILS.DryHeater(M, E, N, "AL", info(LangKey::DryErhitzer, N), deltaAir(), out);
+    const TEingabeDaten part = COILS.DryHeater(M, E, M.ALARR[N], N, "AL", info(LangKey::DryErhitzer, N),
+                                               deltaAir(), out);
     if (M.BERECHNUNGSTOP)
         return false;
-    M.ALARR[N] = M.TMARR;
-    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
+    M.ALARR[N] = part;
+    if (out.FEHLER != 0 || part.FEHLER != 0) {
         failed(false, N);
         out.MEDEIN = E.MEDON;
         out.MEDAUS = E.MEDOFF;
@@ -177,14 +178,13 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     const double RHOL = GETLUFTDICHTE(coil.DRYCOOLTEMP, coil.DRYCOOLHUMID, LUFTDRUCK, true);
     REHEAT.AIRVOLUME = FINITEOR0(dry * (1.0 + x) / RHOL);
     REHEAT.FEHLER = 0;
-    M.TMARR = REHEAT;
     TCoilData heat;
     heat.MEDEIN = REHEAT.MEDON;
     heat.MEDAUS = REHEAT.MEDOFF;
-    COILS.DryHeater(M, REHEAT, N, "ZL", info(LangKey::DryNachErhitzer, N), 10.0, heat);
+    const TEingabeDaten reheated =
+        COILS.DryHeater(M, REHEAT, REHEAT, N, "ZL", info(LangKey::DryNachErhitzer, N), 10.0, heat);
     if (M.BERECHNUNGSTOP)
         return false;
-    const TEingabeDaten reheated = M.TMARR;
     // The reheater's medium outlet, none when it found no solution.
     std::optional<double> outlet;
     if (heat.FEHLER == 0 && reheated.FEHLER == 0)
@@ -197,16 +197,16 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
     TEingabeDaten pre = PRE;
     STAMPCOIL(M, pre, "SHRS", M.QMEDZL[N], outlet.value_or(M.MEDILOW), M.MEDIHIGH, false);
     pre.FEHLER = 0;
-    M.TMARR = pre;
     TCoilData &out = COILOUT[N];
     out = TCoilData{};
     out.MEDEIN = pre.MEDON;
     out.MEDAUS = pre.MEDOFF;
-    COILS.DryCooler(M, pre, N, "ZL", info(LangKey::DryKuehler, N), 10.0, 80.0, out);
+    const TEingabeDaten cooled =
+        COILS.DryCooler(M, pre, pre, N, "ZL", info(LangKey::DryKuehler, N), 10.0, 80.0, out);
     if (M.BERECHNUNGSTOP)
         return false;
-    if (out.FEHLER == 0 && M.TMARR.FEHLER == 0) {
-        M.ZLARR[N] = DRYMERGE(M.TMARR, reheated, M.ZLEGARR[N]);
+    if (out.FEHLER == 0 && cooled.FEHLER == 0) {
+        M.ZLARR[N] = DRYMERGE(cooled, reheated, M.ZLEGARR[N]);
         MIXIN[N] = M.ZLARR[N].MEDON;
         MIXOUT[N] = M.ZLARR[N].MEDOFF;
     }
@@ -215,7 +215,7 @@ bool TDry::divided(int32_t N, const TEingabeDaten &PRE, TEingabeDaten REHEAT)
         MIXIN[N] = M.MEDILOW;
         MIXOUT[N] = M.MEDIHIGH;
     }
-    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0) {
+    if (out.FEHLER != 0 || cooled.FEHLER != 0) {
         failed(true, N);
         MIXIN[N] = M.MEDILOW;
         MIXOUT[N] = M.MEDIHIGH;
@@ -228,26 +228,27 @@ bool TDry::whole(int32_t N)
     TEingabeDaten E = M.ZLARR[N];
     STAMPCOIL(M, E, "SHRS", M.QMEDZL[N], M.MEDILOW, M.MEDIHIGH, false);
     M.ZLARR[N].FEHLER = 0;
-    M.TMARR = E;
-    M.TMARR.FEHLER = 0;
+    TEingabeDaten start = E;
+    start.FEHLER = 0;
     SHOWPROGRESS(M, COILPROGRESS(LangKey::KSommer, N, ZZAHLERS));
     TCoilData &out = COILOUT[N];
     out = TCoilData{};
     out.MEDEIN = E.MEDON;
     out.MEDAUS = E.MEDOFF;
-    COILS.DryCooler(M, E, N, "ZL", M.FStartUp.PrMess, deltaAir(), 80.0, out);
+    const TEingabeDaten part =
+        COILS.DryCooler(M, E, std::move(start), N, "ZL", M.FStartUp.PrMess, deltaAir(), 80.0, out);
     if (M.BERECHNUNGSTOP)
         return false;
-    if (M.TMARR.FEHLER == 0)
-        M.ZLARR[N] = M.TMARR;
-    if (out.FEHLER == COOLER_NOBALANCEDMEDIA || M.TMARR.FEHLER == COOLER_NOBALANCEDMEDIA) {
+    if (part.FEHLER == 0)
+        M.ZLARR[N] = part;
+    if (out.FEHLER == COOLER_NOBALANCEDMEDIA || part.FEHLER == COOLER_NOBALANCEDMEDIA) {
         out.MEDAUS = M.MEDIHIGH - 1.0;
         out.MEDEIN = M.MEDILOW + 1.0;
     } else if (out.FEHLER != 0) {
         out.MEDEIN = E.MEDON;
         out.MEDAUS = E.MEDOFF;
     }
-    if (out.FEHLER != 0 || M.TMARR.FEHLER != 0)
+    if (out.FEHLER != 0 || part.FEHLER != 0)
         failed(true, N);
     MIXIN[N] = out.MEDEIN;
     MIXOUT[N] = out.MEDAUS;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/air.h"
@@ -19,8 +20,13 @@ namespace tw {
 
 namespace {
 
-constexpr double UNSET = -9999.0;
 constexpr double TEMPTOLERANCE = 0.3;
+
+// The medium outlet (HIGH) and inlet (LOW) a coil whose plain pass failed
+// puts into the mix in place of its own.
+struct TMixStandIn {
+    double HIGH, LOW;
+};
 
 enum class TStep { Go, Stop, Message };
 struct TSummerEP {
@@ -30,8 +36,7 @@ struct TSummerEP {
 
     std::string RESULT;
     std::vector<TCoilData> COILOUT = std::vector<TCoilData>(COILSLOTS);
-    std::vector<double> ERRMEDIHIGH = std::vector<double>(COILSLOTS, UNSET);
-    std::vector<double> ERRMEDILOW = std::vector<double>(COILSLOTS, UNSET);
+    std::vector<std::optional<TMixStandIn>> STANDIN = std::vector<std::optional<TMixStandIn>>(COILSLOTS);
     bool ERRLASTCALC = false;
     bool POWERFAIL = false;
     // Per cycle: the coils whose feed missed its target or its given power,
@@ -181,8 +186,7 @@ bool TSummerEP::feed(TEingabeDaten WORK, int32_t N, double P)
         if (!cooler(WORK, N, 10.0, true, 150.0))
             return false;
         const TCoilData &out = COILOUT[N];
-        ERRMEDIHIGH[N] = UNSET;
-        ERRMEDILOW[N] = UNSET;
+        STANDIN[N].reset();
         if (out.FEHLER != 0)
             break;  // no rule changes the inputs: the error stands
         if (out.MEDEIN >= on + 2.0) {
@@ -251,8 +255,7 @@ TStep TSummerEP::supply(int32_t N)
         if (plain.FEHLER != 0) {
             M.MEDIHIGH = E.MEDOFF + 0.5 * (E.SAIRTON - E.MEDOFF);
             M.MEDILOW = E.MEDON;
-            ERRMEDIHIGH[N] = M.MEDIHIGH;
-            ERRMEDILOW[N] = M.MEDILOW;
+            STANDIN[N] = TMixStandIn{M.MEDIHIGH, M.MEDILOW};
         } else {
             M.MEDIHIGH = plain.MEDAUS;
             double P = E.SADDPWR;
@@ -298,13 +301,11 @@ bool TSummerEP::coolingSide()
     std::fill(FEEDFAILED.begin(), FEEDFAILED.end(), false);
     if (!SideCoils(M, M.NUMCOILSZL, [&](int32_t n) { return supply(n) == TStep::Go; }))
         return false;
-    auto failed = [&](int32_t n, const std::vector<double> &sub) {
-        return COILOUT[n].FEHLER != 0 && sub[n] != UNSET;
-    };
+    auto standIn = [&](int32_t n) { return COILOUT[n].FEHLER != 0 && STANDIN[n]; };
     MixCoolingSide(
         M, M.SEPZLEGARR, M.NUMCOILSZL,
-        [&](int32_t n) { return failed(n, ERRMEDIHIGH) ? ERRMEDIHIGH[n] : COILOUT[n].MEDAUS; },
-        [&](int32_t n) { return (failed(n, ERRMEDILOW) ? ERRMEDILOW[n] : COILOUT[n].MEDEIN) + M.DELTATZL[n]; });
+        [&](int32_t n) { return standIn(n) ? STANDIN[n]->HIGH : COILOUT[n].MEDAUS; },
+        [&](int32_t n) { return (standIn(n) ? STANDIN[n]->LOW : COILOUT[n].MEDEIN) + M.DELTATZL[n]; });
     for (int32_t n = 1; n <= M.NUMCOILSAL; ++n) {
         if (M.SEPALEGARR[n].SAIRTON > M.MEDIHIGH && ROUND2INT(M.MEDIHIGH) != 0.0) {
             HIDEPROGRESS(M);

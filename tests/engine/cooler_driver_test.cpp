@@ -41,7 +41,6 @@ TCoilList TModel::*const LISTS[] = {
 
 struct TSnapshot {
     std::vector<TCoilList> lists;
-    TEingabeDaten tmarr;
     bool operator==(const TSnapshot &) const = default;
 };
 
@@ -50,7 +49,6 @@ TSnapshot Snapshot(const TModel &m)
     TSnapshot s;
     for (auto l : LISTS)
         s.lists.push_back(m.*l);
-    s.tmarr = m.TMARR;
     return s;
 }
 
@@ -122,7 +120,6 @@ protected:
                 ((*m).*l)[i] = Coil();
                 ((*m).*l)[i].COILNAME = "entry " + std::to_string(i);
             }
-        m->TMARR = Coil();
         m->BERECHNUNGSTOP = false;
         m->AIRMINTEMP = -20;
         m->AIRMAXTEMP = 30;

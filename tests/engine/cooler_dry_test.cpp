@@ -76,7 +76,6 @@ protected:
         m->ZLEGARR[2] = Part();
         m->ALARR[2] = Part();
         m->SDRYZLEGARR[2] = Part();
-        m->TMARR = Part();
         m->FAKTORFLACHRES = -4711;
         m->AIRMINTEMP = 50;  // the drying part never consults the cold side
         m->AIRMAXTEMP = 60;
@@ -87,8 +86,8 @@ protected:
         TCoilData r;
         m->BERECHNUNGSTOP = false;
         bounds::PollBound guard(*m);
-        BERECHNENKVSDRYKUEHLEN(
-            *m, e, 2, "ZL", "dry ", deltaAir, false, false, 80, r,
+        part = BERECHNENKVSDRYKUEHLEN(
+            *m, e, Part(), 2, "ZL", "dry ", deltaAir, false, false, 80, r,
             [this, solver](const TSolverContext &M, bool p, TEingabeDaten W, int32_t rows, double a,
                            TCoilData &R) {
                 limits.push_back(a);
@@ -102,7 +101,7 @@ protected:
     }
 
     // The lists and the global the drying part must not touch.
-    void ExpectOnlyTmarrChanged(const TModel &before)
+    void ExpectNoListChanged(const TModel &before)
     {
         EXPECT_TRUE(m->ZLEGARR == before.ZLEGARR);
         EXPECT_TRUE(m->ALARR == before.ALARR);
@@ -113,6 +112,7 @@ protected:
 
     std::unique_ptr<TModel> m = std::make_unique<TModel>();
     std::vector<double> limits;
+    TEingabeDaten part;  // the part record the last run returned
 };
 
 TEST(CoolerDryRestart, StartInletOfTheNextPass)
@@ -136,7 +136,7 @@ TEST_F(CoolerDry, PreCoolerPart)
     const auto before = std::make_unique<TModel>(*m);
     const TCoilData r = Run(Part());
     ASSERT_EQ(r.FEHLER, 0);
-    const TEingabeDaten &t = m->TMARR;
+    const TEingabeDaten &t = part;
     EXPECT_NEAR(t.PWR1 + t.PWR2 + t.PWR3, r.LEISTUNG, 1e-12 * r.LEISTUNG);
     EXPECT_EQ(t.AIRTON1, 32.0);
     EXPECT_EQ(t.AIRTON2, t.AIRTOFF1);
@@ -149,7 +149,9 @@ TEST_F(CoolerDry, PreCoolerPart)
     EXPECT_LE(t.AIRFOFF3, 100.0);
     const double medium = 2.0 / 3600.0 * 1000.0 * 4.19 * (r.MEDAUS - r.MEDEIN);
     EXPECT_NEAR(medium, r.LEISTUNG, 0.025 * r.LEISTUNG);
-    ExpectOnlyTmarrChanged(*before);
+    ExpectNoListChanged(*before);
+    // A part record is no coil of its own: its chain starts no later one.
+    EXPECT_TRUE(m->CHAINSTARTS.empty());
 }
 
 // Blocks whose medium rise alternates between passes by 10 K.
@@ -180,9 +182,9 @@ TEST_F(CoolerDry, PartThatNeverBalancesEndsWith151)
     const auto before = std::make_unique<TModel>(*m);
     const TCoilData r = Run(e, Alternating());
     EXPECT_EQ(r.FEHLER, COOLER_NOBALANCEDMEDIA);
-    EXPECT_EQ(m->TMARR.FEHLER, COOLER_NOBALANCEDMEDIA);
-    EXPECT_EQ(m->TMARR.FEHLERTEXT, "Impossible to find balanced media data");
-    ExpectOnlyTmarrChanged(*before);
+    EXPECT_EQ(part.FEHLER, COOLER_NOBALANCEDMEDIA);
+    EXPECT_EQ(part.FEHLERTEXT, "Impossible to find balanced media data");
+    ExpectNoListChanged(*before);
     // Each growing mismatch lowers the wet limit by a tenth, without floor.
     std::vector<double> distinct;
     for (double a : limits)
@@ -207,7 +209,7 @@ TEST_F(CoolerDry, LowOutletEstimateIsRaisedUntilEveryBlockTakesPart)
         e.MEDOFF = estimate;
         const TCoilData r = Run(e);
         ASSERT_EQ(r.FEHLER, 0);
-        const TEingabeDaten &t = m->TMARR;
+        const TEingabeDaten &t = part;
         for (const double p : {t.PWR1, t.PWR2, t.PWR3})
             EXPECT_GT(p, 0.0);
         EXPECT_LT(t.MEDON3, t.MEDON2);
@@ -239,8 +241,8 @@ TEST_F(CoolerDry, FailuresLeaveThePartRecord)
         M.BERECHNUNGSTOP = true;
     };
     EXPECT_EQ(Run(Part(), stop).FEHLER, 0);
-    EXPECT_TRUE(m->TMARR == before->TMARR);
-    ExpectOnlyTmarrChanged(*before);
+    EXPECT_TRUE(part == Part());
+    ExpectNoListChanged(*before);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST(DryHeater, OutletBelowTheAirStartsJustAboveItWithTheAirSpanStep)
     m.Host = &host;
     FirstAttempts spy;
     TCoilData r;
-    BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "AL ", 12, false, r, spy.solver());
+    (void)BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "AL ", 12, false, r, spy.solver());
     ASSERT_EQ(r.FEHLER, 0);
     ASSERT_FALSE(texts.empty());
     // Block 1 (2 rows) first returns 30 - 2; it must deliver 20.01.
@@ -109,7 +109,7 @@ TEST(DryHeater, BlockSizeIsTheAirSpanAsPassed)
         e.MEDON = 40.0;
         FirstAttempts spy;
         TCoilData r;
-        BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", deltaair, false, r, spy.solver());
+        (void)BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "", deltaair, false, r, spy.solver());
         EXPECT_EQ(r.FEHLER, 0) << deltaair;
         EXPECT_EQ(spy.rows, blocks) << deltaair;
     }
@@ -119,17 +119,16 @@ TEST(DryHeater, OneSectionPartWritesOnlySectionOneOfThePartRecord)
 {
     TModel m = RunningModel();
     TEingabeDaten e = SummerPart(4);
-    m.TMARR = e;
-    m.TMARR.NUMSPLITROW = 3;  // the record's own sections decide, not these
-    m.TMARR.ROWNUM1 = 2;
-    m.TMARR.ROWNUM2 = 2;
-    m.TMARR.AIRTON2 = m.TMARR.MEDON2 = m.TMARR.KWERT2 = m.TMARR.AIRTOFF3 = 999.0;
-    m.TMARR.PWR2 = m.TMARR.PWR3 = 999.0;
+    TEingabeDaten part = e;
+    part.NUMSPLITROW = 3;  // the record's own sections decide, not these
+    part.ROWNUM1 = 2;
+    part.ROWNUM2 = 2;
+    part.AIRTON2 = part.MEDON2 = part.KWERT2 = part.AIRTOFF3 = 999.0;
+    part.PWR2 = part.PWR3 = 999.0;
     const std::vector<TCoilList> lists = {m.ZLARR, m.ALARR, m.SALEGARR, m.ZLEGARR};
     TCoilData r;
-    BERECHNENKVSDRYERHITZER(m, e, 1, "ZL", "", 12, false, r, LinearBlock);
+    const TEingabeDaten t = BERECHNENKVSDRYERHITZER(m, e, part, 1, "ZL", "", 12, false, r, LinearBlock);
     ASSERT_EQ(r.FEHLER, 0);
-    const TEingabeDaten &t = m.TMARR;
     EXPECT_EQ(t.AIRTON1, 20.0);
     EXPECT_EQ(t.AIRTOFF1, 24.0);
     EXPECT_EQ(t.PWR1, 8.0);
@@ -155,8 +154,6 @@ TEST(DryHeater, NoBalanceGoesIntoThePartRecord)
     TEingabeDaten e = SummerPart(4);
     e.NUMSPLITROW = 2;
     e.ROWNUM1 = e.ROWNUM2 = 2;
-    m.TMARR = e;
-    const TModel before = m;
     // The medium drop changes between sweeps: the shooting never settles.
     double drop = 0.5;
     int32_t last = 0;
@@ -171,13 +168,13 @@ TEST(DryHeater, NoBalanceGoesIntoThePartRecord)
     };
     m.AIRMAXTEMP = 60.0;
     TCoilData r;
-    BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 12, false, r, flip);
+    TEingabeDaten part = BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "", 12, false, r, flip);
     EXPECT_EQ(r.FEHLER, HEATER_NOBALANCE);
-    EXPECT_EQ(m.TMARR.FEHLER, HEATER_NOBALANCE);
-    EXPECT_EQ(m.TMARR.FEHLERTEXT, "Impossible to find balanced media data");
-    m.TMARR.FEHLER = 0;
-    m.TMARR.FEHLERTEXT.clear();
-    EXPECT_EQ(m.TMARR, before.TMARR);  // no section results
+    EXPECT_EQ(part.FEHLER, HEATER_NOBALANCE);
+    EXPECT_EQ(part.FEHLERTEXT, "Impossible to find balanced media data");
+    part.FEHLER = 0;
+    part.FEHLERTEXT.clear();
+    EXPECT_EQ(part, e);  // no section results
 }
 
 TEST(DryHeater, RealExhaustCoilChainsItsSections)
@@ -188,11 +185,9 @@ TEST(DryHeater, RealExhaustCoilChainsItsSections)
     e.ROWNUM1 = 2;
     e.ROWNUM2 = 2;
     e.ROWNUM3 = 2;
-    m.TMARR = e;
     TCoilData r;
-    BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "AL ", 12, false, r);
+    const TEingabeDaten t = BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "AL ", 12, false, r);
     ASSERT_EQ(r.FEHLER, 0);
-    const TEingabeDaten &t = m.TMARR;
     EXPECT_EQ(t.FEHLER, 0);
     EXPECT_EQ(r.MEDAUS, t.MEDOFF1);
     EXPECT_NEAR(t.PWR1 + t.PWR2 + t.PWR3, r.LEISTUNG, 1e-12);
@@ -207,6 +202,8 @@ TEST(DryHeater, RealExhaustCoilChainsItsSections)
     EXPECT_LT(r.MEDAUS, r.LUFTTEMPAUS + 10.0);
     EXPECT_LT(r.LUFTTEMPAUS, 30.0);
     EXPECT_GT(t.KWERT3, 0.0);
+    // A part record is no coil of its own: its chain starts no later one.
+    EXPECT_TRUE(m.CHAINSTARTS.empty());
 }
 
 TEST(DryHeater, StopAtAnEarlyPollLeavesThePartRecordUntouched)
@@ -219,7 +216,7 @@ TEST(DryHeater, StopAtAnEarlyPollLeavesThePartRecordUntouched)
         m.Host = &host;
         TEingabeDaten e = SummerPart(4);
         TCoilData r;
-        BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 12, false, r);
+        (void)BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "", 12, false, r);
         polls = host.calls;
     }
     ASSERT_GT(polls, 10);
@@ -228,11 +225,10 @@ TEST(DryHeater, StopAtAnEarlyPollLeavesThePartRecordUntouched)
         StopAtPoll host(m, k);
         m.Host = &host;
         TEingabeDaten e = SummerPart(4);
-        m.TMARR = e;
         TCoilData r;
-        BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 12, false, r);
+        const TEingabeDaten part = BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "", 12, false, r);
         EXPECT_EQ(host.calls, k);
-        EXPECT_EQ(m.TMARR, e) << "stop at poll " << k;
+        EXPECT_EQ(part, e) << "stop at poll " << k;
     }
 }
 

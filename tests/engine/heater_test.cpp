@@ -451,7 +451,7 @@ TEST(HeaterSolver, NoInputKeepsAnyRoutineLooping)
             else if (routine == 1)
                 BERECHNENKVERHITZERWASSER(m, e, 1, false, false, "", 12, false, false, r);
             else
-                BERECHNENKVSDRYERHITZER(m, e, 1, "AL", "", 7, false, r);
+                (void)BERECHNENKVSDRYERHITZER(m, e, e, 1, "AL", "", 7, false, r);
             EXPECT_TRUE(guard.EndedByItself()) << c.what << ", routine " << routine;
         }
     }

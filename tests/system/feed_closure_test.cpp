@@ -24,23 +24,23 @@ TEST(FeedCaseClosure, ATableThatDoesNotOptOutIsChecked)
         std::function<std::string(TModel &, const TFeedCoils &)> run;
         TCoilList TModel::*supplyList;
         char heater;  // the kind of call that writes the warming coil
-        TEingabeDaten &(*written)(TModel &, int);
+        TEingabeDaten &(*written)(TModel &, FakeFeed &, int);
     };
     const Case cases[] = {
         {"winter heat feed", [](TModel &M, const TFeedCoils &c) { return BERECHNENKVSYSTEMWINTEREP(M, c); },
-         &TModel::EPZLEGARR, 'H', [](TModel &M, int n) -> TEingabeDaten & { return M.EPZLEGARR[n]; }},
+         &TModel::EPZLEGARR, 'H', [](TModel &M, FakeFeed &, int n) -> TEingabeDaten & { return M.EPZLEGARR[n]; }},
         {"summer cold feed", [](TModel &M, const TFeedCoils &c) { return BERECHNENKVSYSTEMSOMMEREP(M, c); },
-         &TModel::SEPZLEGARR, 'H', [](TModel &M, int n) -> TEingabeDaten & { return M.SEPALEGARR[n]; }},
+         &TModel::SEPZLEGARR, 'H', [](TModel &M, FakeFeed &, int n) -> TEingabeDaten & { return M.SEPALEGARR[n]; }},
         {"drying", [](TModel &M, const TFeedCoils &c) { return BERECHNENKVSYSTEMSOMMERDRY(M, c); },
-         &TModel::ZLARR, 'h', [](TModel &M, int) -> TEingabeDaten & { return M.TMARR; }},
+         &TModel::ZLARR, 'h', [](TModel &, FakeFeed &f, int) -> TEingabeDaten & { return *f.part; }},
     };
     const std::string open = "balancing is outside tolerance";
     for (const Case &c : cases) {
         // The warming coil states 10 % more heat than the cooling coil takes.
         FakeFeed fake;
-        fake.after = [&c](TModel &M, const TEingabeDaten &, char kind, int n, TCoilData &) {
+        fake.after = [&c, &fake](TModel &M, const TEingabeDaten &, char kind, int n, TCoilData &) {
             if (kind == c.heater)
-                c.written(M, n).PWR1 *= 1.1;
+                c.written(M, fake, n).PWR1 *= 1.1;
         };
         const TFeedCoils named = fake.coils();
         ASSERT_EQ(named.AIR, TCoilAir::MediumOnly);

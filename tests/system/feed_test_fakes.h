@@ -3,13 +3,14 @@
 // Every fake coil hands back MEDEIN = MEDON + B and MEDAUS = MEDOFF + C, so
 // with one coil per side each cycle ends with DIFFLOW = -B and DIFFHIGH = -C
 // (after the first cycle). It writes its section results where the drivers
-// do: the case list by CALCMODE and WORECOVERY, or TMARR for the drying
-// drivers.
+// do: the case list by CALCMODE and WORECOVERY, or the part record the
+// drying drivers return.
 #pragma once
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/error_codes.h"
@@ -40,6 +41,9 @@ struct FakeFeed {
     std::function<void(TModel &, const TEingabeDaten &, char kind, int n, TCoilData &)> after;
     double area = 10.0;
     int stopAtCall = 0;  // raise Stop inside this call (all kinds counted)
+    // The part record a drying call writes and returns, while it runs (for
+    // the hook).
+    TEingabeDaten *part = nullptr;
     std::vector<Call> calls;
     int count(char kind) const
     {
@@ -87,6 +91,14 @@ struct FakeFeed {
             after(M, E, kind, n, R);
     }
 
+    TEingabeDaten dry(TModel &M, const TEingabeDaten &E, TEingabeDaten P, char kind, int n, TCoilData &R)
+    {
+        part = &P;
+        compute(M, E, kind, n, &P, true, R);
+        part = nullptr;
+        return P;
+    }
+
     TFeedCoils coils()
     {
         TFeedCoils c;
@@ -110,15 +122,16 @@ struct FakeFeed {
             TEingabeDaten *L = wor ? &M.SEPZLEGARRZLONLY[n] : winter ? &M.EPALEGARR[n] : &M.SEPZLEGARR[n];
             compute(M, E, 'C', n, L, !winter, R);
         };
-        c.DryHeater = [this](TModel &M, const TEingabeDaten &E, int32_t n, const std::string &,
-                             const std::string &info, double da, TCoilData &R) {
+        c.DryHeater = [this](TModel &M, const TEingabeDaten &E, TEingabeDaten P, int32_t n,
+                             const std::string &, const std::string &info, double da, TCoilData &R) {
             calls.push_back({'h', n, E.MEDON, E.MEDOFF, da, 0, false, false, info, E.NUMSPLITROW});
-            compute(M, E, 'h', n, &M.TMARR, true, R);
+            return dry(M, E, std::move(P), 'h', n, R);
         };
-        c.DryCooler = [this](TModel &M, const TEingabeDaten &E, int32_t n, const std::string &,
-                             const std::string &info, double da, double maxalfaa, TCoilData &R) {
+        c.DryCooler = [this](TModel &M, const TEingabeDaten &E, TEingabeDaten P, int32_t n,
+                             const std::string &, const std::string &info, double da, double maxalfaa,
+                             TCoilData &R) {
             calls.push_back({'c', n, E.MEDON, E.MEDOFF, da, maxalfaa, false, false, info, E.NUMSPLITROW});
-            compute(M, E, 'c', n, &M.TMARR, true, R);
+            return dry(M, E, std::move(P), 'c', n, R);
         };
         return c;
     }

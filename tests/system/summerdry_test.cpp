@@ -238,13 +238,13 @@ TEST(SummerDryBalance, OneCoilPerSideKeepsEachCoilsOwnMediumTemperatures)
     TModel M;
     DryLoop(M, ThreeSections(0));
     FakeFeed fake;
-    fake.after = [](TModel &m, const TEingabeDaten &, char kind, int, TCoilData &) {
+    fake.after = [&fake](TModel &, const TEingabeDaten &, char kind, int, TCoilData &) {
         if (kind == 'h') {
-            m.TMARR.MEDOFF1 = 20.001;
-            m.TMARR.MEDON1 = 30.0;
+            fake.part->MEDOFF1 = 20.001;
+            fake.part->MEDON1 = 30.0;
         } else {
-            m.TMARR.MEDOFF1 = 28.0;
-            m.TMARR.MEDON3 = 21.0;
+            fake.part->MEDOFF1 = 28.0;
+            fake.part->MEDON3 = 21.0;
         }
     };
     BERECHNENKVSYSTEMSOMMERDRY(M, fake.coils());
