@@ -241,22 +241,23 @@ void StartValues(TCoolerMarch &X)
 // failed, RESULT.FEHLER set.
 enum class TBlockEnd { Settled, Stop, Fail };
 
-// The damped step of a block's medium inlet: a quarter of the mismatch WD,
-// never up to the block's air.
-void DampedStep(TCoolerMarch &X, double WD)
+// The damped step of a block's medium inlet TMEDON: a quarter of the
+// mismatch WD, never up to the block's air AIRIN. Returns the next inlet.
+double DampedStep(double TMEDON, double WD, double AIRIN)
 {
-    if (X.TMEDON + WD > X.BAIRTON) {
-        while (!(X.TMEDON + WD < X.BAIRTON)) {
+    if (TMEDON + WD > AIRIN) {
+        while (!(TMEDON + WD < AIRIN)) {
             WD = WD / 2.0;
             if (std::fabs(WD) < 0.01) {
-                WD = X.BAIRTON - X.TMEDON;
+                WD = AIRIN - TMEDON;
                 break;
             }
         }
     }
-    X.TMEDON = X.TMEDON + WD / 4.0;
-    if (X.TMEDON > X.BAIRTON - 0.01)
-        X.TMEDON = X.BAIRTON - 0.01;
+    TMEDON = TMEDON + WD / 4.0;
+    if (TMEDON > AIRIN - 0.01)
+        TMEDON = AIRIN - 0.01;
+    return TMEDON;
 }
 
 // The tries of one block and what they have seen.
@@ -273,17 +274,25 @@ struct TBlockTries {
     bool HAVEGOOD = false;
 };
 
-// Block I settled: its medium inlet X.TMEDON moved, try by try, until the
+// How a block ends (END) and, when settled, the medium inlet it settled on
+// (INLET).
+struct TBlockOutcome {
+    TBlockEnd END = TBlockEnd::Settled;
+    double INLET = 0.0;
+};
+
+// Block I settled: its medium inlet moved from START, try by try, until the
 // block's computed outlet meets the outlet required of it (X.TMEDOFF), the
 // tolerance widening with the tries.
-TBlockEnd SettleBlock(TCoolerMarch &X, int I)
+TBlockOutcome SettleBlock(TCoolerMarch &X, int I, double START)
 {
     const TMarchContext &CTX = X.CTX;
     TEingabeDaten &W = X.W;
+    double TMEDON = START;  // the inlet of the try in work
     X.LASTBLOCK = I;
     X.CURRENTROWS += X.rows(I);
     W.NUMROWS = X.rows(I);
-    W.MEDON = X.TMEDON;
+    W.MEDON = TMEDON;
     W.FINSPACE = ACFINSPACE2(X.CURRENTROWS, W.ROWNUM1, W.ROWNUM2, W.ROWNUM3, W.FINSPACE1, W.FINSPACE2, W.FINSPACE3);
     if (X.RULES.DRY)
         X.TEMPSTEP = 10.0;
@@ -297,10 +306,10 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         X.RTOL = CTX.SUBCOILTOLERANCE;
     X.BLOCKSTEP.Reset();
     TBlockTries T;
-    T.GOODTMEDON = X.TMEDON;
+    T.GOODTMEDON = TMEDON;
     for (;;) {
         if (ZEITWACHE(CTX))
-            return TBlockEnd::Stop;
+            return {TBlockEnd::Stop};
         ++T.VERSUCH;
         W.AIRTON = X.BAIRTON;
         W.AIRFON = X.BAIRFON;
@@ -310,7 +319,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         ++CTX.COUNTERS.BLOCKSOLVES;
         X.SOLVE(CTX, true, W, X.CURRENTROWS, X.MAXALFAAUSSEN, X.BLK);
         if (CTX.BERECHNUNGSTOP)
-            return TBlockEnd::Stop;  // stopped inside the solver
+            return {TBlockEnd::Stop};  // stopped inside the solver
 
         X.TEMPRESULT[static_cast<std::size_t>(I)] = BLOCKVALUES(W, X.BLK);
         // A failed solve holds the values of the solve before it, another
@@ -325,7 +334,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         if (STANDIN) {
             if (!T.HAVEGOOD) {
                 X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                return TBlockEnd::Fail;
+                return {TBlockEnd::Fail};
             }
             X.BLK = T.GOODBLK;
             X.TEMPRESULT[static_cast<std::size_t>(I)] = T.GOODVALUES;
@@ -333,8 +342,8 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         // Settled on the stand-in: at the inlet it was computed with.
         const auto settled = [&] {
             if (STANDIN)
-                X.TMEDON = W.MEDON = T.GOODTMEDON;
-            return TBlockEnd::Settled;
+                TMEDON = W.MEDON = T.GOODTMEDON;
+            return TBlockOutcome{TBlockEnd::Settled, TMEDON};
         };
 
         X.WDIFF = X.TMEDOFF - X.BLK.MEDAUS;
@@ -343,14 +352,13 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
             // last inlet it computed and the damped step from there, with no
             // more secant steps in this block.
             T.SECANTON = T.SECANTTRIED = false;
-            X.TMEDON = T.GOODTMEDON;
-            DampedStep(X, T.GOODWDIFF);
-            W.MEDON = X.TMEDON;
+            TMEDON = DampedStep(T.GOODTMEDON, T.GOODWDIFF, X.BAIRTON);
+            W.MEDON = TMEDON;
             continue;
         }
         if (!Finite(X.BLK, X.WDIFF)) {
             X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-            return TBlockEnd::Fail;
+            return {TBlockEnd::Fail};
         }
         if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
             X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
@@ -368,7 +376,7 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
                 X.RTOL = X.RTOL + 0.02;
             if (X.RTOL > 1.0) {
                 X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                return TBlockEnd::Fail;
+                return {TBlockEnd::Fail};
             }
             return settled();
         }
@@ -377,8 +385,8 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         // block inlet a quarter of the way, never up to the air. A stand-in
         // adds no point of its own.
         if (!STANDIN) {
-            X.BLOCKSTEP.Add(X.TMEDON, X.WDIFF);
-            T.GOODTMEDON = X.TMEDON;
+            X.BLOCKSTEP.Add(TMEDON, X.WDIFF);
+            T.GOODTMEDON = TMEDON;
             T.GOODWDIFF = X.WDIFF;
             T.GOODBLK = X.BLK;
             T.GOODVALUES = X.TEMPRESULT[static_cast<std::size_t>(I)];
@@ -387,16 +395,16 @@ TBlockEnd SettleBlock(TCoolerMarch &X, int I)
         double SECANT = 0.0;
         T.SECANTTRIED = !STANDIN && T.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT <= X.BAIRTON - 0.01;
         if (T.SECANTTRIED)
-            X.TMEDON = SECANT;
+            TMEDON = SECANT;
         else
-            DampedStep(X, X.WDIFF);
-        W.MEDON = X.TMEDON;
+            TMEDON = DampedStep(TMEDON, X.WDIFF, X.BAIRTON);
+        W.MEDON = TMEDON;
         if (T.VERSUCH > MAXTRIES) {
             X.RTOL = X.RTOL + 0.02;
             T.VERSUCH = 0;
             if (X.RTOL > 1.0) {
                 X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                return TBlockEnd::Fail;
+                return {TBlockEnd::Fail};
             }
         }
     }
@@ -470,9 +478,10 @@ TPassBlocks MarchPass(TCoolerMarch &X)
     X.LASTBLOCK = 0;
     X.CURRENTROWS = 0;
     for (int I = 1; I <= X.NB; ++I) {
-        const TBlockEnd end = SettleBlock(X, I);
-        if (end != TBlockEnd::Settled)
-            return {end, std::nullopt};
+        const TBlockOutcome BLOCK = SettleBlock(X, I, X.TMEDON);
+        if (BLOCK.END != TBlockEnd::Settled)
+            return {BLOCK.END, std::nullopt};
+        X.TMEDON = BLOCK.INLET;
         if (const std::optional<double> RAISE = AcceptBlock(X, I))
             return {TBlockEnd::Settled, RAISE};
     }

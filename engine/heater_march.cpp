@@ -89,9 +89,8 @@ struct THeaterMarch {
     // loop's own limit below the feed's supply temperature.
     double WARMLIMIT = RULES.FEED ? CTX.AIRMAXTEMP : std::max(CTX.AIRMAXTEMP, W.MEDON);
 
-    // The block tolerance, and the correction of the assumed outlet when a
-    // sweep is abandoned.
-    double RTOL = 0.0, MKORREKTUR = 0.0;
+    // The block tolerance.
+    double RTOL = 0.0;
     // The coil's air inlet and the air entering the block in work.
     double TOTAIRTON = 0.0, TOTAIRFON = 0.0, AIRTON = 0.0, AIRFON = 0.0, STAIRVOLUME = 0.0;
     // The coil's medium inlet (fixed), the block's inlet in work and the
@@ -198,29 +197,36 @@ TChainOutcome JointChain(THeaterMarch &X)
     return outcome;
 }
 
-// How a block ends: balanced; the sweep abandoned (X.MKORREKTUR the
-// correction of the assumed outlet); stopped by the user; failed,
-// RESULT.FEHLER set.
+// How a block ends: balanced; the sweep abandoned (its outlet past 95 degC);
+// stopped by the user; failed, RESULT.FEHLER set.
 enum class TBlockEnd { Settled, Abandoned, Stop, Fail };
 
-// The damped step of a block's medium inlet: a quarter of the mismatch WD,
-// kept above the block's air inlet.
-void DampedStep(THeaterMarch &X, double WD)
+// How a block ends (END) and the medium inlet it ended on (INLET): the one
+// it balanced on, or when it abandoned the sweep the one it would have
+// tried next.
+struct TBlockOutcome {
+    TBlockEnd END = TBlockEnd::Settled;
+    double INLET = 0.0;
+};
+
+// The damped step of a block's medium inlet TMEDON: a quarter of the
+// mismatch WD, kept above the block's air inlet AIRIN. Returns the next inlet.
+double DampedStep(double TMEDON, double WD, double AIRIN)
 {
     WD = WD * 0.25;
-    if (X.TMEDON + WD < X.AIRTON) {
-        if (X.TMEDON <= X.AIRTON) {
+    if (TMEDON + WD < AIRIN) {
+        if (TMEDON <= AIRIN) {
             // Halving cannot lift an inlet already at or below the air:
             // restart just above it.
             WD = 0.0;
-            X.TMEDON = X.AIRTON + 0.3;
+            TMEDON = AIRIN + 0.3;
         } else {
             do
                 WD = WD / 2.0;
-            while (!(X.TMEDON + WD > X.AIRTON));
+            while (!(TMEDON + WD > AIRIN));
         }
     }
-    X.TMEDON = X.TMEDON + WD;
+    return TMEDON + WD;
 }
 
 // The attempts of one block and what they have seen.
@@ -231,23 +237,24 @@ struct TBlockAttempts {
     double GOODTMEDON = 0.0, GOODWDIFF = 0.0;
 };
 
-// Block k settled: its medium inlet X.TMEDON moved, attempt by attempt,
+// Block k settled: its medium inlet moved from START, attempt by attempt,
 // until the block's computed outlet meets the outlet required of it
 // (X.TMEDOFF), the tolerance widening with the attempts. A block whose
 // outlet passes 95 degC abandons the sweep.
-TBlockEnd SettleBlock(THeaterMarch &X, int k)
+TBlockOutcome SettleBlock(THeaterMarch &X, int k, double START)
 {
     const TMarchContext &CTX = X.CTX;
     TEingabeDaten &W = X.W;
+    double TMEDON = START;  // the inlet of the attempt in work
     W.NUMROWS = X.rows(k);
-    W.MEDON = X.TMEDON;
+    W.MEDON = TMEDON;
     X.BLOCKSTEP.Reset();
     TBlockAttempts A;
-    A.GOODTMEDON = X.TMEDON;
+    A.GOODTMEDON = TMEDON;
     X.CURRENTROWS += X.rows(k);
     for (;;) {
         if (ZEITWACHE(CTX))
-            return TBlockEnd::Stop;
+            return {TBlockEnd::Stop};
         ++A.VERSUCH;
         W.AIRTON = X.AIRTON;
         W.AIRFON = X.AIRFON;
@@ -258,7 +265,7 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
         ++CTX.COUNTERS.BLOCKSOLVES;
         X.SOLVE(CTX, true, W, X.CURRENTROWS, X.BLK);
         if (CTX.BERECHNUNGSTOP)
-            return TBlockEnd::Stop;  // stopped inside the solver
+            return {TBlockEnd::Stop};  // stopped inside the solver
 
         X.TEMPRESULT[static_cast<std::size_t>(k)] = BLOCKVALUES(W, X.BLK);
 
@@ -269,64 +276,57 @@ TBlockEnd SettleBlock(THeaterMarch &X, int k)
         double WDIFF = X.TMEDOFF - WMEDOFF;
         if (!FAILED)
             CTX.Progress(X.INFOTX + SRUNDEN(WDIFF, 3, 3, CTX.DEZITRENN), true);
-        if (!FAILED && !(std::fabs(WDIFF) > X.RTOL)) {
-            X.MKORREKTUR = 0.0;
-            return TBlockEnd::Settled;
-        }
+        if (!FAILED && !(std::fabs(WDIFF) > X.RTOL))
+            return {TBlockEnd::Settled, TMEDON};
 
         double SECANT = 0.0;
         if (!FAILED) {
-            X.BLOCKSTEP.Add(X.TMEDON, WDIFF);
-            A.GOODTMEDON = X.TMEDON;
+            X.BLOCKSTEP.Add(TMEDON, WDIFF);
+            A.GOODTMEDON = TMEDON;
             A.GOODWDIFF = WDIFF;
             A.SECANTTRIED = A.SECANTON && X.BLOCKSTEP.Next(SECANT) && SECANT > X.AIRTON;
             if (A.SECANTTRIED)
-                X.TMEDON = SECANT;
+                TMEDON = SECANT;
             else
-                DampedStep(X, WDIFF);
-            W.MEDON = X.TMEDON;
+                TMEDON = DampedStep(TMEDON, WDIFF, X.AIRTON);
+            W.MEDON = TMEDON;
         } else if (A.SECANTTRIED) {
             // The secant led where the solver fails: back to the last inlet
             // it computed and the damped step from there, with no more secant
             // steps in this block.
             A.SECANTON = A.SECANTTRIED = false;
-            X.TMEDON = A.GOODTMEDON;
-            DampedStep(X, A.GOODWDIFF);
-            W.MEDON = X.TMEDON;
+            TMEDON = DampedStep(A.GOODTMEDON, A.GOODWDIFF, X.AIRTON);
+            W.MEDON = TMEDON;
         } else {
             // Failed with nothing to change: every retry is the same solve
             // and fails the same way through each widening of the
             // tolerance, so give up at once, as those retries would.
             X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-            return TBlockEnd::Fail;
+            return {TBlockEnd::Fail};
         }
         if (A.VERSUCH > 20) {
             X.RTOL = X.RTOL + 0.02;
             A.VERSUCH = 0;
             if (X.RTOL > 1.0) {
                 X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
-                return TBlockEnd::Fail;
+                return {TBlockEnd::Fail};
             }
         }
-        if (!FAILED && WMEDOFF > 95.0) {
-            X.MKORREKTUR = 1.0;
-            return TBlockEnd::Abandoned;
-        }
+        if (!FAILED && WMEDOFF > 95.0)
+            return {TBlockEnd::Abandoned, TMEDON};
     }
 }
 
 // Balanced block k accepted: its power counts, its medium inlet is the
 // outlet required of the next block, which starts the row step above it,
 // below the warm limit, with this block's outlet air. A block whose inlet
-// lies above the warm limit abandons the sweep instead (the
-// correction in X.MKORREKTUR).
-void AcceptBlock(THeaterMarch &X, int k)
+// lies above the warm limit abandons the sweep instead: returns the
+// correction of the assumed outlet then.
+std::optional<double> AcceptBlock(THeaterMarch &X, int k)
 {
     const TMarchContext &CTX = X.CTX;
-    if (X.TMEDON > X.WARMLIMIT) {
-        X.MKORREKTUR = OverheatCorrection(CTX, X.WARMLIMIT, X.TMEDOFF);
-        return;
-    }
+    if (X.TMEDON > X.WARMLIMIT)
+        return OverheatCorrection(CTX, X.WARMLIMIT, X.TMEDOFF);
     if (k == 1)
         X.GESMEDOFF = X.BLK.MEDAUS;
     X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
@@ -340,10 +340,8 @@ void AcceptBlock(THeaterMarch &X, int k)
             X.TEMPROWSTEP = X.TEMPROWSTEP * 0.99;
             abandon = ++reductions > MAXSTEPREDUCTIONS;
         }
-        if (abandon) {
-            X.MKORREKTUR = OverheatCorrection(CTX, X.WARMLIMIT, X.TMEDOFF);
-            return;
-        }
+        if (abandon)
+            return OverheatCorrection(CTX, X.WARMLIMIT, X.TMEDOFF);
         X.TMEDON = X.rows(k + 1) * X.TEMPROWSTEP + X.TMEDOFF;
     }
     if (X.TMEDON < X.AIRTON)
@@ -351,11 +349,19 @@ void AcceptBlock(THeaterMarch &X, int k)
     X.AIRTON = X.BLK.LUFTTEMPAUS;
     X.AIRFON = X.BLK.LUFTFEUCHTEAUS;
     X.W.AIRVOLUME = X.BLK.AIRVOLOUT;
+    return std::nullopt;
 }
 
+// How a sweep over the blocks ends (END), and when a block abandoned it,
+// the correction of the assumed outlet (CORRECTION).
+struct TSweepBlocks {
+    TBlockEnd END = TBlockEnd::Settled;
+    std::optional<double> CORRECTION;
+};
+
 // One sweep over the blocks from the air inlet, working to the assumed
-// outlet X.TMEDOFF; it ends early when a block abandons it (X.MKORREKTUR).
-TBlockEnd MarchSweep(THeaterMarch &X)
+// outlet X.TMEDOFF; it ends early when a block abandons it.
+TSweepBlocks MarchSweep(THeaterMarch &X)
 {
     X.W.AIRTON = X.AIRTON;
     X.W.AIRFON = X.AIRFON;
@@ -366,29 +372,31 @@ TBlockEnd MarchSweep(THeaterMarch &X)
     X.SWEEPROWSTEP = X.TEMPROWSTEP;
     X.CURRENTROWS = 0;
     for (int k = 1; k <= X.NB; ++k) {
-        const TBlockEnd end = SettleBlock(X, k);
-        if (end == TBlockEnd::Stop || end == TBlockEnd::Fail)
-            return end;
-        if (end == TBlockEnd::Settled)
-            AcceptBlock(X, k);
-        if (X.MKORREKTUR != 0.0)
-            break;
+        const TBlockOutcome BLOCK = SettleBlock(X, k, X.TMEDON);
+        if (BLOCK.END == TBlockEnd::Stop || BLOCK.END == TBlockEnd::Fail)
+            return {BLOCK.END, std::nullopt};
+        X.TMEDON = BLOCK.INLET;
+        if (BLOCK.END == TBlockEnd::Abandoned)
+            return {TBlockEnd::Settled, 1.0};  // an outlet past 95 degC
+        // A zero correction would move nothing: the sweep goes on.
+        if (const std::optional<double> CORRECTION = AcceptBlock(X, k); CORRECTION && *CORRECTION != 0.0)
+            return {TBlockEnd::Settled, CORRECTION};
     }
-    return TBlockEnd::Settled;
+    return {};
 }
 
 // A sweep abandoned for an overheated block lowers the assumed outlet by
-// its correction. False (101 written) when it repeats the last overheated
+// its CORRECTION. False (101 written) when it repeats the last overheated
 // sweep from the same start: the correction is then undone by the limit of
 // the start value (an outlet held at its lower limit) and the same sweep
 // would follow again and again.
-bool LowerAfterOverheat(THeaterMarch &X)
+bool LowerAfterOverheat(THeaterMarch &X, double CORRECTION)
 {
     if (REPEATEDPASS(X.OVERHEATSWEEP, {X.SWEEPOUTLET, X.SWEEPSTART, X.SWEEPROWSTEP, X.TMEDON})) {
         NoBalance(X);
         return false;
     }
-    X.TOTMEDOFF = X.TOTMEDOFF - X.MKORREKTUR;
+    X.TOTMEDOFF = X.TOTMEDOFF - CORRECTION;
     X.TMEDOFF = X.TOTMEDOFF;
     // Lowered below the air, the outlet could never be met by block 1: the
     // start value is limited as after a shot.
@@ -507,11 +515,12 @@ void HEATERMARCH(const TMarchContext &CTX, TEingabeDaten W, const std::vector<in
             NoBalance(X);
             return;
         }
-        if (MarchSweep(X) != TBlockEnd::Settled)
+        const TSweepBlocks SWEEP = MarchSweep(X);
+        if (SWEEP.END != TBlockEnd::Settled)
             return;
 
-        if (X.MKORREKTUR != 0.0) {
-            if (!LowerAfterOverheat(X))
+        if (SWEEP.CORRECTION) {
+            if (!LowerAfterOverheat(X, *SWEEP.CORRECTION))
                 return;
         } else if (!CheckCoil(X)) {
             return;
