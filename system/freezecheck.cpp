@@ -14,7 +14,10 @@ namespace tw {
 
 namespace {
 
-void LowestOf(const TCoilList &L, int32_t count, double &lowest)
+// True when TEST(inlet, outlet) holds for a row section of a calculated coil
+// of the list.
+template <class F>
+bool AnySection(const TCoilList &L, int32_t count, F TEST)
 {
     for (int32_t n = 1; n <= std::clamp<int32_t>(count, 0, MAXCOILS); ++n) {
         const TEingabeDaten &e = L[n];
@@ -23,10 +26,20 @@ void LowestOf(const TCoilList &L, int32_t count, double &lowest)
         const double on[] = {e.MEDON1, e.MEDON2, e.MEDON3};
         const double off[] = {e.MEDOFF1, e.MEDOFF2, e.MEDOFF3};
         for (int32_t s = 0; s < std::clamp<int32_t>(e.NUMSPLITROW, 1, 3); ++s)
-            for (const double t : {on[s], off[s]})
-                if (std::isfinite(t))
-                    lowest = std::isnan(lowest) ? t : std::min(lowest, t);
+            if (TEST(on[s], off[s]))
+                return true;
     }
+    return false;
+}
+
+void LowestOf(const TCoilList &L, int32_t count, double &lowest)
+{
+    AnySection(L, count, [&](double on, double off) {
+        for (const double t : {on, off})
+            if (std::isfinite(t))
+                lowest = std::isnan(lowest) ? t : std::min(lowest, t);
+        return false;
+    });
 }
 
 // The medium as the set-up chose it for the run: water, or a glycol at its
@@ -65,18 +78,8 @@ bool WATERFREEZES(const TModel &M, const TCoilList &ZL, const TCoilList *AL)
     const TMedium *medium = MediumOfCode(M.MEDIKIND);
     if (medium && medium->Glycol)
         return false;
-    const auto frozen = [&](const TCoilList &L, int32_t count) {
-        for (int32_t n = 1; n <= std::clamp<int32_t>(count, 0, MAXCOILS); ++n) {
-            const TEingabeDaten &e = L[n];
-            if (e.TAUSCHER1.empty())
-                continue;
-            const double on[] = {e.MEDON1, e.MEDON2, e.MEDON3};
-            const double off[] = {e.MEDOFF1, e.MEDOFF2, e.MEDOFF3};
-            for (int32_t s = 0; s < std::clamp<int32_t>(e.NUMSPLITROW, 1, 3); ++s)
-                if ((on[s] + off[s]) / 2.0 < 0.0)
-                    return true;
-        }
-        return false;
+    const auto frozen = [](const TCoilList &L, int32_t count) {
+        return AnySection(L, count, [](double on, double off) { return (on + off) / 2.0 < 0.0; });
     };
     return frozen(ZL, M.NUMCOILSZL) || (AL && frozen(*AL, M.NUMCOILSAL));
 }

@@ -469,19 +469,12 @@ std::vector<std::string> MarchFindings(const std::string &TEXT, TCaseBox BOX, do
     return out;
 }
 
-TSizingRun RunSizing(const std::string &TEXT, int TARGET, double LIMIT)
+namespace {
+
+// One Calculate of a run, stopped after LIMIT seconds; its labels, messages,
+// time and work into r.
+void CalculateTimed(THeadlessRun &run, double LIMIT, TLabelRun &r)
 {
-    TSizingRun r;
-    THeadlessRun run;
-    if (!run.OpenText(TEXT))
-        return r;
-    const std::vector<TCaseBox> offered = AvailableCases(TEXT);
-    for (TCaseBox b : AllCaseBoxes())
-        SetCaseFlag(run.M, b, std::find(offered.begin(), offered.end(), b) != offered.end());
-    run.M.FStartUp.CheckBox1 = true;
-    run.M.FStartUp.RadioButton5 = false;
-    run.M.FStartUp.RadioButton6 = true;
-    run.M.FStartUp.Edit9 = std::to_string(TARGET);
     using clock = std::chrono::steady_clock;
     const auto start = clock::now();
     bool stopped = false;
@@ -503,6 +496,24 @@ TSizingRun RunSizing(const std::string &TEXT, int TARGET, double LIMIT)
     r.LbHClass = run.M.FStartUp.LbHClass;
     r.Messages = run.Host.Messages;
     r.TimedOut = stopped;
+}
+
+}  // namespace
+
+TSizingRun RunSizing(const std::string &TEXT, int TARGET, double LIMIT)
+{
+    TSizingRun r;
+    THeadlessRun run;
+    if (!run.OpenText(TEXT))
+        return r;
+    const std::vector<TCaseBox> offered = AvailableCases(TEXT);
+    for (TCaseBox b : AllCaseBoxes())
+        SetCaseFlag(run.M, b, std::find(offered.begin(), offered.end(), b) != offered.end());
+    run.M.FStartUp.CheckBox1 = true;
+    run.M.FStartUp.RadioButton5 = false;
+    run.M.FStartUp.RadioButton6 = true;
+    run.M.FStartUp.Edit9 = std::to_string(TARGET);
+    CalculateTimed(run, LIMIT, r);
     const auto rows = [&](const TCoilList &L, int count) {
         std::string t;
         for (int n = 1; n <= count; ++n)
@@ -533,27 +544,7 @@ TLabelRun RunLabels(const std::string &TEXT, int32_t SLIDER, double LIMIT, const
         for (TCaseBox b : AllCaseBoxes())
             SetCaseFlag(run.M, b, std::find(BOXES.begin(), BOXES.end(), b) != BOXES.end());
     run.M.FStartUp.SlRechTol = SLIDER;
-    using clock = std::chrono::steady_clock;
-    const auto start = clock::now();
-    bool stopped = false;
-    run.Host.OnPoll = [&] {
-        if (!stopped && std::chrono::duration<double>(clock::now() - start).count() > LIMIT) {
-            stopped = true;
-            run.Calculate();
-        }
-    };
-    run.M.COUNTERS = {};
-    run.Calculate();
-    r.Seconds = std::chrono::duration<double>(clock::now() - start).count();
-    r.Solves = run.M.COUNTERS.COILSOLVES;
-    r.Cycles = run.M.COUNTERS.BALANCECYCLES;
-    r.WEN308 = run.M.FStartUp.WEN308;
-    r.WErP = run.M.FStartUp.WErP;
-    r.WWinter = run.M.FStartUp.WWinter;
-    r.WSommer = run.M.FStartUp.WSommer;
-    r.LbHClass = run.M.FStartUp.LbHClass;
-    r.Messages = run.Host.Messages;
-    r.TimedOut = stopped;
+    CalculateTimed(run, LIMIT, r);
     return r;
 }
 
