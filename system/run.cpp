@@ -120,7 +120,7 @@ private:
         if (EFF)
             *EFF = 0.0;
         m_.Host->ProgressChanged();
-        Show(frozen + "\n" + NORESULTSLINE(caseName));
+        Report(frozen, caseName, false);
         return true;
     }
     void FrostCheckRating(bool en308)
