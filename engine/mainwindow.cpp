@@ -1,8 +1,10 @@
 #include "engine/mainwindow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "engine/ascii_case.h"
 #include "engine/input_ranges.h"
@@ -41,7 +43,7 @@ void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL)
     w.Edit3 = NUMBERTEXT(m.WRGBEZUGALT, m.DEZITRENN);
     w.Edit4 = NUMBERTEXT(m.WRGBEZUGALF, m.DEZITRENN);
     w.Edit5 = "30";
-    w.Edit6 = NUMBERTEXT(m.WRGBEZUGHOCH, m.DEZITRENN);
+    w.Edit6 = STARTALTITUDE(m.DEZITRENN);
     w.Edit9 = "68";
     w.ComboBox1 = 0;
     w.CheckBox1 = false;
@@ -70,12 +72,81 @@ void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL)
     m.DOCALCWINTEREPZLONLY = false;
 }
 
-TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT)
+std::string STARTALTITUDE(const std::string &DEZITRENN) { return NUMBERTEXT(0.0, DEZITRENN); }
+
+TNumberNotation WINDOWNOTATION(const std::string &DEZITRENN, int32_t LANGUAGENUM)
 {
-    std::string s = TRIMTEXT(TX);
-    const std::size_t comma = s.find(',');
-    if (comma != std::string::npos)
-        s[comma] = '.';
+    TNumberNotation n;
+    n.DECIMAL = DEZITRENN == "," ? ',' : '.';
+    // German and Italian group with ".", English with ",".
+    const char grouping = LANGUAGENUM == 1 || LANGUAGENUM == 2 ? '.' : ',';
+    n.GROUPING = grouping != n.DECIMAL ? grouping : 0;
+    return n;
+}
+
+namespace {
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+// Digits grouped by G: a first group of one to three digits, not starting
+// with 0, then one or more groups of three, each after a G.
+bool GroupedDigits(std::string_view s, char g)
+{
+    const std::size_t first = s.find(g);
+    if (first == std::string_view::npos || first == 0 || first > 3 || s[0] == '0')
+        return false;
+    for (std::size_t i = 0; i < first; ++i)
+        if (!IsDigitChar(s[i]))
+            return false;
+    for (std::size_t i = first; i < s.size(); i += 4) {
+        if (s[i] != g || i + 4 > s.size())
+            return false;
+        for (std::size_t k = i + 1; k < i + 4; ++k)
+            if (!IsDigitChar(s[k]))
+                return false;
+    }
+    return true;
+}
+
+// The trimmed text T with "." as its only decimal mark and no digit grouping,
+// ready for the number reader; empty when its marks stand as no number's do.
+std::string PlainNumberText(std::string t, const TNumberNotation &n)
+{
+    const char g = n.GROUPING;
+    if (g == 0 || t.find(g) == std::string::npos) {
+        // One decimal mark, either of the two.
+        const std::size_t comma = t.find(',');
+        if (comma != std::string::npos)
+            t[comma] = '.';
+        return t;
+    }
+    const std::size_t sign = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    const std::size_t e = t.find_first_of("eE");
+    const std::string_view mantissa = std::string_view(t).substr(sign, e == std::string::npos ? e : e - sign);
+    const std::size_t dec = mantissa.find(n.DECIMAL);
+    const std::string_view whole = mantissa.substr(0, dec);
+    if (GroupedDigits(whole, g)) {
+        std::string out = t.substr(0, sign);
+        for (const char c : whole)
+            if (c != g)
+                out += c;
+        if (dec != std::string_view::npos)
+            out += "." + std::string(mantissa.substr(dec + 1));
+        return out + (e == std::string::npos ? std::string() : t.substr(e));
+    }
+    // Not grouping digits: a grouping mark standing once is the decimal mark.
+    if (std::count(t.begin(), t.end(), g) == 1 && t.find(n.DECIMAL) == std::string::npos) {
+        t[t.find(g)] = '.';
+        return t;
+    }
+    return {};
+}
+
+}  // namespace
+
+TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT, const TNumberNotation &NOTATION)
+{
+    const std::string s = PlainNumberText(TRIMTEXT(TX), NOTATION);
     double v = 0.0;
     if (TRYREADFLOAT(s, ".", v))
         return std::isfinite(v) ? (WERT = v, TTypedNumber::Number) : TTypedNumber::NoNumber;
@@ -93,9 +164,9 @@ TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT)
     return TTypedNumber::Number;
 }
 
-bool READINPUTNUMBER(const std::string &TX, double &WERT)
+bool READINPUTNUMBER(const std::string &TX, double &WERT, const TNumberNotation &NOTATION)
 {
-    return READTYPEDNUMBER(TX, WERT) == TTypedNumber::Number;
+    return READTYPEDNUMBER(TX, WERT, NOTATION) == TTypedNumber::Number;
 }
 
 std::optional<TMainEntry> MAINENTRYOF(const std::string &NAME)
@@ -145,15 +216,15 @@ bool MAINENTRYFITS(TMainEntry FIELD, double VALUE, int32_t MEDIUMINDEX)
 
 bool ISAUTOTEXT(const std::string &TX) { return UpperAscii(TRIMTEXT(TX)) == "AUTO"; }
 
-std::string ENTRYTEXT(const std::string &TX, const std::string &DEZITRENN)
+std::string ENTRYTEXT(const std::string &TX, const TNumberNotation &NOTATION)
 {
-    std::string out;
-    for (char c : TRIMTEXT(TX)) {
-        if (c == '.' || c == ',')
-            out += DEZITRENN;
-        else
-            out += c;
-    }
+    double v = 0.0;
+    if (!READINPUTNUMBER(TX, v, NOTATION))
+        return TRIMTEXT(TX);
+    std::string out = PlainNumberText(TRIMTEXT(TX), NOTATION);
+    const std::size_t dot = out.find('.');
+    if (dot != std::string::npos)
+        out[dot] = NOTATION.DECIMAL;
     return out;
 }
 
@@ -170,6 +241,7 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
     };
     // Water's concentration field is hidden: what it holds reads as 0.
     const bool water = WaterAt(w.ComboBox1);
+    const TNumberNotation notation = WINDOWNOTATION(m.DEZITRENN, m.LANGUAGENUM);
     const TField fields[] = {
         {TMainEntry::Edit1, "supply air temperature", w.Edit1, v.Edit1, true},
         {TMainEntry::Edit2, "supply air humidity", w.Edit2, v.Edit2, true},
@@ -184,7 +256,7 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
         if (!f.used)
             continue;
         const bool hidden = water && f.field == TMainEntry::Edit5;
-        const TTypedNumber read = READTYPEDNUMBER(f.text, f.value);
+        const TTypedNumber read = READTYPEDNUMBER(f.text, f.value, notation);
         const auto range = hidden ? std::nullopt : MAINENTRYRANGE(f.field, w.ComboBox1);
         std::string message;
         if (read == TTypedNumber::Number && (hidden || MAINENTRYFITS(f.field, f.value, w.ComboBox1)))

@@ -192,10 +192,10 @@ double FLOATFROMFILE(const std::string &TXSTR, const std::string &DEZITRENN)
     if (dot != std::string::npos)
         s.replace(dot, 1, Sep(DEZITRENN));
     double v = 0.0;
-    if (!TRYREADFLOAT(s, DEZITRENN, v))
+    // "nan" and "inf" are no number of a project: no non-finite value enters the model.
+    if (!TRYREADFLOAT(s, DEZITRENN, v) || !std::isfinite(v))
         throw TFileValueError("\"" + TXSTR + "\" is not a valid number");
-    // "nan" and "inf" read as 0: no non-finite value enters the model.
-    return std::isfinite(v) ? v : 0.0;
+    return v;
 }
 
 int32_t INTFROMFILE(const std::string &TXSTR)

@@ -22,8 +22,8 @@ public:
 // reads as 0 / False. The readers throw TFileValueError on a bad field.
 // FLOATTOFILE writes the shortest text that FLOATFROMFILE reads back to the
 // same double (the number text of NUMBERTEXT wherever 15 significant digits
-// are enough), and "0" for a non-finite value; FLOATFROMFILE reads "nan" and
-// "inf" as 0.
+// are enough), and "0" for a non-finite value; FLOATFROMFILE refuses "nan",
+// "inf" and a number beyond the doubles like any other text that is no number.
 std::string FLOATTOFILE(double WERT);
 double FLOATFROMFILE(const std::string &TXSTR);
 // The same, reading the field as a locale with DEZITRENN would: the first "."

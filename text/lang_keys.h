@@ -232,6 +232,20 @@
     X(FehlerZeile) \
     X(DateiAbgeschnitten) \
     X(DateiZeileFehlt) \
+    X(DateiSpuleZl) \
+    X(DateiSpuleAl) \
+    X(DateiFeldVon) \
+    X(DateiKeineZahl) \
+    X(DateiKeineGanzeZahl) \
+    X(DateiAusserhalb) \
+    X(DateiOhneNummer) \
+    X(DateiLeerzeile) \
+    X(DateiOhneTrenner) \
+    X(DateiAbschnittOffen) \
+    X(DateiOhneSpeicherzeit) \
+    X(DateiZeileKuerzer) \
+    X(DateiZuGross) \
+    X(DateiNichtLesbar) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
     X(ZlOnlyNoTarget) \

@@ -33,6 +33,8 @@ inline constexpr std::string_view Eff = "@EFF@";
 inline constexpr std::string_view Rows = "@ROWS@";
 inline constexpr std::string_view Power = "@POWER@";
 inline constexpr std::string_view Kpa = "@KPA@";
+inline constexpr std::string_view Coil = "@COIL@";
+inline constexpr std::string_view Input = "@INPUT@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

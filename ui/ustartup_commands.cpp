@@ -36,9 +36,6 @@ TProjectFileTexts FileTexts()
 {
     TProjectFileTexts texts;
     texts.FehlerLaden = FLang().text(LangKey::FehlerLaden);
-    texts.Zeile = FLang().text(LangKey::FehlerZeile);
-    texts.Abgeschnitten = FLang().text(LangKey::DateiAbgeschnitten);
-    texts.ZeileFehlt = FLang().text(LangKey::DateiZeileFehlt);
     texts.FehlerSpeichern = FLang().text(LangKey::FehlerSpeichern);
     return texts;
 }
