@@ -209,10 +209,12 @@
     X(NixAngekreuzt) \
     X(VyrDateiFehlt) \
     X(VyrSpeicherFehler) \
-    X(VyrKeinProjekt) \
     X(VyrNochmals) \
     X(VyrAndersSpeichern) \
     X(VyrOhneSpeichern) \
+    X(VyrNichtGelesen) \
+    X(VyrOhneDatei) \
+    X(VyrWoanders) \
     X(MsgReihenGerade) \
     X(MsgReihenSumme) \
     X(MsgKeineZahl) \

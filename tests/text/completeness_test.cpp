@@ -120,6 +120,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::DruckUeberMax, {placeholder::Case, placeholder::Kpa, placeholder::Max}},
         {LangKey::VyrDateiFehlt, {placeholder::File}},
         {LangKey::VyrSpeicherFehler, {placeholder::File, placeholder::Reason}},
+        {LangKey::VyrNichtGelesen, {placeholder::File}},
         {LangKey::MsgKeineZahl, {placeholder::Field}},
         {LangKey::MsgBereich, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Unit}},
         {LangKey::SizeMaxDepth, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
