@@ -190,7 +190,6 @@ public:
     void SetBusy(bool busy) override;
     void Redraw() override;
     void SetWaitCursor(bool on) override;
-    void PumpPaint() override;
 
     // Components, under their design names.
     QMenu *MenuItem1 = nullptr, *MenuItem7 = nullptr;
