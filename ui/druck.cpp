@@ -54,6 +54,7 @@ TFDruck::TFDruck(QWidget *parent)
     PrMitPreis->setChecked(true);
     LbPreisFehlt = MakeNamed<QLabel>(this, "LbPreisFehlt");
     LbPreisFehlt->setWordWrap(true);
+    LbPreisFehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LbPreisFehlt->hide();
     priceRow->addWidget(PrMitPreis, 0, Qt::AlignTop);
     priceRow->addWidget(LbPreisFehlt, 1);
@@ -78,6 +79,8 @@ void TFDruck::ShowPricesMissing(const QString &REASON)
 {
     LbPreisFehlt->setText(REASON);
     LbPreisFehlt->setVisible(!REASON.isEmpty());
+    // The wrapped lines count: the height follows the width the row leaves.
+    layout()->activate();
     adjustSize();
 }
 

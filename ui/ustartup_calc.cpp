@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -156,6 +157,23 @@ void TFStartUp::SETBUSSY(bool ONOFF)
 
 void TFStartUp::PrMessLoc()
 {
+    // Outside a run the line may carry a text longer than its own width (why
+    // prices are missing): it widens to the left as far as the schematic
+    // reaches and reads from its start. A text that fits again takes the
+    // line back to its own width.
+    if (!Running()) {
+        constexpr int kPadding = 16;  // frame and text margins of the edit
+        const int need = QFontMetrics(PrMess->font()).horizontalAdvance(PrMess->text()) + kPadding;
+        const int room = Button1->x() - DRW->x() - 1;
+        int width = PrMess->width();
+        if (need > width)
+            width = std::max(width, std::min(need, room));
+        else if (width > progressWidth_ && need <= progressWidth_)
+            width = progressWidth_;
+        if (width != PrMess->width())
+            PrMess->resize(width, PrMess->height());
+        PrMess->setCursorPosition(0);
+    }
     PrMess->move(Button1->x() - PrMess->width() - 1, Button1->y() + Button1->height() - PrMess->height() - 1);
     PrMess2->move(Button1->x() - PrMess->width() - 1, Button1->y() + Button1->height() + 1);
     PrMess->raise();

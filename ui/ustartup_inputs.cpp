@@ -319,6 +319,7 @@ void TFStartUp::SETLANGUAGE(int LANGNUM)
     for (LangKey key : {LangKey::EpHWinter, LangKey::EpKWinter, LangKey::EpHSommer, LangKey::EpKSommer})
         width = std::max(width, fm.horizontalAdvance(Q(FLang().text(key))));
     width += fm.horizontalAdvance(QString::fromLatin1(kProgressSample));
+    progressWidth_ = width;
     PrMess->resize(width, PrMess->height());
     PrMess2->resize(width, PrMess2->height());
 }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -576,6 +577,7 @@ void CalcTest::priceFailureIsSaidInTheProgressLine()
     TWindowFixture f;
     f.Show();
     TFStartUp &w = *f.window;
+    w.resize(1366, 740);
     TModel &m = *f.model;
     AddCoils(m);
     m.ZLEGARR[1].NUMSPLITROW = 1;
@@ -587,18 +589,30 @@ void CalcTest::priceFailureIsSaidInTheProgressLine()
         static struct : THttpGet {
             THttpReply Get(const std::string &, const THttpPump &) override { return {TPriceFault::ErrorStatus, 503, {}}; }
         } unavailable;
-        return std::make_unique<TPriceSession>("https://prices.test", unavailable, h);
+        return std::make_unique<TPriceSession>("https://prices.test/a/rather/long/path/to/the/service/of/the/maker",
+                                               unavailable, h);
     };
     c.PriceSection = [](TPriceSession &s, const TEingabeDaten &e, const TPriceArgs &a) { return PriceSection(s, e, a); };
+    const int ownWidth = w.PrMess->width();
     QTest::mousePress(w.Button1, Qt::LeftButton);
     QVERIFY(f.port->messages.isEmpty());
     QVERIFY(w.PrMess->isVisible());
-    QCOMPARE(w.PrMess->text(), QStringLiteral("prices missing: the price service https://prices.test answered with "
-                                              "HTTP status 503 instead of prices"));
+    QCOMPARE(w.PrMess->text(), QStringLiteral("prices missing: the price service https://prices.test/a/rather/long/path/"
+                                              "to/the/service/of/the/maker answered with HTTP status 503 instead of prices"));
+    // The whole reason shows: the line widens to the left of the button.
+    QVERIFY(w.PrMess->width() > ownWidth);
+    QVERIFY(QFontMetrics(w.PrMess->font()).horizontalAdvance(w.PrMess->text()) < w.PrMess->width());
+    QCOMPARE(w.PrMess->x() + w.PrMess->width(), w.Button1->x() - 1);
     w.SetLanguageAndShow(1);
-    QCOMPARE(w.PrMess->text(), QStringLiteral("Preise fehlen: der Preisdienst https://prices.test hat mit dem "
-                                              "HTTP-Status 503 statt mit Preisen geantwortet"));
+    QCOMPARE(w.PrMess->text(), QStringLiteral("Preise fehlen: der Preisdienst https://prices.test/a/rather/long/path/"
+                                              "to/the/service/of/the/maker hat mit dem HTTP-Status 503 statt mit "
+                                              "Preisen geantwortet"));
     w.SetLanguageAndShow(3);
+    // The next run's own lines are of the line's own width again.
+    c.PriceSection = [](TPriceSession &, const TEingabeDaten &, const TPriceArgs &) { return TPREISDATEN{}; };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QVERIFY(!w.PrMess->isVisible());
+    QCOMPARE(w.PrMess->width(), ownWidth);
 }
 
 QTEST_MAIN(CalcTest)
