@@ -395,7 +395,8 @@ void TRun::Prices()
         w.PrMess2Visible = false;
         m_.Host->ProgressChanged();
     };
-    progress();
+    if (!m_.BERECHNUNGSTOP)
+        progress();
 
     const std::unique_ptr<TPriceSession> session = c_.OpenPriceSession(*m_.Host);
     session->WatchStop(m_.BERECHNUNGSTOP);
@@ -409,14 +410,18 @@ void TRun::Prices()
             for (int32_t k = 1; k <= PricedSections(coil); ++k) {
                 // The window takes its input between the requests too (a
                 // quick service never makes one wait). After a Stop nothing
-                // is asked: the sections not yet priced have no price.
+                // is asked and nothing shown: the sections not yet priced
+                // have no price.
                 if (!m_.BERECHNUNGSTOP)
                     m_.Host->PumpEvents();
-                SectionPrice(coil, k) = m_.BERECHNUNGSTOP
-                                            ? -1.0
-                                            : c_.PriceSection(*session, coil, SectionPriceArgs(coil, geo, k)).GESAMT;
+                if (m_.BERECHNUNGSTOP) {
+                    SectionPrice(coil, k) = -1.0;
+                    continue;
+                }
+                SectionPrice(coil, k) = c_.PriceSection(*session, coil, SectionPriceArgs(coil, geo, k)).GESAMT;
                 ++done;
-                progress();
+                if (!m_.BERECHNUNGSTOP)
+                    progress();
             }
         }
     };
