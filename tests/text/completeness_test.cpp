@@ -24,6 +24,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
     placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
+    placeholder::Done, placeholder::Total, placeholder::Address, placeholder::Status,
     placeholder::Coil, placeholder::Input,
 };
 
@@ -148,6 +149,21 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::DateiAbschnittOffen, {placeholder::Case}},
         {LangKey::DateiZuGross, {placeholder::Max}},
         {LangKey::DateiNichtLesbar, {placeholder::Reason}},
+        {LangKey::PreisAbschnitte, {placeholder::Done, placeholder::Total}},
+        {LangKey::PreiseFehlen, {placeholder::Reason}},
+        {LangKey::PreisAdresse, {placeholder::Address}},
+        {LangKey::PreisRechnerUnbekannt, {placeholder::Address}},
+        {LangKey::PreisAbgewiesen, {placeholder::Address}},
+        {LangKey::PreisZeitUeberschritten, {placeholder::Address}},
+        {LangKey::PreisNichtVertraut, {placeholder::Address}},
+        {LangKey::PreisFalscherName, {placeholder::Address}},
+        {LangKey::PreisAbgelaufen, {placeholder::Address}},
+        {LangKey::PreisCaDatei, {placeholder::File}},
+        {LangKey::PreisNichtSicher, {placeholder::Address}},
+        {LangKey::PreisStatus, {placeholder::Address, placeholder::Status}},
+        {LangKey::PreisAbgebrochen, {placeholder::Address}},
+        {LangKey::PreisZuGross, {placeholder::Address}},
+        {LangKey::PreisUnerreichbar, {placeholder::Address}},
     };
     struct DrLangCase {
         DrLangKey key;
