@@ -51,18 +51,19 @@ std::string L(LangKey key) { return FLang().text(key); }
 // Why a field of the line does not read; WHAT names the field in words.
 std::string FieldReason(const TFieldError &e, const std::string &what)
 {
+    const std::string input = UTF8OR1252(e.Input);
     switch (e.Kind) {
     case TFieldError::NoNumber:
-        return fillPlaceholders(L(LangKey::DateiKeineZahl), {{placeholder::Field, what}, {placeholder::Input, e.Input}});
+        return fillPlaceholders(L(LangKey::DateiKeineZahl), {{placeholder::Field, what}, {placeholder::Input, input}});
     case TFieldError::NoInteger:
         return fillPlaceholders(L(LangKey::DateiKeineGanzeZahl),
-                                {{placeholder::Field, what}, {placeholder::Input, e.Input}});
+                                {{placeholder::Field, what}, {placeholder::Input, input}});
     case TFieldError::Outside: break;
     }
     return fillPlaceholders(L(LangKey::DateiAusserhalb), {{placeholder::Field, what},
                                                           {placeholder::Min, std::to_string(e.Min)},
                                                           {placeholder::Max, std::to_string(e.Max)},
-                                                          {placeholder::Input, e.Input}});
+                                                          {placeholder::Input, input}});
 }
 
 // The coil and operating case a coil line belongs to, as far as its tag tells.
@@ -203,10 +204,12 @@ std::string LabelFromFile(std::string_view field, const char *name, const std::s
     if (t.empty() || t == "0")
         return {};
     double v = 0.0;
-    if (t.find_first_of("eE") != std::string::npos || !READINPUTNUMBER(t, v))
+    if (!READINPUTNUMBER(t, v))
         throw TLineError{FieldReason({TFieldError::NoNumber, name, std::string(field)}, FILEFIELDWORDS(name))};
     const std::size_t mark = t.find_first_of(".,");
-    return (mark == std::string::npos ? t : t.substr(0, mark) + sep + t.substr(mark + 1)) + " %";
+    if (t.find_first_of("eE") != std::string::npos || mark == std::string::npos)
+        return NUMBERTEXT(v, sep) + " %";
+    return t.substr(0, mark) + sep + t.substr(mark + 1) + " %";
 }
 
 void ReadHeader1(std::string_view line, TModel &P)
@@ -397,7 +400,7 @@ int32_t TagNumber(std::string_view tagPart)
     const std::string number =
         open == std::string_view::npos ? std::string() : ReplaceFirst(std::string(tagPart.substr(open + 1)), "]", "");
     if (KvsTrim(number).empty())
-        throw TLineError{fillPlaceholder(L(LangKey::DateiOhneNummer), placeholder::Input, tagPart)};
+        throw TLineError{fillPlaceholder(L(LangKey::DateiOhneNummer), placeholder::Input, UTF8OR1252(tagPart))};
     try {
         return Integer(number, "COILNUMBER");
     } catch (const TFieldError &e) {

@@ -506,7 +506,8 @@ TEST(KvsRead, OptionalAndLenientFields)
         std::string sep, field, caption;
     };
     for (const Label &c : {Label{",", "68.4", "68,4 %"}, Label{".", "68.4", "68.4 %"}, Label{".", "0", ""},
-                           Label{".", " ", ""}, Label{",", "1,5", "1,5 %"}, Label{".", "1,5", "1.5 %"}}) {
+                           Label{".", " ", ""}, Label{",", "1,5", "1,5 %"}, Label{".", "1,5", "1.5 %"},
+                           Label{",", "6.84e1", "68,4 %"}}) {
         TModel m;
         m.DEZITRENN = c.sep;
         const std::string h2 = "0|30|" + c.field + "|0|0|0|20|40|20|40|3|";
