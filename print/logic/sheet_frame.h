@@ -70,6 +70,9 @@ struct TSheetRow {
     double Advance = 1.0;
 };
 
+// True when no cell of the group has a text.
+bool GroupEmpty(const TCellGroup &g);
+
 // Section n (1..3) exists for a record with NUMSPLITROW sections:
 // n = 1 when NUMSPLITROW >= 1, n = 2 when >= 2, n = 3 when = 3.
 bool SectionPresent(int32_t n, int32_t NUMSPLITROW);

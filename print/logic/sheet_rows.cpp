@@ -29,12 +29,6 @@ TSectionMask SectionsByDesignation(const TEingabeDaten &rec)
             !TRIMTEXT(rec.TAUSCHER3).empty()};
 }
 
-bool GroupEmpty(const TCellGroup &g)
-{
-    return g.Total.Text.empty() &&
-           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
-}
-
 TCellGroup TotalOnly(const std::string &total)
 {
     TCellGroup g;

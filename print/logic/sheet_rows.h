@@ -16,8 +16,6 @@ namespace tw {
 
 using TSheetRows = std::vector<TSheetRow>;
 
-// True when no cell of the group has a text.
-bool GroupEmpty(const TCellGroup &g);
 // A group with only the bold total cell (nothing when the text is empty).
 TCellGroup TotalOnly(const std::string &total);
 

@@ -291,10 +291,10 @@ std::vector<std::string> LinesAfterDrop(const TSheetRows &rows)
     return out;
 }
 
-// A coil whose medium pressure drop (its sections one after the other) lies
-// above its own limit, as shown to one decimal, gets a line under the
+// A coil whose medium pressure drop (its sections one after the other, each
+// as shown to one decimal) lies above its own limit gets a line under the
 // pressure-drop row naming the case, the drop and the limit; one within it
-// none.
+// none. The line states the row's total, not the unrounded sum.
 TEST(CoilSheetRows, ADropAboveTheCoilsLimitIsNamedUnderItsRow)
 {
     struct TCase {
@@ -311,6 +311,9 @@ TEST(CoilSheetRows, ADropAboveTheCoilsLimitIsNamedUnderItsRow)
         {"no limit given: 150 kPa", 150.3, 0, 0, 0, 1,
          {"winter data: medium pressure drop 150,3 kPa, above the coil's maximum of 150 kPa (note)"}},
         {"shown as the limit", 150.04, 0, 0, 150, 1, {}},
+        {"the total of the shown sections", 30.56, 30.48, 0, 50, 2,
+         {"winter data: medium pressure drop 61,1 kPa, above the coil's maximum of 50 kPa (note)"}},
+        {"shown sections add up to the limit", 75.04, 75.04, 0, 150, 2, {}},
         {"a section not counted", 100, 80, 0, 150, 1, {}},
         {"a larger limit", 160, 0, 0, 200, 1, {}},
     };
