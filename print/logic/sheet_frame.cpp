@@ -198,7 +198,7 @@ void TSheetFrame::GroupHeads()
         Canvas.TextOutRight(SPALTE2, YPOS, Head.RightTitle);
     }
     YPOS = YPOS + HZEILE;
-    static const char *const heads[4] = {"[1]", "[2]", "[3]", "tot"};
+    const std::string heads[4] = {"[1]", "[2]", "[3]", Src.Dr(DrLangKey::SpalteSumme)};
     if (Head.LeftHeads) {
         const int32_t edges[4] = {SPALTE11, SPALTE12, SPALTE13, SPALTE1};
         for (int i = 0; i < 4; ++i) {

@@ -41,7 +41,7 @@ struct TSheetHeading {
     std::vector<TSheetPart> Parts;  // one part; on the one-to-one sheet supply, then exhaust
     std::string LeftTitle;        // group title at SPALTE1 (empty: none)
     std::string RightTitle;       // group title at SPALTE2 (empty: none)
-    bool LeftHeads = false;       // "[1]" "[2]" "[3]" "tot" over the left group
+    bool LeftHeads = false;       // "[1]" "[2]" "[3]" and the total's head over the left group
     bool RightHeads = true;       // ... over the right group
 };
 

@@ -138,7 +138,8 @@ std::string MediumName(const TMainWindow &fields, const TFDrLang &texts)
     const bool isNumber = READINPUTNUMBER(fields.Edit5, conc);
     if (!medium.Glycol || (isNumber && conc == 0.0))
         return MediumNameIn(PlainWater().SheetName, texts.language());
-    return std::string(MediumNameIn(medium.SheetName, texts.language())) + " " + fields.Edit5 + " % vol.";
+    return std::string(MediumNameIn(medium.SheetName, texts.language())) + " " + fields.Edit5 + " " +
+           MediumNameIn(kConcentrationUnit, texts.language());
 }
 
 std::string DryingLine(const std::string &templ, const TEingabeDaten &rec)

@@ -202,8 +202,8 @@ TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
         int boldCell;      // 0: none
     };
     const TCase cases[] = {
-        {1, true, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 % rh", 2},
-        {2, true, "cooling coil in front of HRS coil 3, air outlet 12.5 °C / 95 % rh", 3},
+        {1, true, "drying cooler in front of HRS coil 2, air leaving 12.5 °C / 95 % rh", 2},
+        {2, true, "drying cooler in front of HRS coil 3, air leaving 12.5 °C / 95 % rh", 3},
         {0, true, nullptr, 0},
         {1, false, nullptr, 0},
     };
@@ -366,15 +366,19 @@ TEST(CoilSheetRows, MediumNameFollowsTheCalculationsRule)
     };
     const int se = positions::Of("SE"), sp = positions::Of("SP"), water = positions::Water();
     const TCase cases[] = {
-        {se, "30", "E 30 % vol."}, {sp, "25", "P 25 % vol."}, {sp, "0", "W"},  {se, "0,0", "W"},
-        {se, "0.0", "W"},          {water, "30", "W"},       {sp, "abc", "P abc % vol."}, {se, " 30", "E  30 % vol."},
+        {se, "30", "E 30 U"}, {sp, "25", "P 25 U"}, {sp, "0", "W"},          {se, "0,0", "W"},
+        {se, "0.0", "W"},     {water, "30", "W"},  {sp, "abc", "P abc U"}, {se, " 30", "E  30 U"},
     };
+    // The concentration's unit as each language writes it.
+    const char *const units[] = {"Vol.-%", "% in vol.", "% vol."};
     for (int lang : {1, 2, 3}) {
         TFDrLang texts;
         texts.applySet(lang);
         for (const TCase &c : cases) {
             std::string want = c.name;
             const K key = want[0] == 'E' ? K::EthGlycol : want[0] == 'P' ? K::PropGlycol : K::Wasser;
+            if (want.back() == 'U')
+                want.replace(want.size() - 1, 1, units[lang - 1]);
             want.replace(0, 1, texts.text(key));
             TMainWindow fields;
             fields.ComboBox1 = c.index;
