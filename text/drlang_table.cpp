@@ -63,7 +63,7 @@ constexpr std::array<TextRow<K>, kDrLangKeyCount> kRows{{
     {K::Med_Speed, "Geschwindigkeit", "velocità", "speed"},
     {K::Med_Druckabfall, "Druckverlust", "perdita di carico", "pressure drop"},
     {K::DruckUeberMax,
-     "@CASE@: Druckverlust des Mediums @KPA@ kPa, mehr als das Maximum des Wärmetauschers von @MAX@ kPa",
+     "@CASE@: Druckverlust des Mediums @KPA@ kPa, mehr als sein Maximum von @MAX@ kPa",
      "@CASE@: perdita di carico del fluido @KPA@ kPa, oltre il massimo della batteria di @MAX@ kPa",
      "@CASE@: medium pressure drop @KPA@ kPa, above the coil's maximum of @MAX@ kPa"},
     {K::Med_Erstarren,
