@@ -19,6 +19,7 @@
 #include "print/logic/printjob.h"
 #include "print/printtargets.h"
 #include "tests/e2e/headless_run.h"
+#include "tests/printpages/offered_options.h"
 #include "tests/ui/pdf_tools.h"
 #include "ui/logic/printcommands.h"
 
@@ -32,22 +33,13 @@ constexpr double kMargin = 5.0 / 25.4 * 72.0;
 // edge of the printable page may reach this far past it.
 constexpr double kSlack = 0.5;
 
-// Every calculated case, each with its schematic, and the supply-only sheets.
+// Every calculated case, each with its schematic, the supply-only sheets and
+// the minimum flow row.
 TPrintOptions Everything(const TModel &m)
 {
-    const TDruckPreset p = DRUCKPRESET(m);
-    TPrintOptions o;
-    o.WINTER = p.CheckBox1.Checked;
-    o.WINTEREFG = p.CheckBox8.Checked;
-    o.WINTEREP = p.CheckBox2.Checked;
-    o.SOMMER = p.CheckBox3.Checked;
-    o.SOMMEREP = p.CheckBox4.Checked;
-    o.SOMMERDRY = p.CheckBox9.Checked;
-    o.SEPZLONLY = p.CheckBox5.Checked;
-    o.WEPZLONLY = p.CheckBox7.Checked;
-    o.MITPREIS = true;
+    TPrintOptions o = test::OfferedOptions(m);
+    o.SUBW = false;
     o.MITMINMEDIA = true;
-    o.PRNAME = kPdfPrinterName;
     return o;
 }
 
