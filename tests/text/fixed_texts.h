@@ -428,8 +428,8 @@ inline constexpr FixedText kFixedLangTexts[] = {
     {"DryTempAboveAir",
      "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist ohne "
      "Entfeuchtungskühler berechnet",
-     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è calcolata senza "
-     "batteria di deumidificazione",
+     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria di recupero è "
+     "calcolata senza la batteria di deumidificazione",
      "the drying temperature is not below the summer inlet air: the coil is calculated without its drying "
      "cooler"},
 };
