@@ -101,6 +101,7 @@
     X(FPrnSchemaWEP) \
     X(FPrnSchemaS) \
     X(FPrnSchemaSEP) \
+    X(SpalteSumme) \
 
 
 namespace tw {

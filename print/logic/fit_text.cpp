@@ -1,5 +1,7 @@
 #include "print/logic/fit_text.h"
 
+#include "drawing/break_lines.h"
+
 namespace tw {
 
 std::string CutToWidth(const TCanvas &CANVAS, std::string TEXT, int32_t WIDTH)
@@ -15,26 +17,10 @@ std::string CutToWidth(const TCanvas &CANVAS, std::string TEXT, int32_t WIDTH)
 
 std::vector<std::string> WrapToWidth(const TCanvas &CANVAS, const std::string &TEXT, int32_t WIDTH)
 {
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t pos = 0;
-    while (pos < TEXT.size()) {
-        const std::size_t blank = TEXT.find(' ', pos);
-        const std::string word = TEXT.substr(pos, blank == std::string::npos ? std::string::npos : blank - pos);
-        pos = blank == std::string::npos ? TEXT.size() : blank + 1;
-        if (word.empty())
-            continue;
-        const std::string joined = line.empty() ? word : line + " " + word;
-        if (CANVAS.TextWidth(joined) <= WIDTH) {
-            line = joined;
-            continue;
-        }
-        if (!line.empty())
-            lines.push_back(line);
-        line = CutToWidth(CANVAS, word, WIDTH);
-    }
-    if (!line.empty() || lines.empty())
-        lines.push_back(line);
+    std::vector<std::string> lines =
+        BreakAtBlanks(TEXT, WIDTH, [&](const std::string &line) { return CANVAS.TextWidth(line); });
+    for (std::string &line : lines)
+        line = CutToWidth(CANVAS, std::move(line), WIDTH);
     return lines;
 }
 

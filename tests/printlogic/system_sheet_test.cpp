@@ -158,8 +158,8 @@ TEST(SystemSheet, DryingLineOnEveryDryingSheetAndTheSupplyMark)
         const auto rows = Rows(Model(zl, Coil(3, 2)), 6);
         const TSheetRow &note = *(&RowOf(rows, K::AirSpeed) + 1);
         ASSERT_TRUE(note.LabelItalic);
-        EXPECT_EQ(note.Label, std::string("cooling coil in front of HRS coil ") + c.kvnum +
-                                  ", air outlet 12.5 °C / 95 % rh");
+        EXPECT_EQ(note.Label, std::string("drying cooler in front of HRS coil ") + c.kvnum +
+                                  ", air leaving 12.5 °C / 95 % rh");
         for (const K key : {K::Temperatur, K::Feuchte})
             for (int n = 1; n <= 3; ++n) {
                 EXPECT_EQ(RowOf(rows, key).Left.Sections[static_cast<std::size_t>(n - 1)].Bold, n == c.bold) << c.pos << n;

@@ -12,6 +12,7 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/sections.h"
+#include "drawing/break_lines.h"
 #include "drawing/supply_stack.h"
 #include "drawing/schematic_results.h"
 #include "drawing/text_clearance.h"
@@ -279,7 +280,8 @@ std::string DryingState(const TEingabeDaten &master, const std::string &DEZITREN
 
 // The names of a divided coil's parts, each left of its front box and
 // centred on it, and the air state the drying cooler leaves; CORNER gives
-// box j's corner. Returns the block they cover (edges included).
+// box j's corner. A name wider than the room left of its box breaks at
+// blanks. Returns the block they cover (edges included).
 template <class TCorner>
 TClickRect PartTexts(TSide &s, const TEingabeDaten &master, const TSupplyParts &parts, const TCorner &corner)
 {
@@ -287,9 +289,15 @@ TClickRect PartTexts(TSide &s, const TEingabeDaten &master, const TSupplyParts &
     const int gap = s.C.Width(kTextGapLetter);
     const TDrawPoint front = corner(0);
     TClickRect block{front.X, front.X, front.Y, front.Y};
-    auto part = [&](TDrawPoint box, std::initializer_list<std::string> lines) {
+    auto part = [&](TDrawPoint box, const std::string &name, const std::string &state = {}) {
+        std::vector<std::string> lines =
+            BreakAtBlanks(name, box.X - 2 * gap, [&](const std::string &t) { return s.C.Width(t); });
+        lines.push_back(state);
         s.C.Block(TSchematicText::SupplyPart);
-        int y = box.Y + Hs / 2 - static_cast<int>(lines.size()) * h / 2;
+        const int count = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string &t) {
+            return !t.empty();
+        }));
+        int y = box.Y + Hs / 2 - count * h / 2;
         for (const std::string &text : lines) {
             if (text.empty())
                 continue;
@@ -300,9 +308,9 @@ TClickRect PartTexts(TSide &s, const TEingabeDaten &master, const TSupplyParts &
             y += h;
         }
     };
-    part(corner(parts.DryingBox() + 1), {s.In.PreCooler});
-    part(corner(parts.DryingBox()), {s.In.DryingCooler, DryingState(master, s.In.DEZITRENN)});
-    part(front, {s.In.Reheater});
+    part(corner(parts.DryingBox() + 1), s.In.PreCooler);
+    part(corner(parts.DryingBox()), s.In.DryingCooler, DryingState(master, s.In.DEZITRENN));
+    part(front, s.In.Reheater);
     return block;
 }
 
@@ -923,7 +931,9 @@ std::string TotalFlowText(double flow, const std::string &DEZITRENN)
 // keep their proportions and stay off the circles and the supply total
 // (MIDDLETEXT wide) between them. Where that is not room enough, the coils
 // move outwards as far as the edge of the drawing allows (OUTERTEXT: the
-// widest text left of a supply coil).
+// widest text left of a supply coil). Supply coils whose part names find no
+// room at the drawing's left edge move inwards, as far as the texts beside
+// them leave room.
 void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack> &K, int widest, int middleText,
                             int outerText, int T, int gap, bool supply)
 {
@@ -947,6 +957,13 @@ void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack>
                                    : W - 1 - gap - (left + deepest * z.WTSTEP + z.WTBREIT);
         z.Outwards = std::clamp(static_cast<int>(std::ceil(innerLeast + 6 - outer)), 0, std::max(Tr(edge), 0));
         outer += z.Outwards;
+    } else if (supply) {
+        const int lacking = outerText + 2 * gap - (left - deepest * z.WTSTEP);
+        const int inwards = std::min(lacking, Tr(outer - innerLeast - 6));
+        if (inwards > 0) {
+            z.Outwards = -inwards;
+            outer -= inwards;
+        }
     }
     const double now = supply ? middle - z.SAMMELLEITUNGW : z.SAMMELLEITUNGK - middle;
     const double run = std::max(outer, innerLeast + 6);
