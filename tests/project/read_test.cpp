@@ -444,8 +444,8 @@ TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
     const Case cases[] = {
         {3, {}, bad,
          "error reading file content\n" + bad +
-             "\nLine 10: winter inlet air temperature of exhaust coil 1 (winter data with add. power) is not a "
-             "number: \"abc\""},
+             "\nLine 10: winter inlet air temperature of exhaust coil 1 (winter data with additional heating "
+             "power) is not a number: \"abc\""},
         {1, german, bad,
          german.FehlerLaden + "\n" + bad +
              "\nZeile 10: Winter-Eintrittstemperatur der Luft von Wärmetauscher Abluft 1 (Winterdaten mit "
@@ -453,7 +453,7 @@ TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
         {2, {}, bad,
          "error reading file content\n" + bad +
              "\nRiga 10: temperatura aria in ingresso in inverno della batteria di ripresa 1 (dati invernali con "
-             "energia supplementare) non è un numero: \"abc\""},
+             "potenza supplementare) non è un numero: \"abc\""},
         {3, {}, cut, "error reading file content\n" + cut + "\nLine 3: the line of supply coil 1 (winter data) is missing"},
         {1, german, cut,
          german.FehlerLaden + "\n" + cut + "\nZeile 3: die Zeile von Wärmetauscher Zuluft 1 (Winterdaten) fehlt"},
