@@ -1,6 +1,5 @@
 #include "engine/mainwindow.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -41,7 +40,7 @@ void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL)
     w.Edit3 = NUMBERTEXT(m.WRGBEZUGALT, m.DEZITRENN);
     w.Edit4 = NUMBERTEXT(m.WRGBEZUGALF, m.DEZITRENN);
     w.Edit5 = "30";
-    w.Edit6 = NUMBERTEXT(m.WRGBEZUGHOCH, m.DEZITRENN);
+    w.Edit6 = STARTALTITUDE(m.DEZITRENN);
     w.Edit9 = "68";
     w.ComboBox1 = 0;
     w.CheckBox1 = false;
@@ -68,34 +67,6 @@ void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL)
     m.DOCALCSUMMEREP = true;
     m.DOCALCDRYSUMMER = true;
     m.DOCALCWINTEREPZLONLY = false;
-}
-
-TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT)
-{
-    std::string s = TRIMTEXT(TX);
-    const std::size_t comma = s.find(',');
-    if (comma != std::string::npos)
-        s[comma] = '.';
-    double v = 0.0;
-    if (TRYREADFLOAT(s, ".", v))
-        return std::isfinite(v) ? (WERT = v, TTypedNumber::Number) : TTypedNumber::NoNumber;
-    // A number beyond the doubles: read with the wider range of a long
-    // double, a tiny one is the nearest double (0), a huge one too large.
-    if (s.empty() || s[0] == '+')
-        return TTypedNumber::NoNumber;
-    long double wide = 0.0L;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), wide, std::chars_format::general);
-    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(wide))
-        return TTypedNumber::NoNumber;
-    if (std::fabs(wide) > 1.0L)
-        return TTypedNumber::TooLarge;
-    WERT = static_cast<double>(wide) + 0.0;  // no negative zero
-    return TTypedNumber::Number;
-}
-
-bool READINPUTNUMBER(const std::string &TX, double &WERT)
-{
-    return READTYPEDNUMBER(TX, WERT) == TTypedNumber::Number;
 }
 
 std::optional<TMainEntry> MAINENTRYOF(const std::string &NAME)
@@ -145,18 +116,6 @@ bool MAINENTRYFITS(TMainEntry FIELD, double VALUE, int32_t MEDIUMINDEX)
 
 bool ISAUTOTEXT(const std::string &TX) { return UpperAscii(TRIMTEXT(TX)) == "AUTO"; }
 
-std::string ENTRYTEXT(const std::string &TX, const std::string &DEZITRENN)
-{
-    std::string out;
-    for (char c : TRIMTEXT(TX)) {
-        if (c == '.' || c == ',')
-            out += DEZITRENN;
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string PARSECALCINPUTS(TModel &m, std::string *badField)
 {
     const TMainWindow &w = m.FStartUp;
@@ -170,6 +129,7 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
     };
     // Water's concentration field is hidden: what it holds reads as 0.
     const bool water = WaterAt(w.ComboBox1);
+    const TNumberNotation notation = WINDOWNOTATION(m.DEZITRENN, m.LANGUAGENUM);
     const TField fields[] = {
         {TMainEntry::Edit1, "supply air temperature", w.Edit1, v.Edit1, true},
         {TMainEntry::Edit2, "supply air humidity", w.Edit2, v.Edit2, true},
@@ -184,7 +144,7 @@ std::string PARSECALCINPUTS(TModel &m, std::string *badField)
         if (!f.used)
             continue;
         const bool hidden = water && f.field == TMainEntry::Edit5;
-        const TTypedNumber read = READTYPEDNUMBER(f.text, f.value);
+        const TTypedNumber read = READTYPEDNUMBER(f.text, f.value, notation);
         const auto range = hidden ? std::nullopt : MAINENTRYRANGE(f.field, w.ComboBox1);
         std::string message;
         if (read == TTypedNumber::Number && (hidden || MAINENTRYFITS(f.field, f.value, w.ComboBox1)))

@@ -8,6 +8,7 @@
 
 #include "engine/input_ranges.h"
 #include "engine/model.h"
+#include "engine/numtext.h"
 
 namespace tw {
 
@@ -16,25 +17,13 @@ namespace tw {
 // project not modified. DEZITRENN is the locale's decimal separator.
 void FORMCREATE(TModel &m, const std::string &DEZITRENN, bool VyrCALL);
 
-// What a typed text holds: a number, no number, or a number too large for
-// any field (beyond the doubles).
-enum class TTypedNumber { Number, NoNumber, TooLarge };
-
-// The one rule for a number typed into an edit field: "." or "," as
-// separator, blanks around allowed, an exponent allowed. WERT is the double
-// nearest the number typed (so "12.3" gives 12.3 and a number too small for
-// a double gives 0). Empty, malformed and non-finite texts hold no number.
-TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT);
-// True when the text holds a number (TTypedNumber::Number).
-bool READINPUTNUMBER(const std::string &TX, double &WERT);
+// The altitude text of a new project (the main window's start value), also
+// what a project file without an altitude reads as.
+inline std::string STARTALTITUDE(const std::string &DEZITRENN) { return NUMBERTEXT(0.0, DEZITRENN); }
 
 // "auto" in any letter case, blanks around allowed: the fields that offer an
 // automatic choice (circuits, medium flow, feed power) take it.
 bool ISAUTOTEXT(const std::string &TX);
-
-// A text that READINPUTNUMBER takes, in the window's notation: trimmed, its
-// decimal mark written as DEZITRENN; nothing else changes.
-std::string ENTRYTEXT(const std::string &TX, const std::string &DEZITRENN);
 
 // The main window's numeric fields.
 enum class TMainEntry : int { Edit1 = 1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit9 = 9 };

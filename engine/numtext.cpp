@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <system_error>
 
 namespace tw {
@@ -192,10 +193,10 @@ double FLOATFROMFILE(const std::string &TXSTR, const std::string &DEZITRENN)
     if (dot != std::string::npos)
         s.replace(dot, 1, Sep(DEZITRENN));
     double v = 0.0;
-    if (!TRYREADFLOAT(s, DEZITRENN, v))
+    // "nan" and "inf" are no number of a project: no non-finite value enters the model.
+    if (!TRYREADFLOAT(s, DEZITRENN, v) || !std::isfinite(v))
         throw TFileValueError("\"" + TXSTR + "\" is not a valid number");
-    // "nan" and "inf" read as 0: no non-finite value enters the model.
-    return std::isfinite(v) ? v : 0.0;
+    return v;
 }
 
 int32_t INTFROMFILE(const std::string &TXSTR)
@@ -315,6 +316,115 @@ double EFF2FLOAT(const std::string &TX)
     if (!TRYREADFLOAT(s, ".", v) || !std::isfinite(v))
         return 0.0;
     return v;
+}
+
+// --- Typed numbers -----------------------------------------------------------
+
+TNumberNotation WINDOWNOTATION(const std::string &DEZITRENN, int32_t LANGUAGENUM)
+{
+    TNumberNotation n;
+    n.DECIMAL = DEZITRENN == "," ? ',' : '.';
+    // German and Italian group with ".", English with ",".
+    const char grouping = LANGUAGENUM == 1 || LANGUAGENUM == 2 ? '.' : ',';
+    n.GROUPING = grouping != n.DECIMAL ? grouping : 0;
+    return n;
+}
+
+namespace {
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+// Digits grouped by G: a first group of one to three digits, not starting
+// with 0, then one or more groups of three, each after a G.
+bool GroupedDigits(std::string_view s, char g)
+{
+    const std::size_t first = s.find(g);
+    if (first == std::string_view::npos || first == 0 || first > 3 || s[0] == '0')
+        return false;
+    for (std::size_t i = 0; i < first; ++i)
+        if (!IsDigitChar(s[i]))
+            return false;
+    for (std::size_t i = first; i < s.size(); i += 4) {
+        if (s[i] != g || i + 4 > s.size())
+            return false;
+        for (std::size_t k = i + 1; k < i + 4; ++k)
+            if (!IsDigitChar(s[k]))
+                return false;
+    }
+    return true;
+}
+
+// The trimmed text T with "." as its only decimal mark and no digit grouping,
+// ready for the number reader; empty when its marks stand as no number's do.
+std::string PlainNumberText(std::string t, const TNumberNotation &n)
+{
+    const char g = n.GROUPING;
+    if (g == 0 || t.find(g) == std::string::npos) {
+        // One decimal mark, either of the two.
+        const std::size_t comma = t.find(',');
+        if (comma != std::string::npos)
+            t[comma] = '.';
+        return t;
+    }
+    const std::size_t sign = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    const std::size_t e = t.find_first_of("eE");
+    const std::string_view mantissa = std::string_view(t).substr(sign, e == std::string::npos ? e : e - sign);
+    const std::size_t dec = mantissa.find(n.DECIMAL);
+    const std::string_view whole = mantissa.substr(0, dec);
+    if (GroupedDigits(whole, g)) {
+        std::string out = t.substr(0, sign);
+        for (const char c : whole)
+            if (c != g)
+                out += c;
+        if (dec != std::string_view::npos)
+            out += "." + std::string(mantissa.substr(dec + 1));
+        return out + (e == std::string::npos ? std::string() : t.substr(e));
+    }
+    // Not grouping digits: a grouping mark standing once is the decimal mark.
+    if (std::count(t.begin(), t.end(), g) == 1 && t.find(n.DECIMAL) == std::string::npos) {
+        t[t.find(g)] = '.';
+        return t;
+    }
+    return {};
+}
+
+}  // namespace
+
+TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT, const TNumberNotation &NOTATION)
+{
+    const std::string s = PlainNumberText(TRIMTEXT(TX), NOTATION);
+    double v = 0.0;
+    if (TRYREADFLOAT(s, ".", v))
+        return std::isfinite(v) ? (WERT = v, TTypedNumber::Number) : TTypedNumber::NoNumber;
+    // A number beyond the doubles: read with the wider range of a long
+    // double, a tiny one is the nearest double (0), a huge one too large.
+    if (s.empty() || s[0] == '+')
+        return TTypedNumber::NoNumber;
+    long double wide = 0.0L;
+    const auto res = std::from_chars(s.data(), s.data() + s.size(), wide, std::chars_format::general);
+    if (res.ec != std::errc() || res.ptr != s.data() + s.size() || !std::isfinite(wide))
+        return TTypedNumber::NoNumber;
+    if (std::fabs(wide) > 1.0L)
+        return TTypedNumber::TooLarge;
+    WERT = static_cast<double>(wide) + 0.0;  // no negative zero
+    return TTypedNumber::Number;
+}
+
+bool READINPUTNUMBER(const std::string &TX, double &WERT, const TNumberNotation &NOTATION)
+{
+    return READTYPEDNUMBER(TX, WERT, NOTATION) == TTypedNumber::Number;
+}
+
+std::string ENTRYTEXT(const std::string &TX, const TNumberNotation &NOTATION)
+{
+    double v = 0.0;
+    if (!READINPUTNUMBER(TX, v, NOTATION))
+        return TRIMTEXT(TX);
+    std::string out = PlainNumberText(TRIMTEXT(TX), NOTATION);
+    const std::size_t dot = out.find('.');
+    if (dot != std::string::npos)
+        out[dot] = NOTATION.DECIMAL;
+    return out;
 }
 
 // --- Coil names of the host program -------------------------------------------

@@ -22,8 +22,8 @@ public:
 // reads as 0 / False. The readers throw TFileValueError on a bad field.
 // FLOATTOFILE writes the shortest text that FLOATFROMFILE reads back to the
 // same double (the number text of NUMBERTEXT wherever 15 significant digits
-// are enough), and "0" for a non-finite value; FLOATFROMFILE reads "nan" and
-// "inf" as 0.
+// are enough), and "0" for a non-finite value; FLOATFROMFILE refuses "nan",
+// "inf" and a number beyond the doubles like any other text that is no number.
 std::string FLOATTOFILE(double WERT);
 double FLOATFROMFILE(const std::string &TXSTR);
 // The same, reading the field as a locale with DEZITRENN would: the first "."
@@ -46,6 +46,43 @@ bool EGOK(const std::string &TX);
 bool ONLYNUMERIC(const std::string &TX);
 float STR2FLOAT(const std::string &TX);
 double EFF2FLOAT(const std::string &TX);
+
+// What a typed text holds: a number, no number, or a number too large for
+// any field (beyond the doubles).
+enum class TTypedNumber { Number, NoNumber, TooLarge };
+
+// How numbers are written where a text comes from: the decimal mark, and the
+// mark that groups digits there (0: none). Either mark stands for the decimal
+// mark where it does not group digits, so "12,5" and "12.5" are twelve and a
+// half everywhere. Without a grouping mark (the project files' header texts,
+// as older versions read them) that is the whole rule.
+struct TNumberNotation {
+    char DECIMAL = '.';
+    char GROUPING = 0;
+};
+
+// The notation of the windows: the decimal mark is the system's (DEZITRENN),
+// which every number the windows write shows; the other mark groups digits
+// where the window's language groups with it ("10,000" in an English window
+// with "." decimals, "10.000" in a German or Italian one with "," decimals).
+// A language that groups with the system's decimal mark groups nothing.
+TNumberNotation WINDOWNOTATION(const std::string &DEZITRENN, int32_t LANGUAGENUM);
+
+// The one rule for a number typed into an edit field: blanks around allowed,
+// an exponent allowed; the grouping mark only between groups of three digits
+// after a first group of one to three ("10,000", "1,000,000.5"), read as the
+// grouped number; standing once anywhere else it is a decimal mark ("12,5",
+// "0,500"). WERT is the double nearest the number typed (so "12.3" gives 12.3
+// and a number too small for a double gives 0). Empty, malformed and
+// non-finite texts hold no number.
+TTypedNumber READTYPEDNUMBER(const std::string &TX, double &WERT, const TNumberNotation &NOTATION = {});
+// True when the text holds a number (TTypedNumber::Number).
+bool READINPUTNUMBER(const std::string &TX, double &WERT, const TNumberNotation &NOTATION = {});
+
+// A text that READINPUTNUMBER takes, in the window's notation: trimmed,
+// without digit grouping, its decimal mark written as NOTATION's; nothing else
+// changes. Any other text comes back trimmed.
+std::string ENTRYTEXT(const std::string &TX, const TNumberNotation &NOTATION);
 
 // 0-based position of S in LIST, ignoring letter case; -1 when absent.
 int32_t STRINDEX(const std::string &S, const std::vector<std::string> &LIST);

@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +76,47 @@ bool WriteAll(int fd, const std::string &data)
     return true;
 }
 
+// NAME is a temporary file of the writer for the file BASE: "." BASE "."
+// and the six letters or digits that mkstemp puts in.
+bool IsTemporaryOf(const std::string &name, const std::string &base)
+{
+    const std::string prefix = "." + base + ".";
+    if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+// A save killed before its rename leaves its temporary file behind. Such
+// files of TARGET's name are removed: regular files of this user that no
+// save holds locked while it writes them.
+void RemoveStaleTemporaries(const std::string &target)
+{
+    const std::string folder = DirName(target), base = BaseName(target);
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return;
+    while (const dirent *entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryOf(name, base))
+            continue;
+        const std::string path = folder + "/" + name;
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            flock(fd, LOCK_EX | LOCK_NB) == 0)
+            unlink(path.c_str());
+        close(fd);
+    }
+    closedir(dir);
+}
+
 }  // namespace
 
 std::string WriteFileAtomically(const std::string &PATH, const std::string &DATA)
@@ -107,6 +150,8 @@ std::string WriteFileAtomically(const std::string &PATH, const std::string &DATA
     const int fd = mkstemp(temp.data());
     if (fd < 0)
         return SysError("cannot create a temporary file beside " + target);
+    // Held while it is written, so that no other save takes it for stale.
+    flock(fd, LOCK_EX);
 
     bool ok = fchmod(fd, mode) == 0;
     if (!ok)
@@ -125,6 +170,8 @@ std::string WriteFileAtomically(const std::string &PATH, const std::string &DATA
     }
     if (!ok)
         unlink(temp.c_str());
+    else
+        RemoveStaleTemporaries(target);
     return error;
 }
 

@@ -59,14 +59,13 @@ struct TFormReader {
     const TCoilForm &f;
     std::string bad;
 
-    // A number of an edit.
+    // A number of an edit (an emptied one reads 0).
     void num(const std::string &field, double &target)
     {
         if (!bad.empty())
             return;
-        double v = 0.0;
-        if (READINPUTNUMBER(f.Text(field), v))
-            target = v;
+        if (const auto v = f.Number(field))
+            target = *v;
         else
             bad = field;
     }
@@ -79,7 +78,7 @@ struct TFormReader {
         double v = 0.0;
         if (TRIMTEXT(t).empty() || UpperAscii(TRIMTEXT(t)) == "AUTO")
             target = 0.0;
-        else if (READINPUTNUMBER(t, v))
+        else if (READINPUTNUMBER(t, v, f.NOTATION))
             target = v;
         else
             bad = list;
@@ -107,11 +106,10 @@ void ReadConstruction(TFormReader &r, TEingabeDaten &R)
     const std::pair<const char *, double *> drying[] = {{"EdCoolTemp", &R.DRYCOOLTEMP},
                                                         {"EdCoolHum", &R.DRYCOOLHUMID}};
     for (const auto &[field, target] : drying) {
-        double v = 0.0;
         if (pos > 0)
             r.num(field, *target);
-        else if (READINPUTNUMBER(f.Text(field), v))
-            *target = v;
+        else if (const auto v = f.Number(field))
+            *target = *v;
     }
     R.CALCMODE = "HRS";
     R.COILNAME = TRIMTEXT(KvsStorableText(f.Text("TxAnlage")));
@@ -292,6 +290,7 @@ namespace {
 void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
 {
     f.DEZITRENN = m.DEZITRENN;
+    f.NOTATION = WINDOWNOTATION(m.DEZITRENN, m.LANGUAGENUM);
     f.VyrCALL = m.VyrCALL;
     f.FocusRequest.clear();
     // Nothing refused in an earlier use stays red.
@@ -410,7 +409,7 @@ void ShowListValue(TCoilForm &f, const char *name, double value, int stored)
         double v = 0.0;
         if (t.empty() || UpperAscii(t) == "AUTO")
             return value == 0.0;
-        return READINPUTNUMBER(t, v) && std::fabs(v - value) < 1e-9;
+        return READINPUTNUMBER(t, v, f.NOTATION) && std::fabs(v - value) < 1e-9;
     };
     if (!(std::isfinite(value) && value > 0.0) || shows(stored)) {
         f.SetIndex(name, stored >= 0 && stored < size ? stored : 0);
@@ -452,8 +451,8 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     f.SetEnabled("CheckBox2", supply);
     f.Ctl("LbNumSplitRow").text = std::to_string(W.NUMSPLITROW);
     f.Ctl("LbDryCoolPos").text = std::to_string(W.DRYCOOLPOS);
-    f.SetText("EdCoolTemp", FLOAT2STR(W.DRYCOOLTEMP, 2));
-    f.SetText("EdCoolHum", FLOAT2STR(W.DRYCOOLHUMID, 2));
+    f.SetText("EdCoolTemp", FLOATTOPRNSTR(W.DRYCOOLTEMP, 2, dz));
+    f.SetText("EdCoolHum", FLOATTOPRNSTR(W.DRYCOOLHUMID, 2, dz));
     f.SetText("TxAnlage", W.COILNAME);
     ShowGeometry(f, W.COILGEOMETRY);
     f.GeoChange();

@@ -44,17 +44,6 @@ bool ClearsResults(const std::string &n)
     return false;
 }
 
-// Edits normalised when they are left.
-bool Verified(const std::string &n)
-{
-    if (n == "NuRRtot" || n == "NuRR1" || n == "NuRR2" || n == "NuRR3")
-        return true;
-    for (int k = 1; k <= 21; ++k)
-        if ((k <= 9 || k >= 12) && n == "Edit" + std::to_string(k))
-            return true;
-    return false;
-}
-
 // Every field that holds a number, in the order the dialog shows them.
 const char *const kNumberFields[] = {"Edit1",  "Edit2",  "Edit3",      "Edit4",     "Edit5",  "NuRRtot",
                                      "NuRR1",  "NuRR2",  "NuRR3",      "EdCoolTemp", "EdCoolHum", "Edit10",
@@ -238,7 +227,7 @@ std::string TCoilForm::ListText(const std::string &name) const
 int TCoilForm::Rows(const std::string &name) const
 {
     double v = 0.0;
-    if (!READINPUTNUMBER(Text(name), v) || std::fabs(v) > 1e9)
+    if (!READINPUTNUMBER(Text(name), v, NOTATION) || std::fabs(v) > 1e9)
         return 0;
     return static_cast<int>(std::trunc(v));
 }
@@ -294,8 +283,11 @@ std::optional<double> TCoilForm::Number(const std::string &name) const
     const std::string &t = Text(name);
     if (AutoAllowed(name) && ISAUTOTEXT(t))
         return 0.0;
+    // An emptied field reads 0, in every number field alike.
+    if (TRIMTEXT(t).empty())
+        return 0.0;
     double v = 0.0;
-    if (!READINPUTNUMBER(t, v))
+    if (!READINPUTNUMBER(t, v, NOTATION))
         return std::nullopt;
     return v;
 }
@@ -379,7 +371,7 @@ std::string TCoilForm::NoNumberReason(const std::string &name) const
 {
     double v = 0.0;
     const auto range = FieldRange(name);
-    if (range && READTYPEDNUMBER(Text(name), v) == TTypedNumber::TooLarge)
+    if (range && READTYPEDNUMBER(Text(name), v, NOTATION) == TTypedNumber::TooLarge)
         return RANGEREASON(FieldCaption(name), *range);
     return NOTANUMBERREASON(FieldCaption(name), AutoAllowed(name));
 }
@@ -430,26 +422,28 @@ void TCoilForm::ClearDropMark(const std::string &PREFIX)
 
 void TCoilForm::VerifyInput(const std::string &name)
 {
-    // An empty normalised field reads 0, as the field then shows.
+    // Every number field alike: an emptied field reads 0, as it then shows,
+    // and a number is shown in the window's notation, without blanks or
+    // digit grouping.
     std::string in = TRIMTEXT(Text(name));
-    if (in.empty() && Verified(name))
+    if (in.empty())
         in = "0";
     const bool automatic = AutoAllowed(name) && ISAUTOTEXT(in);
     double v = 0.0;
-    if (!automatic && !READINPUTNUMBER(in, v)) {
+    if (!automatic && !READINPUTNUMBER(in, v, NOTATION)) {
         if (EntryOk(name))  // a hidden drying input
             return;
         Refuse(name, NoNumberReason(name));
         return;
     }
-    if (!Verified(name) || automatic)
+    if (automatic)
         return;
-    std::string out = ENTRYTEXT(in, DEZITRENN);
+    std::string out = ENTRYTEXT(in, NOTATION);
     // The finned height is cut to whole tube pitches, but not below the
     // least height: there it rises to the first pitch within the range.
     const double pitch = TubePitch();
     double h = 0.0;
-    if (name == "Edit1" && pitch > 0.0 && READINPUTNUMBER(out, h) && InRange(h, kFinnedHeightRange)) {
+    if (name == "Edit1" && pitch > 0.0 && READINPUTNUMBER(out, h, NOTATION) && InRange(h, kFinnedHeightRange)) {
         double r = std::trunc(std::trunc(h / pitch) * pitch * 10.0 + 0.5) / 10.0;
         if (r < kFinnedHeightRange.Min)
             r = std::ceil(kFinnedHeightRange.Min / pitch) * pitch;

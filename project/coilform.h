@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/mainwindow.h"
 #include "engine/model.h"
 
 namespace tw {
@@ -84,8 +85,10 @@ class TCoilForm {
 public:
     TCoilForm();
 
-    // Environment of the current use.
+    // Environment of the current use: the window's decimal mark, and how its
+    // number fields read what is typed (WINDOWNOTATION).
     std::string DEZITRENN = ".";
+    TNumberNotation NOTATION;
     bool VyrCALL = false;
 
     // Window title, active result page (1..4), the drying row's place (0: not

@@ -112,7 +112,7 @@ void TCoilForm::NuRRChange(const std::string &sender)
     const std::string spacing = TRIMTEXT(ListText("ComboBox8" + std::to_string(k)));
     if (!spacing.empty()) {
         double v = 0.0;
-        pa = READINPUTNUMBER(spacing, v) ? v : 0.0;
+        pa = READINPUTNUMBER(spacing, v, NOTATION) ? v : 0.0;
     }
     const TCOILDEPTH depth = CHECKCOILDEPTHREAL(ListText("ComboBox1"), rr, pa);
     Ctl(rowsField).colour = depth.VDIOK ? COILFORM_DEFAULT : COILFORM_YELLOW;

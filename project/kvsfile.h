@@ -16,15 +16,12 @@
 
 namespace tw {
 
-// The message texts of the current language (TFLang FehlerSpeichern,
-// FehlerLaden, the word before the line number of a refused file, and why a
-// file cut short is refused); the English ones by default.
+// The headings of the failure messages (TFLang FehlerSpeichern and
+// FehlerLaden of the current language; the English ones by default). Why a
+// file is refused is told in the current language of the text table.
 struct TProjectFileTexts {
     std::string FehlerSpeichern = "error while saving to file!";
     std::string FehlerLaden = "error reading file content";
-    std::string Zeile = "Line";
-    std::string Abgeschnitten = "the line ends before its fields: the file is cut short";
-    std::string ZeileFehlt = "the line @FIELD@ is missing: the file ends before it";  // @FIELD@: "CSW[1]"
 };
 
 // Larger files are refused unread: a full project of 64 coils stays far below.
@@ -39,8 +36,11 @@ public:
 };
 
 // The whole file text of the project in M, saved at SAVETIME (days since
-// 1899-12-30, local time). Throws TKvsSaveError for a count outside 0..32, a
-// text holding "|" or a line break, or an efficiency label that is no number.
+// 1899-12-30, local time). The main window's texts are stored as typed; a
+// number typed with digit grouping ("10,000" in an English window) is stored
+// without it, as older versions read either mark as the decimal mark. Throws
+// TKvsSaveError for a count outside 0..32, a text holding "|" or a line
+// break, or an efficiency label that is no number.
 std::string BuildProjectText(const TModel &M, double SAVETIME);
 
 // The save-time line without its line end, e.g. " 4.6373093750000000E+004".
@@ -57,28 +57,36 @@ bool FILESAVE(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &
 
 // ---- Reading ------------------------------------------------------------
 
-// What made a read fail: a field or line that does not read, a line that
-// ends before its fields (or a section the file ends in), a counted coil's
-// line that is missing.
+// What made a read fail: a field or line that does not read, a file cut
+// short (a line that ends before its fields or before the fields of the
+// lines before it, a section the file ends in, a file of the current format
+// without its save-time line), a counted coil's line that is missing.
 enum class TKvsFault { Value, CutShort, Missing };
 
 struct TKvsReadError {
     int Line = 0;        // 1-based line of the file; 0 when the file itself failed
-    std::string Reason;
+    std::string Reason;  // in the current language, naming the coil and the field in words
     TKvsFault Fault = TKvsFault::Value;
     std::string Missing = {};  // the missing line's tag and coil number, "CSWep[2]"
 };
 
 // Reads a project from TEXT into a separate copy of M and replaces M's project
 // with it only when the whole text was read. On failure M is unchanged.
+// Nothing of the project before is kept: what the file does not hold (the
+// altitude and the rating-point temperatures of an older file's short header
+// lines) reads as a new project's. A text that is not UTF-8 is read as
+// Windows-1252, as older Windows programs wrote it. A number text of the
+// header lines that the window would read as another number than the file
+// means ("1.100" where "." groups digits) is written in the window's notation.
 std::optional<TKvsReadError> ReadProjectText(TModel &M, std::string_view TEXT);
 
 // Reads the project file DATEINAME into M. On success the project is replaced,
 // PROJEKTNAME becomes DATEINAME and ISANDERS false. On failure shows
-// FehlerLaden with the file's name and the line at fault, changes nothing and
-// returns false. A file is read whole or not at all: a line cut short, a
-// counted coil without its six lines or a section left open refuse it.
-// FREAD is true for the duration of the call.
+// FehlerLaden with the file's name, the line at fault and why, changes nothing
+// and returns false. A file is read whole or not at all: a line cut short, a
+// counted coil without its six lines, a section left open, a coil line
+// shorter than the one before it or a file of 176-field coil lines without
+// its save-time line refuse it. FREAD is true for the duration of the call.
 bool FILEREAD(TModel &M, const std::string &DATEINAME, const TProjectFileTexts &TEXTS = {},
               TKvsReadError *ERROR = nullptr);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "project/atomicfile.h"
 #include "project/kvsfields.h"
@@ -148,6 +149,16 @@ std::string BuildProjectText(const TModel &M, double SAVETIME)
     auto trimmed = [](const std::string &s, const char *what) {
         return Storable(std::string(KvsTrim(s)), what);
     };
+    // The main window's numbers are stored as typed, but where a reader
+    // would take another number than the window ("10,000" with "," grouping
+    // digits) without the grouping.
+    const TNumberNotation window = WINDOWNOTATION(M.DEZITRENN, M.LANGUAGENUM);
+    auto number = [&](const std::string &s, const char *what) {
+        double meant = 0.0, read = 0.0;
+        if (READINPUTNUMBER(s, meant, window) && !(READINPUTNUMBER(s, read) && read == meant))
+            return ENTRYTEXT(s, window);
+        return trimmed(s, what);
+    };
 
     std::string out;
     std::string line;
@@ -155,20 +166,20 @@ std::string BuildProjectText(const TModel &M, double SAVETIME)
     Add(line, trimmed(W.Edit8, "Edit8"));
     Add(line, std::to_string(M.NUMCOILSZL));
     Add(line, std::to_string(M.NUMCOILSAL));
-    Add(line, trimmed(W.Edit6, "Edit6"));
+    Add(line, number(W.Edit6, "Edit6"));
     out += line + EOL;
 
     line.clear();
     Add(line, std::to_string(W.ComboBox1));
-    Add(line, trimmed(W.Edit5, "Edit5"));
+    Add(line, number(W.Edit5, "Edit5"));
     Add(line, LabelToFile(W.WWinter, M.DEZITRENN, "WWinter"));
     Add(line, LabelToFile(W.WSommer, M.DEZITRENN, "WSommer"));
     Add(line, LabelToFile(W.WEN308, M.DEZITRENN, "WEN308"));
     Add(line, LabelToFile(W.WErP, M.DEZITRENN, "WErP"));
-    Add(line, trimmed(W.Edit1, "Edit1"));
-    Add(line, trimmed(W.Edit2, "Edit2"));
-    Add(line, trimmed(W.Edit3, "Edit3"));
-    Add(line, trimmed(W.Edit4, "Edit4"));
+    Add(line, number(W.Edit1, "Edit1"));
+    Add(line, number(W.Edit2, "Edit2"));
+    Add(line, number(W.Edit3, "Edit3"));
+    Add(line, number(W.Edit4, "Edit4"));
     Add(line, std::to_string(W.SlRechTol));
     Add(line, trimmed(W.LbHClass, "LbHClass"));
     Add(line, FLOATTOFILE(OneDecimal(M.RWT525EN)));

@@ -108,7 +108,8 @@ void TCalcController::StartRun()
     if (const std::string bad = PARSECALCINPUTS(m_, &field); !bad.empty()) {
         const std::optional<TMainEntry> entry = MAINENTRYOF(field);
         const TMainWindow &w = m_.FStartUp;
-        m_.Host->ShowMessage(entry ? MAINENTRYREFUSAL(*entry, MAINENTRYTEXT(w, *entry), w.ComboBox1) : bad);
+        m_.Host->ShowMessage(entry ? MAINENTRYREFUSAL(*entry, MAINENTRYTEXT(w, *entry), w.ComboBox1,
+                                                           WINDOWNOTATION(m_.DEZITRENN, m_.LANGUAGENUM)) : bad);
         return;
     }
     try {

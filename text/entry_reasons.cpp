@@ -58,10 +58,10 @@ std::string MAINENTRYCAPTION(TMainEntry FIELD)
 namespace {
 
 std::string MainEntryReason(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX,
-                            const std::string &CAPTION)
+                            const TNumberNotation &NOTATION, const std::string &CAPTION)
 {
     double value = 0.0;
-    const TTypedNumber read = READTYPEDNUMBER(TEXT, value);
+    const TTypedNumber read = READTYPEDNUMBER(TEXT, value, NOTATION);
     const auto range = MAINENTRYRANGE(FIELD, MEDIUMINDEX);
     if (read == TTypedNumber::Number && MAINENTRYFITS(FIELD, value, MEDIUMINDEX))
         return {};
@@ -72,14 +72,16 @@ std::string MainEntryReason(TMainEntry FIELD, const std::string &TEXT, int32_t M
 
 }  // namespace
 
-std::string MAINENTRYREASON(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX)
+std::string MAINENTRYREASON(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX,
+                            const TNumberNotation &NOTATION)
 {
-    return MainEntryReason(FIELD, TEXT, MEDIUMINDEX, MAINENTRYCAPTION(FIELD));
+    return MainEntryReason(FIELD, TEXT, MEDIUMINDEX, NOTATION, MAINENTRYCAPTION(FIELD));
 }
 
-std::string MAINENTRYREFUSAL(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX)
+std::string MAINENTRYREFUSAL(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX,
+                             const TNumberNotation &NOTATION)
 {
-    return MainEntryReason(FIELD, TEXT, MEDIUMINDEX, MAINENTRYCAPTION(FIELD) + " \"" + TEXT + "\"");
+    return MainEntryReason(FIELD, TEXT, MEDIUMINDEX, NOTATION, MAINENTRYCAPTION(FIELD) + " \"" + TEXT + "\"");
 }
 
 }  // namespace tw

@@ -26,10 +26,12 @@ std::string MAINENTRYCAPTION(TMainEntry FIELD);
 // Why the main window's FIELD refuses TEXT, naming the field and its side, or
 // empty when it takes it: the same rule when the field is left and when
 // Calculate reads it. MEDIUMINDEX is the medium list's position (the
-// concentration's range).
-std::string MAINENTRYREASON(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX);
+// concentration's range), NOTATION the window's way of writing numbers.
+std::string MAINENTRYREASON(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX,
+                            const TNumberNotation &NOTATION);
 // The same for Calculate's message, away from the field: the text refused
 // follows the field's name in quotes.
-std::string MAINENTRYREFUSAL(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX);
+std::string MAINENTRYREFUSAL(TMainEntry FIELD, const std::string &TEXT, int32_t MEDIUMINDEX,
+                             const TNumberNotation &NOTATION);
 
 }  // namespace tw

@@ -209,10 +209,12 @@
     X(NixAngekreuzt) \
     X(VyrDateiFehlt) \
     X(VyrSpeicherFehler) \
-    X(VyrKeinProjekt) \
     X(VyrNochmals) \
     X(VyrAndersSpeichern) \
     X(VyrOhneSpeichern) \
+    X(VyrNichtGelesen) \
+    X(VyrOhneDatei) \
+    X(VyrWoanders) \
     X(MsgReihenGerade) \
     X(MsgReihenSumme) \
     X(MsgKeineZahl) \
@@ -232,6 +234,20 @@
     X(FehlerZeile) \
     X(DateiAbgeschnitten) \
     X(DateiZeileFehlt) \
+    X(DateiSpuleZl) \
+    X(DateiSpuleAl) \
+    X(DateiFeldVon) \
+    X(DateiKeineZahl) \
+    X(DateiKeineGanzeZahl) \
+    X(DateiAusserhalb) \
+    X(DateiOhneNummer) \
+    X(DateiLeerzeile) \
+    X(DateiOhneTrenner) \
+    X(DateiAbschnittOffen) \
+    X(DateiOhneSpeicherzeit) \
+    X(DateiZeileKuerzer) \
+    X(DateiZuGross) \
+    X(DateiNichtLesbar) \
     X(MsgReihenFehlen) \
     X(MsgAbschnitteFest) \
     X(ZlOnlyNoTarget) \

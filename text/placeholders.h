@@ -37,6 +37,8 @@ inline constexpr std::string_view Done = "@DONE@";
 inline constexpr std::string_view Total = "@TOTAL@";
 inline constexpr std::string_view Address = "@ADDRESS@";
 inline constexpr std::string_view Status = "@STATUS@";
+inline constexpr std::string_view Coil = "@COIL@";
+inline constexpr std::string_view Input = "@INPUT@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

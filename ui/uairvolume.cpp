@@ -124,14 +124,15 @@ void TFAirVolume::Prepare(const QString &VOLUME, const QString &MAINALTITUDE)
         {Edit2, TConverterField::Temperature, "20"},
         {Edit3, TConverterField::Humidity, "40"},
         {Edit4, TConverterField::Altitude, "0"}};
+    const TNumberNotation notation = State().NOTATION;
     for (const auto &[edit, field, design] : state)
-        if (!STATEREASON(field, S(edit->text())).empty())
+        if (!STATEREASON(field, S(edit->text()), notation).empty())
             edit->setText(QString::fromLatin1(design));
     double altitude = 0.0;
-    if (!READINPUTNUMBER(S(Edit4->text()), altitude) || altitude == 0.0)
+    if (!READINPUTNUMBER(S(Edit4->text()), altitude, notation) || altitude == 0.0)
         Edit4->setText(MAINALTITUDE);
     // A main-window altitude the converter cannot use is not taken either.
-    if (!STATEREASON(TConverterField::Altitude, S(Edit4->text())).empty())
+    if (!STATEREASON(TConverterField::Altitude, S(Edit4->text()), notation).empty())
         Edit4->setText(QStringLiteral("0"));
 }
 
@@ -142,9 +143,14 @@ QString TFAirVolume::Ask(TUiPort &PORT)
     return ShowAndRead(PORT);
 }
 
+TAirStateTexts TFAirVolume::State() const
+{
+    return {S(Edit2->text()), S(Edit3->text()), S(Edit4->text()), WINDOWNOTATION(DEZITRENN, FLang().language())};
+}
+
 void TFAirVolume::ShowMass()
 {
-    const TAirStateTexts state{S(Edit2->text()), S(Edit3->text()), S(Edit4->text())};
+    const TAirStateTexts state = State();
     const auto mass = AIRMASSTEXT(S(Label11->text()), state, DEZITRENN);
     // No mass of an earlier use stays.
     Edit1->setText(mass ? QString::fromStdString(*mass) : QString());
@@ -154,7 +160,7 @@ void TFAirVolume::RecalculateVolume() { Judge(true); }
 
 void TFAirVolume::Judge(bool SHOWVOLUME)
 {
-    const TAirStateTexts state{S(Edit2->text()), S(Edit3->text()), S(Edit4->text())};
+    const TAirStateTexts state = State();
     const TConverterJudgement j = JUDGECONVERTER(S(Edit1->text()), state, DEZITRENN);
     const std::pair<QLineEdit *, const std::string *> fields[] = {
         {Edit1, &j.MASS}, {Edit2, &j.TEMPERATURE}, {Edit3, &j.HUMIDITY}, {Edit4, &j.ALTITUDE}};

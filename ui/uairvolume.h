@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ui/logic/airvolume_calc.h"
 #include "ui/smalldialog.h"
 
 class QLineEdit;
@@ -46,6 +47,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The texts of the state fields, read in the window's notation.
+    TAirStateTexts State() const;
     void ShowMass();
     // A user edit: every field judged, the volume recalculated.
     void RecalculateVolume();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,9 +13,14 @@ namespace {
 
 const QString kFilter = QStringLiteral("*.KVS (*.KVS *.kvs)");
 
-QString RunFileDialog(QWidget *parent, const QString &title, bool save)
+QString RunFileDialog(QWidget *parent, const QString &title, bool save, const QString &start = QString())
 {
     QFileDialog dialog(parent, title);
+    if (!start.isEmpty()) {
+        const QFileInfo file(start);
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    }
     dialog.setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     // Qt's own dialog: it speaks the program's language, a desktop's native
     // one that of the desktop.
@@ -109,9 +115,9 @@ QString TQtUiPort::OpenFileName(QWidget *parent, const QString &title)
     return RunFileDialog(parent, title, false);
 }
 
-QString TQtUiPort::SaveFileName(QWidget *parent, const QString &title)
+QString TQtUiPort::SaveFileName(QWidget *parent, const QString &title, const QString &start)
 {
-    return RunFileDialog(parent, title, true);
+    return RunFileDialog(parent, title, true, start);
 }
 
 }  // namespace tw

@@ -39,8 +39,9 @@ public:
     virtual int Choose(QWidget *parent, const QString &text, const QStringList &buttons) = 0;
     // The chosen existing ".KVS" file; empty when cancelled.
     virtual QString OpenFileName(QWidget *parent, const QString &title) = 0;
-    // The chosen file to save to; empty when cancelled.
-    virtual QString SaveFileName(QWidget *parent, const QString &title) = 0;
+    // The chosen file to save to; empty when cancelled. The dialog starts in
+    // the folder of START, with its name, when START is not empty.
+    virtual QString SaveFileName(QWidget *parent, const QString &title, const QString &start = QString()) = 0;
     // Shows one of the program's own dialogs modally (exec by default); the
     // dialog leaves its answer in its result label. A test port answers it
     // by clicking its buttons or rejecting it, without waiting.
@@ -59,7 +60,7 @@ public:
     void Warning(QWidget *parent, const QString &text) override;
     int Choose(QWidget *parent, const QString &text, const QStringList &buttons) override;
     QString OpenFileName(QWidget *parent, const QString &title) override;
-    QString SaveFileName(QWidget *parent, const QString &title) override;
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &start = QString()) override;
 };
 
 }  // namespace tw

@@ -114,10 +114,10 @@ void TFStartUp::BuildComponents()
     for (int i = 0; i < 9; ++i) {
         QLineEdit *e = Make<QLineEdit>(c, editNames[i]);
         e->resize(i < 6 || i == 8 ? 64 : 180, 23);
-        // The number fields keep what is typed, and their check says why it
-        // is no number; the project's name and description refuse a "|".
-        if (i == 6 || i == 7)
-            e->setValidator(new TFileSafeValidator(e));
+        // Every field refuses a "|", which no project file can hold, as it
+        // is typed; beyond that the number fields keep what is typed, and
+        // their check says why it is no number.
+        e->setValidator(new TFileSafeValidator(e));
         *edits[i] = e;
     }
     Edit1->setAlignment(Qt::AlignRight);

@@ -52,38 +52,42 @@ bool TFStartUp::HandBackProject()
 {
     const QStringList again = {L(LangKey::VyrNochmals), L(LangKey::VyrAndersSpeichern), L(LangKey::VyrOhneSpeichern)};
     const QStringList elsewhere = {L(LangKey::VyrAndersSpeichern), L(LangKey::VyrOhneSpeichern)};
+    // The file the project goes back to, or the one named at start that was
+    // not read (then nothing is written over it).
+    const bool read = !m_.PROJEKTNAME.empty();
+    const std::string file = read ? m_.PROJEKTNAME : kvsFilePath_ != "NIL" ? kvsFilePath_ : missingPath_;
     // Each round waits for the user's choice; Esc stays in the program.
     for (;;) {
-        std::string why;
-        if (m_.PROJEKTNAME.empty()) {
-            why = FLang().text(LangKey::VyrKeinProjekt);
-        } else {
+        std::string text;
+        if (read) {
+            std::string why;
             TProjectFileTexts silent;
             silent.FehlerSpeichern.clear();
             try {
-                if (FILESAVE(m_, m_.PROJEKTNAME, silent, &why))
+                if (FILESAVE(m_, file, silent, &why))
                     return true;
             } catch (const std::exception &e) {
                 why = e.what();
             }
+            text = fillPlaceholders(FLang().text(LangKey::VyrSpeicherFehler),
+                                    {{placeholder::File, file}, {placeholder::Reason, why}});
+        } else {
+            text = (file.empty() ? FLang().text(LangKey::VyrOhneDatei)
+                                 : fillPlaceholder(FLang().text(LangKey::VyrNichtGelesen), placeholder::File, file)) +
+                   "\n\n" + FLang().text(LangKey::VyrWoanders);
         }
-        const QString text = Q(fillPlaceholders(FLang().text(LangKey::VyrSpeicherFehler),
-                                                {{placeholder::File, m_.PROJEKTNAME.empty() ? missingPath_
-                                                                                            : m_.PROJEKTNAME},
-                                                 {placeholder::Reason, why}}));
-        const bool canRetry = !m_.PROJEKTNAME.empty();
-        int choice = port_->Choose(this, text, canRetry ? again : elsewhere);
+        int choice = port_->Choose(this, Q(text), read ? again : elsewhere);
         if (choice < 0)
             return false;
-        if (!canRetry)
+        if (!read)
             ++choice;
         if (choice == 0)
             continue;
         if (choice == 2)
             return true;  // the host finds its file as it was
-        // Saved elsewhere: the host's file stays as it was.
-        const QString file = port_->SaveFileName(this, L(LangKey::SpeichAls));
-        if (!file.isEmpty() && SaveProject(file.toStdString()))
+        // Saved elsewhere, starting beside the host's file: that file stays as it was.
+        const QString chosen = port_->SaveFileName(this, L(LangKey::SpeichAls), Q(file));
+        if (!chosen.isEmpty() && SaveProject(chosen.toStdString()))
             return true;
     }
 }

@@ -36,9 +36,6 @@ TProjectFileTexts FileTexts()
 {
     TProjectFileTexts texts;
     texts.FehlerLaden = FLang().text(LangKey::FehlerLaden);
-    texts.Zeile = FLang().text(LangKey::FehlerZeile);
-    texts.Abgeschnitten = FLang().text(LangKey::DateiAbgeschnitten);
-    texts.ZeileFehlt = FLang().text(LangKey::DateiZeileFehlt);
     texts.FehlerSpeichern = FLang().text(LangKey::FehlerSpeichern);
     return texts;
 }
@@ -195,7 +192,8 @@ bool TFStartUp::SaveProject(const std::string &PATH)
 
 bool TFStartUp::MenuItem6Click()
 {
-    const QString file = port_->SaveFileName(this, L(LangKey::SpeichAls));
+    // The dialog starts beside the project, under its name.
+    const QString file = port_->SaveFileName(this, L(LangKey::SpeichAls), Q(m_.PROJEKTNAME));
     if (file.isEmpty())
         return false;
     m_.PROJEKTNAME = file.toStdString();

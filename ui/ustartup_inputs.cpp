@@ -141,7 +141,7 @@ void TFStartUp::FreezingHint()
     // The concentration as Calculate reads it; no hint for a glycol whose
     // field holds no number (water's hidden field plays no part).
     double conc = 0.0;
-    const bool read = READINPUTNUMBER(m_.FStartUp.Edit5, conc);
+    const bool read = READINPUTNUMBER(m_.FStartUp.Edit5, conc, WINDOWNOTATION(m_.DEZITRENN, m_.LANGUAGENUM));
     const std::string value = read || WaterAt(ComboBox1->currentIndex())
                                   ? FREEZINGHINTTEXT(conc, ComboBox1->currentIndex(), m_.DEZITRENN)
                                   : std::string();
@@ -175,7 +175,8 @@ bool TFStartUp::MarkEntry(QLineEdit *EDIT)
     std::string reason;
     for (const auto &[edit, field] : fields)
         if (edit == EDIT)
-            reason = MAINENTRYREASON(field, S(EDIT->text()), ComboBox1->currentIndex());
+            reason = MAINENTRYREASON(field, S(EDIT->text()), ComboBox1->currentIndex(),
+                                     WINDOWNOTATION(m_.DEZITRENN, m_.LANGUAGENUM));
     if (reason.empty()) {
         EDIT->setPalette(QApplication::palette(EDIT));
         EDIT->setToolTip(EDIT == Edit5 ? ComboBox1->toolTip() : QString());

@@ -109,6 +109,7 @@ TFCoilData::TFCoilData(TModel &M, QWidget *parent) : QDialog(parent), m_(M)
     // No close box: the dialog ends through OK, or Esc as not confirmed.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form_.DEZITRENN = m_.DEZITRENN;
+    form_.NOTATION = WINDOWNOTATION(m_.DEZITRENN, m_.LANGUAGENUM);
     form_.VyrCALL = m_.VyrCALL;
     Build();
     Wire();
@@ -630,6 +631,7 @@ void TFCoilData::FitToContents(bool CENTRE)
 void TFCoilData::ApplyLanguageTexts()
 {
     form_.DEZITRENN = m_.DEZITRENN;
+    form_.NOTATION = WINDOWNOTATION(m_.DEZITRENN, m_.LANGUAGENUM);
     form_.ApplyLanguageTexts(m_.LAMAB);
     Refresh();
 }

@@ -1,6 +1,6 @@
 // The one rule for texts that go into a project file, on every edit field
-// that holds free text: the main window's project name and description and
-// the coil name.
+// whose text is stored as typed: the main window's fields (project name and
+// description, reference air, concentration, altitude) and the coil name.
 #pragma once
 
 #include <QValidator>

@@ -10,6 +10,7 @@
 
 #include "engine/mainwindow.h"
 #include "project/kvsfile.h"
+#include "tests/e2e/project_generator.h"
 #include "tests/e2e/reference_projects.h"
 
 namespace tw::reference {
@@ -73,10 +74,10 @@ TEST(ReferenceFiles, ReadWholeOrRefusedWhenCutShort)
             const auto lineOfCut = static_cast<int>(std::count(text.begin(), text.begin() + cut, '\n')) + 1;
             if (cut == headerEnd) {
                 EXPECT_EQ(error->Line, 3);
-                EXPECT_NE(error->Reason.find("CSW[1] is missing"), std::string::npos) << error->Reason;
-            } else if (error->Reason.find("is missing") == std::string::npos) {
+                EXPECT_EQ(error->Missing, "CSW[1]") << error->Reason;
+            } else if (error->Fault != TKvsFault::Missing) {
                 EXPECT_EQ(error->Line, lineOfCut);
-                EXPECT_NE(error->Reason.find("cut short"), std::string::npos) << error->Reason;
+                EXPECT_EQ(error->Fault, TKvsFault::CutShort) << error->Reason;
             } else {
                 // (A cut between CR and LF ends the line before the LF.)
                 EXPECT_GE(error->Line, lineOfCut) << error->Reason;
@@ -86,6 +87,61 @@ TEST(ReferenceFiles, ReadWholeOrRefusedWhenCutShort)
         }
     }
     EXPECT_GE(files, 10);
+}
+
+struct TProjectFile {
+    std::string Name, Text;
+    bool Written;  // by the program's writer, as it writes today
+};
+
+// The project files a test opens: the reference projects and the generated
+// ones (written by the program), the small fixtures of the reader's tests
+// and, where present, the shared projects; the files a reader refuses on
+// purpose are left out.
+std::vector<TProjectFile> ProjectFiles()
+{
+    std::vector<TProjectFile> files;
+    const std::filesystem::path data = ReferencePath("");
+    for (const std::filesystem::path &dir : {data, data / ".." / "project" / "data",
+                                             std::filesystem::path("/work/shared/data/projects")}) {
+        if (!std::filesystem::is_directory(dir))
+            continue;
+        for (const auto &entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().extension() == ".KVS" && entry.path().stem().string().rfind("cut-", 0) != 0)
+                files.push_back({entry.path().filename().string(), Slurp(entry.path().string()), dir == data});
+    }
+    for (uint32_t seed = 1; seed <= 200; ++seed)
+        files.push_back({"seed " + std::to_string(seed), GenerateProject(seed).Text, true});
+    return files;
+}
+
+// Every reference, shared and generated project opened, saved and opened
+// again keeps every value: the second save writes the first one's bytes, in
+// an English window with "." decimals and in a German one with "," decimals,
+// and a file the program wrote is saved as it was, save time apart.
+TEST(ProjectFiles, OpenSaveOpenKeepsEveryValue)
+{
+    const auto files = ProjectFiles();
+    ASSERT_GE(files.size(), 210u);
+    const auto withoutTime = [](const std::string &text) { return text.substr(0, text.rfind("\r\n", text.size() - 3)); };
+    for (const TProjectFile &file : files) {
+        SCOPED_TRACE(file.Name);
+        for (const auto &[sep, language] : {std::pair{".", 3}, std::pair{",", 1}}) {
+            TModel first;
+            FORMCREATE(first, sep, false);
+            first.LANGUAGENUM = language;
+            ASSERT_FALSE(ReadProjectText(first, file.Text));
+            const std::string saved = BuildProjectText(first, 0.0);
+            TModel second;
+            FORMCREATE(second, sep, false);
+            second.LANGUAGENUM = language;
+            ASSERT_FALSE(ReadProjectText(second, saved));
+            EXPECT_TRUE(BuildProjectText(second, 0.0) == saved) << sep;
+            if (file.Written) {
+                EXPECT_TRUE(withoutTime(saved) == withoutTime(file.Text)) << sep;
+            }
+        }
+    }
 }
 
 }  // namespace

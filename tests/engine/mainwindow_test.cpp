@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <tuple>
 
 #include "engine/mainwindow.h"
 #include "tests/media_positions.h"
@@ -115,6 +116,57 @@ TEST(MainWindow, TypedNumbersTooLargeForADoubleAreToldApart)
         EXPECT_EQ(READTYPEDNUMBER(none, v), TTypedNumber::NoNumber) << none;
 }
 
+// A number in the window language's digit-grouping form is read as the
+// grouped number, never as another one; elsewhere either mark is a decimal
+// mark. The window's own decimal mark (the system's) never groups.
+TEST(MainWindow, DigitGroupingIsReadAsTheGroupedNumber)
+{
+    const TNumberNotation english = WINDOWNOTATION(".", 3), german = WINDOWNOTATION(",", 1),
+                          italian = WINDOWNOTATION(",", 2), germanOnPoint = WINDOWNOTATION(".", 1);
+    EXPECT_EQ(english.GROUPING, ',');
+    EXPECT_EQ(german.GROUPING, '.');
+    EXPECT_EQ(germanOnPoint.GROUPING, 0);
+    EXPECT_EQ(WINDOWNOTATION(",", 3).GROUPING, 0);
+    struct Case {
+        TNumberNotation notation;
+        const char *text;
+        bool ok;
+        double value;
+        const char *entry;  // the text in the window's notation
+    };
+    const Case cases[] = {
+        {english, "10,000", true, 10000, "10000"},
+        {english, "1,000,000.5", true, 1000000.5, "1000000.5"},
+        {english, "-1,234", true, -1234, "-1234"},
+        {english, "12,000e1", true, 120000, "12000e1"},
+        {english, " 12,5 ", true, 12.5, "12.5"},
+        {english, "0,500", true, 0.5, "0.500"},
+        {english, "10,00", true, 10, "10.00"},
+        {english, "1,5e3", true, 1500, "1.5e3"},
+        {english, "1,00,000", false, 0, nullptr},
+        {english, "1.000,5", false, 0, nullptr},
+        {english, "10,000,5", false, 0, nullptr},
+        {german, "1.100", true, 1100, "1100"},
+        {german, "10.000", true, 10000, "10000"},
+        {german, "1.000.000,5", true, 1000000.5, "1000000,5"},
+        {german, "12,5", true, 12.5, "12,5"},
+        {german, "1.5", true, 1.5, "1,5"},
+        {german, "1,100", true, 1.1, "1,100"},
+        {german, "1,000.5", false, 0, nullptr},
+        {italian, "10.000", true, 10000, "10000"},
+        {germanOnPoint, "1.100", true, 1.1, "1.100"},
+        {germanOnPoint, "1,100", true, 1.1, "1.100"},
+    };
+    for (const Case &c : cases) {
+        double v = -1;
+        EXPECT_EQ(READINPUTNUMBER(c.text, v, c.notation), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.text;
+            EXPECT_EQ(ENTRYTEXT(c.text, c.notation), c.entry) << c.text;
+        }
+    }
+}
+
 TEST(MainWindow, CalculateParsesEveryFieldOnce)
 {
     TModel m;
@@ -136,6 +188,16 @@ TEST(MainWindow, CalculateParsesEveryFieldOnce)
     m.FStartUp.Edit9 = "72.5";
     EXPECT_EQ(PARSECALCINPUTS(m), "");
     EXPECT_EQ(m.FStartUp.Value.Edit9, 72.5);
+
+    // An altitude with digit grouping in the window's language.
+    for (const auto &[sep, language, typed] : {std::tuple{",", 1, "1.200"}, std::tuple{".", 3, "1,200"}}) {
+        TModel g;
+        FORMCREATE(g, sep, false);
+        g.LANGUAGENUM = language;
+        g.FStartUp.Edit6 = typed;
+        EXPECT_EQ(PARSECALCINPUTS(g), "") << typed;
+        EXPECT_EQ(g.FStartUp.Value.Edit6, 1200) << typed;
+    }
 }
 
 TEST(MainWindow, BadFieldRefusesTheStartAndNamesIt)

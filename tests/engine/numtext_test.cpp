@@ -82,8 +82,9 @@ TEST(NumText, NonFiniteValuesNeverReachAFile)
 {
     EXPECT_EQ(FLOATTOFILE(std::numeric_limits<double>::quiet_NaN()), "0");
     EXPECT_EQ(FLOATTOFILE(std::numeric_limits<double>::infinity()), "0");
-    EXPECT_EQ(FLOATFROMFILE("nan"), 0.0);
-    EXPECT_EQ(FLOATFROMFILE("-inf"), 0.0);
+    // Nor is a non-finite text of a file read as any number.
+    for (const char *text : {"nan", "NaN", "inf", "-inf", "infinity", "1e400"})
+        EXPECT_THROW(FLOATFROMFILE(text), TFileValueError) << text;
 }
 
 TEST(NumText, IntegerAndBooleanFields)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -123,6 +126,32 @@ TEST(KvsSave, AtomicWriterOnItsOwn)
     EXPECT_EQ(ReadFile(dir.Path("new.txt")), "");
     EXPECT_NE(WriteFileAtomically(dir.Path("no/such/folder.txt"), "abc"), "");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"new.txt"});
+}
+
+// A save killed before its rename left its complete temporary file beside
+// the project; the next save removes it, and only what is its own: the
+// writer's pattern for this file's name, not held by a save in progress.
+TEST(KvsSave, RemovesStaleTemporaryFilesOfItsOwnName)
+{
+    TSaveOver s;
+    const std::vector<std::string> kept = {".project.KVS.held12", ".project.KVS.toolong7", ".project.KVS.ab-12c",
+                                           ".other.KVS.Ab12Cd", "project.KVS.Ab12Cd", ".project.KVS"};
+    for (const std::string &name : {std::string(".project.KVS.Ab12Cd"), std::string(".project.KVS.x9Y8z7")})
+        WriteFile(s.dir.Path(name), BuildProjectText(s.m, 1.0));
+    for (const std::string &name : kept)
+        WriteFile(s.dir.Path(name), "x");
+    // A save of this file in progress elsewhere holds its temporary file.
+    const int held = open(s.dir.Path(kept[0]).c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(FILESAVE(s.m, s.path));
+    close(held);
+    std::vector<std::string> expected = kept;
+    expected.push_back("project.KVS");
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> entries = s.dir.Entries();
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries, expected);
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ TEST(CoilEdit, ShownValuesOfACalculatedCoil)
         EXPECT_EQ(shown["Edit15"], "500");
         EXPECT_EQ(shown["Edit11"], dec("1234.6"));
         EXPECT_EQ(shown["Edit10"], "auto");
-        EXPECT_EQ(shown["EdCoolTemp"], "14.5");  // drying fields always use "."
+        EXPECT_EQ(shown["EdCoolTemp"], dec("14.5"));  // the window's decimal mark, as every number field
         // Whole numbers round as on the data sheet (frame width 1355.5 mm,
         // humidity 80.9 %, pressure drop 80.6 Pa), where a cut showed 1355, 80 and 80.
         EXPECT_EQ(shown["LEdit3"], "1356");
@@ -382,7 +382,7 @@ TEST(CoilEdit, StoredDryingPositionSurvivesTheFill)
             EXPECT_EQ(f.Text("LbDryCoolPos"), std::to_string(c.pos));
             EXPECT_EQ(f.DryRowAfter, c.pos);
             EXPECT_EQ(f.Marker[0].colour, COILFORM_BLUE);
-            EXPECT_EQ(f.Text("EdCoolTemp"), "14.5");
+            EXPECT_EQ(f.Text("EdCoolTemp"), "14,5");
             EXPECT_NE(f.Text("Coil1"), "");
             f.UserText("Edit7", "-12");
             Ok(f);
@@ -393,14 +393,14 @@ TEST(CoilEdit, StoredDryingPositionSurvivesTheFill)
 }
 
 // The drying section's air state is the number typed, to the digit, read by
-// the rule of every other field; a text that holds no number is refused with
-// the field's reason and nothing is taken over.
+// the rule of every other field (an emptied field reads 0); a text that holds
+// no number is refused with the field's reason and nothing is taken over.
 TEST(CoilEdit, DryingInputsStoreTheNumberTyped)
 {
     const struct {
         const char *typed;
         double stored;
-    } numbers[] = {{"10", 10.0}, {" 12,5 ", 12.5}, {"1e1", 10.0}, {"12.3", 12.3}, {"0,25", 0.25}};
+    } numbers[] = {{"10", 10.0}, {" 12,5 ", 12.5}, {"1e1", 10.0}, {"12.3", 12.3}, {"0,25", 0.25}, {"", 0.0}};
     for (const auto &c : numbers) {
         for (const char *field : {"EdCoolTemp", "EdCoolHum"}) {
             TCoilFixture x(",");
@@ -417,7 +417,7 @@ TEST(CoilEdit, DryingInputsStoreTheNumberTyped)
                 << field << " '" << c.typed << "'";
         }
     }
-    for (const char *typed : {"abc", "1|5", "1.2.3", ""}) {
+    for (const char *typed : {"abc", "1|5", "1.2.3"}) {
         TCoilFixture x(",");
         const TCoilEditResult r = x.Edit(NewCall("ZL"), [&](TCoilForm &f) {
             f.UserText("NuRR1", "6");

@@ -32,6 +32,7 @@ struct TCoilFixture {
     {
         FLang().applySet(language);
         m->DEZITRENN = sep;
+        m->LANGUAGENUM = language;
         f.DEZITRENN = sep;
         f.ApplyLanguageTexts(m->LAMAB);
     }

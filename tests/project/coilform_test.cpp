@@ -49,14 +49,18 @@ TEST(CoilForm, LeavingANumberFieldKeepsANumberOrRefusesTheText)
                 EXPECT_EQ(x.f.Ctl("Edit7").reason, "winter entering: this is not a number.");
             }
         }
-        // Circuits, medium flow and the summer air are checked, not rewritten.
+        // Circuits, medium flow and the summer air by the same rule: written
+        // in the window's notation, an emptied field reads and shows 0.
         for (const char *raw : {"Edit10", "Edit11", "SEdit7", "SEdit8"}) {
             x.Type(raw, "auto x");
             EXPECT_EQ(x.f.Text(raw), "auto x") << raw;
             EXPECT_TRUE(x.f.Ctl(raw).refused) << raw;
-            x.Type(raw, "12,5");
-            EXPECT_EQ(x.f.Text(raw), "12,5") << raw;
+            x.Type(raw, " 12,5 ");
+            EXPECT_EQ(x.f.Text(raw), sep == "," ? "12,5" : "12.5") << raw;
             EXPECT_FALSE(x.f.Ctl(raw).refused) << raw;
+            x.Type(raw, "");
+            EXPECT_EQ(x.f.Text(raw), "0") << raw;
+            EXPECT_EQ(x.f.Number(raw), 0.0) << raw;
         }
         x.Type("Edit10", "x");
         EXPECT_EQ(x.f.Ctl("Edit10").reason, "circuits: enter a number or \"auto\".");
@@ -96,10 +100,45 @@ TEST(CoilForm, FinnedHeightIsCutToTheTubePitch)
     }
 }
 
+// A number typed with the digit grouping of the window's language is the
+// grouped number, shown without the grouping once the field is left; where
+// the window's own decimal mark is the language's grouping mark it stays the
+// decimal mark. Never another number.
+TEST(CoilForm, DigitGroupingIsTheGroupedNumber)
+{
+    const struct {
+        const char *sep;
+        int language;
+        const char *typed, *shown;  // shown: null for refused
+        double value;
+    } cases[] = {
+        {".", 3, "10,000", "10000", 10000},  {".", 3, "1,000,000", "1000000", 1e6},
+        {".", 3, "12,5", "12.5", 12.5},      {".", 3, "1,00,000", nullptr, 0},
+        {",", 1, "10.000", "10000", 10000},  {",", 1, "1.100", "1100", 1100},
+        {",", 1, "12.5", "12,5", 12.5},      {",", 2, "10.000", "10000", 10000},
+        {".", 1, "1.100", "1.100", 1.1},     {".", 1, "1,100", "1.100", 1.1},
+    };
+    for (const auto &c : cases) {
+        TCoilFixture x(c.sep, c.language);
+        const TCoilEditResult r = x.Edit(coiltest::NewCall("ZL"), [&](TCoilForm &f) {
+            f.UserText("Edit6", c.typed);
+            f.Leave("Edit6");
+            EXPECT_EQ(f.Text("Edit6"), c.shown ? c.shown : c.typed) << c.typed;
+            EXPECT_EQ(f.Ctl("Edit6").refused, !c.shown) << c.typed;
+            f.OkClick("Edit6");
+        });
+        if (c.shown) {
+            EXPECT_EQ(r.RECORD.AIRVOLUME20, c.value) << c.typed << " in language " << c.language;
+        } else {
+            EXPECT_EQ(r.OUTCOME, TCoilEditOutcome::NotConfirmed) << c.typed;
+        }
+    }
+}
+
 TEST(CoilForm, NumbersAndDiagramTemperatures)
 {
-    EXPECT_EQ(ENTRYTEXT(" 1.5 ", ","), "1,5");
-    EXPECT_EQ(ENTRYTEXT("-2,5e3", "."), "-2.5e3");
+    EXPECT_EQ(ENTRYTEXT(" 1.5 ", {',', '.'}), "1,5");
+    EXPECT_EQ(ENTRYTEXT("-2,5e3", {'.', ','}), "-2.5e3");
     EXPECT_TRUE(ISAUTOTEXT(" AuTo "));
     EXPECT_FALSE(ISAUTOTEXT("auto x"));
     EXPECT_EQ(GETVARTEMP("12.5 \xC2\xB0" "C / 40 %"), "12.5  ");

@@ -5,6 +5,8 @@
 #include "engine/media.h"
 #include "engine/reset.h"
 #include "project/kvsfile.h"
+#include "text/lang.h"
+#include "text/utf8.h"
 #include "tests/project/kvs_support.h"
 
 namespace tw {
@@ -148,22 +150,24 @@ TEST(KvsRead, MinimalFixture)
     EXPECT_EQ(m.EPZLEGARRZLONLY[3], reset);
 }
 
-TEST(KvsRead, OlderFileKeepsTheCurrentValuesOfWhatItLacks)
+// What an older file lacks reads as a new project's, whatever project was
+// open before: no altitude, class or rating-point temperatures borrowed.
+TEST(KvsRead, OlderFileReadsWhatItLacksAsANewProject)
 {
     TOtherProject p;
-    p.m.FStartUp.Edit6 = "500";
+    p.m.FStartUp.Edit6 = "1200";
     p.m.FStartUp.LbHClass = "H1";
     p.m.RWT525EN = 5.0;
     p.m.RWT525ERP = 6.0;
     ASSERT_TRUE(FILEREAD(p.m, FixturePath("older-lf.KVS")));
     const TModel &m = p.m;
     EXPECT_EQ(m.FStartUp.Edit7, "Old project");
-    EXPECT_EQ(m.FStartUp.Edit6, "500");
+    EXPECT_EQ(m.FStartUp.Edit6, "0");
     EXPECT_EQ(m.FStartUp.ComboBox1, 2);
     EXPECT_EQ(m.FStartUp.WWinter, "55 %");
-    EXPECT_EQ(m.FStartUp.LbHClass, "");  // emptied with the other labels
-    EXPECT_EQ(m.RWT525EN, 5.0);
-    EXPECT_EQ(m.RWT525ERP, 6.0);
+    EXPECT_EQ(m.FStartUp.LbHClass, "");
+    EXPECT_EQ(m.RWT525EN, 0.0);
+    EXPECT_EQ(m.RWT525ERP, 0.0);
     // 172 fields: minimum flow from the flow, no drying section.
     EXPECT_EQ(m.ZLEGARR[1].QMEDIUM, 1.2);
     EXPECT_EQ(m.ZLEGARR[1].MINQMEDIUM, 1.2);
@@ -176,23 +180,26 @@ TEST(KvsRead, OlderFileKeepsTheCurrentValuesOfWhatItLacks)
     EXPECT_EQ(m.EFGALEGARR[1].COILNAME, "Coil EFGCEW");
 }
 
-// Header lines that end early keep the current altitude and rating-point
-// outlet temperatures; a field that is there, even blank, is read.
-TEST(KvsRead, ShortHeaderLinesKeepWhatTheyLack)
+// Header lines that end early read what they lack as a new project's: the
+// altitude "0", no rating-point outlet temperatures; a field that is there,
+// even blank, is read.
+TEST(KvsRead, ShortHeaderLinesBorrowNothing)
 {
     const std::string H2BASE = "0|30|0|0|0|0|20|40|20|40|3|";
     const struct {
-        std::string h1, h2, edit6;
+        std::string sep, h1, h2, edit6;
         double en, erp;
     } cases[] = {
-        {"P|D|0|0|", H2BASE, "500", 5.0, 6.0},
-        {"P|D|0|0|120|", H2BASE + "H2|", "120", 5.0, 6.0},
-        {"P|D|0|0||", H2BASE + "H2|17.3|", "", 17.3, 6.0},
-        {"P|D|0|0|7|", H2BASE + "H2||-2.5|", "7", 0.0, -2.5},
+        {".", "P|D|0|0|", H2BASE, "0", 0.0, 0.0},
+        {",", "P|D|0|0|", H2BASE, "0", 0.0, 0.0},
+        {".", "P|D|0|0|120|", H2BASE + "H2|", "120", 0.0, 0.0},
+        {".", "P|D|0|0||", H2BASE + "H2|17.3|", "", 17.3, 0.0},
+        {".", "P|D|0|0|7|", H2BASE + "H2||-2.5|", "7", 0.0, -2.5},
     };
     for (const auto &c : cases) {
         TModel m;
-        m.FStartUp.Edit6 = "500";
+        m.DEZITRENN = c.sep;
+        m.FStartUp.Edit6 = "1200";
         m.RWT525EN = 5.0;
         m.RWT525ERP = 6.0;
         ASSERT_FALSE(ReadProjectText(m, Join({c.h1, c.h2, TIME}))) << c.h1 << " / " << c.h2;
@@ -281,6 +288,16 @@ TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
         {"drying position 1e20", OneByOne(supply({{174, "1e20"}})), 3},
         {"unknown tag with a bad field",
          Lines({{H1, H2}, Coil(true, 1), {CoilLine("XYZ[1]", 176, {{4, "x"}})}, Coil(false, 1), {TIME}}), 9},
+        // No number is read as another: "nan" and "inf" are no numbers of a project.
+        {"nan", OneByOne(supply({{31, "nan"}})), 3},
+        {"NaN", OneByOne(supply({{45, "NaN"}})), 3},
+        {"inf", OneByOne(supply({{106, "inf"}})), 3},
+        {"-inf", OneByOne(Coil(true, 1), exhaust({{20, "-inf"}})), 9},
+        {"infinity", OneByOne(supply({{175, "infinity"}})), 3},
+        {"drying position nan", OneByOne(supply({{174, "nan"}})), 3},
+        {"rating temperature inf", {H1, "0|30|0|0|0|0|20|40|20|40|3||inf|0|", TIME}, 2},
+        {"efficiency nan", {H1, "0|30|nan|0|0|0|20|40|20|40|3|", TIME}, 2},
+        {"efficiency that is no number", {H1, "0|30|0|0|0|abc|20|40|20|40|3|", TIME}, 2},
     };
     for (const Case &c : cases) {
         TOtherProject p;
@@ -293,85 +310,174 @@ TEST(KvsRead, MalformedFilesAreRefusedNamingTheLine)
 }
 
 // A file cut short is refused, not read as far as it goes: a line that ends
-// before its fields, and a counted coil whose lines are missing, name the
-// line at fault; the project in memory stays as it was.
+// before its fields or before those of the lines before it, a counted coil
+// whose lines are missing, a section left open and a file of 176-field lines
+// without its save time name the line at fault; the project in memory stays
+// as it was.
 TEST(KvsRead, FilesCutShortAreRefusedNamingTheFirstMissingLine)
 {
     struct Case {
         const char *what;
         TLines lines;
         int line;
-        const char *reason;
+        TKvsFault fault;
+        const char *missing;
     };
     const std::string CSW = CoilLine("CSW[1]", 176);
     TLines withoutCes = Coil(false, 1);
     withoutCes.erase(withoutCes.begin() + 2);
+    const auto cut = TKvsFault::CutShort;
     const Case cases[] = {
-        {"cut after the header lines", {H1, H2}, 3, "CSW[1]"},
-        {"cut after the header lines, save time kept", {H1, H2, TIME}, 3, "CSW[1]"},
-        {"cut inside a field", Lines({{H1, H2}, Coil(true, 1, 176, 3, CSW.substr(0, 300))}), 6, "cut short"},
+        {"cut after the header lines", {H1, H2}, 3, TKvsFault::Missing, "CSW[1]"},
+        {"cut after the header lines, save time kept", {H1, H2, TIME}, 3, TKvsFault::Missing, "CSW[1]"},
+        {"cut inside a field", Lines({{H1, H2}, Coil(true, 1, 176, 3, CSW.substr(0, 300))}), 6, cut, ""},
         {"cut after a field's bar", Lines({{H1, H2}, Coil(true, 1, 176, 5, CSW.substr(0, CSW.rfind('|', 200) + 1))}),
-         8, "cut short"},
-        {"line of 174 fields", OneByOne(Coil(true, 1, 176, 2, CoilLine("CSS[1]", 174))), 5, "cut short"},
-        {"line of 171 fields", OneByOne(Coil(true, 1, 176, 4, CoilLine("EFGCSW[1]", 171))), 7, "cut short"},
-        {"cut between two lines", Lines({{H1, H2}, Coil(true, 1), {CoilLine("CEW[1]", 176)}}), 10, "CEWep[1]"},
-        {"a case line missing", OneByOne(Coil(true, 1), withoutCes), 14, "CES[1]"},
+         8, cut, ""},
+        {"line of 174 fields", OneByOne(Coil(true, 1, 176, 2, CoilLine("CSS[1]", 174))), 5, cut, ""},
+        {"line of 171 fields", OneByOne(Coil(true, 1, 176, 4, CoilLine("EFGCSW[1]", 171))), 7, cut, ""},
+        {"cut between two lines", Lines({{H1, H2}, Coil(true, 1), {CoilLine("CEW[1]", 176)}}), 10, TKvsFault::Missing,
+         "CEWep[1]"},
+        {"a case line missing", OneByOne(Coil(true, 1), withoutCes), 14, TKvsFault::Missing, "CES[1]"},
         {"a coil's lines missing", Lines({{"Demo|Hall 3|2|1|250|", H2}, Coil(true, 1), Coil(false, 1), {TIME}}), 15,
-         "CSW[2]"},
+         TKvsFault::Missing, "CSW[2]"},
         {"cut inside a supply-only section",
-         Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {"[SZLONLY]", CoilLine("SZlwoAL[1]", 172)}}), 17,
-         "[SZLONLY]"},
+         Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {"[SZLONLY]", CoilLine("SZlwoAL[1]", 172)}}), 17, cut, ""},
+        // The last line cut right after field 172 or 173 would read as an
+        // older line: the lines before it show that it is not one.
+        {"last line cut after field 172",
+         Lines({{H1, H2}, Coil(true, 1), Coil(false, 1, 176, 5, CoilLine("SDRYCE[1]", 172))}), 14, cut, ""},
+        {"last line cut after field 173",
+         Lines({{H1, H2}, Coil(true, 1), Coil(false, 1, 176, 5, CoilLine("SDRYCE[1]", 173))}), 14, cut, ""},
+        {"a shorter line among whole ones", OneByOne(Coil(true, 1), Coil(false, 1, 176, 2, CoilLine("CES[1]", 173))),
+         11, cut, ""},
+        // A file of the current format ends with its save time.
+        {"176-field lines without the save time", Lines({{H1, H2}, Coil(true, 1), Coil(false, 1)}), 15, cut, ""},
+        {"save time cut", Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {TIME.substr(0, 10)}}), 15, cut, ""},
+        {"empty lines in place of the save time", Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {"", " "}}), 15,
+         cut, ""},
     };
     for (const Case &c : cases) {
         TOtherProject p;
         const auto error = ReadProjectText(p.m, Join(c.lines));
         ASSERT_TRUE(error) << c.what;
         EXPECT_EQ(error->Line, c.line) << c.what << ": " << error->Reason;
-        EXPECT_NE(error->Reason.find(c.reason), std::string::npos) << c.what << ": " << error->Reason;
+        EXPECT_EQ(error->Fault, c.fault) << c.what << ": " << error->Reason;
+        EXPECT_EQ(error->Missing, c.missing) << c.what;
         EXPECT_TRUE(p.Unchanged()) << c.what;
     }
-    // The lines as long as earlier versions wrote them read.
+    // The lines as long as earlier versions wrote them read; the older ones
+    // also without a save time, as they may have ended.
     for (int fields : {172, 173, 176, 180}) {
         TModel m;
         EXPECT_FALSE(ReadProjectText(m, Join(OneByOne(Coil(true, 1, fields), Coil(false, 1, fields))))) << fields;
+        if (fields < 176) {
+            EXPECT_FALSE(ReadProjectText(m, Join(Lines({{H1, H2}, Coil(true, 1, fields), Coil(false, 1, fields)}))))
+                << fields;
+        }
     }
 }
 
+// The calculated REF_2X2_FEED cut at the line end before its winter
+// supply-only section would open as a whole project without those results.
+TEST(KvsRead, ACalculatedFileCutBeforeItsLastSectionIsRefused)
+{
+    FLang().applySet(3);
+    TOtherProject p;
+    const std::string path = FixturePath("cut-before-supply-only.KVS");
+    TKvsReadError error;
+    EXPECT_FALSE(FILEREAD(p.m, path, {}, &error));
+    EXPECT_EQ(error.Fault, TKvsFault::CutShort);
+    EXPECT_TRUE(p.Unchanged());
+    ASSERT_EQ(p.host.Messages.size(), 1u);
+    EXPECT_EQ(p.host.Messages[0], "error reading file content\n" + path +
+                                      "\nLine 27: the last line, the time the file was saved, is missing: the file "
+                                      "ends before it and is cut short");
+}
+
+// Texts that older Windows programs wrote in Windows-1252 are read as such,
+// each text by itself, and saved as UTF-8 throughout; nothing is replaced.
+TEST(KvsRead, EightBitTextsAreReadAsWindows1252AndSavedAsUtf8)
+{
+    TModel m;
+    ASSERT_TRUE(FILEREAD(m, FixturePath("texts-8bit.KVS")));
+    EXPECT_EQ(m.FStartUp.Edit7, "Müller Straße");
+    EXPECT_EQ(m.FStartUp.Edit8, "Caffè 5 € Größe");
+    EXPECT_EQ(m.ZLEGARR[1].COILNAME, "Lüftung ZL1 è€");
+    const std::string saved = BuildProjectText(m, SAVETIME);
+    EXPECT_TRUE(ISVALIDUTF8(saved));
+    EXPECT_EQ(saved.find("\xEF\xBF\xBD"), std::string::npos);  // no replacement character
+    TModel back;
+    ASSERT_FALSE(ReadProjectText(back, saved));
+    EXPECT_EQ(BuildProjectText(back, SAVETIME), saved);
+
+    // A UTF-8 text stays as it is beside an 8-bit one; the bytes Windows-1252
+    // leaves unassigned are kept as the control characters of their number.
+    TModel mixed;
+    const std::string name = "Gr\xF6\xDF" "e \x81";
+    ASSERT_FALSE(ReadProjectText(mixed, Join(OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW[1]", 176, {{142, name}}))))));
+    EXPECT_EQ(mixed.ZLEGARR[1].COILNAME, "Größe \xC2\x81");
+    ASSERT_FALSE(ReadProjectText(mixed, Join({"Wärme|K\xE4lte|0|0|0|", H2, TIME})));
+    EXPECT_EQ(mixed.FStartUp.Edit7, "Wärme");
+    EXPECT_EQ(mixed.FStartUp.Edit8, "Kälte");
+}
+
+// The message names the file, the line and, in the window's language, the
+// coil, its operating case and the field in words with what it holds.
 TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
 {
     TScratchDir dir;
     const std::string bad = dir.Path("bad.KVS");
-    WriteFile(bad, Join(OneByOne(Coil(true, 1, 176, 0, CoilLine("CSW[1]", 176, {{31, "x"}})))));
-    TOtherProject p;
-    TKvsReadError error;
-    EXPECT_FALSE(FILEREAD(p.m, bad, {}, &error));
-    EXPECT_EQ(error.Line, 3);
-    EXPECT_TRUE(p.Unchanged());
-    ASSERT_EQ(p.host.Messages.size(), 1u);
-    EXPECT_EQ(p.host.Messages[0].rfind("error reading file content\n" + bad + "\nLine 3: AIRTON", 0), 0u)
-        << p.host.Messages[0];
-
-    // A file cut after its header lines names itself and its first missing line.
-    TProjectFileTexts german;
-    german.FehlerLaden = "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt";
-    german.Zeile = "Zeile";
-    german.ZeileFehlt = "die Zeile @FIELD@ fehlt";
-    german.Abgeschnitten = "die Datei ist abgeschnitten";
+    WriteFile(bad, Join(OneByOne(Coil(true, 1), Coil(false, 1, 176, 1, CoilLine("CEWep[1]", 176, {{31, "abc"}})))));
+    const TProjectFileTexts german{"Fehler beim Speichern der Daten!",
+                                   "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt"};
+    struct Case {
+        int language;
+        TProjectFileTexts texts;
+        std::string file, message;
+    };
     const std::string cut = dir.Path("cut.KVS");
     WriteFile(cut, Join({H1, H2}));
-    EXPECT_FALSE(FILEREAD(p.m, cut, german, &error));
-    EXPECT_EQ(p.host.Messages.back(), german.FehlerLaden + "\n" + cut + "\nZeile 3: die Zeile CSW[1] fehlt");
-    EXPECT_TRUE(p.Unchanged());
-    WriteFile(cut, Join(Lines({{H1, H2}, Coil(true, 1, 176, 1, CoilLine("CSWep[1]", 176).substr(0, 99))})));
-    EXPECT_FALSE(FILEREAD(p.m, cut, german, &error));
-    EXPECT_EQ(p.host.Messages.back(), german.FehlerLaden + "\n" + cut + "\nZeile 4: die Datei ist abgeschnitten");
-    EXPECT_TRUE(p.Unchanged());
+    const std::string nan = dir.Path("nan.KVS");
+    WriteFile(nan, Join({H1, "0|30|0|0|0|0|20|40|20|40|3||NaN|0|", TIME}));
+    const std::string count = dir.Path("count.KVS");
+    WriteFile(count, Join({"Demo|Hall 3|33|1|250|", H2, TIME}));
+    const Case cases[] = {
+        {3, {}, bad,
+         "error reading file content\n" + bad +
+             "\nLine 10: winter inlet air temperature of exhaust coil 1 (winter data with additional heating "
+             "power) is not a number: \"abc\""},
+        {1, german, bad,
+         german.FehlerLaden + "\n" + bad +
+             "\nZeile 10: Winter-Eintrittstemperatur der Luft von Wärmetauscher Abluft 1 (Winterdaten mit "
+             "Wärmeeinspeisung) ist keine Zahl: \"abc\""},
+        {2, {}, bad,
+         "error reading file content\n" + bad +
+             "\nRiga 10: temperatura aria in ingresso in inverno della batteria di ripresa 1 (dati invernali con "
+             "potenza supplementare) non è un numero: \"abc\""},
+        {3, {}, cut, "error reading file content\n" + cut + "\nLine 3: the line of supply coil 1 (winter data) is missing"},
+        {1, german, cut,
+         german.FehlerLaden + "\n" + cut + "\nZeile 3: die Zeile von Wärmetauscher Zuluft 1 (Winterdaten) fehlt"},
+        {3, {}, nan, "error reading file content\n" + nan + "\nLine 2: EN 308 heat recovery temperature is not a number: \"NaN\""},
+        {1, german, count,
+         german.FehlerLaden + "\n" + count +
+             "\nZeile 1: Anzahl der Wärmetauscher Zuluft liegt außerhalb von 0 bis 32: \"33\""},
+        {3, {}, dir.Path("missing.KVS"),
+         "error reading file content\n" + dir.Path("missing.KVS") +
+             "\nthe file cannot be read (No such file or directory)"},
+    };
+    for (const Case &c : cases) {
+        FLang().applySet(c.language);
+        TOtherProject p;
+        TKvsReadError error;
+        EXPECT_FALSE(FILEREAD(p.m, c.file, c.texts, &error));
+        EXPECT_TRUE(p.Unchanged()) << c.file;
+        ASSERT_EQ(p.host.Messages.size(), 1u);
+        EXPECT_EQ(p.host.Messages[0], c.message);
+    }
+    FLang().applySet(3);
 
-    EXPECT_FALSE(FILEREAD(p.m, dir.Path("missing.KVS"), german, &error));
-    EXPECT_EQ(error.Line, 0);
-    EXPECT_EQ(p.host.Messages.back().rfind(german.FehlerLaden + "\n", 0), 0u);
-    EXPECT_TRUE(p.Unchanged());
-
+    TOtherProject p;
+    TKvsReadError error;
     EXPECT_FALSE(FILEREAD(p.m, dir.Path("")));  // the folder itself
     EXPECT_TRUE(p.Unchanged());
 
@@ -379,6 +485,7 @@ TEST(KvsRead, FailedFileReadShowsTheMessageAndChangesNothing)
     WriteFile(huge, Join({H1, H2}) + std::string(KVS_MAX_FILE_SIZE, '\n'));
     EXPECT_FALSE(FILEREAD(p.m, huge, {}, &error));
     EXPECT_EQ(error.Line, 0);
+    EXPECT_EQ(error.Reason, "the file is larger than 8 MB: it is no project file");
     EXPECT_TRUE(p.Unchanged());
 }
 
@@ -399,7 +506,8 @@ TEST(KvsRead, OptionalAndLenientFields)
         std::string sep, field, caption;
     };
     for (const Label &c : {Label{",", "68.4", "68,4 %"}, Label{".", "68.4", "68.4 %"}, Label{".", "0", ""},
-                           Label{".", " ", ""}, Label{".", "abc", ""}, Label{".", "nan", ""}, Label{",", "1,5", "1,5 %"}}) {
+                           Label{".", " ", ""}, Label{",", "1,5", "1,5 %"}, Label{".", "1,5", "1.5 %"},
+                           Label{",", "6.84e1", "68,4 %"}}) {
         TModel m;
         m.DEZITRENN = c.sep;
         const std::string h2 = "0|30|" + c.field + "|0|0|0|20|40|20|40|3|";
@@ -434,9 +542,7 @@ TEST(KvsRead, EndOfFileRules)
     TModel m;
     ASSERT_FALSE(ReadProjectText(m, Join(Lines({OneByOne(), {CoilLine("CSW[2]", 176, {{4, "x"}}), "", ""}}))));
     EXPECT_EQ(m.ZLEGARR[2], RESETTEMPLATE(m));
-    ASSERT_FALSE(ReadProjectText(m, Join(Lines({{H1, H2}, Coil(true, 1), Coil(false, 1), {"", "", " "}}))));
-    // Without a save-time line at all.
-    ASSERT_FALSE(ReadProjectText(m, Join(Lines({{H1, H2}, Coil(true, 1), Coil(false, 1)}), "\n")));
+    ASSERT_FALSE(ReadProjectText(m, Join(Lines({OneByOne(), {"", "", " "}}))));
 }
 
 TEST(KvsRead, SupplyOnlySections)

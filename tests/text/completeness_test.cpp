@@ -10,6 +10,7 @@
 #include "text/lang.h"
 #include "text/language_set.h"
 #include "text/placeholders.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -24,45 +25,10 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Min, placeholder::Max, placeholder::Unit,
     placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
     placeholder::Done, placeholder::Total, placeholder::Address, placeholder::Status,
+    placeholder::Coil, placeholder::Input,
 };
 
-bool isValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned minimum = 0;
-        unsigned code = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2, minimum = 0x80, code = lead & 0x1Fu;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3, minimum = 0x800, code = lead & 0x0Fu;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4, minimum = 0x10000, code = lead & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                return false;
-            }
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
+bool isValidUtf8(std::string_view text) { return ISVALIDUTF8(text); }
 
 TEST(Utf8Check, RejectsBrokenSequences)
 {
@@ -155,6 +121,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::DruckUeberMax, {placeholder::Case, placeholder::Kpa, placeholder::Max}},
         {LangKey::VyrDateiFehlt, {placeholder::File}},
         {LangKey::VyrSpeicherFehler, {placeholder::File, placeholder::Reason}},
+        {LangKey::VyrNichtGelesen, {placeholder::File}},
         {LangKey::MsgKeineZahl, {placeholder::Field}},
         {LangKey::MsgBereich, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Unit}},
         {LangKey::SizeMaxDepth, {placeholder::Target, placeholder::Eff, placeholder::Rows}},
@@ -170,7 +137,18 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::ZielVerfehlt, {placeholder::KvNum, placeholder::Temp, placeholder::Target}},
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
-        {LangKey::DateiZeileFehlt, {placeholder::Field}},
+        {LangKey::DateiZeileFehlt, {placeholder::Coil, placeholder::Case}},
+        {LangKey::DateiSpuleZl, {placeholder::KvNum}},
+        {LangKey::DateiSpuleAl, {placeholder::KvNum}},
+        {LangKey::DateiFeldVon, {placeholder::Field, placeholder::Coil, placeholder::Case}},
+        {LangKey::DateiKeineZahl, {placeholder::Field, placeholder::Input}},
+        {LangKey::DateiKeineGanzeZahl, {placeholder::Field, placeholder::Input}},
+        {LangKey::DateiAusserhalb, {placeholder::Field, placeholder::Min, placeholder::Max, placeholder::Input}},
+        {LangKey::DateiOhneNummer, {placeholder::Input}},
+        {LangKey::DateiOhneTrenner, {placeholder::Input}},
+        {LangKey::DateiAbschnittOffen, {placeholder::Case}},
+        {LangKey::DateiZuGross, {placeholder::Max}},
+        {LangKey::DateiNichtLesbar, {placeholder::Reason}},
         {LangKey::PreisAbschnitte, {placeholder::Done, placeholder::Total}},
         {LangKey::PreiseFehlen, {placeholder::Reason}},
         {LangKey::PreisAdresse, {placeholder::Address}},

@@ -96,6 +96,8 @@ private slots:
     void returnWithoutAWritableProject_data();
     void returnWithoutAWritableProject();
     void missingStartFileIsSaidAndTheReturnStillWorks();
+    void unreadableStartFileIsNamedAtTheReturn_data();
+    void unreadableStartFileIsNamedAtTheReturn();
     void colourFollowsResultsAndPressIsAClick();
     void configuredMarkerWins();
     void markerMessageNamesFileAndFolder();
@@ -333,8 +335,54 @@ void CallerTest::missingStartFileIsSaidAndTheReturnStillWorks()
     QCOMPARE(f.quits, 1);
     QVERIFY(!QFileInfo::exists(DefaultMarker()));
     QVERIFY(!QFileInfo::exists(missing));
-    QVERIFY(f.port->choiceTexts.last().contains(QString::fromStdString(FLang().text(LangKey::VyrKeinProjekt))));
-    QVERIFY(f.port->choiceTexts.last().contains(missing));
+    QCOMPARE(f.port->choiceTexts.last(),
+             "The project was not read from " + missing +
+                 " at start, so it is not written back there.\n\nSave it elsewhere, or return to Vyr without "
+                 "saving (Vyr then finds the file as it is)?");
+}
+
+// A start file that is there but cannot be read (cut short) is said at start
+// by the reader's own message; the return names the file and offers only
+// what its buttons do, and saving elsewhere starts beside that file. The
+// file itself is never written over.
+void CallerTest::unreadableStartFileIsNamedAtTheReturn_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("question");
+    QTest::newRow("English") << 3
+                             << "The project was not read from @FILE@ at start, so it is not written back there.\n\n"
+                                "Save it elsewhere, or return to Vyr without saving (Vyr then finds the file as it is)?";
+    QTest::newRow("German") << 1
+                            << "Das Projekt wurde beim Start nicht aus @FILE@ gelesen und wird deshalb nicht dorthin "
+                               "zurückgeschrieben.\n\nAn anderer Stelle speichern oder ohne Speichern zu Vyr "
+                               "zurückkehren (Vyr findet die Datei dann so, wie sie ist)?";
+}
+
+void CallerTest::unreadableStartFileIsNamedAtTheReturn()
+{
+    QFETCH(int, language);
+    QFETCH(QString, question);
+    Project(file_, true);
+    QByteArray cut = Bytes(file_);
+    cut.truncate(cut.lastIndexOf("\r\n", cut.size() - 3) + 2);  // without its save time
+    {
+        QFile f(file_);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(cut);
+    }
+    MakeMarker(DefaultMarker());
+    TFormsFixture f("mnze5e" + file_, language);
+    QCOMPARE(f.port->messages.size(), 1);
+    QVERIFY2(f.port->messages[0].contains(file_), qPrintable(f.port->messages[0]));
+    QVERIFY2(f.port->messages[0].contains(QString::fromStdString(FLang().text(LangKey::DateiOhneSpeicherzeit))),
+             qPrintable(f.port->messages[0]));
+    f.port->dialogAnswers.push_back([](QDialog &d) { d.findChild<QPushButton *>("BtYes")->click(); });
+    f.port->choices = {0};  // save elsewhere, cancelled in the file dialog; then Esc stays
+    QVERIFY(!f.W().BtBack2VyrClick());
+    QCOMPARE(f.port->choiceTexts.first(), QString(question).replace("@FILE@", file_));
+    QCOMPARE(f.port->saveStart, file_);
+    QCOMPARE(f.quits, 0);
+    QCOMPARE(Bytes(file_), cut);
 }
 
 void CallerTest::colourFollowsResultsAndPressIsAClick()

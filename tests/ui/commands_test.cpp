@@ -52,6 +52,8 @@ private slots:
     void standardShortcuts();
     void callerModeShortcuts();
     void newAndOpenStartOnTheirOwnCase();
+    void openedFileIsWhatItHolds_data();
+    void openedFileIsWhatItHolds();
 
 private:
     QTemporaryDir dir_;
@@ -269,10 +271,12 @@ void CommandsTest::openFixtureProject()
     QCOMPARE(w.WEN308->toolTip(), w.TEN308->toolTip());
     QCOMPARE(w.WErP->toolTip(), w.TErP->toolTip());
 
-    // "20,5" survives a save and another open.
+    // "20,5" survives a save and another open. Save as starts beside the
+    // project, under its name.
     const QString again = dir_.filePath("again.KVS");
     f.port->saveName = again;
     QVERIFY(w.MenuItem6Click());
+    QCOMPARE(f.port->saveStart, path);
     w.Edit1->setText("1");
     f.port->saveAnswers = {TSaveAnswer::No};
     f.port->openName = again;
@@ -816,3 +820,63 @@ void CommandsTest::newAndOpenStartOnTheirOwnCase()
 
 QTEST_MAIN(CommandsTest)
 #include "commands_test.moc"
+
+void CommandsTest::openedFileIsWhatItHolds_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("sep");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("English") << 3 << "."
+                             << "error reading file content\n@FILE@\nLine 27: the last line, the time the file was "
+                                "saved, is missing: the file ends before it and is cut short";
+    QTest::newRow("German") << 1 << ","
+                            << "Fehler beim Laden von Daten aus Datei, die Datei ist beschädigt\n@FILE@\nZeile 27: die "
+                               "letzte Zeile mit der Zeit des Speicherns fehlt: die Datei endet vor ihr, sie ist "
+                               "abgeschnitten";
+}
+
+// A project opened shows what its file holds: texts of an older Windows
+// program as written, what an older file lacks as a new project has it
+// (not the altitude of the project before), and a file cut short is refused
+// in the window's language, naming the file and the line.
+void CommandsTest::openedFileIsWhatItHolds()
+{
+    QFETCH(int, language);
+    QFETCH(QString, sep);
+    QFETCH(QString, refusal);
+    TWindowFixture f(sep.toStdString(), "", language);
+    ModifiedProject(f);
+    TFStartUp &w = *f.window;
+    w.Edit6->setText("1200");
+    f.port->saveAnswers = {TSaveAnswer::No, TSaveAnswer::No, TSaveAnswer::No};
+
+    f.port->openName = QStringLiteral(TARNWELL_PROJECT_DATA "/older-lf.KVS");
+    w.MenuItem4Click();
+    QVERIFY2(f.port->messages.isEmpty(), qPrintable(f.port->messages.join('\n')));
+    QCOMPARE(w.Edit6->text(), QString("0"));
+    QCOMPARE(f.model->RWT525EN, 0.0);
+    QVERIFY(w.TEN308->toolTip().isEmpty());
+
+    f.port->openName = QStringLiteral(TARNWELL_PROJECT_DATA "/texts-8bit.KVS");
+    w.MenuItem4Click();
+    QVERIFY2(f.port->messages.isEmpty(), qPrintable(f.port->messages.join('\n')));
+    QCOMPARE(w.Edit7->text(), QString("Müller Straße"));
+    QCOMPARE(w.Edit8->text(), QString("Caffè 5 € Größe"));
+    QCOMPARE(QString::fromStdString(f.model->ZLEGARR[1].COILNAME), QString("Lüftung ZL1 è€"));
+    const QString saved = dir_.filePath("saved-" + sep + ".KVS");
+    f.port->saveName = saved;
+    QVERIFY(w.MenuItem6Click());
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith(QString("Müller Straße|Caffè 5 € Größe|").toUtf8()));
+    QVERIFY(bytes.contains(QString("|Lüftung ZL1 è€|").toUtf8()));
+    QVERIFY(!bytes.contains("\xEF\xBF\xBD"));
+
+    const QString cut = QStringLiteral(TARNWELL_PROJECT_DATA "/cut-before-supply-only.KVS");
+    f.port->openName = cut;
+    w.MenuItem4Click();
+    QCOMPARE(f.port->messages, QStringList{QString(refusal).replace("@FILE@", cut)});
+    QCOMPARE(w.Edit7->text(), QString("Müller Straße"));  // the project before stays
+    QCOMPARE(f.model->PROJEKTNAME, saved.toStdString());
+}

@@ -258,30 +258,27 @@ void MainWindowTest::fieldsRefuseTheFileSeparator()
 {
     TWindowFixture f;
     f.Show();
-    // The project's name and description cannot hold a "|": typed or
-    // pasted, it is refused, and the field says why.
-    for (QLineEdit *e : {f.window->Edit7, f.window->Edit8}) {
+    // No field of the main window can hold a "|", which no project file
+    // stores: typed or pasted, it is refused where it is typed, and the
+    // field says why. A later Save has nothing to fail on.
+    for (QLineEdit *e : {f.window->Edit7, f.window->Edit8, f.window->Edit1, f.window->Edit5, f.window->Edit6}) {
         e->clear();
         e->setFocus();
-        QTest::keyClicks(e, "a|b");
-        QCOMPARE(e->text(), QString("ab"));
+        QTest::keyClicks(e, "1|5");
+        QCOMPARE(e->text(), QString("15"));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString("The character \"|\" cannot be stored in a project file."));
         QToolTip::hideText();
         e->insert("c|d");  // a paste goes through the same check
-        QCOMPARE(e->text(), QString("ab"));
+        QCOMPARE(e->text(), QString("15"));
         QTRY_VERIFY(QToolTip::isVisible());
         QToolTip::hideText();
     }
-    // A number field keeps what is typed: "1|5" is no number, and is
-    // refused as such when left, not read as 15.
-    f.window->Edit6->setFocus();
-    f.window->Edit6->clear();
-    QTest::keyClicks(f.window->Edit6, "1|5");
-    QCOMPARE(f.window->Edit6->text(), QString("1|5"));
-    QCOMPARE(f.model->FStartUp.Edit6, std::string("1|5"));
-    QTest::keyClick(f.window->Edit6, Qt::Key_Tab);
-    QTRY_COMPARE(f.window->Edit6->toolTip(), QString("altitude: this is not a number."));
+    QCOMPARE(f.model->FStartUp.Edit6, std::string("15"));
+    QTemporaryDir dir;
+    f.model->PROJEKTNAME = dir.filePath("p.KVS").toStdString();
+    QVERIFY(f.window->MenuItem5Click());
+    QVERIFY(f.port->messages.isEmpty());
 }
 
 void MainWindowTest::toleranceHint()

@@ -133,9 +133,11 @@ public:
         ++openDialogs;
         return openName;
     }
-    QString SaveFileName(QWidget *, const QString &) override
+    QString saveStart;  // where the last save dialog started
+    QString SaveFileName(QWidget *, const QString &, const QString &start) override
     {
         ++saveDialogs;
+        saveStart = start;
         return saveName;
     }
 

@@ -32,6 +32,10 @@ TEST(AirMassConverter, WorkedExamples)
         {"comma locale", false, "1200", {"20,0", "40", "0"}, ",", "1000"},
         {"blanks around the texts", false, " 1200 ", {"20 ", " 40", "0"}, ".", "1000"},
         {"either decimal mark, as in every field", false, "1200", {"20.0", "40", "0"}, ",", "1000"},
+        // A mass with digit grouping in the window's language, not 10 m3/h.
+        {"English grouping", false, "12,000", {"20", "40", "0", WINDOWNOTATION(".", 3)}, ".", "10002"},
+        {"German grouping", false, "12.000", {"20", "40", "0", WINDOWNOTATION(",", 1)}, ",", "10002"},
+        {"Italian grouping", false, "12.000", {"20", "40", "0", WINDOWNOTATION(",", 2)}, ",", "10002"},
     };
     for (const Case &c : cases) {
         const auto got = c.toMass ? AIRMASSTEXT(c.value, c.state, c.dezitrenn)

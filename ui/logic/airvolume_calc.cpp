@@ -13,10 +13,10 @@ namespace tw {
 
 namespace {
 
-std::optional<double> Read(const std::string &TX)
+std::optional<double> Read(const std::string &TX, const TNumberNotation &NOTATION)
 {
     double v = 0.0;
-    if (!READINPUTNUMBER(TX, v))
+    if (!READINPUTNUMBER(TX, v, NOTATION))
         return std::nullopt;
     return v;
 }
@@ -43,9 +43,9 @@ const TStateField kStateFields[] = {{TConverterField::Temperature, LangKey::Temp
 
 std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::string &)
 {
-    const auto t = Read(STATE.TEMPERATUR);
-    const auto phi = Read(STATE.FEUCHTE);
-    const auto h = Read(STATE.MEERESHOHE);
+    const auto t = Read(STATE.TEMPERATUR, STATE.NOTATION);
+    const auto phi = Read(STATE.FEUCHTE, STATE.NOTATION);
+    const auto h = Read(STATE.MEERESHOHE, STATE.NOTATION);
     if (!t || !phi || !h)
         return std::nullopt;
     const double p = GETLUFTDRUCK(*h);
@@ -60,20 +60,20 @@ std::optional<double> CONVERTERDENSITY(const TAirStateTexts &STATE, const std::s
 std::optional<std::string> AIRMASSTEXT(const std::string &VOLUME, const TAirStateTexts &STATE,
                                        const std::string &DEZITRENN)
 {
-    const auto volume = Read(VOLUME);
+    const auto volume = Read(VOLUME, STATE.NOTATION);
     const auto rho = CONVERTERDENSITY(STATE, DEZITRENN);
     if (!volume || !rho)
         return std::nullopt;
     return TruncatedText(*volume * *rho, DEZITRENN);
 }
 
-std::string STATEREASON(TConverterField FIELD, const std::string &TEXT)
+std::string STATEREASON(TConverterField FIELD, const std::string &TEXT, const TNumberNotation &NOTATION)
 {
     for (const TStateField &f : kStateFields) {
         if (f.field != FIELD)
             continue;
         const std::string &caption = FLang().text(f.caption);
-        const auto v = Read(TEXT);
+        const auto v = Read(TEXT, NOTATION);
         if (!v)
             return NOTANUMBERREASON(caption);
         return InRange(*v, f.range) ? std::string() : RANGEREASON(caption, f.range);
@@ -86,7 +86,7 @@ TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, co
     TConversion refused;
     const std::string *texts[] = {&STATE.TEMPERATUR, &STATE.FEUCHTE, &STATE.MEERESHOHE};
     for (int i = 0; i < 3; ++i) {
-        refused.REASON = STATEREASON(kStateFields[i].field, *texts[i]);
+        refused.REASON = STATEREASON(kStateFields[i].field, *texts[i], STATE.NOTATION);
         if (!refused.REASON.empty()) {
             refused.BAD = kStateFields[i].field;
             return refused;
@@ -94,7 +94,7 @@ TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, co
     }
     refused.BAD = TConverterField::Mass;
     const std::string &caption = FLang().text(LangKey::Massestrom);
-    const auto mass = Read(MASS);
+    const auto mass = Read(MASS, STATE.NOTATION);
     if (!mass) {
         refused.REASON = NOTANUMBERREASON(caption);
         return refused;
@@ -116,12 +116,12 @@ TConverterJudgement JUDGECONVERTER(const std::string &MASS, const TAirStateTexts
 {
     TConverterJudgement j;
     j.CONVERSION = CONVERTMASS(MASS, STATE, DEZITRENN);
-    j.TEMPERATURE = STATEREASON(TConverterField::Temperature, STATE.TEMPERATUR);
-    j.HUMIDITY = STATEREASON(TConverterField::Humidity, STATE.FEUCHTE);
-    j.ALTITUDE = STATEREASON(TConverterField::Altitude, STATE.MEERESHOHE);
+    j.TEMPERATURE = STATEREASON(TConverterField::Temperature, STATE.TEMPERATUR, STATE.NOTATION);
+    j.HUMIDITY = STATEREASON(TConverterField::Humidity, STATE.FEUCHTE, STATE.NOTATION);
+    j.ALTITUDE = STATEREASON(TConverterField::Altitude, STATE.MEERESHOHE, STATE.NOTATION);
     if (j.CONVERSION.BAD == TConverterField::Mass)
         j.MASS = j.CONVERSION.REASON;
-    else if (!Read(MASS))
+    else if (!Read(MASS, STATE.NOTATION))
         j.MASS = NOTANUMBERREASON(FLang().text(LangKey::Massestrom));
     return j;
 }

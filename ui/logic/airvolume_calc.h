@@ -1,7 +1,7 @@
 // The arithmetic of the air-mass converter: air mass flow (kg/h) and volume
 // flow (m3/h) through the density of moist air at a temperature, relative
 // humidity and altitude. Every text is read by the number rule of all entry
-// fields ("." or "," as decimal mark) and nothing here throws: a text that
+// fields (READTYPEDNUMBER in the window's notation) and nothing here throws: a text that
 // does not read, or a state whose density is not a finite positive number,
 // gives no result.
 #pragma once
@@ -9,13 +9,17 @@
 #include <optional>
 #include <string>
 
+#include "engine/mainwindow.h"
+
 namespace tw {
 
-// The converter's reference air state as the user typed it.
+// The converter's reference air state as the user typed it, and how the
+// window reads typed numbers (the mass flow's too).
 struct TAirStateTexts {
     std::string TEMPERATUR;  // degC
     std::string FEUCHTE;     // relative humidity, %
     std::string MEERESHOHE;  // altitude, m
+    TNumberNotation NOTATION = {};
 };
 
 // Density of moist air (kg/m3) at the state; none when a text is no number
@@ -47,7 +51,7 @@ TConversion CONVERTMASS(const std::string &MASS, const TAirStateTexts &STATE, co
 
 // The reason a reference-state text is refused, or empty (FIELD is
 // Temperature, Humidity or Altitude).
-std::string STATEREASON(TConverterField FIELD, const std::string &TEXT);
+std::string STATEREASON(TConverterField FIELD, const std::string &TEXT, const TNumberNotation &NOTATION = {});
 
 // Every field of the converter judged at once: each one's reason (empty when
 // its text passes; the mass also by the volume it gives) and the conversion.
