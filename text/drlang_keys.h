@@ -101,6 +101,8 @@
     X(FPrnSchemaWEP) \
     X(FPrnSchemaS) \
     X(FPrnSchemaSEP) \
+    X(Eta_Klasse) \
+    X(KlasseBasis) \
 
 
 namespace tw {

@@ -239,6 +239,7 @@
     X(CaseNoResults) \
     X(LaeuftSchon) \
     X(SperreFehlt) \
+    X(HClassBasis) \
 
 
 namespace tw {

@@ -33,6 +33,10 @@ inline constexpr std::string_view Eff = "@EFF@";
 inline constexpr std::string_view Rows = "@ROWS@";
 inline constexpr std::string_view Power = "@POWER@";
 inline constexpr std::string_view Kpa = "@KPA@";
+inline constexpr std::string_view Pump = "@PUMP@";
+inline constexpr std::string_view Fans = "@FANS@";
+inline constexpr std::string_view Heat = "@HEAT@";
+inline constexpr std::string_view Class = "@CLASS@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

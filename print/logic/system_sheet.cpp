@@ -42,6 +42,7 @@ std::optional<TSystemSheetCase> SelectSystemSheet(const TModel &m, int MODUS)
     c.ZLMASTER = m.ZLEGARR[1];
     c.ALMASTER = m.ALEGARR[1];
     c.CaseTitle = src.Title;
+    c.HCLASSBASIS = m.HCLASSBASIS;
     return c;
 }
 
@@ -98,14 +99,11 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     each(w.Values(K::LuftStromEin, "m³/h"), [&](const TCoil &k) { return w.Num(k.Case->AIRVOLUME, 1); });
     each(w.Values(K::AirSpeed, "m/s"),
          [&](const TCoil &k) { return w.Num(FaceVelocity(*k.Case, k.Case->AIRVOLUME), 2); });
-    // The drying case: the line always, the mark on the supply cell behind the
-    // drying cooler.
-    std::array<bool, 3> dryingBold{};
-    if (c.MODUS == 6) {
+    // The drying case: the line and the mark on the supply cell behind the
+    // drying cooler, where the case computed the coil divided at it.
+    const std::array<bool, 3> dryingBold = c.MODUS == 6 ? DryingInletCells(c.ZLDAT) : std::array<bool, 3>{};
+    if (dryingBold != std::array<bool, 3>{})
         w.Note(DryingLine(texts.text(K::LbDryCoolPosTx), c.ZLDAT));
-        if (c.ZLDAT.DRYCOOLPOS == 1 || c.ZLDAT.DRYCOOLPOS == 2)
-            dryingBold[static_cast<std::size_t>(c.ZLDAT.DRYCOOLPOS)] = true;
-    }
     const auto inlet = [&](TSheetRow &row, const TSectionRow &kind) {
         sections(row, kind);
         for (int n = 1; n <= 3; ++n)
@@ -179,6 +177,10 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
         w.Values(K::Eta_Eg, "%").Left = TotalOnly(EfficiencyValue(c.MODUS == 1 ? fields.WWinter : fields.WSommer));
         w.Values(K::Eta_EN308, "%").Left = TotalOnly(EfficiencyValue(fields.WEN308));
         w.Values(K::Eta_ErP, "%").Left = TotalOnly(EfficiencyValue(fields.WErP));
+        // The class of the EN 308 point with what it is computed from, in one
+        // line (the coil sketch keeps its place on the page).
+        if (const std::string line = ClassLine(texts, fields.LbHClass, c.HCLASSBASIS, sep); !line.empty())
+            w.Note(line);
     } else if (c.MODUS == 2 || c.MODUS == 4) {
         FeedRows(w, c.MODUS == 2 ? kHeatFeed : kColdFeed, c.ZLDAT, &TSheetRow::Left);
     }

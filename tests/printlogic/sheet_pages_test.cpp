@@ -143,17 +143,18 @@ TEST_F(SheetPageTest, PerCoilHeadingFromTheCasePricesFromTheMaster)
 TEST_F(SheetPageTest, OneToOneTitleHeadingsAndGroups)
 {
     Model.NUMCOILSZL = Model.NUMCOILSAL = 1;
-    Model.ZLEGARR[1] = Record(1, "Z", "ZT");
+    Model.ZLEGARR[1] = Record(2, "Z", "ZT");
     Model.ALEGARR[1] = Record(2, "A", "AT");
-    Model.SDRYZLEGARR[1] = Record(1, "Z", "ZT");
-    Model.SDRYZLEGARR[1].DRYCOOLPOS = 1;
-    Model.SDRYZLEGARR[1].DRYCOOLTEMP = 12.5;
-    Model.SDRYZLEGARR[1].DRYCOOLHUMID = 95;
+    // The drying case divided the supply coil at its drying cooler.
+    TEingabeDaten &dry = Model.SDRYZLEGARR[1] = Record(2, "Z", "ZT");
+    dry.DRYCOOLPOS = 1;
+    dry.DRYCOOLTEMP = dry.AIRTON2 = 12.5;
+    dry.DRYCOOLHUMID = dry.AIRFON2 = 95;
     Model.SDRYALEGARR[1] = Record(2, "A", "AT");
     TRecordingCanvas c(1000, 3000);
     DOPRINTDATA11(c, Src, Call(TPrintRoutine::Data11, 6));
     EXPECT_TRUE(Find(c, "HRS system 2 air streams, summer data with reheat functionality"));
-    EXPECT_NE(LeftMarginText(c).find("supply coil (one single coil)"), std::string::npos);
+    EXPECT_NE(LeftMarginText(c).find("supply coil (2 coils in series)"), std::string::npos);
     EXPECT_NE(LeftMarginText(c).find("exhaust coil (2 coils in series)"), std::string::npos);
     EXPECT_TRUE(Find(c, "[2] AT2"));
     EXPECT_FALSE(Find(c, "Z"));  // no coil name line

@@ -23,6 +23,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
     placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
+    placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Class,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -170,6 +171,7 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
         {LangKey::DateiZeileFehlt, {placeholder::Field}},
+        {LangKey::HClassBasis, {placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Eff}},
     };
     struct DrLangCase {
         DrLangKey key;
@@ -181,6 +183,8 @@ TEST(Completeness, PlaceholderKeys)
         {DrLangKey::LbDryCoolPosTx, {placeholder::KvNum, placeholder::Tmp, placeholder::Rf}},
         {DrLangKey::DrSeite, {placeholder::Asc, placeholder::Msz}},
         {DrLangKey::DruckUeberMax, {placeholder::Case, placeholder::Kpa, placeholder::Max}},
+        {DrLangKey::Eta_Klasse, {placeholder::Class}},
+        {DrLangKey::KlasseBasis, {placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Eff}},
     };
     for (Language set : kSets) {
         SCOPED_TRACE(static_cast<int>(set));
