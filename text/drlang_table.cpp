@@ -222,10 +222,12 @@ constexpr std::array<TextRow<K>, kDrLangKeyCount> kRows{{
     {K::FPrnSchemaSEP,
      "Sommerdaten mit Kälteeinspeisung",
      "dati estivi con energia supplementare",
-     "summer data with additional cooling power"},    // The heat-recovery class of the EN 308 point and what it is computed from.
+     "summer data with additional cooling power"},
+    // The heat-recovery class of the EN 308 point and what it is computed from.
     {K::Eta_Klasse, "Klasse EN 13053:2019 @CLASS@", "classe EN 13053:2019 @CLASS@", "class EN 13053:2019 @CLASS@"},
     {K::KlasseBasis,
-     "aus: Pumpe @PUMP@ kW, Ventilatoren @FANS@ kW, rückgewonnene Wärme @HEAT@ kW, reduzierter Wirkungsgrad @EFF@ %",
+     "aus: Pumpe @PUMP@ kW, Ventilatoren @FANS@ kW, rückgewonnene Wärme @HEAT@ kW, reduzierter "
+     "Wirkungsgrad @EFF@ %",
      "da: pompa @PUMP@ kW, ventilatori @FANS@ kW, calore recuperato @HEAT@ kW, efficienza ridotta @EFF@ %",
      "from: pump @PUMP@ kW, fans @FANS@ kW, heat recovered @HEAT@ kW, reduced efficiency @EFF@ %"},
 }};

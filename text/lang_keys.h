@@ -239,7 +239,6 @@
     X(CaseNoResults) \
     X(LaeuftSchon) \
     X(SperreFehlt) \
-    X(HClassBasis) \
 
 
 namespace tw {

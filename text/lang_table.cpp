@@ -700,11 +700,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Tarnwell non può avviarsi: il file di blocco @FILE@, che impedisce un secondo avvio, non può "
      "essere creato. La cartella deve essere scrivibile (oppure TARNWELL_LOCK_DIR ne indica un'altra).",
      "Tarnwell cannot start: the lock file @FILE@, which keeps a second copy from starting, cannot be "
-     "created. The folder must be writable (or TARNWELL_LOCK_DIR names another one)."},    // What the heat-recovery class is computed from, beside the class.
-    {K::HClassBasis,
-     "aus: Pumpe @PUMP@ kW, Ventilatoren @FANS@ kW, rückgewonnene Wärme @HEAT@ kW, reduzierter Wirkungsgrad @EFF@ %",
-     "da: pompa @PUMP@ kW, ventilatori @FANS@ kW, calore recuperato @HEAT@ kW, efficienza ridotta @EFF@ %",
-     "from: pump @PUMP@ kW, fans @FANS@ kW, heat recovered @HEAT@ kW, reduced efficiency @EFF@ %"},
+     "created. The folder must be writable (or TARNWELL_LOCK_DIR names another one)."},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -21,7 +21,7 @@
 #include <QValidator>
 
 #include "engine/mainwindow.h"
-#include "system/hclass.h"
+#include "print/logic/sheet_rows.h"
 #include "ui/logic/caller_text.h"
 #include "ui/startargs.h"
 #include "project/qt/filesafe.h"
@@ -408,9 +408,8 @@ void TFStartUp::SyncOutputs()
     for (const auto &[label, hint] : hints)
         if (label->toolTip() != Q(*hint))
             label->setToolTip(Q(*hint));
-    // The class with what it is computed from.
-    const QString basis =
-        Q(HCLASSBASISTEXT(m_.HCLASSBASIS, w.LbHClass, FLang().text(LangKey::HClassBasis), m_.DEZITRENN));
+    // The class with what it is computed from, as the printouts name it.
+    const QString basis = Q(ClassLine(FDrLang(), w.LbHClass, m_.HCLASSBASIS, m_.DEZITRENN));
     for (QLabel *label : {LbHClass, LbHClassTit})
         if (label->toolTip() != basis)
             label->setToolTip(basis);

@@ -691,14 +691,15 @@ private:
     }
 
     // The lines of the efficiency block at the foot of the page: winter
-    // with the rating points and the heat-recovery class, summer alone.
+    // with the rating points and the heat-recovery class, summer alone. The
+    // class's long line keeps the last line, beside the page number, free.
     int32_t EfficiencyLines() const
     {
         if (v_.Case == TPrintCase::S)
             return 2;
         if (v_.Case != TPrintCase::W)
             return 0;
-        return 4 + (tx_.HClass.empty() ? 0 : 1);
+        return tx_.HClass.empty() ? 4 : 6;
     }
 
     void Efficiency()

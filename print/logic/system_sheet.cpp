@@ -177,10 +177,6 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
         w.Values(K::Eta_Eg, "%").Left = TotalOnly(EfficiencyValue(c.MODUS == 1 ? fields.WWinter : fields.WSommer));
         w.Values(K::Eta_EN308, "%").Left = TotalOnly(EfficiencyValue(fields.WEN308));
         w.Values(K::Eta_ErP, "%").Left = TotalOnly(EfficiencyValue(fields.WErP));
-        // The class of the EN 308 point with what it is computed from, in one
-        // line (the coil sketch keeps its place on the page).
-        if (const std::string line = ClassLine(texts, fields.LbHClass, c.HCLASSBASIS, sep); !line.empty())
-            w.Note(line);
     } else if (c.MODUS == 2 || c.MODUS == 4) {
         FeedRows(w, c.MODUS == 2 ? kHeatFeed : kColdFeed, c.ZLDAT, &TSheetRow::Left);
     }

@@ -171,7 +171,6 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
         {LangKey::DateiZeileFehlt, {placeholder::Field}},
-        {LangKey::HClassBasis, {placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Eff}},
     };
     struct DrLangCase {
         DrLangKey key;

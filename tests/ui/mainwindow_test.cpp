@@ -31,6 +31,7 @@ private slots:
     void fieldsRefuseTheFileSeparator();
     void toleranceHint();
     void ratingPointOfTheTargetIsNeverEmpty();
+    void classHintNamesItsBasis();
     void freezingHint();
     void layoutAtDesignWidth();
     void progressLinesBesideTheButton();
@@ -56,6 +57,28 @@ void MainWindowTest::ratingPointOfTheTargetIsNeverEmpty()
         QCOMPARE(f.model->FStartUp.TargetOnEN308(), r == w.RadioButton6);
         QVERIFY(w.RadioButton1->isChecked());
     }
+}
+
+void MainWindowTest::classHintNamesItsBasis()
+{
+    TWindowFixture f(",");
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    m.FStartUp.LbHClass = "H3";
+    m.HCLASSBASIS = {"H3", 1349.0, 1952.0, 49.66, 65.42};
+    w.ProgressChanged();
+    const QString hint = QStringLiteral("class EN 13053:2019 H3 from: pump 1,3 kW, fans 2 kW, heat recovered "
+                                        "49,7 kW, reduced efficiency 65,4 %");
+    QCOMPARE(w.LbHClass->toolTip(), hint);
+    QCOMPARE(w.LbHClassTit->toolTip(), hint);
+    // A class whose basis is not known (read from a file) is named alone.
+    m.HCLASSBASIS = {};
+    w.ProgressChanged();
+    QCOMPARE(w.LbHClass->toolTip(), QStringLiteral("class EN 13053:2019 H3"));
+    m.FStartUp.LbHClass.clear();
+    w.ProgressChanged();
+    QVERIFY(w.LbHClass->toolTip().isEmpty());
 }
 
 void MainWindowTest::startState()
