@@ -281,7 +281,9 @@ bool TFStartUp::CalculateKey(QObject *WATCHED, int KEY, Qt::KeyboardModifiers MO
             Button1MouseDown(Qt::LeftButton);
             return true;
         }
-        if (!menu)
+        // Esc closes an open panel (none of its cases may be offered).
+        const bool close = KEY == Qt::Key_Escape && CalcModeSel->isVisible();
+        if (!menu && !close)
             return false;
         Button1MouseDown(Qt::RightButton);
         if (CalcModeSel->isVisible())

@@ -157,6 +157,13 @@ void KeyboardTest::calculateAndItsCasePanelByKeys()
     QVERIFY(w.CalcModeSel->isVisible());
     QTest::keyClick(w.Button1, Qt::Key_Menu);
     QVERIFY(!w.CalcModeSel->isVisible());
+    // With no case offered the focus stays on Calculate, and Esc closes.
+    for (QCheckBox *b : w.CalcModeSel->findChildren<QCheckBox *>())
+        b->setEnabled(false);
+    QTest::keyClick(w.Button1, Qt::Key_Menu);
+    QVERIFY(w.CalcModeSel->isVisible() && w.Button1->hasFocus());
+    QTest::keyClick(w.Button1, Qt::Key_Escape);
+    QVERIFY(!w.CalcModeSel->isVisible());
     // Space calculates as a left click does (here up to a set-up that
     // blocks the run).
     int runs = 0;
