@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/price_fault.h"
 #include "engine/records.h"
 #include "engine/sizing_actions.h"
 
@@ -228,6 +229,9 @@ struct TModel {
     THeatRecoveryBasis HCLASSBASIS;
     TCaseReasons CASEREASONS;
     double MINENEFF = 0.0, MINERPEFF = 0.0;
+    // Why the run's price query left prices missing (FAULT None: it did
+    // not); cleared with the master lists' results.
+    TPriceFailure PRICEFAILURE;
 
     // Set-up values shared with the operating cases.
     std::string MEDIKIND;

@@ -151,6 +151,9 @@ void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, boo
     for (const auto &[on, mode] : reasons)
         if (on)
             m.CASEREASONS.TEXT[static_cast<std::size_t>(mode - 1)].clear();
+    // The reason for missing prices goes with the prices of the master lists.
+    if (DELWINTER)
+        m.PRICEFAILURE = {};
     if (DELEFF)
         CLEAREFFICIENCIES(m);
     m.ISANDERS = true;

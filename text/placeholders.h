@@ -37,6 +37,10 @@ inline constexpr std::string_view Pump = "@PUMP@";
 inline constexpr std::string_view Fans = "@FANS@";
 inline constexpr std::string_view Heat = "@HEAT@";
 inline constexpr std::string_view Class = "@CLASS@";
+inline constexpr std::string_view Done = "@DONE@";
+inline constexpr std::string_view Total = "@TOTAL@";
+inline constexpr std::string_view Address = "@ADDRESS@";
+inline constexpr std::string_view Status = "@STATUS@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

@@ -24,6 +24,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Min, placeholder::Max, placeholder::Unit,
     placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
     placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Class,
+    placeholder::Done, placeholder::Total, placeholder::Address, placeholder::Status,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -171,6 +172,21 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
         {LangKey::DateiZeileFehlt, {placeholder::Field}},
+        {LangKey::PreisAbschnitte, {placeholder::Done, placeholder::Total}},
+        {LangKey::PreiseFehlen, {placeholder::Reason}},
+        {LangKey::PreisAdresse, {placeholder::Address}},
+        {LangKey::PreisRechnerUnbekannt, {placeholder::Address}},
+        {LangKey::PreisAbgewiesen, {placeholder::Address}},
+        {LangKey::PreisZeitUeberschritten, {placeholder::Address}},
+        {LangKey::PreisNichtVertraut, {placeholder::Address}},
+        {LangKey::PreisFalscherName, {placeholder::Address}},
+        {LangKey::PreisAbgelaufen, {placeholder::Address}},
+        {LangKey::PreisCaDatei, {placeholder::File}},
+        {LangKey::PreisNichtSicher, {placeholder::Address}},
+        {LangKey::PreisStatus, {placeholder::Address, placeholder::Status}},
+        {LangKey::PreisAbgebrochen, {placeholder::Address}},
+        {LangKey::PreisZuGross, {placeholder::Address}},
+        {LangKey::PreisUnerreichbar, {placeholder::Address}},
     };
     struct DrLangCase {
         DrLangKey key;
