@@ -153,15 +153,18 @@ void KeyboardTest::calculateAndItsCasePanelByKeys()
     QTest::keyClick(w.CbClErP, Qt::Key_Escape);
     QVERIFY(!w.CalcModeSel->isVisible());
     QVERIFY(w.Button1->hasFocus());
+    // The key that opened it closes it again, from the case that has the focus.
     QTest::keyClick(w.Button1, Qt::Key_Menu);
     QVERIFY(w.CalcModeSel->isVisible());
-    QTest::keyClick(w.Button1, Qt::Key_Menu);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Menu);
     QVERIFY(!w.CalcModeSel->isVisible());
+    QVERIFY(w.Button1->hasFocus());
     // With no case offered the focus stays on Calculate, and Esc closes.
     for (QCheckBox *b : w.CalcModeSel->findChildren<QCheckBox *>())
         b->setEnabled(false);
     QTest::keyClick(w.Button1, Qt::Key_Menu);
-    QVERIFY(w.CalcModeSel->isVisible() && w.Button1->hasFocus());
+    QVERIFY(w.CalcModeSel->isVisible());
+    QVERIFY(w.Button1->hasFocus());
     QTest::keyClick(w.Button1, Qt::Key_Escape);
     QVERIFY(!w.CalcModeSel->isVisible());
     // Space calculates as a left click does (here up to a set-up that
