@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -71,6 +72,8 @@ public:
     {
         setFixedSize(22, 22);
         setCursor(Qt::PointingHandCursor);
+        // Tab reaches it; Space or Return presses it.
+        setFocusPolicy(Qt::TabFocus);
     }
     QColor colour = Qt::green;
 
@@ -79,17 +82,29 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(Qt::black, hasFocus() ? 3 : 1));
         p.setBrush(colour);
         p.drawEllipse(QRectF(1.5, 1.5, 19, 19));
     }
-    void mousePressEvent(QMouseEvent *) override
+    void mousePressEvent(QMouseEvent *) override { Press(); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            Press();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
+
+private:
+    void Press()
     {
         owner_->Form().MarkerDown(number_);
         owner_->Refresh();
     }
 
-private:
     int number_;
     TFCoilData *owner_;
 };

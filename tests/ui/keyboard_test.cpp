@@ -28,6 +28,7 @@ private slots:
     void caseViewChosenByKeys();
     void calculateAndItsCasePanelByKeys();
     void dialogsOpenInTheirFirstField();
+    void dryingPositionChosenByKeys();
 };
 
 void KeyboardTest::tabFollowsTheColumnTopToBottom()
@@ -206,6 +207,31 @@ void KeyboardTest::dialogsOpenInTheirFirstField()
     QWidget *first = FirstField(dialog);
     QVERIFY(first && first != dialog.Component("TxAnlage"));
     QVERIFY(first->isEnabled());
+}
+
+void KeyboardTest::dryingPositionChosenByKeys()
+{
+    TFormsFixture f;
+    TFCoilData &dialog = *f.forms->FCoilData;
+    std::string position;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTRY_VERIFY(dialog.isVisible());
+        TCoilForm &form = dialog.Form();
+        form.UserText("NuRR1", "6");
+        form.UserText("NuRR2", "6");
+        dialog.Refresh();
+        QWidget *marker = dialog.Component("SpSummDry1");
+        QTRY_VERIFY(marker->isVisible());
+        QVERIFY(marker->focusPolicy() & Qt::TabFocus);
+        marker->setFocus();
+        QTest::keyClick(marker, Qt::Key_Space);
+        position = form.Text("LbDryCoolPos");
+        dialog.reject();
+    });
+    TEingabeDaten fresh;
+    fresh.CALCMODE = "NEWZL";
+    dialog.COILDATAEDIT(TCoilEditCall{fresh, fresh, fresh, fresh, 1, "ZL", 1});
+    QCOMPARE(position, std::string("1"));
 }
 
 TARNWELL_QTEST_LAPTOP_MAIN(KeyboardTest)
