@@ -37,12 +37,15 @@ struct TMedium {
 };
 
 inline constexpr auto kMedia = std::to_array<TMedium>({
-    {"SE", "5", {"Ethylenglycol", "glicole etilenico", "ethylene glycol"},
-     {"Ethylenglycol", "glicole etilenico", "ethylene glycol"}, true, 1.3},
-    {"SP", "6", {"Propylenglycol", "glicole propilenico", "propylene glycol"},
-     {"Propylenglycol", "glicole propilenico", "propylene glycol"}, true, 1.0},
+    {"SE", "5", {"Ethylenglykol", "glicole etilenico", "ethylene glycol"},
+     {"Ethylenglykol", "glicole etilenico", "ethylene glycol"}, true, 1.3},
+    {"SP", "6", {"Propylenglykol", "glicole propilenico", "propylene glycol"},
+     {"Propylenglykol", "glicole propilenico", "propylene glycol"}, true, 1.0},
     {"W", "1", {"Wasser", "acqua", "water"}, {"Wasser", "acqua", "water"}, false, 1.0},
 });
+
+// The unit after a glycol's concentration on the data sheets: percent by volume.
+inline constexpr TMediumName kConcentrationUnit{"Vol.-%", "% in vol.", "% vol."};
 
 // Water: the first medium without glycol.
 constexpr const TMedium &PlainWater()

@@ -265,13 +265,10 @@ double COILMEDIUMDROP(const TEingabeDaten &E)
     const double drops[] = {E.MEDKPA1, E.MEDKPA2, E.MEDKPA3};
     double sum = 0.0;
     for (int32_t s = 0; s < std::clamp<int32_t>(E.NUMSPLITROW, 0, 3); ++s)
-        sum += drops[s];
-    return sum;
+        sum += ROUNDHALFAWAY(drops[s], 1);
+    return ROUNDHALFAWAY(sum, 1);
 }
 
-bool MEDIUMDROPABOVELIMIT(const TEingabeDaten &E)
-{
-    return ROUNDHALFAWAY(COILMEDIUMDROP(E), 1) > MEDIUMDROPLIMIT(E);
-}
+bool MEDIUMDROPABOVELIMIT(const TEingabeDaten &E) { return COILMEDIUMDROP(E) > MEDIUMDROPLIMIT(E); }
 
 }  // namespace tw

@@ -42,11 +42,13 @@ TFLUIDDP GETDRUCKABFALLFLUID(const TEingabeDaten &EINGABE, const TGeomDaten &GEO
 // when none is given (0).
 double MEDIUMDROPLIMIT(const TEingabeDaten &E);
 
-// Coil E's medium pressure drop in the case its record holds, kPa: its row
-// sections one after the other (MEDKPA1..MEDKPA3 of sections 1..NUMSPLITROW).
+// Coil E's medium pressure drop in the case its record holds, kPa, as it is
+// shown: its row sections one after the other (MEDKPA1..MEDKPA3 of sections
+// 1..NUMSPLITROW), each to one decimal as the coil dialog and the data sheets
+// show it, so that the drop a note states is the total of the values above it.
 double COILMEDIUMDROP(const TEingabeDaten &E);
 
-// COILMEDIUMDROP, as shown to one decimal, lies above MEDIUMDROPLIMIT: the
+// COILMEDIUMDROP lies above MEDIUMDROPLIMIT: the
 // circuits and the flow are chosen once, with the medium's properties at the
 // mean air temperature of both sides, and a colder case's more viscous
 // medium can then pass the limit.

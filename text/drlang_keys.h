@@ -101,6 +101,7 @@
     X(FPrnSchemaWEP) \
     X(FPrnSchemaS) \
     X(FPrnSchemaSEP) \
+    X(SpalteSumme) \
     X(Eta_Klasse) \
     X(KlasseBasis) \
 

@@ -15,8 +15,8 @@ namespace tw {
 // most WIDTH wide; empty when not even one character fits.
 std::string CutToWidth(const TCanvas &CANVAS, std::string TEXT, int32_t WIDTH);
 
-// TEXT broken at its line feeds and at blanks into lines at most WIDTH wide;
-// a single word wider than that is cut (CutToWidth). At least one line.
+// TEXT broken at blanks into lines at most WIDTH wide; a single word wider
+// than that is cut (CutToWidth). At least one line.
 std::vector<std::string> WrapToWidth(const TCanvas &CANVAS, const std::string &TEXT, int32_t WIDTH);
 
 // The room between a label and its value: two blanks of the current font.

@@ -48,6 +48,12 @@ std::string PrintNumber(double value, int32_t decimals, const std::string &DEZIT
 
 TCell TotalCell(std::string text) { return {std::move(text), true}; }
 
+bool GroupEmpty(const TCellGroup &g)
+{
+    return g.Total.Text.empty() &&
+           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
+}
+
 TCellGroup SectionCells(const std::array<double, 3> &values, int32_t NUMSPLITROW, int32_t decimals,
                         const std::string &DEZITRENN, const TSumOptions &opt)
 {
@@ -192,7 +198,7 @@ void TSheetFrame::GroupHeads()
         Canvas.TextOutRight(SPALTE2, YPOS, Head.RightTitle);
     }
     YPOS = YPOS + HZEILE;
-    static const char *const heads[4] = {"[1]", "[2]", "[3]", "tot"};
+    const std::string heads[4] = {"[1]", "[2]", "[3]", Src.Dr(DrLangKey::SpalteSumme)};
     if (Head.LeftHeads) {
         const int32_t edges[4] = {SPALTE11, SPALTE12, SPALTE13, SPALTE1};
         for (int i = 0; i < 4; ++i) {
@@ -316,11 +322,25 @@ void TSheetFrame::Row(const TSheetRow &row)
     regular.Bold = false;
     TFont bold = regular;
     bold.Bold = true;
-    EnsureRoom(std::max(Canvas.TextHeightIn(regular, "Bg"), Canvas.TextHeightIn(bold, "Bg")), true);
+    const int32_t lineHeight = std::max(Canvas.TextHeightIn(regular, "Bg"), Canvas.TextHeightIn(bold, "Bg"));
 
-    Canvas.Font.Bold = row.LabelBold;
-    Canvas.Font.Italic = row.LabelItalic;
-    TextIfAny(Canvas, RANDB, YPOS, row.Label);
+    // A line of text alone (a note, a block heading) breaks at blanks into
+    // lines that end at the right edge of the value columns; the lines after
+    // the first take a pitch each.
+    const auto labelFont = [&] {
+        Canvas.Font.Bold = row.LabelBold;
+        Canvas.Font.Italic = row.LabelItalic;
+    };
+    labelFont();
+    const bool textAlone = row.Unit.empty() && GroupEmpty(row.Left) && GroupEmpty(row.Right);
+    const std::vector<std::string> lines =
+        textAlone ? WrapToWidth(Canvas, row.Label, SPALTE2 - RANDB) : std::vector<std::string>{row.Label};
+    const int32_t more = static_cast<int32_t>(lines.size()) - 1;
+    EnsureRoom(more * HZEILE + lineHeight, true);
+    labelFont();
+    for (std::size_t l = 0; l < lines.size(); ++l)
+        TextIfAny(Canvas, RANDB, YPOS + static_cast<int32_t>(l) * HZEILE, lines[l]);
+    YPOS += more * HZEILE;
     Canvas.Font.Italic = false;
     Canvas.Font.Bold = false;
     if (!row.Unit.empty()) {

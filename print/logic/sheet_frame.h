@@ -41,7 +41,7 @@ struct TSheetHeading {
     std::vector<TSheetPart> Parts;  // one part; on the one-to-one sheet supply, then exhaust
     std::string LeftTitle;        // group title at SPALTE1 (empty: none)
     std::string RightTitle;       // group title at SPALTE2 (empty: none)
-    bool LeftHeads = false;       // "[1]" "[2]" "[3]" "tot" over the left group
+    bool LeftHeads = false;       // "[1]" "[2]" "[3]" and the total's head over the left group
     bool RightHeads = true;       // ... over the right group
 };
 
@@ -69,6 +69,9 @@ struct TSheetRow {
     TCellGroup Right;
     double Advance = 1.0;
 };
+
+// True when no cell of the group has a text.
+bool GroupEmpty(const TCellGroup &g);
 
 // Section n (1..3) exists for a record with NUMSPLITROW sections:
 // n = 1 when NUMSPLITROW >= 1, n = 2 when >= 2, n = 3 when = 3.

@@ -31,12 +31,6 @@ TSectionMask SectionsByDesignation(const TEingabeDaten &rec)
             !TRIMTEXT(rec.TAUSCHER3).empty()};
 }
 
-bool GroupEmpty(const TCellGroup &g)
-{
-    return g.Total.Text.empty() &&
-           std::all_of(g.Sections.begin(), g.Sections.end(), [](const TCell &c) { return c.Text.empty(); });
-}
-
 TCellGroup TotalOnly(const std::string &total)
 {
     TCellGroup g;
@@ -146,7 +140,8 @@ std::string MediumName(const TMainWindow &fields, const TFDrLang &texts)
     const bool isNumber = READINPUTNUMBER(fields.Edit5, conc);
     if (!medium.Glycol || (isNumber && conc == 0.0))
         return MediumNameIn(PlainWater().SheetName, texts.language());
-    return std::string(MediumNameIn(medium.SheetName, texts.language())) + " " + fields.Edit5 + " % vol.";
+    return std::string(MediumNameIn(medium.SheetName, texts.language())) + " " + fields.Edit5 + " " +
+           MediumNameIn(kConcentrationUnit, texts.language());
 }
 
 std::string ClassLine(const TFDrLang &texts, const std::string &HCLASS, const THeatRecoveryBasis &BASIS,

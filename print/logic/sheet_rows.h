@@ -16,8 +16,6 @@ namespace tw {
 
 using TSheetRows = std::vector<TSheetRow>;
 
-// True when no cell of the group has a text.
-bool GroupEmpty(const TCellGroup &g);
 // A group with only the bold total cell (nothing when the text is empty).
 TCellGroup TotalOnly(const std::string &total);
 
@@ -119,7 +117,8 @@ void FeedRows(TSheetRowWriter &w, const TFeedFields &f, const TEingabeDaten &rec
 // --- Texts shared by the sheets ------------------------------------------------
 
 // The medium of the main-window snapshot as printed in the language of TEXTS:
-// the glycol's sheet name + " " + the concentration as typed + " % vol.", or
+// the glycol's sheet name + " " + the concentration as typed + " " + the
+// unit in that language ("Vol.-%", "% in vol.", "% vol."), or
 // water for a list position without glycol or a concentration that reads as 0
 // ("." or ","). A text that is no number counts as non-zero.
 std::string MediumName(const TMainWindow &fields, const TFDrLang &texts);

@@ -172,7 +172,7 @@ TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
 {
     CheckProject("REF_2X2_FEED.KVS", {},
                  {"the drying temperature is not below the summer inlet air: the coil is "
-                  "calculated without its drying section [ZL2 drying]"});
+                  "calculated without its drying cooler [ZL2 drying]"});
 }
 
 TEST(EndToEnd, OneByOneWithADividedDryingCoil)

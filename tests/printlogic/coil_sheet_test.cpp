@@ -203,8 +203,8 @@ TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
         int boldCell;      // 0: none
     };
     const TCase cases[] = {
-        {1, true, true, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 % rh", 2},
-        {2, true, true, "cooling coil in front of HRS coil 3, air outlet 12.5 °C / 95 % rh", 3},
+        {1, true, true, "drying cooler in front of HRS coil 2, air leaving 12.5 °C / 95 % rh", 2},
+        {2, true, true, "drying cooler in front of HRS coil 3, air leaving 12.5 °C / 95 % rh", 3},
         // Calculated whole (a drying temperature the air is not cooled to):
         // no drying cooler to print.
         {1, true, false, nullptr, 0},
@@ -299,10 +299,10 @@ std::vector<std::string> LinesAfterDrop(const TSheetRows &rows)
     return out;
 }
 
-// A coil whose medium pressure drop (its sections one after the other) lies
-// above its own limit, as shown to one decimal, gets a line under the
+// A coil whose medium pressure drop (its sections one after the other, each
+// as shown to one decimal) lies above its own limit gets a line under the
 // pressure-drop row naming the case, the drop and the limit; one within it
-// none.
+// none. The line states the row's total, not the unrounded sum.
 TEST(CoilSheetRows, ADropAboveTheCoilsLimitIsNamedUnderItsRow)
 {
     struct TCase {
@@ -319,6 +319,9 @@ TEST(CoilSheetRows, ADropAboveTheCoilsLimitIsNamedUnderItsRow)
         {"no limit given: 150 kPa", 150.3, 0, 0, 0, 1,
          {"winter data: medium pressure drop 150,3 kPa, above the coil's maximum of 150 kPa (note)"}},
         {"shown as the limit", 150.04, 0, 0, 150, 1, {}},
+        {"the total of the shown sections", 30.56, 30.48, 0, 50, 2,
+         {"winter data: medium pressure drop 61,1 kPa, above the coil's maximum of 50 kPa (note)"}},
+        {"shown sections add up to the limit", 75.04, 75.04, 0, 150, 2, {}},
         {"a section not counted", 100, 80, 0, 150, 1, {}},
         {"a larger limit", 160, 0, 0, 200, 1, {}},
     };
@@ -371,15 +374,19 @@ TEST(CoilSheetRows, MediumNameFollowsTheCalculationsRule)
     };
     const int se = positions::Of("SE"), sp = positions::Of("SP"), water = positions::Water();
     const TCase cases[] = {
-        {se, "30", "E 30 % vol."}, {sp, "25", "P 25 % vol."}, {sp, "0", "W"},  {se, "0,0", "W"},
-        {se, "0.0", "W"},          {water, "30", "W"},       {sp, "abc", "P abc % vol."}, {se, " 30", "E  30 % vol."},
+        {se, "30", "E 30 U"}, {sp, "25", "P 25 U"}, {sp, "0", "W"},          {se, "0,0", "W"},
+        {se, "0.0", "W"},     {water, "30", "W"},  {sp, "abc", "P abc U"}, {se, " 30", "E  30 U"},
     };
+    // The concentration's unit as each language writes it.
+    const char *const units[] = {"Vol.-%", "% in vol.", "% vol."};
     for (int lang : {1, 2, 3}) {
         TFDrLang texts;
         texts.applySet(lang);
         for (const TCase &c : cases) {
             std::string want = c.name;
             const K key = want[0] == 'E' ? K::EthGlycol : want[0] == 'P' ? K::PropGlycol : K::Wasser;
+            if (want.back() == 'U')
+                want.replace(want.size() - 1, 1, units[lang - 1]);
             want.replace(0, 1, texts.text(key));
             TMainWindow fields;
             fields.ComboBox1 = c.index;

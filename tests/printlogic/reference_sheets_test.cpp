@@ -50,6 +50,7 @@ const TModel &Calculated(const std::string &file, bool coldSupplyOnly = false)
 }
 
 std::string Num(double v, int d) { return FLOATTOPRNSTR(v, d, kSep); }
+double Printed(const std::string &text) { return PrintedValue(text, kSep); }
 
 double Field(const TEingabeDaten &r, double TEingabeDaten::*const (&f)[3], int n) { return r.*f[n - 1]; }
 
@@ -239,7 +240,8 @@ TEST(ReferenceSheets, DryingSheetsCloseTheLoopAsPrinted)
 // A design entered through the window, sized to 55 % (EN 308): its winter
 // exhaust coils' medium pressure drops lie above their limit of 150 kPa. The
 // sheet of every coil and case names the case, the drop and the limit under
-// the pressure-drop row exactly where the drop lies above it.
+// the pressure-drop row exactly where the drop lies above it, with the
+// number that row prints as its total.
 TEST(ReferenceSheets, ADropAboveItsLimitIsNamedOnTheSheet)
 {
     reference::THeadlessRun run;
@@ -260,18 +262,17 @@ TEST(ReferenceSheets, ADropAboveItsLimitIsNamedOnTheSheet)
                     continue;
                 SCOPED_TRACE(std::to_string(modus) + side + std::to_string(n));
                 std::string note;
-                for (const TSheetRow &r : CoilSheetRows(*c, true, m.FStartUp, English(), kSep))
+                const TSheetRows rows = CoilSheetRows(*c, true, m.FStartUp, English(), kSep);
+                for (const TSheetRow &r : rows)
                     if (r.LabelItalic && r.Label.find("pressure drop") != std::string::npos)
                         note = r.Label;
-                const TEingabeDaten &rec = c->DATENEP;
-                const double drop = rec.MEDKPA1 + (rec.NUMSPLITROW > 1 ? rec.MEDKPA2 : 0.0) +
-                                    (rec.NUMSPLITROW > 2 ? rec.MEDKPA3 : 0.0);
-                const bool above = drop > 150.05 || (c->MITEP && !TRIMTEXT(c->DATEN.TAUSCHER1).empty() &&
-                                                     c->DATEN.MEDKPA1 > 150.05);
-                EXPECT_EQ(!note.empty(), above) << drop << " " << note;
+                const std::string total = RowOf(rows, K::Med_Druckabfall).Right.Total.Text;
+                const bool above = Printed(total) > 150.0 ||
+                                   (c->MITEP && Printed(RowOf(rows, K::Med_Druckabfall).Left.Total.Text) > 150.0);
+                EXPECT_EQ(!note.empty(), above) << total << " " << note;
                 if (modus == 1 && side[0] == 'A' && above) {
                     ++winterExhaust;
-                    EXPECT_EQ(note, "winter data: medium pressure drop " + Num(drop, 1) +
+                    EXPECT_EQ(note, "winter data: medium pressure drop " + total +
                                         " kPa, above the coil's maximum of 150 kPa");
                 }
             }

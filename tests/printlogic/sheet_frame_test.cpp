@@ -302,6 +302,40 @@ TEST_F(FrameTest, ARowThatWouldReachTheFootContinuesOnANewPage)
     EXPECT_EQ(measure.Pages, 2);
 }
 
+// A note wider than the value columns breaks at blanks into lines that end
+// at their right edge, each a pitch below the one before, all on one page;
+// the next row follows the last line.
+TEST_F(FrameTest, ANoteBreaksIntoLinesInsideTheValueColumns)
+{
+    TSheetFrame f(Canvas, Src, 1, 1);
+    f.Heading(PerCoilHeading());
+    std::string words;
+    for (int i = 10; i < 40; ++i)
+        words += (words.empty() ? "w" : " w") + std::to_string(i) + "xyz";
+    TSheetRow note;
+    note.Label = words;
+    note.LabelBold = note.LabelItalic = true;
+    const int32_t top = f.YPOS;
+    f.Row(note);
+    TSheetRow next;
+    next.Label = "next";
+    f.Row(next);
+
+    std::string joined;
+    int32_t y = top;
+    for (const TCanvasOp &op : Canvas.Texts()) {
+        if (op.Text.front() != 'w')
+            continue;
+        EXPECT_EQ(op.Points[0], (TPoint{100, y}));
+        EXPECT_LE(op.Points[0].X + Canvas.TextWidthIn(op.Font, op.Text), f.SPALTE2);
+        EXPECT_TRUE(op.Font.Bold && op.Font.Italic);
+        joined += (joined.empty() ? "" : " ") + op.Text;
+        y += f.HZEILE;
+    }
+    EXPECT_EQ(joined, words);
+    EXPECT_EQ((y - top) / f.HZEILE, 3);  // 210 characters in lines of at most 85
+    EXPECT_EQ(At("next").Y, y);
+}
 
 // In every language: the coil-part heading ends before the designation column
 // (wrapping whole words onto the lines beside it), every label keeps two

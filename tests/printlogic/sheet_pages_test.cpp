@@ -154,12 +154,12 @@ TEST_F(SheetPageTest, OneToOneTitleHeadingsAndGroups)
     Model.SDRYALEGARR[1] = Record(2, "A", "AT");
     TRecordingCanvas c(1000, 3000);
     DOPRINTDATA11(c, Src, Call(TPrintRoutine::Data11, 6));
-    EXPECT_TRUE(Find(c, "HRS system 2 air streams, summer data with reheat functionality"));
+    EXPECT_TRUE(Find(c, "HRS system 2 air streams, summer data with drying"));
     EXPECT_NE(LeftMarginText(c).find("supply coil (2 coils in series)"), std::string::npos);
     EXPECT_NE(LeftMarginText(c).find("exhaust coil (2 coils in series)"), std::string::npos);
     EXPECT_TRUE(Find(c, "[2] AT2"));
     EXPECT_FALSE(Find(c, "Z"));  // no coil name line
-    const auto line = Find(c, "cooling coil in front of HRS coil 2, air outlet 12.5 °C / 95 % rh");
+    const auto line = Find(c, "drying cooler in front of HRS coil 2, air leaving 12.5 °C / 95 % rh");
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->Font.Bold && line->Font.Italic);
     // The next row's label is upright again.

@@ -165,8 +165,8 @@ TEST(SystemSheet, DryingLineAndTheSupplyMarkWhereTheDryingCaseDividedTheCoil)
         const TSheetRow &note = *(&RowOf(rows, K::AirSpeed) + 1);
         ASSERT_EQ(note.LabelItalic, c.kvnum != nullptr) << c.pos;
         if (c.kvnum) {
-            EXPECT_EQ(note.Label, std::string("cooling coil in front of HRS coil ") + c.kvnum +
-                                      ", air outlet 12.5 °C / 95 % rh");
+            EXPECT_EQ(note.Label, std::string("drying cooler in front of HRS coil ") + c.kvnum +
+                                      ", air leaving 12.5 °C / 95 % rh");
         }
         for (const K key : {K::Temperatur, K::Feuchte})
             for (int n = 1; n <= 3; ++n) {

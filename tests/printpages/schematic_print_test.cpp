@@ -227,11 +227,9 @@ private slots:
                                          .Divided();
             }
             QCOMPARE(divided, file == QStringLiteral("REF_1X1_DRYSPLIT.KVS") && code == "DRY" ? 1 : 0);
-            // A coil divided at its drying cooler names its parts (the drying
-            // case's title names the reheater too).
+            // A coil divided at its drying cooler names its parts.
             for (const char *part : {"pre-cooler", "drying cooler", "reheater"})
-                QCOMPARE(text.count(QLatin1String(part)),
-                         divided + (code == "DRY" && part == std::string("reheater") ? 1 : 0));
+                QCOMPARE(text.count(QLatin1String(part)), divided);
             QCOMPARE(results, coils);  // every coil of a calculated case has results
             QCOMPARE(text.count(QStringLiteral(" m³/h")), coils);
             QCOMPARE(text.count(QStringLiteral("air in ")), coils);

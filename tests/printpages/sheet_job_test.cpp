@@ -9,33 +9,11 @@
 #include "print/logic/printjob.h"
 #include "print/printtargets.h"
 #include "tests/e2e/headless_run.h"
+#include "tests/printpages/offered_options.h"
 #include "tests/ui/pdf_tools.h"
 #include "ui/logic/printcommands.h"
 
 using namespace tw;
-
-namespace {
-
-// The options the print dialog offers ticked for this project.
-TPrintOptions Offered(const TModel &m)
-{
-    const TDruckPreset p = DRUCKPRESET(m);
-    TPrintOptions o;
-    o.WINTER = p.CheckBox1.Checked;
-    o.WINTEREFG = p.CheckBox8.Checked;
-    o.SUBW = p.CheckBox11.Checked;
-    o.WINTEREP = p.CheckBox2.Checked;
-    o.SOMMER = p.CheckBox3.Checked;
-    o.SOMMEREP = p.CheckBox4.Checked;
-    o.SOMMERDRY = p.CheckBox9.Checked;
-    o.SEPZLONLY = p.CheckBox5.Checked;
-    o.WEPZLONLY = p.CheckBox7.Checked;
-    o.MITPREIS = true;
-    o.PRNAME = kPdfPrinterName;
-    return o;
-}
-
-}  // namespace
 
 class TestSheetJob : public QObject {
     Q_OBJECT
@@ -62,7 +40,7 @@ private slots:
         src.Lang.applySet(3);
         src.DrLang.applySet(3);
 
-        const TPrintOptions o = Offered(m);
+        const TPrintOptions o = test::OfferedOptions(m);
         const TPrintPlan plan = PLANPRINTOUT(m, o);
         int schematics = 0;
         for (const TPageCall &c : plan.Calls)

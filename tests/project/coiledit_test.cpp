@@ -461,7 +461,7 @@ TEST(CoilEdit, DryingInputsStoreTheNumberTyped)
             f.UserText("EdCoolTemp", typed);
             const TOkResult ok = f.OkClick("EdCoolTemp");
             EXPECT_FALSE(ok.close) << typed;
-            EXPECT_EQ(ok.message, "air leaving cooling coil, \xC2\xB0" "C: this is not a number.") << typed;
+            EXPECT_EQ(ok.message, "air leaving drying cooler, \xC2\xB0" "C: this is not a number.") << typed;
             EXPECT_EQ(f.FocusRequest, "EdCoolTemp");
             EXPECT_EQ(f.Text("EdCoolTemp"), typed);  // kept as typed, nothing dropped
         });

@@ -71,7 +71,7 @@ TEST(CoilForm, LeavingANumberFieldKeepsANumberOrRefusesTheText)
         x.f.MarkerDown(1);
         x.Type("EdCoolTemp", "x");
         EXPECT_TRUE(x.f.Ctl("EdCoolTemp").refused);
-        EXPECT_EQ(x.f.Ctl("EdCoolTemp").reason, "air leaving cooling coil, \xC2\xB0" "C: this is not a number.");
+        EXPECT_EQ(x.f.Ctl("EdCoolTemp").reason, "air leaving drying cooler, \xC2\xB0" "C: this is not a number.");
     }
 }
 
@@ -401,7 +401,7 @@ TEST(CoilForm, OkRefusesWhatTheCalculationWouldRefuse)
     x.Type("NuRR2", "6");
     x.f.MarkerDown(1);
     x.Type("EdCoolHum", "120");
-    EXPECT_EQ(x.f.OkClick().message, "air leaving cooling coil, %: allowed are 0 to 100 %.");
+    EXPECT_EQ(x.f.OkClick().message, "air leaving drying cooler, %: allowed are 0 to 100 %.");
     x.Type("EdCoolHum", "90");
     x.f.UserClick("CheckBox1");
     x.Type("Edit12", "95");

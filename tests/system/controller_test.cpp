@@ -310,8 +310,8 @@ TEST_F(ControllerTest, BadFieldIsRefusedInTheUsersLanguage)
         {1, &TMainWindow::Edit1, "abc", "Kaltluft, Bezugstemperatur \"abc\": das ist keine Zahl."},
         {1, &TMainWindow::Edit3, "1|5", "Warmluft, Bezugstemperatur \"1|5\": das ist keine Zahl."},
         {2, &TMainWindow::Edit3, "1.2.3",
-         "aria di ritorno, temperatura di riferimento \"1.2.3\": questo non è un numero."},
-        {2, &TMainWindow::Edit4, "120", "aria di ritorno, umidità di riferimento \"120\": sono ammessi da 0 a 100 %."},
+         "lato ripresa, temperatura di riferimento \"1.2.3\": questo non è un numero."},
+        {2, &TMainWindow::Edit4, "120", "lato ripresa, umidità di riferimento \"120\": sono ammessi da 0 a 100 %."},
         {3, &TMainWindow::Edit2, "1e400", "cold air, reference humidity \"1e400\": allowed are 0 to 100 %."},
         {3, &TMainWindow::Edit1, "99", "cold air, reference temperature \"99\": allowed are -60 to 80 \xC2\xB0" "C."},
     };

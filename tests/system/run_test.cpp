@@ -137,10 +137,10 @@ TEST_F(RunTest, TargetWithoutEn308CaseStillWritesHints)
     m.RWT525ERP = 12.35;
     Run();
     EXPECT_EQ(m.FStartUp.TEN308Hint,
-              "Heat recovery temperature from supply air +5 and exhaust air +25°C: 16 °C");
+              "supply air temperature at outside air +5 °C and exhaust air +25 °C: 16 °C");
     EXPECT_EQ(m.FStartUp.WEN308Hint, m.FStartUp.TEN308Hint);
     EXPECT_EQ(m.FStartUp.WErPHint,
-              "Heat recovery temperature from supply air +5 and exhaust air +25°C: 12.4 °C");
+              "supply air temperature at outside air +5 °C and exhaust air +25 °C: 12.4 °C");
 }
 
 // A rating point that ran and has no label has no return temperature either:
@@ -152,13 +152,13 @@ TEST_F(RunTest, ARatingPointWithoutResultHasNoHint)
     Run();
     EXPECT_EQ(m.FStartUp.TEN308Hint, "");
     EXPECT_EQ(m.FStartUp.WEN308Hint, "");
-    EXPECT_EQ(m.FStartUp.TErPHint, "Heat recovery temperature from supply air +5 and exhaust air +25°C: 14 °C");
+    EXPECT_EQ(m.FStartUp.TErPHint, "supply air temperature at outside air +5 °C and exhaust air +25 °C: 14 °C");
 }
 
 TEST(ReturnTempHint, RoundsToOneDecimalWithTheLocaleSeparator)
 {
     FLang().applySet(3);
-    const std::string head = "Heat recovery temperature from supply air +5 and exhaust air +25°C: ";
+    const std::string head = "supply air temperature at outside air +5 °C and exhaust air +25 °C: ";
     EXPECT_EQ(ReturnTempHint(15.26, "."), head + "15.3 °C");
     EXPECT_EQ(ReturnTempHint(15.25, ","), head + "15,3 °C");
     EXPECT_EQ(ReturnTempHint(0.0, "."), head + "0 °C");

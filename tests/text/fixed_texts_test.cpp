@@ -44,7 +44,7 @@ TEST(FixedTexts, LangTableHoldsEveryFixedText)
 
 TEST(FixedTexts, DrLangTableHoldsEveryFixedText)
 {
-    EXPECT_EQ(std::size(kFixedDrLangTexts), 94u);
+    EXPECT_EQ(std::size(kFixedDrLangTexts), 95u);
     expectFixedTexts<TFDrLang>(kFixedDrLangTexts);
 }
 

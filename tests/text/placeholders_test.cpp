@@ -54,7 +54,7 @@ TEST(Placeholders, TableTextsFilled)
     drLang.applySet(3);
     EXPECT_EQ(fillPlaceholders(drLang.text(DrLangKey::LbDryCoolPosTx),
                                {{placeholder::KvNum, "1"}, {placeholder::Tmp, "14,5"}, {placeholder::Rf, "92"}}),
-              "cooling coil in front of HRS coil 1, air outlet 14,5 °C / 92 % rh");
+              "drying cooler in front of HRS coil 1, air leaving 14,5 °C / 92 % rh");
     const std::string freeze = fillPlaceholders(lang.text(LangKey::FreezeMSG),
                                                 {{placeholder::AirTemp, "-12"}, {placeholder::LowTemp, "-1,5"}});
     EXPECT_NE(freeze.find("temperature of -12 °C the condensate"), std::string::npos);

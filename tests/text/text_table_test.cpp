@@ -88,7 +88,7 @@ TEST(TextTable, ItalianAfterEnglish)
     applyLanguageSet(2, lang, drLang);
     EXPECT_EQ(lang.text(LangKey::Berechnen), "calcola");
     EXPECT_EQ(lang.text(LangKey::Sommer), "estate");
-    EXPECT_EQ(lang.text(LangKey::UngenauSommer), "il calcolo delle condizioni estive non è preciso");
+    EXPECT_EQ(lang.text(LangKey::UngenauSommer), "Il calcolo delle condizioni estive non è preciso");
     EXPECT_EQ(lang.text(LangKey::LbYes), "S\xC3\xAC");
     EXPECT_EQ(drLang.text(DrLangKey::DrSeite), "pagina @ASC@ di @MSZ@");
 

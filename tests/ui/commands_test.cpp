@@ -264,8 +264,8 @@ void CommandsTest::openFixtureProject()
     QVERIFY(!m.ISANDERS);
     QCOMPARE(m.PROJEKTNAME, path.toStdString());
     QCOMPARE(m.FStartUp.BtBack2Vyr, TBackColor::Lime);
-    QCOMPARE(w.TEN308->toolTip(), QString("Heat recovery temperature from supply air +5 and exhaust air +25°C: 17,3 °C"));
-    QCOMPARE(w.TErP->toolTip(), QString("Heat recovery temperature from supply air +5 and exhaust air +25°C: 16 °C"));
+    QCOMPARE(w.TEN308->toolTip(), QString("supply air temperature at outside air +5 °C and exhaust air +25 °C: 17,3 °C"));
+    QCOMPARE(w.TErP->toolTip(), QString("supply air temperature at outside air +5 °C and exhaust air +25 °C: 16 °C"));
     QCOMPARE(w.WEN308->toolTip(), w.TEN308->toolTip());
     QCOMPARE(w.WErP->toolTip(), w.TErP->toolTip());
 

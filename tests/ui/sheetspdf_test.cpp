@@ -173,9 +173,10 @@ private slots:
                     });
         QCOMPARE(sheets.size(), std::size_t{14});
         // Supply coil 2's medium pressure drop lies above its limit of 50 kPa
-        // in the winter and summer cases and their feed cases: the line that
-        // says so takes its full sheets on to a second page.
-        CheckPrintout(p, o, QStringLiteral("feed.pdf"), sheets, {1, 5});
+        // in the winter and summer cases and their feed cases, and supply
+        // coil 1's in the supply-only heat feed: the line that says so, two
+        // lines long there, takes those full sheets on to a second page.
+        CheckPrintout(p, o, QStringLiteral("feed.pdf"), sheets, {1, 5, 13});
     }
 
     void perCoilSheetsOfTheUnequalProject()

@@ -511,8 +511,8 @@ TEST(SchematicGeometry, ACaseWithoutResultsShowsTheRunsReasonAboveItsCoils)
     // No case has results; the run said why summer has none, in two lines of
     // its own, the second too long for one line of the drawing.
     auto m = Model(3, 1);
-    const std::string longLine(200, 'x');
-    m->CASEREASONS.TEXT[2] = "summer does not balance\nthe coils " + longLine.substr(0, 60) + " " + longLine;
+    const std::string word(60, 'x');
+    m->CASEREASONS.TEXT[2] = "summer does not balance\nthe coils " + word + " " + word + " " + word;
     TSchematicInput in = Input(3);
     in.NoResults = "no results";
     in.Reason = CASEREASON(*m, 3);
@@ -520,7 +520,7 @@ TEST(SchematicGeometry, ACaseWithoutResultsShowsTheRunsReasonAboveItsCoils)
     EXPECT_TRUE(CaseWithoutResults(*m, 3));
     const TSchematic s = LayoutSchematic(*m, in, Metrics());
     const std::vector<std::string> lines = NoResultLines(*m, in, Metrics());
-    ASSERT_EQ(lines.size(), 4u);  // a word wider than the drawing is cut
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "no results");
     EXPECT_EQ(lines[1], "summer does not balance");
     int bottom = 0;

@@ -12,10 +12,10 @@
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/sections.h"
+#include "drawing/break_lines.h"
 #include "drawing/supply_stack.h"
 #include "drawing/schematic_results.h"
 #include "drawing/text_clearance.h"
-#include "drawing/wrap_text.h"
 #include "ui/logic/case_selector.h"
 
 namespace tw {
@@ -280,7 +280,8 @@ std::string PartState(TAirState A, const std::string &DEZITRENN)
 
 // The names of a divided coil's parts, each left of its front box and
 // centred on it, each with the air state it leaves; CORNER gives box j's
-// corner. Returns the block they cover (edges included).
+// corner. A name wider than the room left of its box breaks at blanks.
+// Returns the block they cover (edges included).
 template <class TCorner>
 TClickRect PartTexts(TSide &s, const TEingabeDaten &result, const TSupplyParts &parts, const TCorner &corner)
 {
@@ -288,9 +289,15 @@ TClickRect PartTexts(TSide &s, const TEingabeDaten &result, const TSupplyParts &
     const int gap = s.C.Width(kTextGapLetter);
     const TDrawPoint front = corner(0);
     TClickRect block{front.X, front.X, front.Y, front.Y};
-    auto part = [&](TDrawPoint box, std::initializer_list<std::string> lines) {
+    auto part = [&](TDrawPoint box, const std::string &name, const std::string &state = {}) {
+        std::vector<std::string> lines =
+            BreakAtBlanks(name, box.X - 2 * gap, [&](const std::string &t) { return s.C.Width(t); });
+        lines.push_back(state);
         s.C.Block(TSchematicText::SupplyPart);
-        int y = box.Y + Hs / 2 - static_cast<int>(lines.size()) * h / 2;
+        const int count = static_cast<int>(std::count_if(lines.begin(), lines.end(), [](const std::string &t) {
+            return !t.empty();
+        }));
+        int y = box.Y + Hs / 2 - count * h / 2;
         for (const std::string &text : lines) {
             if (text.empty())
                 continue;
@@ -303,9 +310,9 @@ TClickRect PartTexts(TSide &s, const TEingabeDaten &result, const TSupplyParts &
     };
     const TPartStates states = SupplyPartStates(result, parts);
     const std::string &dz = s.In.DEZITRENN;
-    part(corner(parts.DryingBox() + 1), {s.In.PreCooler, PartState(states.PreCooler, dz)});
-    part(corner(parts.DryingBox()), {s.In.DryingCooler, PartState(states.DryingCooler, dz)});
-    part(front, {s.In.Reheater, PartState(states.Reheater, dz)});
+    part(corner(parts.DryingBox() + 1), s.In.PreCooler, PartState(states.PreCooler, dz));
+    part(corner(parts.DryingBox()), s.In.DryingCooler, PartState(states.DryingCooler, dz));
+    part(front, s.In.Reheater, PartState(states.Reheater, dz));
     return block;
 }
 
@@ -937,7 +944,9 @@ std::string TotalFlowText(double flow, const std::string &DEZITRENN)
 // keep their proportions and stay off the circles and the supply total
 // (MIDDLETEXT wide) between them. Where that is not room enough, the coils
 // move outwards as far as the edge of the drawing allows (OUTERTEXT: the
-// widest text left of a supply coil).
+// widest text left of a supply coil). Supply coils whose part names find no
+// room at the drawing's left edge move inwards, as far as the texts beside
+// them leave room.
 void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack> &K, int widest, int middleText,
                             int outerText, int T, int gap, bool supply)
 {
@@ -961,6 +970,13 @@ void MakeRoomForMediumTexts(TSchematicSizes &z, int W, const std::vector<TStack>
                                    : W - 1 - gap - (left + deepest * z.WTSTEP + z.WTBREIT);
         z.Outwards = std::clamp(static_cast<int>(std::ceil(innerLeast + 6 - outer)), 0, std::max(Tr(edge), 0));
         outer += z.Outwards;
+    } else if (supply) {
+        const int lacking = outerText + 2 * gap - (left - deepest * z.WTSTEP);
+        const int inwards = std::min(lacking, Tr(outer - innerLeast - 6));
+        if (inwards > 0) {
+            z.Outwards = -inwards;
+            outer -= inwards;
+        }
     }
     const double now = supply ? middle - z.SAMMELLEITUNGW : z.SAMMELLEITUNGK - middle;
     const double run = std::max(outer, innerLeast + 6);
@@ -1017,9 +1033,19 @@ std::vector<std::string> NoResultLines(const TModel &M, const TSchematicInput &I
     std::vector<std::string> lines{IN.NoResults};
     if (IN.Reason.empty() || !METRICS.Width)
         return lines;
+    // Each line of the reason broken at blanks to the room right of the label.
     const int T = METRICS.Height;
-    for (std::string &line : WrapText(IN.Reason, IN.W - NoResultLeft(IN, T) - T, METRICS.Width))
-        lines.push_back(std::move(line));
+    std::size_t start = 0;
+    while (start <= IN.Reason.size()) {
+        const std::size_t end = IN.Reason.find_first_of("\r\n", start);
+        const std::string line = IN.Reason.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty())
+            for (std::string &part : BreakAtBlanks(line, IN.W - NoResultLeft(IN, T) - T, METRICS.Width))
+                lines.push_back(std::move(part));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
     return lines;
 }
 

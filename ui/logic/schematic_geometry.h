@@ -89,7 +89,8 @@ struct TSchematicSizes {
     // The centre line of each coil's unshifted front section (coil N at N - 1).
     std::vector<double> Middles;
     // How far the side's coils stand outwards of the half's centre line, to
-    // leave their medium texts room beside them.
+    // leave their medium texts room beside them (negative: inwards, to leave
+    // a supply coil's part names room at the drawing's edge).
     int Outwards = 0;
 };
 
