@@ -10,7 +10,7 @@
 namespace tw {
 
 // The operating cases a loop schematic shows. The numbers are the window's
-// case selector (DRWMODE 1 to 5) and the printed page's case number (DWMODE);
+// case selector (DRWMODE 1 to 6) and the printed page's case number (DWMODE);
 // the names are the printed case codes, EFG the freezing-limit case.
 enum class TSchematicMode : int32_t {
     W = 1,    // winter
@@ -18,15 +18,15 @@ enum class TSchematicMode : int32_t {
     S = 3,    // summer
     SEP = 4,  // summer with cold feed
     EFG = 5,  // winter at the freezing limit of the exhaust coils (window only)
-    DRY = 6,  // summer with a separately fed drying section (print only)
+    DRY = 6,  // summer with a separately fed drying section
 };
 inline constexpr TSchematicMode kSchematicModes[] = {TSchematicMode::W,   TSchematicMode::WEP, TSchematicMode::S,
                                                      TSchematicMode::SEP, TSchematicMode::EFG, TSchematicMode::DRY};
 
-// The window's DRWMODE as a case; a value outside 1 to 5 shows as winter.
+// The window's DRWMODE as a case; a value outside 1 to 6 shows as winter.
 constexpr TSchematicMode SchematicModeOf(int32_t DRWMODE)
 {
-    return DRWMODE >= 1 && DRWMODE <= 5 ? static_cast<TSchematicMode>(DRWMODE) : TSchematicMode::W;
+    return DRWMODE >= 1 && DRWMODE <= 6 ? static_cast<TSchematicMode>(DRWMODE) : TSchematicMode::W;
 }
 
 // Summer cases draw the loop the other way round: the upper circle and its

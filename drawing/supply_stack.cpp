@@ -1,6 +1,10 @@
 #include "drawing/supply_stack.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "drawing/schematic_results.h"
+#include "engine/sections.h"
 
 namespace tw {
 
@@ -19,6 +23,45 @@ TSupplyParts SupplyPartsOf(int32_t ROWS, int32_t DRYCOOLPOS)
     if (DRYCOOLPOS >= 1 && DRYCOOLPOS < p.Rows)
         p.Pre = DRYCOOLPOS;
     return p;
+}
+
+namespace {
+
+TAirState Inlet(const TEingabeDaten &R, int32_t SECTION)
+{
+    const TSectionFields &f = SECTIONS[SECTION - 1];
+    return {R.*f.AIRTON, R.*f.AIRFON};
+}
+
+TAirState Outlet(const TEingabeDaten &R, int32_t SECTION)
+{
+    const TSectionFields &f = SECTIONS[SECTION - 1];
+    return {R.*f.AIRTOFF, R.*f.AIRFOFF};
+}
+
+bool Near(double A, double B) { return std::fabs(A - B) <= 1e-6; }
+
+}  // namespace
+
+TSupplyParts SchematicSupplyParts(const TEingabeDaten &MASTER, const TEingabeDaten &RESULT, TSchematicMode CASE)
+{
+    TSupplyParts p = SupplyPartsOf(MASTER.NUMSPLITROW, MASTER.DRYCOOLPOS);
+    if (!p.Divided() || CASE != TSchematicMode::DRY || !SchematicHasResults(RESULT) ||
+        std::clamp<int32_t>(RESULT.NUMSPLITROW, 1, 3) != p.Rows)
+        return {p.Rows, 0};
+    // Computed whole, the air passes from section to section unchanged; the
+    // drying cooler hands the reheater the drying state.
+    const TAirState left = Outlet(RESULT, p.Pre), taken = Inlet(RESULT, p.Pre + 1);
+    const bool cooled = Near(taken.T, RESULT.DRYCOOLTEMP) && Near(taken.Phi, RESULT.DRYCOOLHUMID) &&
+                        !(Near(left.T, taken.T) && Near(left.Phi, taken.Phi));
+    return cooled ? p : TSupplyParts{p.Rows, 0};
+}
+
+TPartStates SupplyPartStates(const TEingabeDaten &RESULT, const TSupplyParts &P)
+{
+    if (!P.Divided())
+        return {};
+    return {Outlet(RESULT, P.Pre), Inlet(RESULT, P.Pre + 1), Outlet(RESULT, P.Rows)};
 }
 
 TStackCorner SupplyBoxCorner(const TSupplyParts &P, int32_t BOX, int32_t X0, int32_t Y0, int32_t H, int32_t S)

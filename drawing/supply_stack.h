@@ -14,6 +14,9 @@
 
 #include <cstdint>
 
+#include "drawing/schematic_style.h"
+#include "engine/records.h"
+
 namespace tw {
 
 enum class TStackPart : uint8_t {
@@ -41,6 +44,24 @@ struct TSupplyParts {
 // them (the coil data dialog offers no other; a file may hold one, and the
 // coil is then drawn, as it is calculated, whole).
 TSupplyParts SupplyPartsOf(int32_t ROWS, int32_t DRYCOOLPOS);
+
+// The parts of supply coil MASTER as case CASE shows it, from RESULT, the
+// coil's record in that case: divided only in the drying case, and only where
+// that case computed the drying cooler (the air enters the first reheater
+// section in the drying state, not in the state it left the pre-cooler);
+// otherwise whole, as the case computed it.
+TSupplyParts SchematicSupplyParts(const TEingabeDaten &MASTER, const TEingabeDaten &RESULT, TSchematicMode CASE);
+
+// The air state each part of a divided coil leaves, from its record in the
+// drying case: the pre-cooler's last section, the drying cooler (the state the
+// reheater takes in) and the reheater's last section.
+struct TAirState {
+    double T = 0.0, Phi = 0.0;  // degC, %
+};
+struct TPartStates {
+    TAirState PreCooler, DryingCooler, Reheater;
+};
+TPartStates SupplyPartStates(const TEingabeDaten &RESULT, const TSupplyParts &P);
 
 // The top-left corner of box BOX (0 the front box) of a stack whose front
 // box has its corner at (X0, Y0); H is the box height, S the step.

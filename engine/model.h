@@ -110,9 +110,37 @@ struct TMainWindow {
 
     // Numeric inputs of the current run.
     TMainWindowValues Value;
+
+    // The rating point the efficiency target applies to, one reading for the
+    // set-up and the run: EN 308 when it is chosen or ErP is not.
+    bool TargetOnEN308() const { return RadioButton6 || !RadioButton5; }
 };
 
 class TCoolantTable;
+
+// What the heat-recovery class of the last EN 308 evaluation was computed
+// from, for the user to follow it; CLASS is the class it belongs to (empty:
+// none known, as after reading a project file).
+struct THeatRecoveryBasis {
+    std::string CLASS;
+    double PUMPW = 0.0;   // pump term, W
+    double FANW = 0.0;    // fans of both sides, W
+    double HEATKW = 0.0;  // heat the supply coils recover, kW
+    double EFF = 0.0;     // the efficiency the class thresholds are applied to, %
+};
+
+// The operating cases the window shows, numbered as the schematic's case
+// selector (DRWMODE): winter, winter with heat feed, summer, summer with cold
+// feed, freezing limit, summer with drying.
+constexpr int kShownCases = 6;
+
+// Why a shown case of the last run keeps no results: the run's own message
+// for it, as the run said it (in language LANGUAGE), by DRWMODE - 1; empty
+// where the case has results, was not calculated or the run said nothing.
+struct TCaseReasons {
+    std::array<std::string, kShownCases> TEXT;
+    int32_t LANGUAGE = 0;
+};
 
 // Work done by the calculation, counted for the benchmarks.
 struct TWorkCounters {
@@ -198,6 +226,8 @@ struct TModel {
     double EFFWINTER = 0.0, EFFSOMMER = 0.0, EFF525 = 0.0, EFFERP = 0.0;
     double RWT525EN = 0.0, RWT525ERP = 0.0;
     std::string HCLASS_2012 = "-", HCLASS_2020 = "-";
+    THeatRecoveryBasis HCLASSBASIS;
+    TCaseReasons CASEREASONS;
     double MINENEFF = 0.0, MINERPEFF = 0.0;
     // Why the run's price query left prices missing (FAULT None: it did
     // not); cleared with the master lists' results.
@@ -242,6 +272,15 @@ struct TModel {
 
     TModel();
 };
+
+// The reason the last run gave for case DRWMODE (1..6) keeping no results;
+// empty when it gave none.
+inline const std::string &CASEREASON(const TModel &M, int32_t DRWMODE)
+{
+    static const std::string none;
+    return DRWMODE >= 1 && DRWMODE <= kShownCases ? M.CASEREASONS.TEXT[static_cast<std::size_t>(DRWMODE - 1)]
+                                                  : none;
+}
 
 // Entries 1..count of one side.
 inline bool ValidCoilIndex(int32_t count, int i) { return i >= 1 && i <= count; }

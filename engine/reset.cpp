@@ -145,6 +145,12 @@ void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, boo
         }
     }
 
+    // A case's results go with the reason it had none.
+    const std::pair<bool, int> reasons[] = {{DELWINTER, 1}, {DELWINTER, 5}, {DELWINTEREP, 2},
+                                            {DELSOMMER, 3}, {DELSOMMER, 6}, {DELSOMMEREP, 4}};
+    for (const auto &[on, mode] : reasons)
+        if (on)
+            m.CASEREASONS.TEXT[static_cast<std::size_t>(mode - 1)].clear();
     // The reason for missing prices goes with the prices of the master lists.
     if (DELWINTER)
         m.PRICEFAILURE = {};
@@ -163,6 +169,7 @@ void CLEAREFFICIENCIES(TModel &m)
     m.FStartUp.LbHClass.clear();
     m.HCLASS_2012.clear();
     m.HCLASS_2020.clear();
+    m.HCLASSBASIS = {};
 }
 
 std::optional<TEingabeDaten> CLEARNEWENTRY(TModel &m, const std::string &ZLAL, int32_t N)

@@ -223,7 +223,7 @@ TSetupResult CALCKVBASICS(TModel &M)
     // step before anything repaints, so it is never shown.
     W.PrMess.clear();
 
-    if (W.CheckBox1 && W.RadioButton5) {
+    if (W.CheckBox1 && !W.TargetOnEN308()) {
         M.MINERPEFF = W.Value.Edit9;
         M.MINENEFF = 0;
     } else if (W.CheckBox1) {

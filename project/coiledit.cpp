@@ -292,6 +292,7 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
     f.DEZITRENN = m.DEZITRENN;
     f.NOTATION = WINDOWNOTATION(m.DEZITRENN, m.LANGUAGENUM);
     f.VyrCALL = m.VyrCALL;
+    f.VDI6022 = m.FStartUp.CheckBox2;
     f.FocusRequest.clear();
     // Nothing refused in an earlier use stays red.
     f.ClearRefusals();
@@ -345,6 +346,8 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
         for (int k = 15; k <= 41; ++k)
             f.Ctl(prefix + "Label" + std::to_string(k)).text.clear();
         f.ClearDropMark(prefix);
+        f.Ctl(prefix + "NoResultNote").text.clear();
+        f.SetVisible(prefix + "NoResultNote", false);
     }
     for (int s = 1; s <= 3; ++s)
         f.Ctl(Sec("Prx", s)).text.clear();
@@ -532,8 +535,12 @@ void ExistingInputs(const TModel &m, TCoilForm &f, const TCoilEditCall &c, bool 
     f.Ctl("ZLEdit2").text = numText(W.FLENGTH);
     f.Ctl("LEdit3").text =
         W.MAXBCOIL != 0.0 ? numText(W.MAXBCOIL) : WHOLENUMBERTEXT(W.FLENGTH + W.CARTER1 + 60.0, dz);
+    // The chart shows a case's profile, or why the case has none.
+    bool reasons = false;
+    for (int mode = 1; mode <= 4; ++mode)
+        reasons = reasons || !CASEREASON(m, mode).empty();
     f.SetVisible("Button3", !c.W.TAUSCHER1.empty() || !c.EPW.TAUSCHER1.empty() || !c.S.TAUSCHER1.empty() ||
-                                !c.SEP.TAUSCHER1.empty());
+                                !c.SEP.TAUSCHER1.empty() || reasons);
 }
 
 const std::string &Designation(const TEingabeDaten &R, int s)
@@ -642,6 +649,15 @@ void Results(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
             fillPlaceholders(L(LangKey::DruckUeberMax), {{placeholder::Case, L(caseNames[t])},
                                                          {placeholder::Kpa, oneDec(COILMEDIUMDROP(R))},
                                                          {placeholder::Max, TRIMTEXT(NUMBERTEXT(MEDIUMDROPLIMIT(R), dz))}});
+    }
+    // A page whose case ended without results says why, in their place.
+    for (int t = 0; t < 4; ++t) {
+        const std::string &reason = CASEREASON(m, t + 1);
+        if (calculated[t] || reason.empty())
+            continue;
+        const std::string note = std::string(prefixes[t]) + "NoResultNote";
+        f.Ctl(note).text = L(LangKey::CaseNoResults) + ":\n" + reason;
+        f.SetVisible(note, true);
     }
     for (int t = 1; t < 4; ++t) {
         const std::string p = prefixes[t];

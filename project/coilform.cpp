@@ -131,6 +131,9 @@ TCoilForm::TCoilForm()
             Add(prefix + "Label" + std::to_string(k), TCtlKind::Label);
         // Under the values: a medium pressure drop above the coil's limit.
         Add(prefix + "MedKpaNote", TCtlKind::Label);
+        // Above them: why the case keeps no results.
+        Add(prefix + "NoResultNote", TCtlKind::Label);
+        ctls_[prefix + "NoResultNote"].visible = false;
     }
     for (int s = 1; s <= 3; ++s)
         Add("Prx" + std::to_string(s), TCtlKind::Label);
@@ -410,6 +413,8 @@ void TCoilForm::ClearCalcData()
     for (const std::string &n : WinterValueLabels())
         Ctl(n).text.clear();
     ClearDropMark("");
+    Ctl("NoResultNote").text.clear();
+    SetVisible("NoResultNote", false);
 }
 
 void TCoilForm::ClearDropMark(const std::string &PREFIX)
@@ -704,6 +709,7 @@ TCoilDiagramRequest TCoilForm::DiagramInputs() const
     d.MedOff = GETVARTEMP(Text(ValueLabel(prefix, "Med_off", 1)));
     d.AirOff = GETVARTEMP(Text(ValueLabel(prefix, "Air_out", last)));
     d.MedOn = GETVARTEMP(Text(ValueLabel(prefix, "Med_on", last)));
+    d.Note = Text(prefix + "NoResultNote");
     return d;
 }
 

@@ -72,6 +72,7 @@ struct TOkResult {
 struct TCoilDiagramRequest {
     std::string Caption, Titel, Leg1, Leg2, RR, CloseCaption;
     std::string AirOn, MedOff, AirOff, MedOn;
+    std::string Note{};  // why the page's case has no results, empty when none is known
 };
 
 // The temperature part of a result text "12.5 °C / 40 %": the text before the
@@ -90,6 +91,9 @@ public:
     std::string DEZITRENN = ".";
     TNumberNotation NOTATION;
     bool VyrCALL = false;
+    // The main window's VDI 6022 option: only then does a row section deeper
+    // than its fin spacing allows need attention (the calculation splits it).
+    bool VDI6022 = false;
 
     // Window title, active result page (1..4), the drying row's place (0: not
     // shown, 1: after row section 1, 2: after row section 2) and the markers.

@@ -114,8 +114,10 @@ void TCoilForm::NuRRChange(const std::string &sender)
         double v = 0.0;
         pa = READINPUTNUMBER(spacing, v, NOTATION) ? v : 0.0;
     }
+    // The depth rule is VDI 6022's: the hint shows only where that option
+    // holds the coil to it.
     const TCOILDEPTH depth = CHECKCOILDEPTHREAL(ListText("ComboBox1"), rr, pa);
-    Ctl(rowsField).colour = depth.VDIOK ? COILFORM_DEFAULT : COILFORM_YELLOW;
+    Ctl(rowsField).colour = !VDI6022 || depth.VDIOK ? COILFORM_DEFAULT : COILFORM_YELLOW;
     ClearCalcData();
 }
 

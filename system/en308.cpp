@@ -54,6 +54,7 @@ void CLEARCLASS(TModel &M)
     M.HCLASS_2012.clear();
     M.HCLASS_2020.clear();
     M.FStartUp.LbHClass.clear();
+    M.HCLASSBASIS = {};
 }
 
 }  // namespace
@@ -129,6 +130,7 @@ std::string BERECHNENKVSYSTEMEN308(TModel &M, const TBalanceCoils &COILS)
         M.HCLASS_2012 = c->HCLASS_2012;
         M.HCLASS_2020 = c->HCLASS_2020;
         M.FStartUp.LbHClass = M.HCLASS_2020;
+        M.HCLASSBASIS = {c->HCLASS_2020, c->PELAUX, sums.PELZL + sums.PELAL, sums.QKWZL, c->EFF_2020};
     } else {
         CLEARCLASS(M);
     }

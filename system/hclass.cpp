@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/numtext.h"
+#include "text/placeholders.h"
+
 namespace tw {
 
 std::string HCLASS2012(double EFF_2012)
@@ -66,6 +69,18 @@ std::optional<THeatRecoveryClass> HEATRECOVERYCLASS(const TEnergySums &S, double
         return std::nullopt;
     CLASSIFY(c, EFF525 * (1.0 - 1.0 / c.EPSILON), S.VOLZL, S.VOLAL);
     return c;
+}
+
+std::string HCLASSBASISTEXT(const THeatRecoveryBasis &BASIS, const std::string &CLASS, const std::string &TEMPLATE,
+                            const std::string &DEZITRENN)
+{
+    if (BASIS.CLASS.empty() || TRIMTEXT(CLASS) != BASIS.CLASS)
+        return {};
+    const auto kw = [&](double v) { return ONEDECIMALTEXT(v, DEZITRENN); };
+    return fillPlaceholders(TEMPLATE, {{placeholder::Pump, kw(BASIS.PUMPW / 1000.0)},
+                                       {placeholder::Fans, kw(BASIS.FANW / 1000.0)},
+                                       {placeholder::Heat, kw(BASIS.HEATKW)},
+                                       {placeholder::Eff, kw(BASIS.EFF)}});
 }
 
 }  // namespace tw

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/model.h"
+
 namespace tw {
 
 // Class after the 2012 thresholds, "H1" (>= 71) to "H6". A value that is not
@@ -50,5 +52,11 @@ void CLASSIFY(THeatRecoveryClass &C, double EFFIZIENZ, double VOLZL, double VOLA
 // power ratio that is not a positive finite number (no supply power, no
 // electric power).
 std::optional<THeatRecoveryClass> HEATRECOVERYCLASS(const TEnergySums &S, double EFF525);
+
+// What the class CLASS shown was computed from, in TEMPLATE: "@PUMP@",
+// "@FANS@" and "@HEAT@" in kW, "@EFF@" in %, each with one decimal and
+// DEZITRENN. Empty when BASIS belongs to no class or to another one.
+std::string HCLASSBASISTEXT(const THeatRecoveryBasis &BASIS, const std::string &CLASS, const std::string &TEMPLATE,
+                            const std::string &DEZITRENN);
 
 }  // namespace tw

@@ -257,6 +257,7 @@ void NORATING(TModel &M, std::string &WLABEL, double &RWT, bool CLASS)
         M.HCLASS_2012.clear();
         M.HCLASS_2020.clear();
         M.FStartUp.LbHClass.clear();
+        M.HCLASSBASIS = {};
     }
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n)
         CLEARRESULTSKEEPINGERROR(M.ZLEGARR[n]);

@@ -73,7 +73,23 @@ private:
     void Block(const std::string &text)
     {
         Show(TRIMTEXT(text) + "\n" + Text(LangKey::KeinFallBerechnet));
+        for (const LangKey name : {LangKey::Winterdaten, LangKey::WinterdatenMitEnergie, LangKey::Sommerdaten,
+                                   LangKey::SommerdatenMitEnergie, LangKey::SommerdatenNacherhitzer})
+            KeepReason(name, text);
         blocked_ = true;
+    }
+    // The run's message for a case the window shows, kept beside its views.
+    void KeepReason(LangKey caseName, const std::string &text)
+    {
+        const LangKey shown[kShownCases] = {LangKey::Winterdaten,           LangKey::WinterdatenMitEnergie,
+                                            LangKey::Sommerdaten,           LangKey::SommerdatenMitEnergie,
+                                            LangKey::WinterDatenEFG,        LangKey::SommerdatenNacherhitzer};
+        for (int i = 0; i < kShownCases; ++i) {
+            if (shown[i] != caseName)
+                continue;
+            m_.CASEREASONS.TEXT[static_cast<std::size_t>(i)] = IsEmptyText(text) ? "" : TRIMTEXT(text);
+            m_.CASEREASONS.LANGUAGE = m_.LANGUAGENUM;
+        }
     }
     // A case's text once it ran. A case that keeps no results says so beside
     // its reason, in the same message; after a Stop nothing more is said.
@@ -84,8 +100,10 @@ private:
             return;
         }
         std::string message = IsEmptyText(text) ? "" : TRIMTEXT(text);
-        for (LangKey name : caseNames)
+        for (LangKey name : caseNames) {
+            KeepReason(name, text);
             message += (message.empty() ? "" : "\n") + NORESULTSLINE(name);
+        }
         Show(message);
     }
     void Report(const std::string &text, LangKey caseName, bool kept) { Report(text, {caseName}, kept); }
@@ -201,15 +219,18 @@ void TRun::Setup()
 void TRun::RatingPointsWithTarget()
 {
     // Without the EN 308 case no rating point is calculated, ErP included:
-    // a ticked ErP case says why it has no label.
+    // a ticked ErP case says why it has no label, and a target without any
+    // rating point says that it is not pursued.
     if (Halted())
         return;
     if (!m_.DOCALCEN308) {
         if (m_.DOCALCERP)
             Report(Text(LangKey::ZielNurMitEN308), LangKey::ClModeErP, false);
+        else
+            Show(Text(LangKey::ZielNurMitEN308));
         return;
     }
-    const bool onEN308 = m_.FStartUp.RadioButton6;
+    const bool onEN308 = m_.FStartUp.TargetOnEN308();
     const auto &target = onEN308 ? c_.EN308 : c_.ErP;
     const auto &other = onEN308 ? c_.ErP : c_.EN308;
     en308Ran_ = erpRan_ = true;

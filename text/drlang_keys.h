@@ -102,6 +102,8 @@
     X(FPrnSchemaS) \
     X(FPrnSchemaSEP) \
     X(SpalteSumme) \
+    X(Eta_Klasse) \
+    X(KlasseBasis) \
 
 
 namespace tw {

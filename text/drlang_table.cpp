@@ -225,6 +225,13 @@ constexpr std::array<TextRow<K>, kDrLangKeyCount> kRows{{
      "summer data with additional cooling power"},
     // The head of the total column of the data sheets.
     {K::SpalteSumme, "Summe", "tot", "tot"},
+    // The heat-recovery class of the EN 308 point and what it is computed from.
+    {K::Eta_Klasse, "Klasse EN 13053:2019 @CLASS@", "classe EN 13053:2019 @CLASS@", "class EN 13053:2019 @CLASS@"},
+    {K::KlasseBasis,
+     "aus: Pumpe @PUMP@ kW, Ventilatoren @FANS@ kW, rückgewonnene Wärme @HEAT@ kW, reduzierter "
+     "Wirkungsgrad @EFF@ %",
+     "da: pompa @PUMP@ kW, ventilatori @FANS@ kW, calore recuperato @HEAT@ kW, efficienza ridotta @EFF@ %",
+     "from: pump @PUMP@ kW, fans @FANS@ kW, heat recovered @HEAT@ kW, reduced efficiency @EFF@ %"},
 }};
 
 static_assert(rowsInKeyOrder(kRows), "one row per key, in key order");

@@ -94,6 +94,7 @@ TFDiagram::TFDiagram(QWidget *parent) : QDialog(parent)
     MedOn = Hidden(this, "MedOn");
     MedOff = Hidden(this, "MedOff");
     RR = Hidden(this, "RR");
+    Note = Hidden(this, "Note");
 }
 
 void TFDiagram::ShowDiagram(TUiPort &PORT)
@@ -104,8 +105,10 @@ void TFDiagram::ShowDiagram(TUiPort &PORT)
 
 TDiagramInputs TFDiagram::Inputs() const
 {
-    return {AirOn->text().toStdString(), AirOff->text().toStdString(), MedOn->text().toStdString(),
-            MedOff->text().toStdString(), RR->text().toStdString(), FLang().text(LangKey::RohrReihen)};
+    const std::string note = Note->text().toStdString();
+    return {AirOn->text().toStdString(),  AirOff->text().toStdString(), MedOn->text().toStdString(),
+            MedOff->text().toStdString(), RR->text().toStdString(),     FLang().text(LangKey::RohrReihen),
+            note.empty() ? FLang().text(LangKey::DiagrammLeer) : note};
 }
 
 void TFDiagram::DrawDiagram(QPainter &PAINTER)
@@ -124,7 +127,7 @@ void TFDiagram::DrawDiagram(QPainter &PAINTER)
     if (!plan.VALID) {
         const TDiagramBox &b = plan.NOTE;
         PAINTER.drawText(QRect(b.X, b.Y, b.W, b.H), Qt::AlignCenter | Qt::TextWordWrap,
-                         QString::fromStdString(FLang().text(LangKey::DiagrammLeer)));
+                         QString::fromStdString(plan.NOTETEXT));
     }
     for (const TDiagramText &t : plan.TEXTS) {
         const QString q = QString::fromStdString(t.TEXT);

@@ -36,6 +36,9 @@ public:
     QLabel *Titel = nullptr, *Leg1 = nullptr, *Leg2 = nullptr;
     QPushButton *Button1 = nullptr;
     QLabel *AirOn = nullptr, *AirOff = nullptr, *MedOn = nullptr, *MedOff = nullptr, *RR = nullptr;
+    // Why the coil's case has no results to draw; empty: the diagram says
+    // only that it has none.
+    QLabel *Note = nullptr;
 };
 
 }  // namespace tw

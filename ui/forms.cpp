@@ -63,6 +63,7 @@ void ConnectCoilData(TFStartUp &MAIN, TFCoilData &DIALOG, TFAirVolume *CONVERTER
             DIAGRAM->MedOff->setText(Q(D.MedOff));
             DIAGRAM->AirOff->setText(Q(D.AirOff));
             DIAGRAM->MedOn->setText(Q(D.MedOn));
+            DIAGRAM->Note->setText(Q(D.Note));
             DIAGRAM->ShowDiagram(main->Port());
         };
     }

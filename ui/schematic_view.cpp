@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -122,7 +124,9 @@ TSchematicView::TSchematicView(QWidget *parent) : QFrame(parent)
     setFrameStyle(QFrame::NoFrame);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
     scroll_ = new QScrollBar(Qt::Vertical, this);
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setObjectName(QStringLiteral("DRWScroll"));
     scroll_->setRange(0, 0);
     scroll_->hide();
@@ -199,6 +203,44 @@ void TSchematicView::leaveEvent(QEvent *event)
         OnMouseLeave();
     QFrame::leaveEvent(event);
 }
+
+void TSchematicView::ShowRows(int TOP, int BOTTOM)
+{
+    if (!scroll_->isVisibleTo(this))
+        return;
+    const int visible = height() - 2;
+    int value = scroll_->value();
+    if (BOTTOM > value + visible)
+        value = BOTTOM - visible;
+    if (TOP < value)
+        value = TOP;
+    scroll_->setValue(value);
+}
+
+void TSchematicView::keyPressEvent(QKeyEvent *event)
+{
+    if (OnKey && OnKey(event)) {
+        event->accept();
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+// The owner draws where the keyboard stands while the area has the focus.
+void TSchematicView::focusInEvent(QFocusEvent *event)
+{
+    update();
+    QFrame::focusInEvent(event);
+}
+
+void TSchematicView::focusOutEvent(QFocusEvent *event)
+{
+    update();
+    QFrame::focusOutEvent(event);
+}
+
+// The context-menu key reaches the owner as a key; nothing else opens a menu.
+void TSchematicView::contextMenuEvent(QContextMenuEvent *event) { event->accept(); }
 
 void TSchematicView::mousePressEvent(QMouseEvent *event)
 {

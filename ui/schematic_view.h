@@ -25,8 +25,9 @@ TTextMetrics SchematicMetrics(const QFontMetrics &FM);
 void PaintSchematic(QPainter &P, const TSchematic &S, const QFont &FONT);
 
 // A white area with a black one-pixel frame that hands its painting, pointer
-// moves, the pointer leaving and mouse presses (positions in its own
-// pixels) to the owner. A drawing taller than the area scrolls: the owner
+// moves, the pointer leaving, mouse presses (positions in its own pixels)
+// and the keys pressed while it has the focus to the owner; it takes the
+// focus by Tab and by a click. A drawing taller than the area scrolls: the owner
 // paints in the drawing's coordinates and tells its height.
 class TSchematicView : public QFrame {
     Q_OBJECT
@@ -45,6 +46,12 @@ public:
     std::function<void(int X, int Y)> OnMouseMove;
     std::function<void()> OnMouseLeave;
     std::function<void(int X, int Y, Qt::MouseButton BUTTON)> OnMousePress;
+    // A key pressed while the area has the focus; true when the owner used it.
+    std::function<bool(QKeyEvent *)> OnKey;
+
+    // Scrolls so that the drawing's rows TOP to BOTTOM are in view, as far as
+    // the area's height allows.
+    void ShowRows(int TOP, int BOTTOM);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -53,6 +60,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void PlaceScrollBar();

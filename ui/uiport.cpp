@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "project/qt/first_field.h"
+
 namespace tw {
 
 namespace {
@@ -107,6 +109,8 @@ int TQtUiPort::Choose(QWidget *parent, const QString &text, const QStringList &b
 
 void TUiPort::ShowModal(QDialog &DIALOG)
 {
+    // Every dialog opens with the keyboard in its first field.
+    FocusFirstField(DIALOG);
     DIALOG.exec();
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QValidator>
 
 #include "engine/mainwindow.h"
+#include "print/logic/sheet_rows.h"
 #include "ui/logic/caller_text.h"
 #include "ui/startargs.h"
 #include "project/qt/filesafe.h"
@@ -138,6 +140,14 @@ void TFStartUp::BuildComponents()
     RadioButton6 = Make<QRadioButton>(c, "RadioButton6");
     RadioButton6->setText(QStringLiteral("EN 308"));
     RadioButton6->setVisible(false);
+    // One rating point is always chosen: the two buttons form a group of
+    // their own (left to their parent, they would share it with the case
+    // selector's buttons, and a click on the chosen one could clear it).
+    TargetPoint = new QButtonGroup(this);
+    TargetPoint->setObjectName(QStringLiteral("TargetPoint"));
+    TargetPoint->setExclusive(true);
+    TargetPoint->addButton(RadioButton5);
+    TargetPoint->addButton(RadioButton6);
     Label19->setVisible(false);
     for (QWidget *w : {static_cast<QWidget *>(CheckBox1), static_cast<QWidget *>(CheckBox2),
                        static_cast<QWidget *>(RadioButton5), static_cast<QWidget *>(RadioButton6)})
@@ -398,6 +408,11 @@ void TFStartUp::SyncOutputs()
     for (const auto &[label, hint] : hints)
         if (label->toolTip() != Q(*hint))
             label->setToolTip(Q(*hint));
+    // The class with what it is computed from, as the printouts name it.
+    const QString basis = Q(ClassLine(FDrLang(), w.LbHClass, m_.HCLASSBASIS, m_.DEZITRENN));
+    for (QLabel *label : {LbHClass, LbHClassTit})
+        if (label->toolTip() != basis)
+            label->setToolTip(basis);
     if (RadioButton7->isEnabled() != w.RadioButton7Enabled)
         RadioButton7->setEnabled(w.RadioButton7Enabled);
 

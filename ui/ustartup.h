@@ -21,6 +21,7 @@
 #include "ui/uiport.h"
 
 class QAction;
+class QButtonGroup;
 class QActionGroup;
 class QCheckBox;
 class QComboBox;
@@ -161,6 +162,7 @@ public:
     void RadioButton3MouseDown();
     void RadioButton4MouseDown();
     void RadioButton7MouseDown();
+    void RadioButton8MouseDown();  // summer with drying
     void Panel1Click();
     // The pointer left the panel: it closes and the timer stops.
     void CloseCaseSelector();
@@ -169,6 +171,16 @@ public:
     // the pointer (HitTestCoil in ui/logic/schematic_geometry.h); the context
     // menu opens at the pointer.
     void RecallCoilData(int X, int Y, Qt::MouseButton BUTTON);
+    // The keyboard on the schematic (DRW has the focus): the arrow keys move
+    // from coil to coil, Return or Space edits it, the context-menu key,
+    // Shift+F10 or Delete opens its menu at the coil (edit, delete, cancel),
+    // F4 or Alt+Down the case selector. True when the key was used.
+    bool SchematicKey(int KEY, Qt::KeyboardModifiers MODIFIERS);
+    // The coil the keyboard stands on, none without coils.
+    std::optional<TCoilHit> KeyboardCoilShown() const;
+    // The case selector at the case label, the focus on the case shown:
+    // the arrow keys move, Return or Space chooses, Esc closes.
+    void OpenCaseSelector();
 
     // Puts language 1, 2 or 3 into force: menu check marks and captions and
     // both text tables; any other number changes no text. Always sizes the
@@ -209,6 +221,7 @@ public:
     QComboBox *ComboBox1 = nullptr;
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *NoVarnik = nullptr;
     QRadioButton *RadioButton5 = nullptr, *RadioButton6 = nullptr;
+    QButtonGroup *TargetPoint = nullptr;  // RadioButton5 and RadioButton6
     QSlider *SlRechTol = nullptr;
 
     QLabel *LWirkungsgrad = nullptr, *TWinter = nullptr, *WWinter = nullptr, *TSommer = nullptr,
@@ -225,7 +238,7 @@ public:
 
     QFrame *Panel1 = nullptr, *Shape1 = nullptr;
     QRadioButton *RadioButton1 = nullptr, *RadioButton2 = nullptr, *RadioButton3 = nullptr,
-                 *RadioButton4 = nullptr, *RadioButton7 = nullptr;
+                 *RadioButton4 = nullptr, *RadioButton7 = nullptr, *RadioButton8 = nullptr;
     QLabel *DrwIndikator = nullptr;
     TSchematicView *DRW = nullptr;
     QPushButton *PlusZl = nullptr, *PlusAl = nullptr;
@@ -243,6 +256,18 @@ private:
     void BuildSchematic();
     bool SchematicEvent(QObject *watched, QEvent *event);
     void ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE);
+    // The press of a coil (none: beside the coils) by mouse or keyboard; the
+    // context menu opens at MENUAT (screen pixels).
+    void PressCoil(const std::optional<TCoilHit> &HIT, Qt::MouseButton BUTTON, const QPoint &MENUAT);
+    // A key on a case button of the open selector; true when used.
+    bool CaseButtonKey(QRadioButton *BUTTON, int KEY);
+    // A case button pressed, by mouse or key: its case is shown when offered.
+    void PressCaseButton(QRadioButton *BUTTON);
+    // A key on Calculate or on the case panel; true when used.
+    bool CalculateKey(QObject *WATCHED, int KEY, Qt::KeyboardModifiers MODIFIERS);
+    // The order Tab follows: the project row, then the column top to bottom,
+    // then the schematic.
+    void SetTabOrder();
     // Shows case MODE: its button checked, the case label, the panel closed.
     void ShowCase(TSchematicMode MODE);
     void LayoutCaseSelector();
@@ -295,6 +320,7 @@ private:
     std::string missingPath_;  // a project file named at start that does not exist
     int drwMode_ = static_cast<int>(TSchematicMode::W);  // the case the schematic shows
     int panPos_ = 0;  // corner of the case selector: 1..4, 0 none
+    std::optional<TCoilHit> keyCoil_;  // the coil the keyboard stands on
     int progressWidth_ = 300;  // the progress lines' own width in the current language
 
     bool textsApplied_ = false;   // the first show has put the texts in place

@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -118,6 +119,9 @@ void TFStartUp::ConnectHandlers()
     connect(LanguageENG, &QAction::triggered, this, [this] { SetLanguageAndShow(3); });
     connect(PlusZl, &QPushButton::clicked, this, [this] { PlusZlClick(); });
     connect(PlusAl, &QPushButton::clicked, this, [this] { PlusAlClick(); });
+    for (QCheckBox *box : CalcModeSel->findChildren<QCheckBox *>())
+        box->installEventFilter(this);
+    SetTabOrder();
 }
 
 void TFStartUp::EClearCalcs()
@@ -217,6 +221,21 @@ bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
 {
     if (SchematicEvent(watched, event))
         return true;
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (CalculateKey(watched, key->key(), key->modifiers()))
+            return true;
+        // The return button of caller mode, a panel that acts as a button.
+        if (watched == BtBack2Vyr && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return ||
+                                      key->key() == Qt::Key_Enter)) {
+            if (BtBack2Vyr->isEnabled())
+                BtBack2VyrClick();
+            return true;
+        }
+    }
+    // The context-menu key reaches Calculate as a key; it opens no menu.
+    if (watched == Button1 && event->type() == QEvent::ContextMenu)
+        return true;
     if (watched == Button1 &&
         (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         // Acting on the press keeps the button from staying down while the
@@ -253,6 +272,55 @@ bool TFStartUp::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool TFStartUp::CalculateKey(QObject *WATCHED, int KEY, Qt::KeyboardModifiers MODIFIERS)
+{
+    const bool menu = KEY == Qt::Key_Menu || (KEY == Qt::Key_F10 && (MODIFIERS & Qt::ShiftModifier));
+    if (WATCHED == Button1) {
+        // Space or Return act as the left button, the context-menu key and
+        // Shift+F10 as the right one: the case panel opens with the focus on
+        // its first case, or closes.
+        if (KEY == Qt::Key_Space || KEY == Qt::Key_Return || KEY == Qt::Key_Enter) {
+            Button1MouseDown(Qt::LeftButton);
+            return true;
+        }
+        // Esc closes an open panel (none of its cases may be offered).
+        const bool close = KEY == Qt::Key_Escape && CalcModeSel->isVisible();
+        if (!menu && !close)
+            return false;
+        Button1MouseDown(Qt::RightButton);
+        if (CalcModeSel->isVisible())
+            for (QCheckBox *b : CalcModeSel->findChildren<QCheckBox *>())
+                if (b->isEnabled()) {
+                    b->setFocus(Qt::OtherFocusReason);
+                    break;
+                }
+        return true;
+    }
+    // On the case panel Esc (or the key that opened it) closes it and gives
+    // Calculate the focus back.
+    if (!CalcModeSel->isAncestorOf(qobject_cast<QWidget *>(WATCHED)) || (KEY != Qt::Key_Escape && !menu))
+        return false;
+    if (CalcModeSel->isVisible())
+        Button1MouseDown(Qt::RightButton);
+    Button1->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TFStartUp::SetTabOrder()
+{
+    // The project row, then the column on the right from top to bottom (the
+    // case panel's boxes after Calculate while it is open), then the
+    // schematic and, in caller mode, the return button.
+    QWidget *order[] = {Edit7,     Edit8,     PlusZl,       Edit1,        Edit2,        PlusAl,
+                        Edit3,     Edit4,     ComboBox1,    Edit5,        CheckBox1,    Edit9,
+                        RadioButton5, RadioButton6, CheckBox2, Button1,     CbCl308,      CbClErP,
+                        CbClWinter, CbClWinterEP, CbClWinterEPZlOnly, CbClSommer, CbClSommerEP,
+                        CbClSommerEPZlOnly, CbClSommerDrying, SlRechTol, Edit6, DRW, BtBack2Vyr};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    BtBack2Vyr->setFocusPolicy(Qt::TabFocus);
+}
+
 void TFStartUp::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -268,6 +336,8 @@ void TFStartUp::FirstShow()
 {
     SpracheSetzen();
     FitOnScreen(*this, m_.VyrCALL);
+    // Typing starts with the project's name, the first field of the window.
+    Edit7->setFocus(Qt::OtherFocusReason);
     // The project named on the command line is read at the first show only.
     // A failed read shows the reader's own message, in the current language,
     // and nothing more.
@@ -376,7 +446,8 @@ void TFStartUp::SpracheSetzen()
         {RadioButton7, LangKey::WinterDatenEFG},
         {RadioButton2, LangKey::WinterdatenMitEnergie},
         {RadioButton3, LangKey::Sommerdaten},
-        {RadioButton4, LangKey::SommerdatenMitEnergie}};
+        {RadioButton4, LangKey::SommerdatenMitEnergie},
+        {RadioButton8, LangKey::SommerdatenNacherhitzer}};
     for (const auto &[button, key] : buttons)
         button->setText(text(key));
     CalcModeSel->adjustSize();
@@ -422,10 +493,10 @@ void TFStartUp::SpracheSetzen()
         // A reason for missing prices in the progress line speaks the new
         // language.
         const std::string pricesMissing = PRICEFAILURETEXT(m_.PRICEFAILURE);
-        if (m_.FStartUp.PrMessVisible && !pricesMissing.empty()) {
+        if (m_.FStartUp.PrMessVisible && !pricesMissing.empty())
             m_.FStartUp.PrMess = pricesMissing;
-            SyncOutputs();
-        }
+        // And the class's hint.
+        SyncOutputs();
     }
     ResizeStartUp();
     Redraw();

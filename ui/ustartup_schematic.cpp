@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "ui/logic/case_selector.h"
+#include "ui/logic/coil_selection.h"
 #include "ui/logic/readable_colour.h"
 #include "ui/logic/schematic_geometry.h"
 #include "ui/schematic_view.h"
@@ -24,7 +26,7 @@ namespace {
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 constexpr int kTimerMs = 800;
-constexpr int kPanelWidth = 224, kPanelHeight = 90;
+constexpr int kPanelWidth = 224, kPanelHeight = 107;
 constexpr int kButtonLeft = 3, kButtonTop = 1, kButtonPitch = 17, kButtonWidth = 220, kButtonHeight = 19;
 
 }  // namespace
@@ -42,6 +44,7 @@ void TFStartUp::BuildSchematic()
     view->OnMouseMove = [this](int x, int y) { CheckAngle(x, y); };
     view->OnMouseLeave = [this] { ChechAngleOff(); };
     view->OnMousePress = [this](int x, int y, Qt::MouseButton button) { RecallCoilData(x, y, button); };
+    view->OnKey = [this](QKeyEvent *e) { return SchematicKey(e->key(), e->modifiers()); };
     DRW = view;
 
     Panel1 = new QFrame(c);
@@ -59,13 +62,16 @@ void TFStartUp::BuildSchematic()
     const std::pair<QRadioButton **, LangKey> radios[] = {
         {&RadioButton1, LangKey::Winterdaten},           {&RadioButton7, LangKey::WinterDatenEFG},
         {&RadioButton2, LangKey::WinterdatenMitEnergie}, {&RadioButton3, LangKey::Sommerdaten},
-        {&RadioButton4, LangKey::SommerdatenMitEnergie}};
-    const char *names[] = {"RadioButton1", "RadioButton7", "RadioButton2", "RadioButton3", "RadioButton4"};
-    for (int i = 0; i < 5; ++i) {
+        {&RadioButton4, LangKey::SommerdatenMitEnergie}, {&RadioButton8, LangKey::SommerdatenNacherhitzer}};
+    const char *names[] = {"RadioButton1", "RadioButton7", "RadioButton2",
+                           "RadioButton3", "RadioButton4", "RadioButton8"};
+    for (int i = 0; i < 6; ++i) {
         auto *r = new QRadioButton(Q(lang.text(radios[i].second)), Panel1);
         r->setObjectName(QString::fromLatin1(names[i]));
-        // The choice is made by the mouse press alone.
-        r->setFocusPolicy(Qt::NoFocus);
+        // The choice is made by a mouse press or, from the keyboard, by
+        // Return or Space on the button that has the focus; a click does not
+        // take the focus.
+        r->setFocusPolicy(Qt::TabFocus);
         r->installEventFilter(this);
         *radios[i].first = r;
     }
@@ -122,11 +128,11 @@ void TFStartUp::ReadableCaseButtons()
 void TFStartUp::LayoutCaseSelector()
 {
     // The design sizes, widened where a language's caption needs more.
-    QRadioButton *const order[] = {RadioButton1, RadioButton7, RadioButton2, RadioButton3, RadioButton4};
+    QRadioButton *const order[] = {RadioButton1, RadioButton7, RadioButton2, RadioButton3, RadioButton4, RadioButton8};
     int width = kButtonWidth;
     for (QRadioButton *r : order)
         width = std::max(width, r->sizeHint().width());
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         order[i]->setGeometry(kButtonLeft, kButtonTop + i * kButtonPitch, width,
                               std::max(kButtonHeight, order[i]->sizeHint().height()));
     Panel1->resize(std::max(kPanelWidth, width + kButtonLeft + 1), kPanelHeight);
@@ -134,21 +140,32 @@ void TFStartUp::LayoutCaseSelector()
     Shape1->lower();
 }
 
-bool TFStartUp::SchematicEvent(QObject *watched, QEvent *event)
+void TFStartUp::PressCaseButton(QRadioButton *BUTTON)
 {
-    const QEvent::Type type = event->type();
     const std::pair<QRadioButton *, void (TFStartUp::*)()> radios[] = {
         {RadioButton1, &TFStartUp::RadioButton1MouseDown}, {RadioButton2, &TFStartUp::RadioButton2MouseDown},
         {RadioButton3, &TFStartUp::RadioButton3MouseDown}, {RadioButton4, &TFStartUp::RadioButton4MouseDown},
-        {RadioButton7, &TFStartUp::RadioButton7MouseDown}};
-    for (const auto &[radio, handler] : radios) {
+        {RadioButton7, &TFStartUp::RadioButton7MouseDown}, {RadioButton8, &TFStartUp::RadioButton8MouseDown}};
+    for (const auto &[radio, handler] : radios)
+        if (radio == BUTTON)
+            (this->*handler)();
+}
+
+bool TFStartUp::SchematicEvent(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    for (QRadioButton *radio : {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton7, RadioButton8}) {
         if (watched != radio)
             continue;
         if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
-            (this->*handler)();
+            PressCaseButton(radio);
             return true;
         }
-        return type == QEvent::MouseButtonRelease;
+        // The keys choose through the selector's own rule, never by the
+        // button's arrow-key checking.
+        if (type == QEvent::KeyPress)
+            return CaseButtonKey(radio, static_cast<QKeyEvent *>(event)->key());
+        return type == QEvent::MouseButtonRelease || type == QEvent::KeyRelease;
     }
     if (watched == Panel1) {
         // The panel closes once the pointer has left it (not into one of
@@ -179,6 +196,7 @@ TSchematic TFStartUp::SchematicPlan() const
     in.LuftEin = FLang().text(LangKey::Luft_ein);
     in.LuftAus = FLang().text(LangKey::Luft_aus);
     in.NoResults = FLang().text(LangKey::CaseNoResults);
+    in.Reason = CASEREASON(m_, drwMode_);
     in.PreCooler = FLang().text(LangKey::SchemaVorkuehler);
     in.DryingCooler = FLang().text(LangKey::SchemaTrockKuehler);
     in.Reheater = FLang().text(LangKey::SchemaNacherhitzer);
@@ -196,6 +214,21 @@ void TFStartUp::DRWPaint(QPainter &P)
     StoreClickRects(m_, s);
     DRW->SetDrawingHeight(s.Height);
     PaintSchematic(P, s, SchematicFont());
+    // With the focus, a dotted frame round the keyboard's coil (or round the
+    // drawing when there is none).
+    if (!DRW->hasFocus())
+        return;
+    QRect frame(2, 2 + DRW->ScrollOffset(), DRW->width() - 5, DRW->height() - 5);
+    if (const std::optional<TCoilHit> at = KeyboardCoil(m_, keyCoil_)) {
+        const std::vector<TClickRect> &rects = at->SIDE == "ZL" ? s.SupplyRects : s.ExhaustRects;
+        const TClickRect &r = rects.at(static_cast<std::size_t>(at->N - 1));
+        frame = QRect(QPoint(r.X1 - 2, r.Y1 - 2), QPoint(r.X2 + 2, r.Y2 + 2));
+    }
+    P.save();
+    P.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    P.setBrush(Qt::NoBrush);
+    P.drawRect(frame);
+    P.restore();
 }
 
 void TFStartUp::CheckAngle(int X, int Y)
@@ -237,6 +270,7 @@ void TFStartUp::ShowDRWSwitch()
     RadioButton2->setEnabled(enabled.RadioButton2);
     RadioButton3->setEnabled(enabled.RadioButton3);
     RadioButton4->setEnabled(enabled.RadioButton4);
+    RadioButton8->setEnabled(enabled.RadioButton8);
     Panel1->show();
     Panel1->raise();
 }
@@ -246,6 +280,7 @@ void TFStartUp::RadioButton2MouseDown() { ChooseCase(RadioButton2, TSchematicMod
 void TFStartUp::RadioButton3MouseDown() { ChooseCase(RadioButton3, TSchematicMode::S); }
 void TFStartUp::RadioButton4MouseDown() { ChooseCase(RadioButton4, TSchematicMode::SEP); }
 void TFStartUp::RadioButton7MouseDown() { ChooseCase(RadioButton7, TSchematicMode::EFG); }
+void TFStartUp::RadioButton8MouseDown() { ChooseCase(RadioButton8, TSchematicMode::DRY); }
 
 void TFStartUp::ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE)
 {
@@ -257,8 +292,9 @@ void TFStartUp::ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE)
 void TFStartUp::ShowCase(TSchematicMode MODE)
 {
     drwMode_ = static_cast<int>(MODE);
-    QRadioButton *const buttons[] = {RadioButton1, RadioButton2, RadioButton3, RadioButton4, RadioButton7};
-    buttons[std::clamp(drwMode_, 1, 5) - 1]->setChecked(true);
+    QRadioButton *const buttons[] = {RadioButton1, RadioButton2, RadioButton3,
+                                     RadioButton4, RadioButton7, RadioButton8};
+    buttons[std::clamp(drwMode_, 1, 6) - 1]->setChecked(true);
     DrwIndikator->setText(Q(FLang().text(CaseLabelKey(drwMode_))));
     DrwIndikator->adjustSize();
     Panel1->hide();

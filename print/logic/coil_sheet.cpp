@@ -69,12 +69,11 @@ TSheetRows CoilSheetRows(const TCoilRowsLayout &layout, const TMainWindow &field
     w.Heading(K::DataAirOn);
     own(w.Values(K::LuftStromEin, "m³/h"), [&](const R &r) { return w.Num(r.AIRVOLUME, 1); });
     own(w.Values(K::AirSpeed, "m/s"), [&](const R &r) { return w.Num(FaceVelocity(r, r.AIRVOLUME), 2); });
-    std::array<bool, 3> dryingBold{};
-    if (layout.DryingMarks && daten.DRYCOOLPOS > 0) {
+    // The drying cooler as the case computed it: its line and the cell its
+    // air enters, only where the coil was divided at it.
+    const std::array<bool, 3> dryingBold = layout.DryingMarks ? DryingInletCells(daten) : std::array<bool, 3>{};
+    if (dryingBold != std::array<bool, 3>{})
         w.Note(DryingLine(texts.text(K::LbDryCoolPosTx), daten));
-        if (daten.DRYCOOLPOS <= 2)
-            dryingBold[static_cast<std::size_t>(daten.DRYCOOLPOS)] = true;
-    }
     sections(w.Values(K::Temperatur, "°C"),
              {&R::AIRTON1, &R::AIRTON2, &R::AIRTON3, 1, false, T::First, 1, dryingBold});
     sections(w.Values(K::Feuchte, "%"),

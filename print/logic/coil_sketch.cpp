@@ -129,4 +129,17 @@ int32_t CoilSketchBottom(const TCanvas &canvas, int32_t HZEILE, int32_t YPOS)
     return bottom;
 }
 
+int32_t CoilSketchLeft(const TCanvas &canvas, int32_t SEITENBREITE)
+{
+    const double scale = SketchScale(canvas);
+    const int32_t x = TRUNCINT32(SEITENBREITE * 0.95 - 860.0 * scale);
+    int32_t left = x;
+    for (const TSketchPath &path : CoilPaths())
+        for (const TPoint &p : path.Points)
+            left = std::min(left, TRUNCINT32(p.X * scale + x));
+    for (const TDimension &dim : Dimensions())
+        left = std::min(left, TRUNCINT32(dim.At.X * scale + x));
+    return left;
+}
+
 }  // namespace tw

@@ -20,5 +20,8 @@ void DrawCoilSketch(TCanvas &canvas, int32_t SEITENBREITE, int32_t HZEILE, int32
 
 // The first pixel row below everything the sketch would draw from YPOS.
 int32_t CoilSketchBottom(const TCanvas &canvas, int32_t HZEILE, int32_t YPOS);
+// The first pixel column of everything the sketch draws (the room left of it
+// is free).
+int32_t CoilSketchLeft(const TCanvas &canvas, int32_t SEITENBREITE);
 
 }  // namespace tw

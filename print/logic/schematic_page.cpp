@@ -9,6 +9,7 @@
 #include "engine/numtext.h"
 #include "print/logic/fit_text.h"
 #include "print/logic/schematic_texts.h"
+#include "print/logic/sheet_rows.h"
 #include "text/placeholders.h"
 
 namespace tw {
@@ -37,6 +38,8 @@ TSchematicTexts SchematicTextsOf(const TPrintSource &SRC, TPrintCase C)
     t.WSommer = SRC.Window.WSommer;
     t.WEN308 = SRC.Window.WEN308;
     t.WErP = SRC.Window.WErP;
+    t.HClass = ClassLine(SRC.DrLang, SRC.Window.LbHClass, SRC.Model ? SRC.Model->HCLASSBASIS : THeatRecoveryBasis{},
+                         SRC.DEZITRENN);
     t.DateTime = SRC.Date + " " + SRC.Time;
     t.DEZITRENN = SRC.DEZITRENN;
     t.VyrCALL = SRC.VyrCALL;
@@ -244,13 +247,13 @@ private:
         c_.Font = TFont{};
         c_.Font.Size = 8;
         const int32_t TH = c_.TextHeight("Bg");
-        const int32_t bottom = T_(f_.PH - 5 * 1.3 * c_.TextHeight("Wg"));
+        const int32_t bottom = T_(f_.PH - std::max(5, EfficiencyLines() + 1) * 1.3 * c_.TextHeight("Wg"));
         c_.Font = keep;
 
         TSchematicSideNeeds zl{m_.NUMCOILSZL, 1, false, false, {}}, al{m_.NUMCOILSAL, 1, true, false, {}};
         for (int32_t N = 1; N <= zl.Count; ++N) {
             const TEingabeDaten &e = m_.ZLEGARR[N];
-            zl.Parts.push_back(SupplyPartsOf(SchematicSectionCount(e.NUMSPLITROW), e.DRYCOOLPOS));
+            zl.Parts.push_back(SchematicSupplyParts(e, (*v_.SupplyR)[N], v_.Case));
             zl.MaxBoxes = std::max(zl.MaxBoxes, zl.Parts.back().Boxes());
             zl.Feed = zl.Feed || DrawsFeed(v_, e);
         }
@@ -396,9 +399,10 @@ private:
             const TEingabeDaten &master = m_.ZLEGARR[N];
             const TEingabeDaten &R = (*v_.SupplyR)[N];
             const int32_t TH = c_.TextHeight("Bg");
+            // Divided at the drying cooler only as the case computed it.
             const TSchematicStack st =
                 SupplyStack(f_, b, bands.at(static_cast<std::size_t>(N - first)), TH, master.NUMSPLITROW,
-                            master.DRYCOOLPOS);
+                            zlParts_.at(static_cast<std::size_t>(N - 1)).Pre);
             const auto corner = [&](int32_t k) { return SupplyBoxCorner(st.Parts, k, st.POSX, st.POSY, b.H, s); };
 
             // Boxes from the rear to the front; the loop runs past the drying box.
@@ -433,7 +437,7 @@ private:
             const std::string inlet = SchematicAirText(tx_.LuftEin, in.T, in.Phi, tx_.DEZITRENN);
             Out(st.SRPOSX, st.SRPOSY - T_(1.1 * Th(inlet)), inlet);
             if (st.Parts.Divided())
-                PartTexts(st, master, b, corner);
+                PartTexts(st, R, b, corner);
             if (vals.TOUTTX) {
                 const std::string &out = *vals.TOUTTX;
                 Block(TSchematicText::SupplyOutlet);
@@ -525,9 +529,9 @@ private:
     }
 
     // The names of a divided coil's parts, each left of its front box and
-    // centred on it, and the air state the drying cooler leaves.
+    // centred on it, each with the air state it leaves.
     template <class TCorner>
-    void PartTexts(const TSchematicStack &st, const TEingabeDaten &master, const TSchematicBox &b,
+    void PartTexts(const TSchematicStack &st, const TEingabeDaten &R, const TSchematicBox &b,
                    const TCorner &corner)
     {
         const int32_t gap = c_.TextWidth(kTextGapLetter);
@@ -539,11 +543,11 @@ private:
                 y += Th(text);
             }
         };
-        const std::string temp = FLOATTOPRNSTR(master.DRYCOOLTEMP, 1, tx_.DEZITRENN);
-        const std::string hum = FLOATTOPRNSTR(master.DRYCOOLHUMID, 0, tx_.DEZITRENN);
-        part(corner(st.Parts.DryingBox() + 1), {tx_.PreCooler});
-        part(corner(st.Parts.DryingBox()), {tx_.DryingCooler, temp + " °C / " + hum + " %"});
-        part(corner(0), {tx_.Reheater});
+        const TPartStates states = SupplyPartStates(R, st.Parts);
+        const auto state = [&](TAirState a) { return SchematicStateText(a.T, a.Phi, tx_.DEZITRENN); };
+        part(corner(st.Parts.DryingBox() + 1), {tx_.PreCooler, state(states.PreCooler)});
+        part(corner(st.Parts.DryingBox()), {tx_.DryingCooler, state(states.DryingCooler)});
+        part(corner(0), {tx_.Reheater, state(states.Reheater)});
     }
 
     // The x of the exhaust side's run to the upper circle, the inner one.
@@ -686,6 +690,18 @@ private:
         }
     }
 
+    // The lines of the efficiency block at the foot of the page: winter
+    // with the rating points and the heat-recovery class, summer alone. The
+    // class's long line keeps the last line, beside the page number, free.
+    int32_t EfficiencyLines() const
+    {
+        if (v_.Case == TPrintCase::S)
+            return 2;
+        if (v_.Case != TPrintCase::W)
+            return 0;
+        return tx_.HClass.empty() ? 4 : 6;
+    }
+
     void Efficiency()
     {
         const bool winter = v_.Case == TPrintCase::W;
@@ -712,7 +728,7 @@ private:
                 c_.Font.Bold = false;
             }
         };
-        int32_t y = T_(f_.PH - (winter ? 5 : 3) * p);
+        int32_t y = T_(f_.PH - (EfficiencyLines() + 1) * p);
         line(y, tx_.Wirkungsgrad, nullptr);
         if (winter) {
             y = T_(y + p);
@@ -721,6 +737,11 @@ private:
             line(y, tx_.WirkEN308, &tx_.WEN308);
             y = T_(y + p);
             line(y, tx_.WirkErP, &tx_.WErP);
+            // The class with what it is computed from.
+            if (!tx_.HClass.empty()) {
+                y = T_(y + p);
+                line(y, tx_.HClass, nullptr);
+            }
         } else {
             y = T_(y + p);
             line(y, tx_.WirkSommer, &tx_.WSommer);

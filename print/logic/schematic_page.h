@@ -28,6 +28,7 @@ struct TSchematicTexts {
     std::string SummeKreislauf;         // under the total of a schematic of several pages
     std::string Edit7, Edit8;           // project name and description, as typed
     std::string WWinter, WSommer, WEN308, WErP;  // efficiency captions
+    std::string HClass;                 // the heat-recovery class with its basis, empty without a class
     std::string DateTime;               // foot: date + " " + time
     std::string DEZITRENN = ".";        // the locale's decimal separator
     bool VyrCALL = false;

@@ -14,9 +14,14 @@ TSchematicSections SchematicSections(const TEingabeDaten &MASTER)
     return s;
 }
 
+std::string SchematicStateText(double T, double PHI, const std::string &DEZITRENN)
+{
+    return FLOATTOPRNSTR(T, 1, DEZITRENN) + " °C / " + FLOATTOPRNSTR(PHI, 0, DEZITRENN) + " %";
+}
+
 std::string SchematicAirText(const std::string &PREFIX, double T, double PHI, const std::string &DEZITRENN)
 {
-    return PREFIX + " " + FLOATTOPRNSTR(T, 1, DEZITRENN) + " °C / " + FLOATTOPRNSTR(PHI, 0, DEZITRENN) + " %";
+    return PREFIX + " " + SchematicStateText(T, PHI, DEZITRENN);
 }
 
 std::string SchematicTempText(double T, const std::string &DEZITRENN)

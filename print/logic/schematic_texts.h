@@ -38,7 +38,9 @@ struct TSchematicCoilValues {
 TSchematicCoilValues SchematicCoilValues(const TEingabeDaten &MASTER, const TEingabeDaten &R,
                                          const std::string &LUFTAUS, const std::string &DEZITRENN);
 
-// PREFIX + " " + temperature (1 decimal) + " °C / " + humidity (0 decimals) + " %".
+// Temperature (1 decimal) + " °C / " + humidity (0 decimals) + " %".
+std::string SchematicStateText(double T, double PHI, const std::string &DEZITRENN);
+// PREFIX + " " + the same.
 std::string SchematicAirText(const std::string &PREFIX, double T, double PHI, const std::string &DEZITRENN);
 // A medium temperature, 1 decimal, " °C".
 std::string SchematicTempText(double T, const std::string &DEZITRENN);

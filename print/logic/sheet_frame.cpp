@@ -353,12 +353,24 @@ void TSheetFrame::Row(const TSheetRow &row)
 
 void TSheetFrame::Gap(double pitches) { YPOS = Trunc(YPOS + pitches * HZEILE); }
 
-void TSheetFrame::Sketch()
+void TSheetFrame::Sketch(const std::string &BESIDE)
 {
     Canvas.Font.Bold = false;
     Canvas.Font.Italic = false;
-    EnsureRoom(CoilSketchBottom(Canvas, HZEILE, YPOS) - YPOS, false);
+    // The text beside it in the room left of it, a letter's room apart.
+    const int32_t room = CoilSketchLeft(Canvas, SEITENBREITE) - RANDB - 2 * Canvas.TextWidth("n");
+    const std::vector<std::string> beside =
+        BESIDE.empty() ? std::vector<std::string>{} : WrapToWidth(Canvas, BESIDE, room);
+    const int32_t sketch = CoilSketchBottom(Canvas, HZEILE, YPOS) - YPOS;
+    EnsureRoom(std::max(sketch, static_cast<int32_t>(beside.size() + 1) * HZEILE), false);
     DrawCoilSketch(Canvas, SEITENBREITE, HZEILE, YPOS);
+    Canvas.Font.Italic = true;
+    int32_t y = Trunc(YPOS + 0.3 * HZEILE);
+    for (const std::string &line : beside) {
+        Canvas.TextOut(RANDB, y, line);
+        y += HZEILE;
+    }
+    Canvas.Font.Italic = false;
 }
 
 void TSheetFrame::Foot()

@@ -114,8 +114,9 @@ public:
     // YPOS := Trunc(YPOS + pitches * HZEILE).
     void Gap(double pitches);
     // The coil sketch below the last row, moved whole to a new page when it
-    // would reach the foot.
-    void Sketch();
+    // would reach the foot; BESIDE, when given, in the free room left of it,
+    // broken into lines.
+    void Sketch(const std::string &BESIDE = {});
     // The foot (date and time, page line); ends the sheet at 8 pt regular.
     void Foot();
 

@@ -18,16 +18,16 @@ TSheetPart Part(bool supply, int32_t count, const TEingabeDaten &designations, c
     return Part(supply, count, designations, prices.PREIS1, prices.PREIS2, prices.PREIS3);
 }
 
-// The heading, the rows, the coil sketch and the foot.
+// The heading, the rows, the coil sketch (with BESIDE left of it) and the foot.
 void PrintSheet(TCanvas &canvas, const TPrintSource &src, const TPageCall &call, TSheetHeading heading,
-                const TSheetRows &rows)
+                const TSheetRows &rows, const std::string &BESIDE = {})
 {
     heading.MITPREIS = call.MITPREIS;
     TSheetFrame frame(canvas, src, call.ACSEITE, call.MAXSEITE);
     frame.Heading(heading);
     for (const TSheetRow &row : rows)
         frame.Row(row);
-    frame.Sketch();
+    frame.Sketch(BESIDE);
     frame.Foot();
 }
 
@@ -82,7 +82,13 @@ void DOPRINTDATA11(TCanvas &canvas, const TPrintSource &src, const TPageCall &ca
     h.LeftTitle = src.Dr(DrLangKey::Zuluft);
     h.RightTitle = src.Dr(DrLangKey::Abluft);
     h.LeftHeads = true;
-    PrintSheet(canvas, src, call, h, SystemSheetRows(*c, call.MITMINMEDIA, src.Window, src.DrLang, src.DEZITRENN));
+    // The sheets with the heat-recovery block name the class with its basis
+    // beside the sketch, where the page has room for it.
+    const std::string hclass = call.MODUS == 1 || call.MODUS == 3
+                                   ? ClassLine(src.DrLang, src.Window.LbHClass, c->HCLASSBASIS, src.DEZITRENN)
+                                   : std::string();
+    PrintSheet(canvas, src, call, h, SystemSheetRows(*c, call.MITMINMEDIA, src.Window, src.DrLang, src.DEZITRENN),
+               hclass);
 }
 
 void DOPRINTSINGLEZLONLY(TCanvas &canvas, const TPrintSource &src, const TPageCall &call)

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/supply_stack.h"
 #include "engine/geometry.h"
 #include "engine/mainwindow.h"
 #include "engine/media.h"
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
+#include "system/hclass.h"
 #include "text/placeholders.h"
 
 namespace tw {
@@ -104,19 +106,19 @@ void TSheetRowWriter::Note(const std::string &text)
 
 std::array<bool, 3> ReheaterSections(const TEingabeDaten &rec)
 {
-    std::array<bool, 3> warms{};
-    bool cools = false;
-    if (rec.DRYCOOLPOS <= 0 || !CountInRange(rec.NUMSPLITROW))
-        return warms;
-    const std::array<double, 3> in{rec.AIRTON1, rec.AIRTON2, rec.AIRTON3};
-    const std::array<double, 3> out{rec.AIRTOFF1, rec.AIRTOFF2, rec.AIRTOFF3};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(rec.NUMSPLITROW); ++i) {
-        warms[i] = out[i] > in[i];
-        cools = cools || out[i] < in[i];
-    }
-    if (!cools)
-        warms = {};
-    return warms;
+    std::array<bool, 3> reheater{};
+    const TSupplyParts parts = SchematicSupplyParts(rec, rec, TSchematicMode::DRY);
+    for (int32_t s = parts.Pre + 1; parts.Divided() && s <= parts.Rows; ++s)
+        reheater[static_cast<std::size_t>(s - 1)] = true;
+    return reheater;
+}
+
+std::array<bool, 3> DryingInletCells(const TEingabeDaten &rec)
+{
+    std::array<bool, 3> bold{};
+    if (const TSupplyParts parts = SchematicSupplyParts(rec, rec, TSchematicMode::DRY); parts.Divided())
+        bold[static_cast<std::size_t>(parts.Pre)] = true;
+    return bold;
 }
 
 double OutletVolume(const TEingabeDaten &rec, int n)
@@ -140,6 +142,17 @@ std::string MediumName(const TMainWindow &fields, const TFDrLang &texts)
         return MediumNameIn(PlainWater().SheetName, texts.language());
     return std::string(MediumNameIn(medium.SheetName, texts.language())) + " " + fields.Edit5 + " " +
            MediumNameIn(kConcentrationUnit, texts.language());
+}
+
+std::string ClassLine(const TFDrLang &texts, const std::string &HCLASS, const THeatRecoveryBasis &BASIS,
+                      const std::string &sep)
+{
+    const std::string hclass = TRIMTEXT(HCLASS);
+    if (hclass.empty())
+        return {};
+    const std::string line = fillPlaceholder(texts.text(DrLangKey::Eta_Klasse), placeholder::Class, hclass);
+    const std::string basis = HCLASSBASISTEXT(BASIS, hclass, texts.text(DrLangKey::KlasseBasis), sep);
+    return basis.empty() ? line : line + " " + basis;
 }
 
 std::string DryingLine(const std::string &templ, const TEingabeDaten &rec)

@@ -58,11 +58,14 @@ struct TSectionRow {
 TCellGroup SectionGroup(const TEingabeDaten &rec, const TSectionRow &row, int32_t count, bool counted,
                         const std::string &sep, const std::optional<TSectionMask> &designated = std::nullopt);
 
-// The sections of a supply coil divided at its drying cooler that warm their
-// air (the reheater) while others cool it (the pre-cooler): their power is
+// The sections of a supply coil that the drying case computed divided at its
+// drying cooler (SchematicSupplyParts) that form its reheater: their power is
 // printed negative, so that the coil's total is its net heat into the loop.
-// None unless the record's sections exchange heat both ways.
+// None for a coil the case computed whole.
 std::array<bool, 3> ReheaterSections(const TEingabeDaten &rec);
+// The section cell that takes in the drying cooler's air, marked on the
+// drying case's sheets; none for a coil the case computed whole.
+std::array<bool, 3> DryingInletCells(const TEingabeDaten &rec);
 
 // AIRVOLOFF of section n; only called with n in 1..3.
 double OutletVolume(const TEingabeDaten &rec, int32_t n);
@@ -122,6 +125,10 @@ std::string MediumName(const TMainWindow &fields, const TFDrLang &texts);
 // The drying line: the template with "@KVNUM@" = DRYCOOLPOS + 1 and the air
 // state after the drying cooler with 2 decimals and a point.
 std::string DryingLine(const std::string &templ, const TEingabeDaten &rec);
+// The heat-recovery class HCLASS as the printouts name it, followed by what
+// it is computed from where BASIS belongs to it; empty without a class.
+std::string ClassLine(const TFDrLang &texts, const std::string &HCLASS, const THeatRecoveryBasis &BASIS,
+                      const std::string &sep);
 // The line under the pressure-drop row for the groups of a sheet whose coil's
 // medium pressure drop lies above its limit, each group its record and the
 // name of its case: the cases and their drops, " / " between them, and the

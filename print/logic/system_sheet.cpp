@@ -42,6 +42,7 @@ std::optional<TSystemSheetCase> SelectSystemSheet(const TModel &m, int MODUS)
     c.ZLMASTER = m.ZLEGARR[1];
     c.ALMASTER = m.ALEGARR[1];
     c.CaseTitle = src.Title;
+    c.HCLASSBASIS = m.HCLASSBASIS;
     return c;
 }
 
@@ -98,14 +99,11 @@ TSheetRows SystemSheetRows(const TSystemSheetCase &c, bool MITMINMEDIA, const TM
     each(w.Values(K::LuftStromEin, "m³/h"), [&](const TCoil &k) { return w.Num(k.Case->AIRVOLUME, 1); });
     each(w.Values(K::AirSpeed, "m/s"),
          [&](const TCoil &k) { return w.Num(FaceVelocity(*k.Case, k.Case->AIRVOLUME), 2); });
-    // The drying case: the line always, the mark on the supply cell behind the
-    // drying cooler.
-    std::array<bool, 3> dryingBold{};
-    if (c.MODUS == 6) {
+    // The drying case: the line and the mark on the supply cell behind the
+    // drying cooler, where the case computed the coil divided at it.
+    const std::array<bool, 3> dryingBold = c.MODUS == 6 ? DryingInletCells(c.ZLDAT) : std::array<bool, 3>{};
+    if (dryingBold != std::array<bool, 3>{})
         w.Note(DryingLine(texts.text(K::LbDryCoolPosTx), c.ZLDAT));
-        if (c.ZLDAT.DRYCOOLPOS == 1 || c.ZLDAT.DRYCOOLPOS == 2)
-            dryingBold[static_cast<std::size_t>(c.ZLDAT.DRYCOOLPOS)] = true;
-    }
     const auto inlet = [&](TSheetRow &row, const TSectionRow &kind) {
         sections(row, kind);
         for (int n = 1; n <= 3; ++n)

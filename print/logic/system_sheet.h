@@ -16,6 +16,7 @@ struct TSystemSheetCase {
     TEingabeDaten ZLDAT, ALDAT;        // element [1] of the case lists
     TEingabeDaten ZLMASTER, ALMASTER;  // element [1] of the master lists
     DrLangKey CaseTitle{};
+    THeatRecoveryBasis HCLASSBASIS;    // what the heat-recovery class shown is computed from
 };
 
 // Nullopt for a case outside 1..6: such a sheet is refused before drawing.

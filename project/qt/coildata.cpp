@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include "project/qt/filesafe.h"
+#include "project/qt/first_field.h"
 #include "project/qt/screen_fit.h"
 #include "project/window_place.h"
 #include "text/lang.h"
@@ -70,6 +72,8 @@ public:
     {
         setFixedSize(22, 22);
         setCursor(Qt::PointingHandCursor);
+        // Tab reaches it; Space or Return presses it.
+        setFocusPolicy(Qt::TabFocus);
     }
     QColor colour = Qt::green;
 
@@ -78,17 +82,29 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(Qt::black, 1));
+        p.setPen(QPen(Qt::black, hasFocus() ? 3 : 1));
         p.setBrush(colour);
         p.drawEllipse(QRectF(1.5, 1.5, 19, 19));
     }
-    void mousePressEvent(QMouseEvent *) override
+    void mousePressEvent(QMouseEvent *) override { Press(); }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            Press();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent *) override { update(); }
+    void focusOutEvent(QFocusEvent *) override { update(); }
+
+private:
+    void Press()
     {
         owner_->Form().MarkerDown(number_);
         owner_->Refresh();
     }
 
-private:
     int number_;
     TFCoilData *owner_;
 };
@@ -345,32 +361,37 @@ QWidget *TFCoilData::BuildResultPage(const std::string &prefix)
     const int captions[9][3] = {{15, 16, 17}, {20, 18, 34}, {21, 19, 35}, {22, 28, 36}, {23, 29, 37},
                                 {24, 30, 38}, {25, 31, 39}, {26, 32, 40}, {27, 33, 41}};
     const char *values[8] = {"Air_in", "Air_out", "Power", "Air_Pa", "Med_on", "Med_off", "Qty", "Med_kpa"};
+    // Above the values: why the case keeps no results, when the run said so.
+    auto *reason = Make<QLabel>(prefix + "NoResultNote", page);
+    reason->setWordWrap(true);
+    reason->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    g->addWidget(reason, 0, 0, 1, 6);
     for (int s = 1; s <= 3; ++s) {
         const int col = (s - 1) * 2;
-        g->addWidget(Make<QLabel>(prefix + "Label" + std::to_string(captions[0][s - 1]), page), 0, col, 1, 2);
+        g->addWidget(Make<QLabel>(prefix + "Label" + std::to_string(captions[0][s - 1]), page), 1, col, 1, 2);
         auto *coil = Make<QLabel>(TCoilForm::ValueLabel(prefix, "Coil", s), page);
         QFont bold = coil->font();
         bold.setBold(true);
         coil->setFont(bold);
         coil->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        g->addWidget(coil, 1, col, 1, 2);
+        g->addWidget(coil, 2, col, 1, 2);
         auto *sums = new QHBoxLayout;
         sums->addWidget(Make<QLabel>(TCoilForm::ValueLabel(prefix, "Kg", s), page));
         sums->addWidget(Make<QLabel>(TCoilForm::ValueLabel(prefix, "Vol", s), page));
         if (prefix.empty())
             sums->addWidget(Make<QLabel>("Prx" + std::to_string(s), page));
         sums->addStretch(1);
-        g->addLayout(sums, 2, col, 1, 2);
+        g->addLayout(sums, 3, col, 1, 2);
         for (int k = 0; k < 8; ++k) {
-            g->addWidget(Make<QLabel>(prefix + "Label" + std::to_string(captions[k + 1][s - 1]), page), k + 3, col);
-            g->addWidget(Make<QLabel>(TCoilForm::ValueLabel(prefix, values[k], s), page), k + 3, col + 1);
+            g->addWidget(Make<QLabel>(prefix + "Label" + std::to_string(captions[k + 1][s - 1]), page), k + 4, col);
+            g->addWidget(Make<QLabel>(TCoilForm::ValueLabel(prefix, values[k], s), page), k + 4, col + 1);
         }
         g->setColumnStretch(col + 1, 1);
     }
     auto *note = Make<QLabel>(prefix + "MedKpaNote", page);
     note->setWordWrap(true);
-    g->addWidget(note, 11, 0, 1, 6);
-    g->setRowStretch(12, 1);
+    g->addWidget(note, 12, 0, 1, 6);
+    g->setRowStretch(13, 1);
     return page;
 }
 
@@ -641,6 +662,9 @@ TCoilEditResult TFCoilData::COILDATAEDIT(const TCoilEditCall &CALL)
     return tw::COILDATAEDIT(m_, form_, CALL, [this] {
         Refresh();
         FitToContents(true);
+        // The keyboard starts in the first field open to the user: the name,
+        // or in caller mode the first that the calling program leaves open.
+        FocusFirstField(*this);
         exec();
         Refresh();
     });

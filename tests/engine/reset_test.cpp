@@ -113,6 +113,20 @@ TEST_F(ResetFixture, ResultsOnlyKeepsInputsAndClearsResults)
 
 TEST_F(ResetFixture, ResultsOnlyHonoursTheGroupSwitches)
 {
+    for (std::string &why : m.CASEREASONS.TEXT)
+        why = "why";
+    m.HCLASSBASIS.CLASS = "H3";
+    CLEARCALCS(m, false, true, false, false, true, false);
+    // The summer group's cases lose the reason they had none (summer and
+    // drying), the others keep theirs; the class keeps its basis.
+    for (int mode = 1; mode <= kShownCases; ++mode)
+        EXPECT_EQ(CASEREASON(m, mode), mode == 3 || mode == 6 ? "" : "why") << mode;
+    EXPECT_EQ(m.HCLASSBASIS.CLASS, "H3");
+    CLEARCALCS(m, true, true, true, true, true, true);
+    for (int mode = 1; mode <= kShownCases; ++mode)
+        EXPECT_EQ(CASEREASON(m, mode), "") << mode;
+    EXPECT_EQ(m.HCLASSBASIS.CLASS, "");
+    SetUp();
     CLEARCALCS(m, false, true, false, false, true, false);
     EXPECT_EQ(m.ZLEGARR[1].TAUSCHER1, "P3012-4R");
     EXPECT_EQ(m.EPZLEGARR[1].TAUSCHER1, "P3012-4R");

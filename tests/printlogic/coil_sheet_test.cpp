@@ -198,20 +198,28 @@ TEST(CoilSheetRows, DryingLineAndMarkOnlyOnTheSupplySheetOfTheDryingCase)
     struct TCase {
         int pos;
         bool supply;
+        bool computed;     // the drying case divided the coil at its drying cooler
         const char *line;  // null: no line
         int boldCell;      // 0: none
     };
     const TCase cases[] = {
-        {1, true, "drying cooler in front of HRS coil 2, air leaving 12.5 °C / 95 % rh", 2},
-        {2, true, "drying cooler in front of HRS coil 3, air leaving 12.5 °C / 95 % rh", 3},
-        {0, true, nullptr, 0},
-        {1, false, nullptr, 0},
+        {1, true, true, "drying cooler in front of HRS coil 2, air leaving 12.5 °C / 95 % rh", 2},
+        {2, true, true, "drying cooler in front of HRS coil 3, air leaving 12.5 °C / 95 % rh", 3},
+        // Calculated whole (a drying temperature the air is not cooled to):
+        // no drying cooler to print.
+        {1, true, false, nullptr, 0},
+        {0, true, false, nullptr, 0},
+        {1, false, true, nullptr, 0},
     };
     for (const TCase &c : cases) {
         TEingabeDaten r = Coil(3);
         r.DRYCOOLPOS = c.pos;
         r.DRYCOOLTEMP = 12.5;
         r.DRYCOOLHUMID = 95;
+        if (c.computed) {
+            (c.pos == 1 ? r.AIRTON2 : r.AIRTON3) = 12.5;
+            (c.pos == 1 ? r.AIRFON2 : r.AIRFON3) = 95;
+        }
         const auto rows = Rows(CaseOf(r, 6, c.supply));
         const TSheetRow &speed = RowOf(rows, K::AirSpeed);
         const TSheetRow &next = *(&speed + 1);

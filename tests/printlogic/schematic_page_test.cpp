@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/sections.h"
 #include "print/logic/canvas_recording.h"
 #include "print/logic/schematic_texts.h"
 #include "text/drlang.h"
@@ -268,7 +269,24 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
         TModel m = Model(1, 0);
         m.ZLEGARR[1].NUMSPLITROW = k.sections;
         m.ZLEGARR[1].DRYCOOLPOS = k.drying;
-        const TRecordingCanvas c = Draw(m, TPrintCase::W);
+        // The drying case divided the coil at its drying cooler: its
+        // reheater takes in the drying state.
+        TEingabeDaten &dry = m.SDRYZLEGARR[1];
+        dry = m.ZLEGARR[1];
+        dry.TAUSCHER1 = "T";
+        dry.DRYCOOLTEMP = 15.0;
+        dry.DRYCOOLHUMID = 95.0;
+        if (k.drying >= 1 && k.drying < k.sections) {
+            dry.*SECTIONS[k.drying].AIRTON = 15.0;
+            dry.*SECTIONS[k.drying].AIRFON = 95.0;
+            dry.*SECTIONS[k.drying - 1].AIRTOFF = 25.0;
+        }
+        // Every other case draws the row sections alone.
+        const TRecordingCanvas winter = Draw(m, TPrintCase::W);
+        EXPECT_EQ(SupplyBoxes(winter, b.s, b.W, b.H).size(),
+                  static_cast<std::size_t>(SchematicSectionCount(k.sections)));
+        EXPECT_FALSE(winter.FindText("drying cooler").has_value());
+        const TRecordingCanvas c = Draw(m, TPrintCase::DRY);
         const TSchematicStack st = SupplyStack(f, b, 1, 1, 80, k.sections, k.drying);
         ASSERT_EQ(st.Boxes, k.boxes);
         EXPECT_EQ(st.Hidden.value_or(-1) < k.boxes ? st.Hidden.value_or(-1) : -1, k.hidden);
@@ -291,7 +309,7 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
                 continue;
             const int i = (op.Points[0].X - b.s - st.POSX) / (2 * b.s);
             EXPECT_EQ(op.Brush.Color,
-                      FillOf(TPrintCase::W, i == k.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins))
+                      FillOf(TPrintCase::DRY, i == k.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins))
                 << i;
         }
 
@@ -302,7 +320,7 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
             const int from = (op.Points[0].X - b.W - st.POSX) / (2 * b.s);
             const int to = (op.Points[3].X - b.W - st.POSX) / (2 * b.s);
             if (op.Points[1].Y == op.Points[0].Y && op.Points[1].X - op.Points[0].X == b.s) {
-                EXPECT_EQ(op.Pen.Color, PenOf(TPrintCase::W, TSchematicPart::SupplyLink));
+                EXPECT_EQ(op.Pen.Color, PenOf(TPrintCase::DRY, TSchematicPart::SupplyLink));
                 links.emplace_back(from, to);
             }
         }
@@ -320,7 +338,7 @@ TEST(SchematicPage, SupplyStacksWithDryingSections)
         const TPoint outlet{corner(k.outletBox).X + b.W, static_cast<int32_t>(corner(k.outletBox).Y + 1.5 * b.s)};
         const auto ret = PathFrom(c, outlet);
         ASSERT_TRUE(ret);
-        EXPECT_EQ(ret->Pen.Color, PenOf(TPrintCase::W, TSchematicPart::LowerPipe));
+        EXPECT_EQ(ret->Pen.Color, PenOf(TPrintCase::DRY, TSchematicPart::LowerPipe));
     }
     // Three sections: the stack moves by two steps, so it stays centred.
     const TSchematicStack three = SupplyStack(f, b, 1, 1, 80, 3, 0);

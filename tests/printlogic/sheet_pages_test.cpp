@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "print/logic/canvas_recording.h"
+#include "print/logic/coil_sketch.h"
 #include "print/logic/sheet_pages.h"
 #include "print_fixture.h"
 
@@ -143,17 +144,18 @@ TEST_F(SheetPageTest, PerCoilHeadingFromTheCasePricesFromTheMaster)
 TEST_F(SheetPageTest, OneToOneTitleHeadingsAndGroups)
 {
     Model.NUMCOILSZL = Model.NUMCOILSAL = 1;
-    Model.ZLEGARR[1] = Record(1, "Z", "ZT");
+    Model.ZLEGARR[1] = Record(2, "Z", "ZT");
     Model.ALEGARR[1] = Record(2, "A", "AT");
-    Model.SDRYZLEGARR[1] = Record(1, "Z", "ZT");
-    Model.SDRYZLEGARR[1].DRYCOOLPOS = 1;
-    Model.SDRYZLEGARR[1].DRYCOOLTEMP = 12.5;
-    Model.SDRYZLEGARR[1].DRYCOOLHUMID = 95;
+    // The drying case divided the supply coil at its drying cooler.
+    TEingabeDaten &dry = Model.SDRYZLEGARR[1] = Record(2, "Z", "ZT");
+    dry.DRYCOOLPOS = 1;
+    dry.DRYCOOLTEMP = dry.AIRTON2 = 12.5;
+    dry.DRYCOOLHUMID = dry.AIRFON2 = 95;
     Model.SDRYALEGARR[1] = Record(2, "A", "AT");
     TRecordingCanvas c(1000, 3000);
     DOPRINTDATA11(c, Src, Call(TPrintRoutine::Data11, 6));
     EXPECT_TRUE(Find(c, "HRS system 2 air streams, summer data with drying"));
-    EXPECT_NE(LeftMarginText(c).find("supply coil (one single coil)"), std::string::npos);
+    EXPECT_NE(LeftMarginText(c).find("supply coil (2 coils in series)"), std::string::npos);
     EXPECT_NE(LeftMarginText(c).find("exhaust coil (2 coils in series)"), std::string::npos);
     EXPECT_TRUE(Find(c, "[2] AT2"));
     EXPECT_FALSE(Find(c, "Z"));  // no coil name line
@@ -166,6 +168,51 @@ TEST_F(SheetPageTest, OneToOneTitleHeadingsAndGroups)
         if (texts[i].Text == line->Text) {
             EXPECT_FALSE(texts[i + 1].Font.Italic);
         }
+}
+
+TEST_F(SheetPageTest, OneToOneSheetNamesTheClassWithItsBasisBesideTheSketch)
+{
+    // A full winter sheet (three sections each side and a pressure-drop note):
+    // the class and what it is computed from stand in the free room left of
+    // the coil sketch, and the sheet keeps its one page.
+    Model.NUMCOILSZL = Model.NUMCOILSAL = 1;
+    Model.ZLEGARR[1] = Record(3, "Z", "ZT");
+    Model.ALEGARR[1] = Record(3, "A", "AT");
+    Model.ZLEGARR[1].MEDKPA1 = 200;
+    Model.ZLEGARR[1].DPMAXMEDVOR = 50;
+    Src.Window.WWinter = "55 %";
+    Src.Window.WEN308 = Src.Window.WErP = "64,5 %";
+    Src.Window.LbHClass = "H4";
+    Model.HCLASSBASIS = {"H4", 1349.0, 1952.0, 49.66, 60.4};
+    TRecordingCanvas c(1000, 3000);
+    DOPRINTDATA11(c, Src, Call(TPrintRoutine::Data11, 1));
+    EXPECT_EQ(c.Pages(), 1);
+    std::string beside;
+    int32_t left = 1000;
+    for (const TCanvasOp &op : c.Texts())
+        if (op.Font.Italic && op.Points[0].Y > Y(c, "frame top/bottom (O/U)")) {
+            beside += (beside.empty() ? "" : " ") + op.Text;
+            left = std::min(left, op.Points[0].X);
+        }
+    EXPECT_EQ(beside, "class EN 13053:2019 H4 from: pump 1,3 kW, fans 2 kW, heat recovered 49,7 kW, reduced "
+                      "efficiency 60,4 %");
+    EXPECT_EQ(left, 100);
+    for (const TCanvasOp &op : c.Texts()) {
+        if (op.Font.Italic && op.Points[0].Y > Y(c, "frame top/bottom (O/U)")) {
+            EXPECT_LT(op.Points[0].X + c.TextWidth(op.Text), CoilSketchLeft(c, 1000)) << op.Text;
+        }
+    }
+    // A class read from a file has no basis: the class alone. The drying
+    // sheet has no heat-recovery block and no class.
+    Model.HCLASSBASIS = {};
+    TRecordingCanvas alone(1000, 3000);
+    DOPRINTDATA11(alone, Src, Call(TPrintRoutine::Data11, 1));
+    EXPECT_TRUE(Find(alone, "class EN 13053:2019 H4"));
+    Model.SDRYZLEGARR[1] = Model.ZLEGARR[1];
+    Model.SDRYALEGARR[1] = Model.ALEGARR[1];
+    TRecordingCanvas drying(1000, 3000);
+    DOPRINTDATA11(drying, Src, Call(TPrintRoutine::Data11, 6));
+    EXPECT_FALSE(Find(drying, "class EN 13053:2019 H4"));
 }
 
 TEST_F(SheetPageTest, ASheetThatRunsLongContinuesOnACountedPage)

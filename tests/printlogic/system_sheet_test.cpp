@@ -143,23 +143,31 @@ TEST(SystemSheet, ReferenceTextsKValueAndAltitude)
     EXPECT_EQ(Cells(RowOf(rows, K::KWert).Right), (TTexts{"2", "", "2", ""}));
 }
 
-TEST(SystemSheet, DryingLineOnEveryDryingSheetAndTheSupplyMark)
+TEST(SystemSheet, DryingLineAndTheSupplyMarkWhereTheDryingCaseDividedTheCoil)
 {
     struct TCase {
         int pos;
-        const char *kvnum;
+        bool computed;      // the air enters the section behind the cooler in the drying state
+        const char *kvnum;  // null: no line
         int bold;
     };
-    for (const TCase &c : {TCase{2, "3", 3}, TCase{0, "1", 0}, TCase{1, "2", 2}}) {
+    for (const TCase &c : {TCase{2, true, "3", 3}, TCase{1, true, "2", 2}, TCase{0, false, nullptr, 0},
+                           TCase{1, false, nullptr, 0}}) {
         TEingabeDaten zl = Coil(3, 1);
         zl.DRYCOOLPOS = c.pos;
         zl.DRYCOOLTEMP = 12.5;
         zl.DRYCOOLHUMID = 95;
+        if (c.computed) {
+            (c.pos == 1 ? zl.AIRTON2 : zl.AIRTON3) = 12.5;
+            (c.pos == 1 ? zl.AIRFON2 : zl.AIRFON3) = 95;
+        }
         const auto rows = Rows(Model(zl, Coil(3, 2)), 6);
         const TSheetRow &note = *(&RowOf(rows, K::AirSpeed) + 1);
-        ASSERT_TRUE(note.LabelItalic);
-        EXPECT_EQ(note.Label, std::string("drying cooler in front of HRS coil ") + c.kvnum +
-                                  ", air leaving 12.5 °C / 95 % rh");
+        ASSERT_EQ(note.LabelItalic, c.kvnum != nullptr) << c.pos;
+        if (c.kvnum) {
+            EXPECT_EQ(note.Label, std::string("drying cooler in front of HRS coil ") + c.kvnum +
+                                      ", air leaving 12.5 °C / 95 % rh");
+        }
         for (const K key : {K::Temperatur, K::Feuchte})
             for (int n = 1; n <= 3; ++n) {
                 EXPECT_EQ(RowOf(rows, key).Left.Sections[static_cast<std::size_t>(n - 1)].Bold, n == c.bold) << c.pos << n;

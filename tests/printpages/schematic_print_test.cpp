@@ -222,8 +222,11 @@ private slots:
                 QVERIFY2(text.contains(QString::fromStdString(rec.COILNAME)), qPrintable(where + ": " + QString::fromStdString(rec.COILNAME)));
                 ++coils;
                 results += SchematicSections(rec).Last() > 0;
-                divided += supply && SupplyPartsOf(SchematicSectionCount(rec.NUMSPLITROW), rec.DRYCOOLPOS).Divided();
+                // Divided at its drying cooler where the drying case computed it so.
+                divided += supply && SchematicSupplyParts(rec, SupplyList(m, code)[i], *SchematicCaseFromCode(code))
+                                         .Divided();
             }
+            QCOMPARE(divided, file == QStringLiteral("REF_1X1_DRYSPLIT.KVS") && code == "DRY" ? 1 : 0);
             // A coil divided at its drying cooler names its parts.
             for (const char *part : {"pre-cooler", "drying cooler", "reheater"})
                 QCOMPARE(text.count(QLatin1String(part)), divided);
@@ -232,11 +235,16 @@ private slots:
             QCOMPARE(text.count(QStringLiteral("air in ")), coils);
             QCOMPARE(text.count(QStringLiteral("air out ")), coils);
             QCOMPARE(text.count(QStringLiteral(" l/h")), coils + pages);  // each coil's flow and the supply total on each page
-            // Air in and out, medium in and out, the air the drying cooler leaves.
-            QCOMPARE(text.count(QStringLiteral(" °C")), 2 * coils + 2 * coils + divided);
+            // Air in and out, medium in and out, the air each part of a
+            // divided coil leaves.
+            QCOMPARE(text.count(QStringLiteral(" °C")), 2 * coils + 2 * coils + 3 * divided);
 
+            // The winter page names the heat-recovery class with its basis.
+            const QString hclass = QStringLiteral("class EN 13053:2019 ") + QString::fromStdString(m.FStartUp.LbHClass);
+            QCOMPARE(text.count(hclass) > 0, code == "W" && !m.FStartUp.LbHClass.empty());
             if (code == "W" || code == "S") {
-                QCOMPARE(text.count(QStringLiteral("efficiency")), pages);
+                QCOMPARE(text.count(QStringLiteral("efficiency")) - text.count(QStringLiteral("reduced efficiency")),
+                         pages);
                 const std::string &value = code == "W" ? m.FStartUp.WWinter : m.FStartUp.WSommer;
                 QVERIFY2(!value.empty() && text.contains(QString::fromStdString(value)), qPrintable(where));
             } else {

@@ -286,6 +286,41 @@ TEST(CoilEdit, TabsOfCasesWithoutResultsShowNoValues)
     EXPECT_FALSE(shown["SLabel22"].empty());
 }
 
+TEST(CoilEdit, ATabOfACaseWithoutResultsSaysWhy)
+{
+    // Summer ended without results and the run said why; the heat feed was
+    // not calculated and has no reason.
+    TCoilFixture x(".");
+    TModel &m = *x.m;
+    m.NUMCOILSZL = m.NUMCOILSAL = 1;
+    m.ZLEGARR[1] = CalculatedCoil();
+    m.SZLEGARR[1] = m.ZLEGARR[1];
+    m.SZLEGARR[1].TAUSCHER1.clear();
+    m.CASEREASONS.TEXT[2] = "the summer loop does not balance [ZL1]";
+    std::map<std::string, TCtl> shown;
+    TCoilDiagramRequest chart;
+    x.Edit(ExistingCall(m), [&](TCoilForm &f) {
+        shown = f.Controls();
+        f.ActivePage = 3;
+        chart = f.DiagramInputs();
+    });
+    const std::string said = FLang().text(LangKey::CaseNoResults) + ":\nthe summer loop does not balance [ZL1]";
+    EXPECT_EQ(shown["SNoResultNote"].text, said);
+    EXPECT_TRUE(shown["SNoResultNote"].visible);
+    for (const char *other : {"NoResultNote", "EpNoResultNote", "SepNoResultNote"})
+        EXPECT_FALSE(shown[other].visible || !shown[other].text.empty()) << other;
+    // Its chart says the same in place of the profile.
+    EXPECT_EQ(chart.Note, said);
+    EXPECT_EQ(chart.AirOn, "");
+
+    // A coil whose every case ended without results still offers the chart.
+    m.ZLEGARR[1].TAUSCHER1.clear();
+    m.CASEREASONS.TEXT[0] = "no winter";
+    x.Edit(ExistingCall(m), [&](TCoilForm &f) { shown = f.Controls(); });
+    EXPECT_TRUE(shown["Button3"].visible);
+    EXPECT_EQ(shown["NoResultNote"].text, FLang().text(LangKey::CaseNoResults) + ":\nno winter");
+}
+
 TEST(CoilEdit, PricesAndFrameCodes)
 {
     struct TCase {

@@ -63,11 +63,26 @@ TEST(CoilSplit, SectionTwoUnlocksSectionThreeAndShowsMarkersOnSupplyCoils)
     }
 }
 
+TEST(CoilSplit, NewCoilAtTheDefaultsNeedsNoAttention)
+{
+    // 12 rows of P3012 at 2.0 mm are 311 mm deep, beyond VDI 6022's 300 mm:
+    // a hint only where that option holds the coil to the rule.
+    for (const bool vdi : {false, true}) {
+        TCoilFixture x(",");
+        x.m->FStartUp.CheckBox2 = vdi;
+        x.OpenNew();
+        EXPECT_EQ(x.f.Ctl("NuRR1").colour, vdi ? COILFORM_YELLOW : COILFORM_DEFAULT) << vdi;
+        x.Type("NuRRtot", "10");
+        EXPECT_EQ(x.f.Ctl("NuRR1").colour, COILFORM_DEFAULT) << vdi;
+    }
+}
+
 TEST(CoilSplit, DeepSectionsTurnYellow)
 {
     // P3012 is staggered with a 25.98 mm row pitch: 10 rows are 259 mm deep,
     // more than 150 x 1.6 mm.
     TCoilFixture x(",");
+    x.m->FStartUp.CheckBox2 = true;
     x.OpenNew();
     x.f.UserActivate("ComboBox1", 0);
     x.f.UserActivate("ComboBox8", 0);

@@ -1,12 +1,15 @@
 // The rating points and the sizing table on the real row-block drivers.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/numtext.h"
 #include "engine/reset.h"
 #include "engine/setup.h"
 #include "system/autosize.h"
 #include "system/en308.h"
 #include "system/erp.h"
+#include "system/hclass.h"
 #include "tests/engine/setup_fixture.h"
 
 namespace tw {
@@ -35,6 +38,16 @@ TEST(RatingPointsReal, En308GivesEfficiencyClassAndPressureDrops)
     EXPECT_EQ(M.NEXTACTION, "EXIT");
     EXPECT_FALSE(M.HCLASS_2012.empty());
     EXPECT_EQ(M.FStartUp.LbHClass, M.HCLASS_2020);
+    // The class's basis: the class follows from its numbers (equal air
+    // volumes: no volume correction).
+    const THeatRecoveryBasis &b = M.HCLASSBASIS;
+    EXPECT_EQ(b.CLASS, M.HCLASS_2020);
+    EXPECT_GT(b.PUMPW, 0.0);
+    EXPECT_GT(b.FANW, 0.0);
+    EXPECT_NEAR(b.HEATKW, M.ZLEGARR[1].PWR1 + M.ZLEGARR[1].PWR2 + M.ZLEGARR[1].PWR3, 1e-9);
+    EXPECT_NEAR(b.EFF, std::trunc(M.EFF525 * (1.0 - (b.PUMPW + b.FANW) / 1000.0 / b.HEATKW) * 10.0 + 0.5) / 10.0,
+                1e-9);
+    EXPECT_EQ(HCLASS2020(b.EFF), b.CLASS);
     const TEingabeDaten &zl = M.ZLEGARR[1];
     EXPECT_GT(zl.MEDKPA1, 0.0);
     EXPECT_EQ(zl.MEDKPA3, 7.0);

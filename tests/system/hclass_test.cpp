@@ -114,5 +114,17 @@ TEST(HClass, NoClassWhenTheSumsCannotCarryOne)
         EXPECT_FALSE(HEATRECOVERYCLASS(s, 70.0));
 }
 
+TEST(HClass, BasisNamesTheNumbersOfTheClassShown)
+{
+    const THeatRecoveryBasis b{"H3", 1349.0, 1952.0, 49.66, 65.42};
+    const std::string templ = "pump @PUMP@ kW, fans @FANS@ kW, heat @HEAT@ kW, @EFF@ %";
+    EXPECT_EQ(HCLASSBASISTEXT(b, "H3", templ, ","), "pump 1,3 kW, fans 2 kW, heat 49,7 kW, 65,4 %");
+    EXPECT_EQ(HCLASSBASISTEXT(b, " H3 ", templ, "."), "pump 1.3 kW, fans 2 kW, heat 49.7 kW, 65.4 %");
+    // A class the basis does not belong to (read from a file, or of another
+    // run) shows none.
+    EXPECT_EQ(HCLASSBASISTEXT(b, "H2", templ, "."), "");
+    EXPECT_EQ(HCLASSBASISTEXT(THeatRecoveryBasis{}, "", templ, "."), "");
+}
+
 }  // namespace
 }  // namespace tw

@@ -43,6 +43,15 @@ TEST_F(RunTest, CaseOrderFollowsFlagsTargetAndPreconditions)
          {"Setup", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"},
          // The ticked ErP case says why it has no label.
          {FLang().text(LangKey::ZielNurMitEN308) + "\n" + NORESULTSLINE(LangKey::ClModeErP)}},
+        {"target, neither rating point ticked",
+         [](RunTest &t) {
+             t.m.FStartUp.CheckBox1 = true;
+             t.m.DOCALCEN308 = false;
+             t.m.DOCALCERP = false;
+         },
+         {"Setup", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"},
+         // The target is not pursued, and the run says so.
+         {FLang().text(LangKey::ZielNurMitEN308)}},
         {"target ErP, EN 308 case ticked",
          [](RunTest &t) { t.m.FStartUp.CheckBox1 = true; },
          {"Setup", "ErP", "EN308", "Winter", "Summer", "WinterEP", "SummerEP", "SummerDry"}},
@@ -169,6 +178,9 @@ TEST_F(RunTest, BlockingSetupCalculatesNoCaseButPricesAndHints)
     EXPECT_EQ(prices.size(), 3u);
     EXPECT_NE(m.FStartUp.TEN308Hint, "");
     EXPECT_EQ(m.FStartUp.BtBack2Vyr, TBackColor::Yellow);
+    // Each case's view says why it has no results.
+    for (const int mode : {1, 2, 3, 4, 6})
+        EXPECT_EQ(CASEREASON(m, mode), FLang().text(LangKey::ErrVolFix)) << mode;
 }
 
 TEST_F(RunTest, SetupWarningIsShownAndTheRunGoesOn)
@@ -326,6 +338,7 @@ TEST_F(RunTest, ACaseWithoutResultsSaysSoBesideItsReason)
         const char *what;
         std::function<void(RunFixture &, const std::string &)> fail;
         LangKey name;
+        int shown = 0;  // the case's view on the window (DRWMODE), which keeps the reason
     };
     const Row rows[] = {
         {"EN 308", [](RunFixture &t, const std::string &why) { t.cases.EN308 = [why](TModel &) { return why; }; },
@@ -337,12 +350,12 @@ TEST_F(RunTest, ACaseWithoutResultsSaysSoBesideItsReason)
              t.m.DOCALCEN308 = t.m.DOCALCERP = false;  // their fakes mark the master lists
              t.cases.Winter = [why](TModel &, bool) { return TWinterResult{why, "", true}; };
          },
-         LangKey::Winterdaten},
+         LangKey::Winterdaten, 1},
         {"summer", [](RunFixture &t, const std::string &why) { t.cases.Summer = [why](TModel &) { return why; }; },
-         LangKey::Sommerdaten},
+         LangKey::Sommerdaten, 3},
         {"winter heat feed",
          [](RunFixture &t, const std::string &why) { t.cases.WinterEP = [why](TModel &) { return why; }; },
-         LangKey::WinterdatenMitEnergie},
+         LangKey::WinterdatenMitEnergie, 2},
         {"winter supply only",
          [](RunFixture &t, const std::string &why) {
              t.m.DOCALCWINTEREPZLONLY = true;
@@ -351,9 +364,9 @@ TEST_F(RunTest, ACaseWithoutResultsSaysSoBesideItsReason)
          LangKey::DWinterEPwoAbluft},
         {"summer cold feed",
          [](RunFixture &t, const std::string &why) { t.cases.SummerEP = [why](TModel &) { return why; }; },
-         LangKey::SommerdatenMitEnergie},
+         LangKey::SommerdatenMitEnergie, 4},
         {"drying", [](RunFixture &t, const std::string &why) { t.cases.SummerDry = [why](TModel &) { return why; }; },
-         LangKey::SommerdatenNacherhitzer},
+         LangKey::SommerdatenNacherhitzer, 6},
     };
     for (const Row &row : rows) {
         for (const std::string why : {"the reason", ""}) {
@@ -363,6 +376,9 @@ TEST_F(RunTest, ACaseWithoutResultsSaysSoBesideItsReason)
             Run();
             const std::string line = NORESULTSLINE(row.name);
             EXPECT_EQ(host.messages, Calls{why.empty() ? line : why + "\n" + line});
+            // The case's view keeps the reason; no other view has one.
+            for (int mode = 1; mode <= kShownCases; ++mode)
+                EXPECT_EQ(CASEREASON(m, mode), mode == row.shown ? why : "") << mode;
         }
     }
     // Stopped inside the case: its own text only.

@@ -24,6 +24,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
     placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
+    placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Class,
     placeholder::Done, placeholder::Total, placeholder::Address, placeholder::Status,
     placeholder::Coil, placeholder::Input,
 };
@@ -175,6 +176,8 @@ TEST(Completeness, PlaceholderKeys)
         {DrLangKey::LbDryCoolPosTx, {placeholder::KvNum, placeholder::Tmp, placeholder::Rf}},
         {DrLangKey::DrSeite, {placeholder::Asc, placeholder::Msz}},
         {DrLangKey::DruckUeberMax, {placeholder::Case, placeholder::Kpa, placeholder::Max}},
+        {DrLangKey::Eta_Klasse, {placeholder::Class}},
+        {DrLangKey::KlasseBasis, {placeholder::Pump, placeholder::Fans, placeholder::Heat, placeholder::Eff}},
     };
     for (Language set : kSets) {
         SCOPED_TRACE(static_cast<int>(set));

@@ -30,12 +30,56 @@ private slots:
     void entryCheckMarksAndKeepsFocus();
     void fieldsRefuseTheFileSeparator();
     void toleranceHint();
+    void ratingPointOfTheTargetIsNeverEmpty();
+    void classHintNamesItsBasis();
     void freezingHint();
     void layoutAtDesignWidth();
     void progressLinesBesideTheButton();
     void glyphScaling();
     void opensInsideALaptopScreen();
 };
+
+void MainWindowTest::ratingPointOfTheTargetIsNeverEmpty()
+{
+    // A click, or a double click, on the chosen rating point keeps it
+    // chosen; choosing one never touches the case selector's buttons.
+    TWindowFixture f(",");
+    f.Show();
+    TFStartUp &w = *f.window;
+    w.CheckBox1->setChecked(true);
+    QVERIFY(w.RadioButton1->isChecked());
+    for (QRadioButton *r : {w.RadioButton6, w.RadioButton6, w.RadioButton5, w.RadioButton5}) {
+        QTest::mouseClick(r, Qt::LeftButton);
+        QVERIFY(r->isChecked());
+        QTest::mouseDClick(r, Qt::LeftButton);
+        QVERIFY(r->isChecked());
+        QCOMPARE(w.RadioButton5->isChecked(), !w.RadioButton6->isChecked());
+        QCOMPARE(f.model->FStartUp.TargetOnEN308(), r == w.RadioButton6);
+        QVERIFY(w.RadioButton1->isChecked());
+    }
+}
+
+void MainWindowTest::classHintNamesItsBasis()
+{
+    TWindowFixture f(",");
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    m.FStartUp.LbHClass = "H3";
+    m.HCLASSBASIS = {"H3", 1349.0, 1952.0, 49.66, 65.42};
+    w.ProgressChanged();
+    const QString hint = QStringLiteral("class EN 13053:2019 H3 from: pump 1,3 kW, fans 2 kW, heat recovered "
+                                        "49,7 kW, reduced efficiency 65,4 %");
+    QCOMPARE(w.LbHClass->toolTip(), hint);
+    QCOMPARE(w.LbHClassTit->toolTip(), hint);
+    // A class whose basis is not known (read from a file) is named alone.
+    m.HCLASSBASIS = {};
+    w.ProgressChanged();
+    QCOMPARE(w.LbHClass->toolTip(), QStringLiteral("class EN 13053:2019 H3"));
+    m.FStartUp.LbHClass.clear();
+    w.ProgressChanged();
+    QVERIFY(w.LbHClass->toolTip().isEmpty());
+}
 
 void MainWindowTest::startState()
 {
@@ -79,7 +123,7 @@ void MainWindowTest::startState()
     QCOMPARE(w.Button1->size(), QSize(104, 64));
     QCOMPARE(w.PlusZl->size(), QSize(104, 40));
     QCOMPARE(w.BtBack2Vyr->size(), QSize(182, 54));
-    QCOMPARE(w.Panel1->size(), QSize(224, 90));
+    QCOMPARE(w.Panel1->size(), QSize(224, 107));  // six cases: the design's five and summer with drying
     QCOMPARE(w.SlRechTol->value(), 3);
     QVERIFY(w.Edit9->isHidden() && w.RadioButton5->isHidden() && w.RadioButton5->isChecked());
 
@@ -102,7 +146,7 @@ void MainWindowTest::componentsKeepTheirDesignNames()
         "WSommer", "WEN308", "WErP", "TEN308", "TErP", "LbHClass", "LbHClassTit", "PrMess", "PrMess2",
         "Button1", "CalcModeSel", "LbClTitle", "CbCl308", "CbClErP", "CbClWinter", "CbClWinterEP",
         "CbClWinterEPZlOnly", "CbClSommer", "CbClSommerEP", "CbClSommerEPZlOnly", "CbClSommerDrying",
-        "Panel1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton7",
+        "Panel1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4", "RadioButton7", "RadioButton8",
         "DrwIndikator", "DRW", "PlusZl", "PlusAl", "BtBack2Vyr", "Timer1", "HauptMenue", "MenuItem1",
         "MenuItem2", "MenuItem3", "MenuItem4", "MenuItem5", "MenuItem6", "MenuItem7", "MenuItem8",
         "MenuItem10", "MenuItem12", "LanguageGER", "LanguageITA", "LanguageENG", "Label1", "Label15",

@@ -19,8 +19,9 @@ namespace tw {
 namespace {
 
 // One supply coil of two row sections with a drying section and both feeds,
-// one exhaust coil of two row sections, results in every case list. The
-// medium temperatures tell the four medium texts apart.
+// one exhaust coil of two row sections, results in every case list, the
+// drying case's divided at the drying section. The medium temperatures tell
+// the four medium texts apart.
 std::unique_ptr<TModel> Project()
 {
     auto m = std::make_unique<TModel>();
@@ -50,6 +51,10 @@ std::unique_ptr<TModel> Project()
             r.SADDPWR = 1;
         }
     }
+    TEingabeDaten &dry = m->SDRYZLEGARR[1];
+    dry.DRYCOOLPOS = 1;
+    dry.DRYCOOLTEMP = dry.AIRTON2 = 12.0;
+    dry.DRYCOOLHUMID = dry.AIRFON2 = 95.0;
     return m;
 }
 
@@ -185,8 +190,7 @@ TEST(SchematicAgreement, ScreenAndPrintDrawEveryCaseAlike)
         "supply medium in", "supply medium out", "exhaust medium in",  "exhaust medium out"};
     for (const TSchematicMode mode : kSchematicModes) {
         SCOPED_TRACE(static_cast<int>(mode));
-        // The window has no drying view; the printed drying case draws like summer.
-        const TParts screen = Screen(*m, mode == TSchematicMode::DRY ? TSchematicMode::S : mode);
+        const TParts screen = Screen(*m, mode);
         const TParts print = Print(*m, mode);
         for (const std::string &part : everywhere) {
             EXPECT_TRUE(screen.count(part)) << "screen has no " << part;
@@ -214,16 +218,21 @@ TEST(SchematicAgreement, ScreenAndPrintDrawEveryCaseAlike)
         EXPECT_EQ(screen.at("lower circle"), Name(style(TSchematicPart::LowerCircle).Fill));
         EXPECT_EQ(screen.at("supply upper pipe"), Name(style(TSchematicPart::UpperPipe).Pen));
         EXPECT_EQ(screen.at("exhaust link"), Name(style(TSchematicPart::ExhaustLink).Pen));
+        // The drying section only where the drying case divided the coil.
+        std::set<std::string> drawn{Name(style(TSchematicPart::SupplyFins).Fill) + " in " +
+                                    Name(style(TSchematicPart::SupplyFins).Pen)};
+        if (mode == TSchematicMode::DRY)
+            drawn.insert(Name(style(TSchematicPart::DryingFins).Fill) + " in " +
+                         Name(style(TSchematicPart::DryingFins).Pen));
         std::string fins;
-        for (const std::string &f : std::set<std::string>{
-                 Name(style(TSchematicPart::SupplyFins).Fill) + " in " + Name(style(TSchematicPart::SupplyFins).Pen),
-                 Name(style(TSchematicPart::DryingFins).Fill) + " in " + Name(style(TSchematicPart::DryingFins).Pen)})
+        for (const std::string &f : drawn)
             fins += f + ";";
         EXPECT_EQ(screen.at("supply fins"), fins);
+        EXPECT_EQ(print.at("supply fins"), fins);
     }
     // A mode the window never sets shows in the winter colours.
     EXPECT_EQ(SchematicModeOf(0), TSchematicMode::W);
-    EXPECT_EQ(SchematicModeOf(6), TSchematicMode::W);
+    EXPECT_EQ(SchematicModeOf(7), TSchematicMode::W);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/sections.h"
 #include "tests/uilogic/schematic_lines.h"
 #include "ui/logic/schematic_geometry.h"
 
@@ -73,6 +74,24 @@ void Calculated(TModel &m, bool supply, int n, double qmedium = 1.2)
         d.MEDON1 = 1 + mode;
         d.MEDON2 = 2 + mode;
         d.MEDOFF1 = 3 + mode;
+    }
+}
+
+// Supply coil N as the drying case computed it divided at its drying
+// cooler: results in the drying list, the air leaving the pre-cooler at
+// 25 degC / 55 % and entering the reheater in the drying state.
+void DividedByTheDryingCase(TModel &m, int n)
+{
+    TEingabeDaten &d = m.SDRYZLEGARR[n];
+    d = m.ZLEGARR[n];
+    d.TAUSCHER1 = "KV 1";
+    const int pre = d.DRYCOOLPOS, rows = d.NUMSPLITROW;
+    for (int k = 1; k <= rows; ++k) {
+        const TSectionFields &f = SECTIONS[k - 1];
+        d.*f.AIRTON = k == pre + 1 ? d.DRYCOOLTEMP : 32.0 - k;
+        d.*f.AIRFON = k == pre + 1 ? d.DRYCOOLHUMID : 40.0;
+        d.*f.AIRTOFF = k == pre ? 25.0 : 21.0 + k;
+        d.*f.AIRFOFF = k == pre ? 55.0 : 60.0 + k;
     }
 }
 
@@ -223,7 +242,15 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
         auto m = Model(1, 0);
         m->ZLEGARR[1].NUMSPLITROW = r.rows;
         m->ZLEGARR[1].DRYCOOLPOS = r.dry;
-        const TSchematic s = LayoutSchematic(*m, Input(), Metrics());
+        DividedByTheDryingCase(*m, 1);
+        // Only the drying view has the drying cooler: every other case
+        // draws the coil's row sections alone.
+        for (int mode = 1; mode <= 5; ++mode) {
+            const TSchematic other = LayoutSchematic(*m, Input(mode), Metrics());
+            EXPECT_EQ(SupplyFinBlocks(other).size(), static_cast<std::size_t>(r.rows)) << mode;
+            EXPECT_EQ(FindText(other, "drying cooler"), nullptr) << mode;
+        }
+        const TSchematic s = LayoutSchematic(*m, Input(6), Metrics());
         const auto blocks = SupplyFinBlocks(s);
         ASSERT_EQ(blocks.size(), static_cast<std::size_t>(r.drawn));
         // Drawn from the back; section j starts 2S further right.
@@ -233,7 +260,7 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
             const int j = k - i;
             EXPECT_EQ(blocks[i]->Points[0].X, x0 + 2 * j * 8 + 8);
             EXPECT_EQ(blocks[i]->Brush.Colour,
-                      Style(1, j == r.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins).Fill)
+                      Style(6, j == r.hidden ? TSchematicPart::DryingFins : TSchematicPart::SupplyFins).Fill)
                 << "section " << j;
         }
         // The click area holds every section drawn, the drying one too, and
@@ -258,15 +285,16 @@ TEST(SchematicGeometry, SectionsAndTheDryingSection)
     }
     auto three = Model(1, 0);
     three->ZLEGARR[1].NUMSPLITROW = 3;
-    const TClickRect r = LayoutSchematic(*three, Input(), Metrics()).SupplyRects[0];
+    const TClickRect r = LayoutSchematic(*three, Input(6), Metrics()).SupplyRects[0];
     EXPECT_EQ(r.X2 - r.X1, 157);
 }
 
-// A coil divided at its drying cooler: pre-cooler, cooler and reheater stand
-// apart, one above the other; the loop's connection from the pre-cooler to
-// the reheater passes the cooler by, no line runs over a box it does not
-// join (the stacked boxes had it cross the cooler's header), and each part
-// is named left of it, the cooler with the air state it leaves.
+// A coil the drying case computed divided at its drying cooler: pre-cooler,
+// cooler and reheater stand apart, one above the other; the loop's
+// connection from the pre-cooler to the reheater passes the cooler by, no
+// line runs over a box it does not join (the stacked boxes had it cross the
+// cooler's header), and each part is named left of it with the air state it
+// leaves.
 TEST(SchematicGeometry, ADividedDryingCoilStandsApart)
 {
     struct Row {
@@ -286,12 +314,15 @@ TEST(SchematicGeometry, ADividedDryingCoilStandsApart)
             d->DRYCOOLTEMP = 14.46;
             d->DRYCOOLHUMID = 89.5;
         }
-        for (int mode = 1; mode <= 5; ++mode) {
+        DividedByTheDryingCase(*m, 2);
+        m->SDRYZLEGARR[1] = m->SZLEGARR[1];
+        m->SDRYALEGARR[1] = m->SALEGARR[1];
+        for (int mode = 1; mode <= 6; ++mode) {
             const TSchematic s = LayoutSchematic(*m, Input(mode), Metrics());
             EXPECT_EQ(LinesOverBoxes(s), std::vector<std::string>{}) << mode;
             EXPECT_EQ(TextsTooNear(s, 6), std::vector<std::string>{}) << mode;
         }
-        const TSchematic s = LayoutSchematic(*m, Input(3), Metrics());
+        const TSchematic s = LayoutSchematic(*m, Input(6), Metrics());
         // The boxes of coil 2 from the front (lowest) to the back.
         std::vector<TSectionBox> boxes;
         for (const TSectionBox &b : SectionBoxes(s))
@@ -318,11 +349,18 @@ TEST(SchematicGeometry, ADividedDryingCoilStandsApart)
             const TDrawOp *name = FindText(s, names[p]);
             ASSERT_NE(name, nullptr) << names[p];
             EXPECT_EQ(name->Points[0].X + name->TextWidth + 6, b.X) << names[p];
-            EXPECT_EQ(name->Points[0].Y, b.Y + 31 - (p == 1 ? 12 : 6)) << names[p];
+            EXPECT_EQ(name->Points[0].Y, b.Y + 31 - 12) << names[p];
         }
-        const TDrawOp *state = FindText(s, "14.5 °C / 90 %");
-        ASSERT_NE(state, nullptr);
-        EXPECT_EQ(state->Points[0].Y, FindText(s, "drying cooler")->Points[0].Y + 12);
+        // Under each name the air state its part leaves.
+        const std::pair<const char *, std::string> states[] = {
+            {"pre-cooler", "25 °C / 55 %"},
+            {"drying cooler", "14.5 °C / 90 %"},
+            {"reheater", r.rows == 3 ? "24 °C / 63 %" : "23 °C / 62 %"}};
+        for (const auto &[name, text] : states) {
+            const TDrawOp *state = FindText(s, text);
+            ASSERT_NE(state, nullptr) << text;
+            EXPECT_EQ(state->Points[0].Y, FindText(s, name)->Points[0].Y + 12) << text;
+        }
         // The drying cooler is hatched in its own colour and joined to nothing.
         EXPECT_EQ(SupplyFinBlocks(s).size(), 1u + boxes.size());
     }
@@ -465,6 +503,43 @@ TEST(SchematicGeometry, ACaseWithoutResultsSaysSo)
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->Points[0].X + line->TextWidth / 2, 440);
     in.DRWMODE = 1;
+    EXPECT_EQ(FindText(LayoutSchematic(*m, in, Metrics()), "no results"), nullptr);
+}
+
+TEST(SchematicGeometry, ACaseWithoutResultsShowsTheRunsReasonAboveItsCoils)
+{
+    // No case has results; the run said why summer has none, in two lines of
+    // its own, the second too long for one line of the drawing.
+    auto m = Model(3, 1);
+    const std::string word(60, 'x');
+    m->CASEREASONS.TEXT[2] = "summer does not balance\nthe coils " + word + " " + word + " " + word;
+    TSchematicInput in = Input(3);
+    in.NoResults = "no results";
+    in.Reason = CASEREASON(*m, 3);
+    in.LabelRight = 80;
+    EXPECT_TRUE(CaseWithoutResults(*m, 3));
+    const TSchematic s = LayoutSchematic(*m, in, Metrics());
+    const std::vector<std::string> lines = NoResultLines(*m, in, Metrics());
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "no results");
+    EXPECT_EQ(lines[1], "summer does not balance");
+    int bottom = 0;
+    for (const std::string &line : lines) {
+        const TDrawOp *op = FindText(s, line);
+        ASSERT_NE(op, nullptr) << line;
+        // Right of the case label, inside the drawing.
+        EXPECT_GE(op->Points[0].X, 80 + 12) << line;
+        EXPECT_LE(op->Points[0].X + op->TextWidth, 880 - 12) << line;
+        bottom = std::max(bottom, op->Points[0].Y + op->TextHeight);
+    }
+    // Every coil and its texts stand below them.
+    for (const TClickRect &r : s.SupplyRects)
+        EXPECT_GT(r.Y1, bottom);
+    for (const TClickRect &r : s.ExhaustRects)
+        EXPECT_GT(r.Y1, bottom);
+    // The other views say nothing of it.
+    in.DRWMODE = 1;
+    in.Reason = CASEREASON(*m, 1);
     EXPECT_EQ(FindText(LayoutSchematic(*m, in, Metrics()), "no results"), nullptr);
 }
 

@@ -45,6 +45,7 @@ TCaseButtons CaseButtonsEnabled(const TModel &M)
         b.RadioButton2 = b.RadioButton2 || d.USEADDPWR == 1;
         b.RadioButton3 = b.RadioButton3 || d.SAIRTON != 0;
         b.RadioButton4 = b.RadioButton4 || d.SUSEADDPWR == 1;
+        b.RadioButton8 = b.RadioButton8 || (d.SAIRTON != 0 && d.DRYCOOLPOS > 0);
     }
     return b;
 }
@@ -56,6 +57,7 @@ LangKey CaseLabelKey(int32_t DRWMODE)
     case TSchematicMode::S: return LangKey::Sommerdaten;
     case TSchematicMode::SEP: return LangKey::SommerdatenMitEnergie;
     case TSchematicMode::EFG: return LangKey::WinterDatenEFG;
+    case TSchematicMode::DRY: return LangKey::SommerdatenNacherhitzer;
     default: return LangKey::Winterdaten;
     }
 }

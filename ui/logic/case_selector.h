@@ -41,15 +41,16 @@ bool NearPanel(int X, int Y, TPanelPlace AT, int PW, int PH);
 
 // The case buttons that the supply coils' master records enable: heat feed
 // (a coil with USEADDPWR 1), summer (a coil with a summer inlet temperature
-// other than 0) and cold feed (a coil with SUSEADDPWR 1). Winter is always
-// available; the freezing limit is not decided here.
+// other than 0), cold feed (a coil with SUSEADDPWR 1) and summer with drying
+// (a coil with a summer inlet temperature and a drying position). Winter is
+// always available; the freezing limit is not decided here.
 struct TCaseButtons {
-    bool RadioButton2 = false, RadioButton3 = false, RadioButton4 = false;
+    bool RadioButton2 = false, RadioButton3 = false, RadioButton4 = false, RadioButton8 = false;
     bool operator==(const TCaseButtons &) const = default;
 };
 TCaseButtons CaseButtonsEnabled(const TModel &M);
 
-// The text-table key that names the case DRWMODE (1..5) on the case label.
+// The text-table key that names the case DRWMODE (1..6) on the case label.
 LangKey CaseLabelKey(int32_t DRWMODE);
 
 // The case a project read from a file is shown in: the first of winter,

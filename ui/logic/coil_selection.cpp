@@ -1,5 +1,7 @@
 #include "ui/logic/coil_selection.h"
 
+#include <algorithm>
+
 #include "engine/reset.h"
 #include "ui/logic/schematic_geometry.h"
 
@@ -39,12 +41,57 @@ void DELETECOIL(TModel &M, const std::string &SIDE, int32_t N)
 TPressResult RECALLCOILDATA(TModel &M, int32_t X, int32_t Y, TPressButton BUTTON, int DRWMODE,
                             const TCoilPressCalls &CALLS)
 {
+    return PRESSCOIL(M, HitTestCoil(M, X, Y), BUTTON, DRWMODE, CALLS);
+}
+
+namespace {
+
+int32_t CountOf(const TModel &M, bool SUPPLY)
+{
+    return std::clamp<int32_t>(SUPPLY ? M.NUMCOILSZL : M.NUMCOILSAL, 0, MAXCOILS);
+}
+
+}  // namespace
+
+std::optional<TCoilHit> KeyboardCoil(const TModel &M, const std::optional<TCoilHit> &CURRENT)
+{
+    if (CURRENT && CURRENT->N >= 1 && CURRENT->N <= CountOf(M, CURRENT->SIDE == "ZL"))
+        return CURRENT;
+    if (CountOf(M, true) > 0)
+        return TCoilHit{"ZL", 1};
+    if (CountOf(M, false) > 0)
+        return TCoilHit{"AL", 1};
+    return std::nullopt;
+}
+
+std::optional<TCoilHit> StepCoil(const TModel &M, const std::optional<TCoilHit> &CURRENT, TCoilStep STEP)
+{
+    std::optional<TCoilHit> at = KeyboardCoil(M, CURRENT);
+    if (!at)
+        return at;
+    const bool supply = at->SIDE == "ZL";
+    switch (STEP) {
+    case TCoilStep::Up: at->N = std::max(1, at->N - 1); break;
+    case TCoilStep::Down: at->N = std::min(CountOf(M, supply), at->N + 1); break;
+    case TCoilStep::Left:
+    case TCoilStep::Right: {
+        const bool toSupply = STEP == TCoilStep::Left;
+        if (toSupply != supply && CountOf(M, toSupply) > 0)
+            at = TCoilHit{toSupply ? "ZL" : "AL", std::min(at->N, CountOf(M, toSupply))};
+        break;
+    }
+    }
+    return at;
+}
+
+TPressResult PRESSCOIL(TModel &M, const std::optional<TCoilHit> &hit, TPressButton BUTTON, int DRWMODE,
+                       const TCoilPressCalls &CALLS)
+{
     // The run walks the coil lists and lets window events through: a press
     // then must not change them.
     if (!M.BERECHNUNGSTOP)
         return TPressResult::Ignored;
-    const std::optional<TCoilHit> hit = HitTestCoil(M, X, Y);
-    if (!hit)
+    if (!hit || hit->N < 1 || hit->N > CountOf(M, hit->SIDE == "ZL"))
         return TPressResult::Handled;
     const bool supply = hit->SIDE == "ZL";
     // The records as they are at the press.

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/model.h"
 #include "project/coiledit.h"
+#include "ui/logic/schematic_geometry.h"
 
 namespace tw {
 
@@ -34,6 +36,19 @@ enum class TPressResult {
 // the last paint. DRWMODE opens the dialog on the shown case's page.
 TPressResult RECALLCOILDATA(TModel &M, int32_t X, int32_t Y, TPressButton BUTTON, int DRWMODE,
                             const TCoilPressCalls &CALLS);
+// The same for the coil HIT (none: a press beside the coils), as the
+// keyboard presses it.
+TPressResult PRESSCOIL(TModel &M, const std::optional<TCoilHit> &HIT, TPressButton BUTTON, int DRWMODE,
+                       const TCoilPressCalls &CALLS);
+
+// The keyboard's coil on the schematic: CURRENT while that coil exists, else
+// the first supply coil, else the first exhaust coil; none without coils.
+std::optional<TCoilHit> KeyboardCoil(const TModel &M, const std::optional<TCoilHit> &CURRENT);
+// The arrow keys move it: up and down along its side (staying at the first
+// and the last coil), left to the supply side and right to the exhaust side
+// at the same number or the side's last coil, when that side has coils.
+enum class TCoilStep { Up, Down, Left, Right };
+std::optional<TCoilHit> StepCoil(const TModel &M, const std::optional<TCoilHit> &CURRENT, TCoilStep STEP);
 
 // The coil menu's choices, top to bottom (1 edit, 2 delete, 3 cancel):
 // caller mode offers no delete, since the calling program owns the coils.

@@ -33,6 +33,7 @@ TDiagramPlan DIAGRAMPLAN(const TDiagramInputs &INPUTS, int W, int H, const std::
     const TDiagramLine rowAxis{Px(0.1 * W), H, Px(0.1 * W), Px(0.02 * H), 1, TDiagramPen::Black};
     plan.LINES = {tempAxis, rowAxis};
     plan.NOTE = {Px(0.12 * W), Px(0.1 * H), Px(0.84 * W), Px(0.75 * H)};
+    plan.NOTETEXT = INPUTS.NOTE;
 
     const auto airOn = ReadTemp(INPUTS.AIRON, DEZITRENN);
     const auto airOff = ReadTemp(INPUTS.AIROFF, DEZITRENN);

@@ -16,6 +16,7 @@ struct TDiagramInputs {
     std::string AIRON, AIROFF, MEDON, MEDOFF;
     std::string RR;
     std::string ROWS = "Row";  // the row axis's caption in the current language
+    std::string NOTE{};        // what the diagram says when it has nothing to draw
 };
 
 enum class TDiagramPen { Black, Red, Blue };
@@ -44,10 +45,11 @@ struct TDiagramBox {
 };
 
 struct TDiagramPlan {
-    // False when an input is unusable: only the two axes are drawn, and a
-    // line in NOTE says that there are no results to draw.
+    // False when an input is unusable: only the two axes are drawn, and the
+    // inputs' NOTE in the field NOTE says why there is nothing to draw.
     bool VALID = false;
     TDiagramBox NOTE;  // the field above the temperature axis, right of the row axis
+    std::string NOTETEXT;
     double LO = 0.0, HI = 0.0;  // temperature range of the axis, degC
     // In drawing order: axes, temperature grid, row grid, air, medium.
     std::vector<TDiagramLine> LINES;

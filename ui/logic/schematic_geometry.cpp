@@ -210,8 +210,9 @@ TCoilTexts CoilTexts(const TEingabeDaten &master, const TEingabeDaten &mode, con
     const auto air = [&](const std::string &prefix, double temp, double hum) {
         return prefix + " " + ONEDECIMALTEXT(temp, dz) + " °C / " + WHOLENUMBERTEXT(hum, dz) + " %";
     };
-    if (const TSchematicMode shown = SchematicModeOf(in.DRWMODE);
-        shown == TSchematicMode::S || shown == TSchematicMode::SEP)
+    // The summer cases (drying among them) take the summer inlet.
+    const TSchematicMode shown = SchematicModeOf(in.DRWMODE);
+    if (SchematicSummerColours(shown))
         t.InletAir = air(in.LuftEin, master.SAIRTON, master.SAIRFON);
     else if (shown == TSchematicMode::EFG)
         t.InletAir = air(in.LuftEin, frost.AIRTON, frost.AIRFON);
@@ -271,19 +272,18 @@ TClickRect HeadTexts(TSide &s, const TEingabeDaten &master, const TCoilTexts &t,
     return block;
 }
 
-// The air state a coil's drying cooler leaves.
-std::string DryingState(const TEingabeDaten &master, const std::string &DEZITRENN)
+// An air state a part of a divided coil leaves.
+std::string PartState(TAirState A, const std::string &DEZITRENN)
 {
-    return ONEDECIMALTEXT(master.DRYCOOLTEMP, DEZITRENN) + " °C / " + WHOLENUMBERTEXT(master.DRYCOOLHUMID, DEZITRENN) +
-           " %";
+    return ONEDECIMALTEXT(A.T, DEZITRENN) + " °C / " + WHOLENUMBERTEXT(A.Phi, DEZITRENN) + " %";
 }
 
 // The names of a divided coil's parts, each left of its front box and
-// centred on it, and the air state the drying cooler leaves; CORNER gives
-// box j's corner. A name wider than the room left of its box breaks at
-// blanks. Returns the block they cover (edges included).
+// centred on it, each with the air state it leaves; CORNER gives box j's
+// corner. A name wider than the room left of its box breaks at blanks.
+// Returns the block they cover (edges included).
 template <class TCorner>
-TClickRect PartTexts(TSide &s, const TEingabeDaten &master, const TSupplyParts &parts, const TCorner &corner)
+TClickRect PartTexts(TSide &s, const TEingabeDaten &result, const TSupplyParts &parts, const TCorner &corner)
 {
     const int h = s.C.Height(), Hs = s.Z.WTHOCH;
     const int gap = s.C.Width(kTextGapLetter);
@@ -308,9 +308,11 @@ TClickRect PartTexts(TSide &s, const TEingabeDaten &master, const TSupplyParts &
             y += h;
         }
     };
-    part(corner(parts.DryingBox() + 1), s.In.PreCooler);
-    part(corner(parts.DryingBox()), s.In.DryingCooler, DryingState(master, s.In.DEZITRENN));
-    part(front, s.In.Reheater);
+    const TPartStates states = SupplyPartStates(result, parts);
+    const std::string &dz = s.In.DEZITRENN;
+    part(corner(parts.DryingBox() + 1), s.In.PreCooler, PartState(states.PreCooler, dz));
+    part(corner(parts.DryingBox()), s.In.DryingCooler, PartState(states.DryingCooler, dz));
+    part(front, s.In.Reheater, PartState(states.Reheater, dz));
     return block;
 }
 
@@ -418,7 +420,7 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     const TEingabeDaten &mode = s.Mode[N];
 
     auto [X0, Y0] = CoilCorner(s, N, true);
-    const TSupplyParts parts = SupplyPartsOf(Sections(master.NUMSPLITROW), master.DRYCOOLPOS);
+    const TSupplyParts parts = SchematicSupplyParts(master, mode, s.Case);
     const int rows = parts.Rows;
     const int k = parts.Boxes() - 1;
     const int rise = SupplyStackRise(parts, Hs, S);
@@ -453,7 +455,7 @@ double SupplyCoil(TSide &s, int N, TCoilArea &area)
     const TCoilTexts t = CoilTexts(master, mode, s.Frost[N], s.In);
     area.Rect = Union(area.Rect, HeadTexts(s, master, t, anchor, true));
     if (parts.Divided())
-        area.Rect = Union(area.Rect, PartTexts(s, master, parts, corner));
+        area.Rect = Union(area.Rect, PartTexts(s, mode, parts, corner));
 
     // The feed symbol's texts, left of its lower and upper red line, and the
     // medium texts beside the coil; these go below the lower feed text when
@@ -697,6 +699,8 @@ bool CaseWithoutResults(const TModel &M, int DRWMODE)
 {
     if (CASECALCULATED(SchematicSupplyList(M, DRWMODE), M.NUMCOILSZL))
         return false;
+    if (!CASEREASON(M, DRWMODE).empty())
+        return true;
     for (const TCoilList *l : {&M.ZLEGARR, &M.EPZLEGARR, &M.SZLEGARR, &M.SEPZLEGARR, &M.EFGZLEGARR,
                                &M.SDRYZLEGARR, &M.EPZLEGARRZLONLY, &M.SEPZLEGARRZLONLY})
         if (CASECALCULATED(*l, M.NUMCOILSZL))
@@ -711,6 +715,7 @@ const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE)
     case TSchematicMode::S: return M.SZLEGARR;
     case TSchematicMode::SEP: return M.SEPZLEGARR;
     case TSchematicMode::EFG: return M.EFGZLEGARR;
+    case TSchematicMode::DRY: return M.SDRYZLEGARR;
     default: return M.ZLEGARR;
     }
 }
@@ -722,6 +727,7 @@ const TCoilList &SchematicExhaustList(const TModel &M, int DRWMODE)
     case TSchematicMode::S: return M.SALEGARR;
     case TSchematicMode::SEP: return M.SEPALEGARR;
     case TSchematicMode::EFG: return M.EFGALEGARR;
+    case TSchematicMode::DRY: return M.SDRYALEGARR;
     default: return M.ALEGARR;
     }
 }
@@ -759,13 +765,16 @@ TSchematicSizes SchematicSizes(int W, int H, int COUNT, int TEXTHOCH, bool SUPPL
 
 namespace {
 
-std::vector<TStack> Stacks(const TModel &M, int count, bool supply)
+// The stacks of a side's coils as case DRWMODE shows them.
+std::vector<TStack> Stacks(const TModel &M, int DRWMODE, int count, bool supply)
 {
     std::vector<TStack> out;
+    const TCoilList &mode = supply ? SchematicSupplyList(M, DRWMODE) : SchematicExhaustList(M, DRWMODE);
     for (int n = 1; n <= count; ++n) {
         const TEingabeDaten &d = (supply ? M.ZLEGARR : M.ALEGARR)[n];
         TStack k;
-        k.Parts = SupplyPartsOf(Sections(d.NUMSPLITROW), supply ? d.DRYCOOLPOS : 0);
+        k.Parts = supply ? SchematicSupplyParts(d, mode[n], SchematicModeOf(DRWMODE))
+                         : SupplyPartsOf(Sections(d.NUMSPLITROW), 0);
         k.K = k.Parts.Boxes() - 1;
         k.Feed = supply && (d.USEADDPWR == 1 || d.SUSEADDPWR == 1);
         out.push_back(k);
@@ -904,17 +913,21 @@ TMediumTexts MediumTexts(const TModel &M, const TSchematicInput &in, int count, 
     return out;
 }
 
-// The widest name of a part of a divided supply coil, written left of it.
+// The widest name or air state of a part of a divided supply coil, written
+// left of it.
 int PartNamesWidth(const TModel &M, const TSchematicInput &in, int count, const TOpWriter &c)
 {
     int widest = 0;
+    const TCoilList &mode = SchematicSupplyList(M, in.DRWMODE);
     for (int n = 1; n <= count; ++n) {
-        const TEingabeDaten &d = M.ZLEGARR[n];
-        if (!SupplyPartsOf(Sections(d.NUMSPLITROW), d.DRYCOOLPOS).Divided())
+        const TSupplyParts parts = SchematicSupplyParts(M.ZLEGARR[n], mode[n], SchematicModeOf(in.DRWMODE));
+        if (!parts.Divided())
             continue;
         for (const std::string *t : {&in.PreCooler, &in.DryingCooler, &in.Reheater})
             widest = std::max(widest, c.Width(*t));
-        widest = std::max(widest, c.Width(DryingState(d, in.DEZITRENN)));
+        const TPartStates states = SupplyPartStates(mode[n], parts);
+        for (const TAirState a : {states.PreCooler, states.DryingCooler, states.Reheater})
+            widest = std::max(widest, c.Width(PartState(a, in.DEZITRENN)));
     }
     return widest;
 }
@@ -1005,15 +1018,52 @@ void SeparateAreas(std::vector<TCoilArea> &areas, int W, bool supply)
 
 }  // namespace
 
-TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS)
+namespace {
+
+// Where the lines of a case without results start: a text height right of
+// the case label.
+int NoResultLeft(const TSchematicInput &IN, int T) { return IN.LabelRight + T; }
+
+}  // namespace
+
+std::vector<std::string> NoResultLines(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS)
+{
+    if (IN.NoResults.empty() || !CaseWithoutResults(M, IN.DRWMODE))
+        return {};
+    std::vector<std::string> lines{IN.NoResults};
+    if (IN.Reason.empty() || !METRICS.Width)
+        return lines;
+    // Each line of the reason broken at blanks to the room right of the label.
+    const int T = METRICS.Height;
+    std::size_t start = 0;
+    while (start <= IN.Reason.size()) {
+        const std::size_t end = IN.Reason.find_first_of("\r\n", start);
+        const std::string line = IN.Reason.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty())
+            for (std::string &part : BreakAtBlanks(line, IN.W - NoResultLeft(IN, T) - T, METRICS.Width))
+                lines.push_back(std::move(part));
+        if (end == std::string::npos)
+            break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &INPUT, const TTextMetrics &METRICS)
 {
     TSchematic out;
     TOpWriter c(out.Ops, METRICS);
-    const TSchematicMode view = SchematicModeOf(IN.DRWMODE);
+    const TSchematicMode view = SchematicModeOf(INPUT.DRWMODE);
     const int T = METRICS.Height;
+    // A case without results says so, and why, in a strip at the top that
+    // no coil reaches.
+    const std::vector<std::string> noResult = NoResultLines(M, INPUT, METRICS);
+    TSchematicInput IN = INPUT;
+    if (!noResult.empty())
+        IN.TopReserve = std::max(IN.TopReserve, kCaseLabelInsetY + static_cast<int>(noResult.size()) * T + T / 2);
     const int zl = Count(M.NUMCOILSZL);
     const int al = Count(M.NUMCOILSAL);
-    const std::vector<TStack> zlDepth = Stacks(M, zl, true), alDepth = Stacks(M, al, false);
+    const std::vector<TStack> zlDepth = Stacks(M, IN.DRWMODE, zl, true), alDepth = Stacks(M, IN.DRWMODE, al, false);
 
     // The drawing's height: the area's, or what a side of readable coils needs.
     int height = IN.H, needed = IN.H;
@@ -1079,11 +1129,16 @@ TSchematic LayoutSchematic(const TModel &M, const TSchematicInput &IN, const TTe
         SeparateAreas(areas, in.W, false);
         collect(areas, out.ExhaustRects, out.ExhaustBodies);
     }
-    // A case without results says so at the top, centred, right of the case
-    // label and inside the frame like it.
-    if (!IN.NoResults.empty() && CaseWithoutResults(M, IN.DRWMODE))
-        c.Text(std::max(Tr(W / 2 - c.Width(IN.NoResults) / 2.0), IN.LabelRight + T), kCaseLabelInsetY,
-               IN.NoResults, kBlack, kWhiteGround);
+    // A case without results says so at the top, each line centred, right
+    // of the case label and inside the frame like it.
+    if (!noResult.empty()) {
+        c.Block(TSchematicText::Fixed);
+        int y = kCaseLabelInsetY;
+        for (const std::string &line : noResult) {
+            c.Text(std::max(Tr(W / 2 - c.Width(line) / 2.0), NoResultLeft(IN, T)), y, line, kBlack, kWhiteGround);
+            y += T;
+        }
+    }
     c.SeparateTexts(in.W, in.H);
     // Texts last, so that no line of a later coil runs through them.
     std::stable_partition(out.Ops.begin(), out.Ops.end(),

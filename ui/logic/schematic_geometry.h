@@ -104,6 +104,9 @@ struct TSchematicInput {
     int TopReserve = 0;      // height of the strip at the top kept free for the case label
     int LabelRight = 0;      // right edge of the case label in that strip
     std::string NoResults;   // the current language's line for a case without results
+    // Why the case keeps no results, as the run said it (CASEREASON); empty
+    // when it said nothing.
+    std::string Reason;
     // The current language's names of the parts of a coil divided at its
     // drying cooler.
     std::string PreCooler, DryingCooler, Reheater;
@@ -147,9 +150,15 @@ struct TCoilHit {
 };
 std::optional<TCoilHit> HitTestCoil(const TModel &M, int32_t X, int32_t Y);
 
-// The case DRWMODE (1..5) shows no results while another case has some:
-// the schematic says so over the drawing (its coils show their inputs only).
+// The case DRWMODE (1..5) shows no results while another case has some, or
+// the run said why it has none: the schematic says so over the drawing (its
+// coils show their inputs only), with the run's reason.
 bool CaseWithoutResults(const TModel &M, int DRWMODE);
+
+// The lines that say so at the top of a W wide drawing, right of a case label
+// ending at LABELRIGHT: the line NORESULTS, then REASON broken into lines.
+// None when the case is not without results.
+std::vector<std::string> NoResultLines(const TModel &M, const TSchematicInput &IN, const TTextMetrics &METRICS);
 
 // The coil lists that mode DRWMODE (1..5) reads its results from.
 const TCoilList &SchematicSupplyList(const TModel &M, int DRWMODE);
