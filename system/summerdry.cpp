@@ -96,7 +96,7 @@ struct TDry {
     void failed(bool SUPPLY, int32_t N)
     {
         ERRLASTCALC = true;
-        FAILED.ADD(SUPPLY ? M.ZLEGARR[N] : M.ALEGARR[N], SUPPLY, N);
+        FAILED.ADD(M, SUPPLY ? M.ZLEGARR[N] : M.ALEGARR[N], SUPPLY, N);
     }
     void load();
     bool startValues();

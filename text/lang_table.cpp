@@ -529,16 +529,18 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Nessun caso di funzionamento viene calcolato: non viene conservato alcun risultato.",
      "No operating case is calculated: no results are kept."},
     {K::MediumGefriert,
-     "WARNUNG: @CASE@: das Medium im Kreislauf erreicht @TEMP@ °C, weniger als die "
-     "Gefriertemperatur von @MEDIUM@ (@LOWTEMP@ °C). Das Medium würde gefrieren!",
-     "ATTENZIONE: @CASE@: il fluido del circuito raggiunge @TEMP@ °C, sotto la temperatura di "
-     "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
-     "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
-     "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
+     "Das Medium im Kreislauf, @MEDIUM@, würde in @KVNUM@ @TEMP@ °C erreichen, weniger als seine "
+     "Gefriertemperatur von @LOWTEMP@ °C, und gefrieren: bitte die Glykolkonzentration erhöhen.",
+     "Il fluido del circuito, @MEDIUM@, raggiungerebbe @TEMP@ °C in @KVNUM@, sotto la sua temperatura "
+     "di congelamento di @LOWTEMP@ °C, e gelerebbe: aumentare la concentrazione del glicole.",
+     "The loop medium, @MEDIUM@, would reach @TEMP@ °C in @KVNUM@, below its freezing temperature of "
+     "@LOWTEMP@ °C, and freeze: raise the glycol concentration."},
     {K::WasserGefriert,
-     "@CASE@: das Wasser im Kreislauf würde @TEMP@ °C erreichen und gefrieren.",
-     "@CASE@: l'acqua del circuito raggiungerebbe @TEMP@ °C e gelerebbe.",
-     "@CASE@: the water of the loop would reach @TEMP@ °C and freeze."},
+     "Das Wasser im Kreislauf würde in @KVNUM@ @TEMP@ °C erreichen und gefrieren: bitte ein Glykol "
+     "als Medium verwenden.",
+     "L'acqua del circuito raggiungerebbe @TEMP@ °C in @KVNUM@ e gelerebbe: usare un glicole come "
+     "fluido.",
+     "The water of the loop would reach @TEMP@ °C in @KVNUM@ and freeze: use a glycol as medium."},
     {K::NixBerechnet,
      "Es ist noch nichts berechnet: es gibt keine Ergebnisse zum Ausdrucken. Bitte zuerst berechnen!",
      "Non è ancora stato calcolato nulla: non ci sono risultati da stampare. Calcolare prima!",

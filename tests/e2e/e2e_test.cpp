@@ -124,24 +124,29 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
     EXPECT_NONE(CompareResults(first, again->M));
 }
 
-// The water loop's low leg falls just below 0 degC in winter: the results
-// stand, with a warning.
+// The water loop's low leg falls just below 0 degC in winter (-0.2 degC at
+// the supply coil's outlet): that water is ice, so the winter case keeps no
+// results and says so, naming the coil and the remedy (it kept them with a
+// warning). The other cases balance; with outside air 2 K warmer the water
+// stays liquid and winter keeps its results.
 TEST(EndToEnd, OneByOneOnWater)
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WATER.KVS"));
     run->Calculate();
-    ASSERT_EQ(run->Host.Messages.size(), 1u);
-    const std::string warning = run->Host.Messages[0];
-    EXPECT_EQ(warning.rfind("WARNING: winter data: the loop medium reaches -0.", 0), 0u) << warning;
-    EXPECT_NE(warning.find(" below the freezing temperature of water (0 \u00b0C)."), std::string::npos)
-        << warning;
-    CheckProject("REF_1X1_WATER.KVS", {}, {warning});
+    const TModel &M = run->M;
+    EXPECT_EQ(run->Host.Messages,
+              std::vector<std::string>{"The water of the loop would reach -0.2 \u00b0C in ZL1 and freeze: use a "
+                                       "glycol as medium.\n" +
+                                       NORESULTSLINE(LangKey::Winterdaten)});
+    EXPECT_FALSE(CaseCalculated(M, AllCaseLists(M)[0]));
+    EXPECT_TRUE(CaseCalculated(M, AllCaseLists(M)[2]));
+    EXPECT_NE(M.FStartUp.WEN308, "");
+    ExpectInvariants(M);
+    CheckProject("REF_1X1_WATER.KVS", [](TModel &m) { m.ZLEGARR[1].AIRTON = -8.0; });
 }
 
-// With -30 degC outside air the water loop falls far below freezing: water
-// that runs below 0 degC through a row section is ice, and no properties of
-// liquid water describe it there. The case keeps no results and says so; no
-// freezing-limit question comes first.
+// With -30 degC outside air the water loop falls far below freezing: the
+// case keeps no results and says so; no freezing-limit question comes first.
 TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WATER.KVS"));
@@ -150,8 +155,9 @@ TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
     M.DOCALCEN308 = M.DOCALCERP = M.DOCALCSUMMER = M.DOCALCSUMMEREP = M.DOCALCDRYSUMMER = false;
     run->Host.Answer = true;  // a freezing-limit question would start that case
     run->Calculate();
+    EXPECT_EQ(run->Host.Questions, std::vector<std::string>{});
     ASSERT_EQ(run->Host.Messages.size(), 1u);
-    EXPECT_EQ(run->Host.Messages[0].rfind("winter data: the water of the loop would reach -1", 0), 0u)
+    EXPECT_EQ(run->Host.Messages[0].rfind("The water of the loop would reach -1", 0), 0u)
         << run->Host.Messages[0];
     EXPECT_NE(run->Host.Messages[0].find("\n" + NORESULTSLINE(LangKey::Winterdaten)), std::string::npos)
         << run->Host.Messages[0];

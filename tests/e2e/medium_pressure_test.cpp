@@ -3,6 +3,8 @@
 // case, with one and with several coils a side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 
@@ -140,6 +142,8 @@ TEST(MediumPressureDrop, OneCoilASideStaysInWinter)
         const std::unique_ptr<THeadlessRun> run = Calculated(file, [](TModel &m) {
             m.DOCALCEN308 = m.DOCALCERP = m.DOCALCSUMMER = m.DOCALCSUMMEREP = false;
             m.DOCALCDRYSUMMER = m.DOCALCWINTEREP = m.DOCALCWINTEREPZLONLY = false;
+            // The water project's loop freezes at -10 degC outside air.
+            m.ZLEGARR[1].AIRTON = std::max(m.ZLEGARR[1].AIRTON, -8.0);
         });
         const TModel &M = run->M;
         for (const TEingabeDaten *e : {&M.ZLEGARR[1], &M.ALEGARR[1]}) {

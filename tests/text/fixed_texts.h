@@ -409,12 +409,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "the calculation of summer conditions with drying finds no balance: there are no results for "
      "these drying data!"},
     {"MediumGefriert",
-     "WARNUNG: @CASE@: das Medium im Kreislauf erreicht @TEMP@ °C, weniger als die "
-     "Gefriertemperatur von @MEDIUM@ (@LOWTEMP@ °C). Das Medium würde gefrieren!",
-     "ATTENZIONE: @CASE@: il fluido del circuito raggiunge @TEMP@ °C, sotto la temperatura di "
-     "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
-     "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
-     "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
+     "Das Medium im Kreislauf, @MEDIUM@, würde in @KVNUM@ @TEMP@ °C erreichen, weniger als seine "
+     "Gefriertemperatur von @LOWTEMP@ °C, und gefrieren: bitte die Glykolkonzentration erhöhen.",
+     "Il fluido del circuito, @MEDIUM@, raggiungerebbe @TEMP@ °C in @KVNUM@, sotto la sua temperatura "
+     "di congelamento di @LOWTEMP@ °C, e gelerebbe: aumentare la concentrazione del glicole.",
+     "The loop medium, @MEDIUM@, would reach @TEMP@ °C in @KVNUM@, below its freezing temperature of "
+     "@LOWTEMP@ °C, and freeze: raise the glycol concentration."},
     {"SizeMaxDepth",
      "Der Zielwirkungsgrad von @TARGET@ % ist nicht erreichbar: der beste erreichte Wirkungsgrad "
      "ist @EFF@ % mit @ROWS@ Rohrreihen, der größten Tiefe eines Wärmetauschers. Die tiefste "
