@@ -165,6 +165,12 @@ void TRun::Execute()
 {
     m_.FStartUp.RadioButton7Enabled = false;
     m_.LASTLOOPVALID = false;  // no warm start from an earlier run
+    // The drying lists hold what this run's drying case writes: the reset of
+    // results copied the summer records into them, which hold whatever the
+    // file opened before held.
+    const TEingabeDaten blank = RESETTEMPLATE(m_);
+    for (int n = 1; n <= MAXCOILS; ++n)
+        m_.SDRYZLEGARR[n] = m_.SDRYALEGARR[n] = blank;
     Setup();
     if (m_.FStartUp.CheckBox1)
         RatingPointsWithTarget();
