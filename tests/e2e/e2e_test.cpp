@@ -167,6 +167,35 @@ TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
     EXPECT_NONE(CheckLabels(M));
 }
 
+// The README's first steps: one supply and one exhaust coil as the coil
+// dialog makes them, named and given their summer air, on the default 30 %
+// ethylene glycol. It gives the numbers the README states. On water its
+// winter loop would run below 0 degC: winter keeps nothing and says that the
+// water would freeze, with the remedy (the balance ended "inaccurate ... no
+// solution for coils AL1", and the README sent the user to the slider).
+TEST(EndToEnd, FirstStepsExample)
+{
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("first-steps.KVS"));
+    run->Calculate();
+    const TMainWindow &w = run->M.FStartUp;
+    EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
+    EXPECT_EQ(w.WWinter + " / " + w.WSommer + " / " + w.WEN308 + " / " + w.WErP + " / " + w.LbHClass,
+              "66.4 % / 70.4 % / 64.5 % / 64.5 % / H4");
+    ExpectInvariants(run->M);
+
+    std::unique_ptr<THeadlessRun> water = Opened(ReferencePath("first-steps.KVS"));
+    water->M.FStartUp.ComboBox1 = 2;
+    water->Calculate();
+    ASSERT_EQ(water->Host.Messages.size(), 1u);
+    const std::string &said = water->Host.Messages[0];
+    EXPECT_EQ(said.rfind("The water of the loop would reach -", 0), 0u) << said;
+    EXPECT_NE(said.find(" and freeze: use a glycol as medium.\n" + NORESULTSLINE(LangKey::Winterdaten)),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(water->M.FStartUp.WWinter, "");
+    ExpectInvariants(water->M);
+}
+
 TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
 {
     CheckProject("REF_4X2_UNEQUAL.KVS");
