@@ -3,7 +3,9 @@
 // check per section, the fixed section count of caller mode, and the markers
 // that choose where the drying section sits.
 #include <cmath>
+#include <limits>
 
+#include "engine/drying_state.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "engine/sizing.h"
@@ -171,6 +173,23 @@ void TCoilForm::ADJUSTDRYCOOLPOS(int CLPLACE)
     }
 }
 
+void TCoilForm::OfferReachableDryingState()
+{
+    const auto number = [&](const char *field) {
+        return Number(field).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    const double t = number("SEdit7");
+    const double inlet = t != 0.0 ? t : std::numeric_limits<double>::quiet_NaN();
+    const double phi = number("SEdit8");
+    if (DRYINGFAULT(inlet, phi, number("EdCoolTemp"), number("EdCoolHum"), MEDIUMFREEZING) == TDryingFault::None)
+        return;
+    double tout = 0.0, phiout = 0.0;
+    if (!DRYINGDEFAULT(inlet, phi, MEDIUMFREEZING, tout, phiout))
+        return;
+    SetText("EdCoolTemp", PLAINNUMBERTEXT(tout, DEZITRENN));
+    SetText("EdCoolHum", PLAINNUMBERTEXT(phiout, DEZITRENN));
+}
+
 void TCoilForm::MarkerDown(int marker)
 {
     if (marker == 1) {
@@ -183,6 +202,8 @@ void TCoilForm::MarkerDown(int marker)
     } else {
         return;
     }
+    if (Rows("LbDryCoolPos") > 0)
+        OfferReachableDryingState();
     // The position is an input: the shown results no longer belong to it.
     ClearCalcData();
 }

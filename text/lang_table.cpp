@@ -629,12 +629,33 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "The efficiency target of @TARGET@ % cannot be pursued, as the design entered cannot be rated: "
      "@REASON@"},
     {K::DryTempAboveAir,
-     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist "
-     "ohne Entfeuchtungsteil berechnet",
-     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è "
-     "calcolata senza sezione di deumidificazione",
-     "the drying temperature is not below the summer inlet air: the coil is calculated without "
-     "its drying section"},
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
+     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Kühler kann sie nicht erreichen",
+     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C, non è più fredda dell'aria "
+     "estiva in entrata nella batteria, @AIRTEMP@ °C: un raffreddatore non la può raggiungere",
+     "the air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
+     "coil, @AIRTEMP@ °C: a cooler cannot reach it"},
+    {K::DryMehrWasser,
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C und @RF@ %, enthält mehr Wasser als die "
+     "Sommerluft am Eintritt des Wärmetauschers: ein Kühler fügt kein Wasser hinzu (bei @TEMP@ °C "
+     "höchstens @MAX@ %)",
+     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C e @RF@ %, contiene più acqua "
+     "dell'aria estiva in entrata nella batteria: un raffreddatore non aggiunge acqua (a @TEMP@ °C al "
+     "massimo @MAX@ %)",
+     "the air leaving the drying cooler, @TEMP@ °C and @RF@ %, holds more water than the summer air "
+     "entering the coil: a cooler adds no water (at @TEMP@ °C at most @MAX@ %)"},
+    {K::DryNullFeuchte,
+     "Die Luft nach dem Entfeuchtungskühler kann nicht auf 0 % relative Feuchte getrocknet werden",
+     "L'aria in uscita dal raffreddatore di deumidificazione non può essere asciugata fino a 0 % di "
+     "umidità relativa",
+     "the air leaving the drying cooler cannot be dried to 0 % relative humidity"},
+    {K::DryGefriert,
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, liegt nicht über der Gefriertemperatur des "
+     "Mediums, @LOWTEMP@ °C",
+     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C, non è sopra la temperatura "
+     "di congelamento del fluido, @LOWTEMP@ °C",
+     "the air leaving the drying cooler, @TEMP@ °C, is not above the freezing temperature of the "
+     "medium, @LOWTEMP@ °C"},
     {K::MsgKeineZahlAuto,
      "@FIELD@: bitte eine Zahl oder \"auto\" eingeben.",
      "@FIELD@: inserire un numero o \"auto\".",

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <memory>
 
+#include "engine/drying_state.h"
 #include "project/kvsfile.h"
 #include "system/run.h"
 #include "tests/e2e/case_probe.h"
@@ -202,12 +203,15 @@ TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
 }
 
 // Its second supply coil asks to dry the air to 40 degC, above its summer
-// inlet of 32 degC: the drying case says so.
+// inlet of 32 degC, which no cooler reaches: the drying case keeps no results
+// and says so with the coil (it calculated the coil without its drying
+// section).
 TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
 {
     CheckProject("REF_2X2_FEED.KVS", {},
-                 {"the drying temperature is not below the summer inlet air: the coil is "
-                  "calculated without its drying section [ZL2 drying]"});
+                 {"ZL2 drying: the air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air "
+                  "entering the coil, 32 \u00b0C: a cooler cannot reach it\n"
+                  "summer data with reheater: no results are kept."});
 }
 
 TEST(EndToEnd, OneByOneWithADividedDryingCoil)
@@ -225,14 +229,17 @@ TEST(EndToEnd, OneByOneWithADividedDryingCoil)
 
 // The second supply coil's air dried to 10 to 25 degC, below the loop, so
 // the drying case divides it: every state balances with designations on both
-// sides and passes the invariants.
+// sides and passes the invariants. Its humidity 95 %, or what holds the
+// summer air's water where that is less.
 TEST(EndToEnd, TwoByTwoDryingStatesThatDivideACoil)
 {
     for (const double dry : {10.0, 14.0, 18.0, 22.0, 25.0}) {
         SCOPED_TRACE(dry);
         std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_2X2_FEED.KVS"));
         TModel &M = run->M;
-        M.ZLEGARR[2].DRYCOOLTEMP = dry;
+        TEingabeDaten &coil = M.ZLEGARR[2];
+        coil.DRYCOOLTEMP = dry;
+        coil.DRYCOOLHUMID = std::min(95.0, std::floor(DRYINGMAXHUMIDITY(coil.SAIRTON, coil.SAIRFON, dry)));
         M.DOCALCEN308 = M.DOCALCERP = M.DOCALCWINTER = M.DOCALCWINTEREP = false;
         M.DOCALCWINTEREPZLONLY = M.DOCALCSUMMER = M.DOCALCSUMMEREP = false;
         run->Calculate();
@@ -264,6 +271,8 @@ TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
     for (const TCaseLists &c : AllCaseLists(M)) {
         if (c.Name == "freezing limit" || c.Name == "summer cold feed supply only")
             continue;  // only when winter freezes or the cold feed fails
+        if (c.Name == "summer drying")
+            continue;  // a drying state no cooler reaches (TwoByTwoWithFeedsAndDrying)
         EXPECT_TRUE(CaseCalculated(M, c)) << c.Name;
     }
     EXPECT_GT(M.EPZLEGARR[1].CADDPWR, 0.0);

@@ -354,6 +354,36 @@ TEST(FaultProjects, AFrozenMediumKeepsNothingInAnyCase)
     }
 }
 
+// drying-impossible asks its drying section for 0 degC / 0 % (what the window
+// offered when a drying position was chosen on a coil from a file): the case
+// ended "finds no balance ... no solution for coils AL1", naming neither the
+// supply coil nor the cause. It now computes nothing and names both; a
+// state a cooler reaches from its summer air of 32 degC / 40 % balances.
+TEST(FaultProjects, ADryingStateACoolerCannotReachIsNamed)
+{
+    FLang().applySet(3);
+    const std::string text = Text("drying-impossible.KVS");
+    const TCaseProbe p = ProbeCase(text, TCaseBox::CbClSommerDrying, 60.0);
+    EXPECT_FALSE(p.Calculated);
+    EXPECT_EQ(p.Messages, std::vector<std::string>{"ZL1 drying: the air leaving the drying cooler cannot be dried "
+                                                   "to 0 % relative humidity\n" +
+                                                   NoResultsLine(TCaseBox::CbClSommerDrying)});
+    EXPECT_EQ(p.Solves, 0);
+
+    THeadlessRun run;
+    ASSERT_TRUE(run.OpenText(text));
+    for (TCaseBox b : AllCaseBoxes())
+        SetCaseFlag(run.M, b, b == TCaseBox::CbClSommerDrying);
+    run.M.ZLEGARR[1].DRYCOOLTEMP = 18.0;
+    run.M.ZLEGARR[1].DRYCOOLHUMID = 80.0;
+    run.Calculate();
+    EXPECT_EQ(run.Host.Messages, std::vector<std::string>{});
+    const TCaseLists drying = AllCaseLists(run.M).back();
+    EXPECT_TRUE(CaseCalculated(run.M, drying));
+    for (const std::string &f : CaseListFindings(run.M, drying))
+        ADD_FAILURE() << f;
+}
+
 // A calculated project opened and calculated again gives the file it was
 // saved as: the records of the cases without results took the outlet air
 // volumes of the file's results, and the drying lists a copy of its summer

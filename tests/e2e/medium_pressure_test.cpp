@@ -89,7 +89,11 @@ std::unique_ptr<THeadlessRun> Calculated(const std::string &file,
 // drying and supply-only cases each at their own temperatures too.
 TEST(MediumPressureDrop, SeveralCoilsASideAtEachCasesOwnTemperatures)
 {
-    const std::unique_ptr<THeadlessRun> run = Calculated("REF_2X2_FEED.KVS");
+    // Its drying state one a cooler reaches (40 degC lies above the summer air).
+    const std::unique_ptr<THeadlessRun> run = Calculated("REF_2X2_FEED.KVS", [](TModel &m) {
+        m.ZLEGARR[2].DRYCOOLTEMP = 18.0;
+        m.ZLEGARR[2].DRYCOOLHUMID = 90.0;
+    });
     const TModel &M = run->M;
     ASSERT_EQ(M.ZLEGARR[1].MEDITYPE, "SE");
     int cases = 0;

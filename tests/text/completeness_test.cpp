@@ -170,6 +170,9 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::LeistungBegrenzt, {placeholder::KvNum, placeholder::Power, placeholder::Target}},
         {LangKey::OhneLoesung, {placeholder::KvNum}},
         {LangKey::DateiZeileFehlt, {placeholder::Field}},
+        {LangKey::DryTempAboveAir, {placeholder::Temp, placeholder::AirTemp}},
+        {LangKey::DryMehrWasser, {placeholder::Temp, placeholder::Rf, placeholder::Max}},
+        {LangKey::DryGefriert, {placeholder::Temp, placeholder::LowTemp}},
     };
     struct DrLangCase {
         DrLangKey key;

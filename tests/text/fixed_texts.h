@@ -435,12 +435,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
     {"DryTempAboveAir",
-     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist ohne "
-     "Entfeuchtungsteil berechnet",
-     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria è calcolata senza "
-     "sezione di deumidificazione",
-     "the drying temperature is not below the summer inlet air: the coil is calculated without its drying "
-     "section"},
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
+     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Kühler kann sie nicht erreichen",
+     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C, non è più fredda dell'aria "
+     "estiva in entrata nella batteria, @AIRTEMP@ °C: un raffreddatore non la può raggiungere",
+     "the air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
+     "coil, @AIRTEMP@ °C: a cooler cannot reach it"},
 };
 
 inline constexpr FixedText kFixedDrLangTexts[] = {
