@@ -384,6 +384,29 @@ TEST(FaultProjects, ADryingStateACoolerCannotReachIsNamed)
         ADD_FAILURE() << f;
 }
 
+// The fin temperature the freezing-limit question states is that of the row
+// blocks as they settled: marched block by block, the lowest fins of every
+// medium inlet tried on the way stood there, 0.1 K below the coldest medium
+// of the exhaust coils (2 + 5 coils on 25 % glycol, outside air -14 degC).
+TEST(FaultProjects, TheFrostQuestionStatesNoFinsColderThanTheMedium)
+{
+    for (const bool march : {false, true}) {
+        SCOPED_TRACE(march ? "marched" : "solved jointly");
+        THeadlessRun run;
+        ASSERT_TRUE(run.OpenText(Text("frost-question-fins.KVS")));
+        for (TCaseBox b : AllCaseBoxes())
+            SetCaseFlag(run.M, b, b == TCaseBox::CbClWinter);
+        run.M.ROWBLOCKCHAIN = !march;
+        run.Host.Answer = false;
+        run.Calculate();
+        EXPECT_EQ(run.Host.Questions.size(), 1u);
+        const TCaseLists winter = AllCaseLists(run.M).front();
+        ASSERT_TRUE(CaseCalculated(run.M, winter));
+        for (const std::string &f : CheckFinsAboveMedium(run.M, winter))
+            ADD_FAILURE() << f;
+    }
+}
+
 // A calculated project opened and calculated again gives the file it was
 // saved as: the records of the cases without results took the outlet air
 // volumes of the file's results, and the drying lists a copy of its summer
