@@ -4,6 +4,7 @@
 // that choose where the drying section sits.
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/drying_state.h"
 #include "engine/mainwindow.h"
@@ -186,8 +187,13 @@ void TCoilForm::OfferReachableDryingState()
     double tout = 0.0, phiout = 0.0;
     if (!DRYINGDEFAULT(inlet, phi, MEDIUMFREEZING, tout, phiout))
         return;
-    SetText("EdCoolTemp", PLAINNUMBERTEXT(tout, DEZITRENN));
-    SetText("EdCoolHum", PLAINNUMBERTEXT(phiout, DEZITRENN));
+    // The state offered replaces one refused: neither field stays red.
+    for (const auto &[field, value] : {std::pair{"EdCoolTemp", tout}, std::pair{"EdCoolHum", phiout}}) {
+        TCtl &c = Ctl(field);
+        c.refused = false;
+        c.reason.clear();
+        SetText(field, PLAINNUMBERTEXT(value, DEZITRENN));
+    }
 }
 
 void TCoilForm::MarkerDown(int marker)

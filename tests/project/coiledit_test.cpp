@@ -478,10 +478,10 @@ TEST(CoilEdit, ADryingStateACoolerCannotReachIsRefused)
     }
 }
 
-// A drying position chosen on a coil from a file, whose drying fields hold
-// 0 / 0: the dialog offers a state the cooler reaches from the coil's summer
-// inlet (it offered 0 / 0, which the drying case could not balance). A
-// reachable state stays as it is.
+// A coil from a file whose drying fields hold 0 / 0: OK refuses it, and the
+// drying position chosen afresh offers a state the cooler reaches from the
+// coil's summer inlet, no field left red (it offered 0 / 0, which the drying
+// case could not balance). A reachable state stays as it is.
 TEST(CoilEdit, ChoosingADryingPositionOffersAReachableState)
 {
     const struct {
@@ -497,14 +497,18 @@ TEST(CoilEdit, ChoosingADryingPositionOffersAReachableState)
         w.ROWNUM1 = w.ROWNUM2 = 6;
         w.SAIRTON = c.summer;
         w.SAIRFON = c.humidity;
-        w.DRYCOOLPOS = 0;
+        w.TAUSCHER1.clear();
+        w.DRYCOOLPOS = 1;  // refused on OK, then chosen afresh
         w.DRYCOOLTEMP = w.DRYCOOLHUMID = 0.0;
         x.m->ZLEGARR[1] = w;
         const TCoilEditResult r = x.Edit(ExistingCall(*x.m), [&](TCoilForm &f) {
             EXPECT_EQ(f.Text("EdCoolTemp"), "0");
+            EXPECT_FALSE(f.OkClick().close);
+            f.MarkerDown(1);
             f.MarkerDown(1);
             EXPECT_EQ(f.Text("EdCoolTemp"), c.temp);
             EXPECT_EQ(f.Text("EdCoolHum"), c.offered);
+            EXPECT_FALSE(f.Ctl("EdCoolTemp").refused || f.Ctl("EdCoolHum").refused);
             x.Type("EdCoolTemp", "10.5");
             x.Type("EdCoolHum", "50");
             f.MarkerDown(1);  // off and on again: the typed state stays
