@@ -629,30 +629,30 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "The efficiency target of @TARGET@ % cannot be pursued, as the design entered cannot be rated: "
      "@REASON@"},
     {K::DryTempAboveAir,
-     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
-     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Kühler kann sie nicht erreichen",
-     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C, non è più fredda dell'aria "
-     "estiva in entrata nella batteria, @AIRTEMP@ °C: un raffreddatore non la può raggiungere",
+     "Die Luft nach dem Trocknungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
+     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Trocknungskühler kann sie nicht erreichen",
+     "L'aria in uscita dal deumidificatore, @TEMP@ °C, non è più fredda dell'aria "
+     "estiva in entrata nella batteria, @AIRTEMP@ °C: un deumidificatore non la può raggiungere",
      "the air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
-     "coil, @AIRTEMP@ °C: a cooler cannot reach it"},
+     "coil, @AIRTEMP@ °C: a drying cooler cannot reach it"},
     {K::DryMehrWasser,
-     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C und @RF@ %, enthält mehr Wasser als die "
-     "Sommerluft am Eintritt des Wärmetauschers: ein Kühler fügt kein Wasser hinzu (bei @TEMP@ °C "
+     "Die Luft nach dem Trocknungskühler, @TEMP@ °C und @RF@ %, enthält mehr Wasser als die "
+     "Sommerluft am Eintritt des Wärmetauschers: ein Trocknungskühler fügt kein Wasser hinzu (bei @TEMP@ °C "
      "höchstens @MAX@ %)",
-     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C e @RF@ %, contiene più acqua "
-     "dell'aria estiva in entrata nella batteria: un raffreddatore non aggiunge acqua (a @TEMP@ °C al "
+     "L'aria in uscita dal deumidificatore, @TEMP@ °C e @RF@ %, contiene più acqua "
+     "dell'aria estiva in entrata nella batteria: un deumidificatore non aggiunge acqua (a @TEMP@ °C al "
      "massimo @MAX@ %)",
      "the air leaving the drying cooler, @TEMP@ °C and @RF@ %, holds more water than the summer air "
-     "entering the coil: a cooler adds no water (at @TEMP@ °C at most @MAX@ %)"},
+     "entering the coil: a drying cooler adds no water (at @TEMP@ °C at most @MAX@ %)"},
     {K::DryNullFeuchte,
-     "Die Luft nach dem Entfeuchtungskühler kann nicht auf 0 % relative Feuchte getrocknet werden",
-     "L'aria in uscita dal raffreddatore di deumidificazione non può essere asciugata fino a 0 % di "
+     "Die Luft nach dem Trocknungskühler kann nicht auf 0 % relative Feuchte getrocknet werden",
+     "L'aria in uscita dal deumidificatore non può essere asciugata fino a 0 % di "
      "umidità relativa",
      "the air leaving the drying cooler cannot be dried to 0 % relative humidity"},
     {K::DryGefriert,
-     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, liegt nicht über der Gefriertemperatur des "
+     "Die Luft nach dem Trocknungskühler, @TEMP@ °C, liegt nicht über der Gefriertemperatur des "
      "Mediums, @LOWTEMP@ °C",
-     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C, non è sopra la temperatura "
+     "L'aria in uscita dal deumidificatore, @TEMP@ °C, non è sopra la temperatura "
      "di congelamento del fluido, @LOWTEMP@ °C",
      "the air leaving the drying cooler, @TEMP@ °C, is not above the freezing temperature of the "
      "medium, @LOWTEMP@ °C"},

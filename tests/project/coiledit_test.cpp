@@ -446,10 +446,10 @@ TEST(CoilEdit, ADryingStateACoolerCannotReachIsRefused)
     } cases[] = {
         {0, "40", "95", "EdCoolTemp",
          "the air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air entering the coil, "
-         "32 \u00b0C: a cooler cannot reach it"},
+         "32 \u00b0C: a drying cooler cannot reach it"},
         {0, "18", "95", "EdCoolHum",
          "the air leaving the drying cooler, 18 \u00b0C and 95 %, holds more water than the summer air entering "
-         "the coil: a cooler adds no water (at 18 \u00b0C at most 92 %)"},
+         "the coil: a drying cooler adds no water (at 18 \u00b0C at most 92 %)"},
         {0, "0", "0", "EdCoolHum", "the air leaving the drying cooler cannot be dried to 0 % relative humidity"},
         {2, "0", "50", "EdCoolTemp",
          "the air leaving the drying cooler, 0 \u00b0C, is not above the freezing temperature of the medium, "

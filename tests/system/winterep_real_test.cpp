@@ -184,7 +184,7 @@ TEST(FeedCasesReal, SummerColdFeedBelowTheExhaustAirEndsWithItsMessage)
 TEST(FeedCasesReal, SummerDryingRefusedOrUnbalanced)
 {
     // Drying section behind section 1; dried air at DRY degC. Not below the
-    // summer air a cooler cannot reach it: the case computes nothing and
+    // summer air a drying cooler cannot reach it: the case computes nothing and
     // says so with the coil (it computed the coil whole). At 14 degC the
     // reheater takes more heat than the two pre-cooler rows give: the loop
     // falls below the exhaust air, the exhaust coil (a heater here) fails

@@ -435,12 +435,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
     {"DryTempAboveAir",
-     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
-     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Kühler kann sie nicht erreichen",
-     "L'aria in uscita dal raffreddatore di deumidificazione, @TEMP@ °C, non è più fredda dell'aria "
-     "estiva in entrata nella batteria, @AIRTEMP@ °C: un raffreddatore non la può raggiungere",
+     "Die Luft nach dem Trocknungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
+     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Trocknungskühler kann sie nicht erreichen",
+     "L'aria in uscita dal deumidificatore, @TEMP@ °C, non è più fredda dell'aria "
+     "estiva in entrata nella batteria, @AIRTEMP@ °C: un deumidificatore non la può raggiungere",
      "the air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
-     "coil, @AIRTEMP@ °C: a cooler cannot reach it"},
+     "coil, @AIRTEMP@ °C: a drying cooler cannot reach it"},
 };
 
 inline constexpr FixedText kFixedDrLangTexts[] = {
