@@ -633,7 +633,7 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Trocknungskühler kann sie nicht erreichen",
      "L'aria in uscita dal deumidificatore, @TEMP@ °C, non è più fredda dell'aria "
      "estiva in entrata nella batteria, @AIRTEMP@ °C: un deumidificatore non la può raggiungere",
-     "the air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
+     "The air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
      "coil, @AIRTEMP@ °C: a drying cooler cannot reach it"},
     {K::DryMehrWasser,
      "Die Luft nach dem Trocknungskühler, @TEMP@ °C und @RF@ %, enthält mehr Wasser als die "
@@ -642,19 +642,19 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "L'aria in uscita dal deumidificatore, @TEMP@ °C e @RF@ %, contiene più acqua "
      "dell'aria estiva in entrata nella batteria: un deumidificatore non aggiunge acqua (a @TEMP@ °C al "
      "massimo @MAX@ %)",
-     "the air leaving the drying cooler, @TEMP@ °C and @RF@ %, holds more water than the summer air "
+     "The air leaving the drying cooler, @TEMP@ °C and @RF@ %, holds more water than the summer air "
      "entering the coil: a drying cooler adds no water (at @TEMP@ °C at most @MAX@ %)"},
     {K::DryNullFeuchte,
      "Die Luft nach dem Trocknungskühler kann nicht auf 0 % relative Feuchte getrocknet werden",
      "L'aria in uscita dal deumidificatore non può essere asciugata fino a 0 % di "
      "umidità relativa",
-     "the air leaving the drying cooler cannot be dried to 0 % relative humidity"},
+     "The air leaving the drying cooler cannot be dried to 0 % relative humidity"},
     {K::DryGefriert,
      "Die Luft nach dem Trocknungskühler, @TEMP@ °C, liegt nicht über der Gefriertemperatur des "
      "Mediums, @LOWTEMP@ °C",
      "L'aria in uscita dal deumidificatore, @TEMP@ °C, non è sopra la temperatura "
      "di congelamento del fluido, @LOWTEMP@ °C",
-     "the air leaving the drying cooler, @TEMP@ °C, is not above the freezing temperature of the "
+     "The air leaving the drying cooler, @TEMP@ °C, is not above the freezing temperature of the "
      "medium, @LOWTEMP@ °C"},
     {K::MsgKeineZahlAuto,
      "@FIELD@: bitte eine Zahl oder \"auto\" eingeben.",

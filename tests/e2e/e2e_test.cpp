@@ -209,7 +209,7 @@ TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
 TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
 {
     CheckProject("REF_2X2_FEED.KVS", {},
-                 {"ZL2 drying: the air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air "
+                 {"ZL2 drying: The air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air "
                   "entering the coil, 32 \u00b0C: a drying cooler cannot reach it\n"
                   "summer data with reheater: no results are kept."});
 }

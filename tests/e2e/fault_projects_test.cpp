@@ -365,7 +365,7 @@ TEST(FaultProjects, ADryingStateACoolerCannotReachIsNamed)
     const std::string text = Text("drying-impossible.KVS");
     const TCaseProbe p = ProbeCase(text, TCaseBox::CbClSommerDrying, 60.0);
     EXPECT_FALSE(p.Calculated);
-    EXPECT_EQ(p.Messages, std::vector<std::string>{"ZL1 drying: the air leaving the drying cooler cannot be dried "
+    EXPECT_EQ(p.Messages, std::vector<std::string>{"ZL1 drying: The air leaving the drying cooler cannot be dried "
                                                    "to 0 % relative humidity\n" +
                                                    NoResultsLine(TCaseBox::CbClSommerDrying)});
     EXPECT_EQ(p.Solves, 0);

@@ -445,14 +445,14 @@ TEST(CoilEdit, ADryingStateACoolerCannotReachIsRefused)
         const char *temp, *humidity, *field, *reason;
     } cases[] = {
         {0, "40", "95", "EdCoolTemp",
-         "the air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air entering the coil, "
+         "The air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air entering the coil, "
          "32 \u00b0C: a drying cooler cannot reach it"},
         {0, "18", "95", "EdCoolHum",
-         "the air leaving the drying cooler, 18 \u00b0C and 95 %, holds more water than the summer air entering "
+         "The air leaving the drying cooler, 18 \u00b0C and 95 %, holds more water than the summer air entering "
          "the coil: a drying cooler adds no water (at 18 \u00b0C at most 92 %)"},
-        {0, "0", "0", "EdCoolHum", "the air leaving the drying cooler cannot be dried to 0 % relative humidity"},
+        {0, "0", "0", "EdCoolHum", "The air leaving the drying cooler cannot be dried to 0 % relative humidity"},
         {2, "0", "50", "EdCoolTemp",
-         "the air leaving the drying cooler, 0 \u00b0C, is not above the freezing temperature of the medium, "
+         "The air leaving the drying cooler, 0 \u00b0C, is not above the freezing temperature of the medium, "
          "0 \u00b0C"},
         {0, "18", "90", "", ""},
     };

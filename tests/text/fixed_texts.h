@@ -439,7 +439,7 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Trocknungskühler kann sie nicht erreichen",
      "L'aria in uscita dal deumidificatore, @TEMP@ °C, non è più fredda dell'aria "
      "estiva in entrata nella batteria, @AIRTEMP@ °C: un deumidificatore non la può raggiungere",
-     "the air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
+     "The air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
      "coil, @AIRTEMP@ °C: a drying cooler cannot reach it"},
 };
 
