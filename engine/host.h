@@ -11,7 +11,8 @@ class THost {
 public:
     virtual ~THost() = default;
 
-    // Let pending window events run (a click on Stop is handled in here).
+    // Let pending window events run (a click on Stop is handled in here);
+    // called by the stop polls and while a price request waits.
     virtual void PumpEvents() {}
     // The progress fields or result labels of the model changed: repaint them.
     virtual void ProgressChanged() {}
@@ -26,9 +27,6 @@ public:
     // A blocking network request starts (true) or ends (false): show the wait
     // cursor, then restore the cursor that was set before.
     virtual void SetWaitCursor(bool /*on*/) {}
-    // Called at least every 100 ms while a network request waits: repaint the
-    // window without handling user input.
-    virtual void PumpPaint() {}
 };
 
 // A host that does nothing, never stops and answers every question with No.

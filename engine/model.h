@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/price_fault.h"
 #include "engine/records.h"
 #include "engine/sizing_actions.h"
 
@@ -198,6 +199,9 @@ struct TModel {
     double RWT525EN = 0.0, RWT525ERP = 0.0;
     std::string HCLASS_2012 = "-", HCLASS_2020 = "-";
     double MINENEFF = 0.0, MINERPEFF = 0.0;
+    // Why the run's price query left prices missing (FAULT None: it did
+    // not); cleared with the master lists' results.
+    TPriceFailure PRICEFAILURE;
 
     // Set-up values shared with the operating cases.
     std::string MEDIKIND;

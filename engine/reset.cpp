@@ -148,6 +148,9 @@ void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, boo
         }
     }
 
+    // The reason for missing prices goes with the prices of the master lists.
+    if (DELWINTER)
+        m.PRICEFAILURE = {};
     if (DELEFF)
         CLEAREFFICIENCIES(m);
     m.ISANDERS = true;

@@ -12,7 +12,8 @@ namespace tw {
 // Resets the chosen case groups (winter, summer, winter heat feed, summer cold
 // feed). RESULTSONLY keeps the inputs and clears the result fields of entries
 // 1..count; otherwise all 32 entries of the groups' lists become a fresh
-// record. DELEFF also empties the efficiency and class texts. Always marks the
+// record; winter also drops the reason the last price query gave for missing
+// prices. DELEFF also empties the efficiency and class texts. Always marks the
 // project modified and turns the return button yellow.
 void CLEARCALCS(TModel &m, bool DELWINTER, bool DELSOMMER, bool DELWINTEREP, bool DELSOMMEREP,
                 bool RESULTSONLY, bool DELEFF);

@@ -45,7 +45,7 @@ struct TCases {
     std::function<std::string(TModel &)> SummerEPZlOnly;
     std::function<std::string(TModel &)> SummerDry;
 
-    // The price state of one run (it remembers a transport failure) and the
+    // The price state of one run (it remembers the first failed request) and the
     // price of one row section.
     std::function<std::unique_ptr<TPriceSession>(THost &)> OpenPriceSession;
     std::function<TPREISDATEN(TPriceSession &, const TEingabeDaten &, const TPriceArgs &)> PriceSection;

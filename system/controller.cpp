@@ -6,6 +6,7 @@
 #include "engine/reset.h"
 #include "engine/sizing_actions.h"
 #include "engine/stoppoll.h"
+#include "system/price_texts.h"
 #include "system/run.h"
 #include "text/entry_reasons.h"
 #include "text/lang.h"
@@ -172,8 +173,12 @@ void TCalcController::ValidateAndRun()
     state_ = TCalcState::Idle;
     m_.RUNSTATE = TRunState::Idle;
     m_.BERECHNUNGSTOP = true;
-    // The progress lines go with the run, also when the check refused a coil.
-    m_.FStartUp.PrMessVisible = false;
+    // The progress lines go with the run, also when the check refused a coil;
+    // a failed price query says there why the prices are missing.
+    const std::string pricesMissing = PRICEFAILURETEXT(m_.PRICEFAILURE);
+    if (!pricesMissing.empty())
+        m_.FStartUp.PrMess = pricesMissing;
+    m_.FStartUp.PrMessVisible = !pricesMissing.empty();
     m_.FStartUp.PrMess2Visible = false;
     m_.Host->SetBusy(false);
     CommonEnd();

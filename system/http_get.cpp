@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace tw {
@@ -59,15 +60,110 @@ bool StartsWithNoCase(const std::string &text, const char *prefix)
     return true;
 }
 
-THttpStatus StatusOf(CURLcode code, const TSink &sink)
+// Certificate verification results of OpenSSL (x509_vfy.h) that have a
+// reason of their own.
+constexpr long kCertNotYetValid = 9;
+constexpr long kCertHasExpired = 10;
+constexpr long kHostnameMismatch = 62;
+
+bool Contains(const char *text, const char *part) { return std::strstr(text, part) != nullptr; }
+
+// Why a certificate was refused: the verification result of the chain, or,
+// when the chain was trusted, the host name check (libcurl's own).
+TPriceFault CertificateFault(long verifyResult, const char *error)
 {
-    if (code == CURLE_OK)
-        return THttpStatus::Ok;
-    if (sink.overflow || code == CURLE_FILESIZE_EXCEEDED)
-        return THttpStatus::BodyTooLarge;
-    if (code == CURLE_UNSUPPORTED_PROTOCOL || code == CURLE_URL_MALFORMAT)
-        return THttpStatus::BadUrl;
-    return THttpStatus::TransportError;
+    if (verifyResult == kCertNotYetValid || verifyResult == kCertHasExpired)
+        return TPriceFault::Expired;
+    if (verifyResult == kHostnameMismatch || Contains(error, "host name") || Contains(error, "hostname"))
+        return TPriceFault::HostName;
+    return TPriceFault::Untrusted;
+}
+
+// The reason of a finished transfer; None only for a whole body with a
+// success status.
+TPriceFault FaultOf(CURLcode code, const TSink &sink, long status, long verifyResult, const char *error)
+{
+    if (sink.overflow)
+        return TPriceFault::TooLarge;
+    switch (code) {
+    case CURLE_OK: return status >= 200 && status <= 299 ? TPriceFault::None : TPriceFault::ErrorStatus;
+    case CURLE_FILESIZE_EXCEEDED: return TPriceFault::TooLarge;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+    case CURLE_URL_MALFORMAT: return TPriceFault::BadAddress;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return TPriceFault::HostUnknown;
+    case CURLE_COULDNT_CONNECT: return TPriceFault::Refused;
+    case CURLE_OPERATION_TIMEDOUT: return TPriceFault::TimedOut;
+    case CURLE_PEER_FAILED_VERIFICATION: return CertificateFault(verifyResult, error);
+    case CURLE_SSL_CACERT_BADFILE: return TPriceFault::CaBundle;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS: return TPriceFault::Secure;
+    case CURLE_PARTIAL_FILE:
+    case CURLE_GOT_NOTHING: return TPriceFault::CutShort;
+    default: return TPriceFault::Transport;
+    }
+}
+
+// The handle's options; false when libcurl refused one.
+bool SetOptions(CURL *h, const std::string &url, const THttpOptions &options, TSink &sink, char *error)
+{
+    bool ok = curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
+#if LIBCURL_VERSION_NUM >= 0x075500
+    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+#else
+    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS) == CURLE_OK;
+#endif
+    ok = ok && curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options.ConnectTimeoutMs) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options.TotalTimeoutMs) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.MaxBody)) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody) == CURLE_OK;
+    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
+    if (ok && !options.CaBundle.empty())
+        ok = curl_easy_setopt(h, CURLOPT_CAINFO, options.CaBundle.c_str()) == CURLE_OK;
+    if (ok && !options.NoProxy.empty())
+        ok = curl_easy_setopt(h, CURLOPT_NOPROXY, options.NoProxy.c_str()) == CURLE_OK;
+    return ok;
+}
+
+// Drives the transfer to its end through the multi interface, which wakes at
+// least every 50 ms for the pump (the easy interface's progress callback may
+// fire only once a second). Returns the transfer's result; Abandoned when
+// the pump ended the wait.
+std::optional<CURLcode> Transfer(CURLM *multi, CURL *h, const THttpPump &pump)
+{
+    constexpr auto kPumpEvery = std::chrono::milliseconds(30);
+    auto lastPump = std::chrono::steady_clock::now();
+    for (int running = 1; running > 0;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK)
+            return CURLE_RECV_ERROR;
+        if (running == 0)
+            break;
+        if (curl_multi_poll(multi, nullptr, 0, 50, nullptr) != CURLM_OK)
+            return CURLE_RECV_ERROR;
+        // Poll returns early while data flows; pump no more than every 30 ms.
+        const auto now = std::chrono::steady_clock::now();
+        if (pump && now - lastPump >= kPumpEvery) {
+            lastPump = now;
+            if (!pump())
+                return std::nullopt;
+        }
+    }
+    CURLcode code = CURLE_RECV_ERROR;
+    int left = 0;
+    while (CURLMsg *msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg == CURLMSG_DONE && msg->easy_handle == h)
+            code = msg->data.result;
+    }
+    return code;
 }
 
 }  // namespace
@@ -97,7 +193,7 @@ THttpReply THttpCurl::Get(const std::string &url, const THttpPump &pump)
 {
     THttpReply reply;
     if (!IsHttpUrl(url) || url.find('\0') != std::string::npos) {
-        reply.Status = THttpStatus::BadUrl;
+        reply.Fault = TPriceFault::BadAddress;
         return reply;
     }
 
@@ -108,69 +204,24 @@ THttpReply THttpCurl::Get(const std::string &url, const THttpPump &pump)
 
     TSink sink;
     sink.cap = options_.MaxBody;
+    char error[CURL_ERROR_SIZE] = {};
     CURL *h = easy.get();
-    bool ok = curl_easy_setopt(h, CURLOPT_URL, url.c_str()) == CURLE_OK;
-#if LIBCURL_VERSION_NUM >= 0x075500
-    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-#else
-    ok = ok && curl_easy_setopt(h, CURLOPT_PROTOCOLS, CURLPROTO_HTTP | CURLPROTO_HTTPS) == CURLE_OK;
-#endif
-    ok = ok && curl_easy_setopt(h, CURLOPT_HTTPGET, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, options_.ConnectTimeoutMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, options_.TotalTimeoutMs) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE,
-                                static_cast<curl_off_t>(options_.MaxBody)) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, WriteBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink) == CURLE_OK;
-    if (ok && !options_.CaBundle.empty())
-        ok = curl_easy_setopt(h, CURLOPT_CAINFO, options_.CaBundle.c_str()) == CURLE_OK;
-    if (ok && !options_.NoProxy.empty())
-        ok = curl_easy_setopt(h, CURLOPT_NOPROXY, options_.NoProxy.c_str()) == CURLE_OK;
-    if (!ok)
+    if (!SetOptions(h, url, options_, sink, error) || curl_multi_add_handle(multi.get(), h) != CURLM_OK)
         return reply;
-
-    // The multi interface lets us wake at least every 100 ms to repaint;
-    // the easy interface's progress callback may fire only once a second.
-    if (curl_multi_add_handle(multi.get(), h) != CURLM_OK)
-        return reply;
-    int running = 1;
-    bool broken = false;
-    auto lastPump = std::chrono::steady_clock::now();
-    while (running > 0) {
-        if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
-            broken = true;
-            break;
-        }
-        if (running == 0)
-            break;
-        if (curl_multi_poll(multi.get(), nullptr, 0, 100, nullptr) != CURLM_OK) {
-            broken = true;
-            break;
-        }
-        // Poll returns early while data flows; repaint no more than every 50 ms.
-        const auto now = std::chrono::steady_clock::now();
-        if (pump && now - lastPump >= std::chrono::milliseconds(50)) {
-            lastPump = now;
-            pump();
-        }
-    }
-
-    CURLcode code = CURLE_RECV_ERROR;
-    if (!broken) {
-        int left = 0;
-        while (CURLMsg *msg = curl_multi_info_read(multi.get(), &left)) {
-            if (msg->msg == CURLMSG_DONE && msg->easy_handle == h)
-                code = msg->data.result;
-        }
-    }
+    const std::optional<CURLcode> code = Transfer(multi.get(), h, pump);
     curl_multi_remove_handle(multi.get(), h);
+    if (!code) {
+        reply.Fault = TPriceFault::Abandoned;
+        return reply;
+    }
 
-    reply.Status = StatusOf(code, sink);
-    if (reply.Status == THttpStatus::Ok)
+    long verifyResult = 0;
+    if (curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.Status) != CURLE_OK)
+        reply.Status = 0;
+    if (curl_easy_getinfo(h, CURLINFO_SSL_VERIFYRESULT, &verifyResult) != CURLE_OK)
+        verifyResult = 0;
+    reply.Fault = FaultOf(*code, sink, reply.Status, verifyResult, error);
+    if (reply.Ok())
         reply.Body = std::move(sink.body);
     return reply;
 }

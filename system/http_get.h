@@ -3,30 +3,30 @@
 // The transport is an interface so the price query can be tested with fakes;
 // THttpCurl is the real one on libcurl. It always verifies the server's
 // certificate and host name, speaks only http and https, never follows a
-// redirect and keeps the window repainting through a pump callback while it
-// waits.
+// redirect, takes only a success status with the whole body as an answer and
+// lets the caller's pump run (and end the wait) while it waits.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 
+#include "engine/price_fault.h"
+
 namespace tw {
 
-enum class THttpStatus {
-    Ok,             // a response arrived (any HTTP status); Body holds it
-    BadUrl,         // empty, malformed or not http/https: nothing was sent
-    BodyTooLarge,   // the body exceeded the cap
-    TransportError  // resolve, connect, time-out, TLS, send or receive failed
-};
-
 struct THttpReply {
-    THttpStatus Status = THttpStatus::TransportError;
-    std::string Body;
+    // None: a success status (2xx) and the whole body arrived.
+    TPriceFault Fault = TPriceFault::Transport;
+    long Status = 0;    // the HTTP status, when a response arrived
+    std::string Body;   // only with Fault None
+
+    bool Ok() const { return Fault == TPriceFault::None; }
 };
 
-// Called repeatedly (at least every 100 ms) while a request waits.
-using THttpPump = std::function<void()>;
+// Called repeatedly (at least every 50 ms) while a request waits; returning
+// false abandons the request at once (Fault Abandoned).
+using THttpPump = std::function<bool()>;
 
 class THttpGet {
 public:

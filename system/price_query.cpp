@@ -34,6 +34,7 @@ TPriceSettings PriceSettingsFromEnvironment()
 
 TPriceSession::TPriceSession(const TPriceSettings &settings, THost &host)
     : base_(settings.BaseAddress),
+      caFile_(settings.Http.CaBundle),
       own_(std::make_unique<THttpCurl>(settings.Http)),
       http_(own_.get()),
       host_(&host)
@@ -45,35 +46,49 @@ TPriceSession::TPriceSession(std::string baseAddress, THttpGet &transport, THost
 {
 }
 
+THttpReply TPriceSession::Fail(TPriceFault fault, long status)
+{
+    failure_ = {fault, status, base_, caFile_};
+    THttpReply reply;
+    reply.Fault = fault;
+    reply.Status = status;
+    return reply;
+}
+
 THttpReply TPriceSession::Get(const std::string &url)
 {
-    if (failed_)
-        return {};
+    THttpReply refused;
+    if (Failed()) {
+        refused.Fault = failure_.FAULT;
+        return refused;
+    }
+    if (Stopped()) {
+        refused.Fault = TPriceFault::Abandoned;
+        return refused;
+    }
     if (!IsHttpUrl(url))
-        return {THttpStatus::BadUrl, {}};
-    THost *host = host_;
-    THttpReply reply = http_->Get(url, [host] { host->PumpPaint(); });
-    if (reply.Status == THttpStatus::TransportError)
-        failed_ = true;
+        return Fail(TrimControls(base_).empty() ? TPriceFault::NoAddress : TPriceFault::BadAddress, 0);
+    THttpReply reply = http_->Get(url, [this] {
+        host_->PumpEvents();
+        return !Stopped();
+    });
+    // A request given up for a Stop is no failure of the service.
+    if (!reply.Ok() && reply.Fault != TPriceFault::Abandoned)
+        return Fail(reply.Fault, reply.Fault == TPriceFault::ErrorStatus ? reply.Status : 0);
     return reply;
 }
 
 std::string GETRESPONSE(TPriceSession &session, const std::string &URL)
 {
-    THttpReply reply = session.Get(URL);
-    if (reply.Status != THttpStatus::Ok)
-        return "";
-    return TrimControls(reply.Body);
+    const THttpReply reply = session.Get(URL);
+    return reply.Ok() ? TrimControls(reply.Body) : "";
 }
 
 TPREISDATEN PriceSection(TPriceSession &session, const TEingabeDaten &EINGABE, const TPriceArgs &ARGS)
 {
     TWaitCursor wait(session.Host());
-    // No base address, or an earlier failure in this run: no request.
-    if (!IsHttpUrl(session.BaseAddress()) || session.TransportFailed())
-        return FailedPrice();
     const THttpReply reply = session.Get(PriceUrl(session.BaseAddress(), PriceItems(EINGABE, ARGS)));
-    if (reply.Status != THttpStatus::Ok)
+    if (!reply.Ok())
         return FailedPrice();
     return PriceFromResponse(TrimControls(reply.Body));
 }
@@ -106,20 +121,37 @@ TPREISDATEN GETTAUSCHERPREISWEB(TPriceSession &session, const TEingabeDaten &EIN
     return PriceSection(session, EINGABE, a);
 }
 
+int32_t PricedSections(const TEingabeDaten &coil) { return std::min(coil.NUMSPLITROW, 3); }
+
+TPriceArgs SectionPriceArgs(const TEingabeDaten &coil, const TGeomDaten &GEO, int32_t K)
+{
+    TPriceArgs a;
+    a.TUBETHICK = coil.TUBTHIK > 0 ? coil.TUBTHIK : (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000;
+    a.FINTHICK = coil.FINTHIK > 0 ? coil.FINTHIK : GEO.LAMMSTARK * 1000;
+    a.RAHMENUNTEN = 40;
+    a.RAHMENOBEN = 40;
+    a.LAMMABSTAND = K == 1 ? coil.FINSPACE1 : K == 2 ? coil.FINSPACE2 : coil.FINSPACE3;
+    a.ROHRREIHEN = K == 1 ? coil.ROWNUM1 : K == 2 ? coil.ROWNUM2 : coil.ROWNUM3;
+    a.KREISLAUF = TruncToInt32(coil.NUMCIRC);
+    a.SAMMLEREIN = coil.CONNDIA;
+    a.SAMMLERAUS = coil.CONNDIA;
+    a.NUMSAMMLER = coil.CONNNUM;
+    a.HIEFFNC = true;
+    a.INTERLAM = false;
+    a.ALLESBOGEN = true;
+    a.TIEFE = K == 1 ? coil.TIEFE1 : K == 2 ? coil.TIEFE2 : coil.TIEFE3;
+    return a;
+}
+
+double &SectionPrice(TEingabeDaten &coil, int32_t K)
+{
+    return K == 1 ? coil.PREIS1 : K == 2 ? coil.PREIS2 : coil.PREIS3;
+}
+
 void PriceCoilSections(TPriceSession &session, TEingabeDaten &coil, const TGeomDaten &GEO)
 {
-    const double tube = coil.TUBTHIK > 0 ? coil.TUBTHIK : (GEO.DAROHR - GEO.DIROHR) * 0.5 * 1000;
-    const double fin = coil.FINTHIK > 0 ? coil.FINTHIK : GEO.LAMMSTARK * 1000;
-    const int32_t sections = std::min(coil.NUMSPLITROW, 3);
-    for (int32_t i = 1; i <= sections; ++i) {
-        const double spacing = i == 1 ? coil.FINSPACE1 : i == 2 ? coil.FINSPACE2 : coil.FINSPACE3;
-        const int32_t rows = i == 1 ? coil.ROWNUM1 : i == 2 ? coil.ROWNUM2 : coil.ROWNUM3;
-        const double depth = i == 1 ? coil.TIEFE1 : i == 2 ? coil.TIEFE2 : coil.TIEFE3;
-        const TPREISDATEN p = GETTAUSCHERPREISWEB(
-            session, coil, tube, fin, 40, 40, spacing, rows, TruncToInt32(coil.NUMCIRC), coil.CONNDIA,
-            coil.CONNDIA, coil.CONNNUM, "", "", true, false, true, depth);
-        (i == 1 ? coil.PREIS1 : i == 2 ? coil.PREIS2 : coil.PREIS3) = p.GESAMT;
-    }
+    for (int32_t k = 1; k <= PricedSections(coil); ++k)
+        SectionPrice(coil, k) = PriceSection(session, coil, SectionPriceArgs(coil, GEO, k)).GESAMT;
 }
 
 }  // namespace tw

@@ -1,11 +1,13 @@
 // The coil price query: each row section of a coil is priced by the maker's
-// price web service at the end of a calculation run. A failed query gives -1
-// in every field and no message.
+// price web service at the end of a calculation run. A failed request gives
+// -1 in every field.
 //
-// A run creates one TPriceSession. After the first transport failure (no
-// connection, time-out, TLS failure) the session asks no further: the other
-// row sections of the run get -1 at once instead of each waiting for its own
-// time-out.
+// A run creates one TPriceSession. After the first failed request (no
+// connection, time-out, TLS failure, an error status, a cut or oversized
+// answer) the session asks no further: the other row sections of the run get
+// -1 at once instead of each waiting for its own failure, and the session
+// keeps the reason. Once the run's stop flag is set it sends nothing more
+// and abandons a request on its way.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <string>
 
 #include "engine/host.h"
+#include "engine/price_fault.h"
 #include "engine/records.h"
 #include "system/http_get.h"
 #include "system/price_data.h"
@@ -40,19 +43,29 @@ public:
 
     const std::string &BaseAddress() const { return base_; }
     THost &Host() const { return *host_; }
-    // True once a request of this session failed in transport.
-    bool TransportFailed() const { return failed_; }
+    // The run's stop flag, which must outlive the session: once it reads
+    // true nothing is sent and a request on its way is abandoned.
+    void WatchStop(const bool &stop) { stop_ = &stop; }
+    // True once a request of this session failed; nothing is sent after it.
+    bool Failed() const { return failure_.FAULT != TPriceFault::None; }
+    // Why the first failed request failed (FAULT None while none did).
+    const TPriceFailure &Failure() const { return failure_; }
 
-    // One GET through the session's transport, with the window kept painted;
-    // a transport failure sets the latch. Nothing is sent once it is set.
+    // One GET through the session's transport; the host's events are handled
+    // while it waits (a Stop among them ends the wait).
     THttpReply Get(const std::string &url);
 
 private:
+    bool Stopped() const { return stop_ && *stop_; }
+    THttpReply Fail(TPriceFault fault, long status);
+
     std::string base_;
+    std::string caFile_;
     std::unique_ptr<THttpGet> own_;
     THttpGet *http_;
     THost *host_;
-    bool failed_ = false;
+    const bool *stop_ = nullptr;
+    TPriceFailure failure_;
 };
 
 // The trimmed body of one GET, or an empty text when the request failed.
@@ -71,10 +84,18 @@ TPREISDATEN GETTAUSCHERPREISWEB(TPriceSession &session, const TEingabeDaten &EIN
 // The same with the arguments gathered.
 TPREISDATEN PriceSection(TPriceSession &session, const TEingabeDaten &EINGABE, const TPriceArgs &ARGS);
 
-// Prices row sections 1..NUMSPLITROW of a master record as the calculation
-// run does and stores each total GESAMT in PREIS1..PREIS3. GEO is the data
-// of the coil's tube geometry (lengths in m); its wall and fin thickness
-// stand in when the record's TUBTHIK or FINTHIK is 0 or less.
+// The arguments of row section K (1..3) of a master record as the
+// calculation run passes them. GEO is the data of the coil's tube geometry
+// (lengths in m); its wall and fin thickness stand in when the record's
+// TUBTHIK or FINTHIK is 0 or less.
+TPriceArgs SectionPriceArgs(const TEingabeDaten &coil, const TGeomDaten &GEO, int32_t K);
+// The price field PREIS1..PREIS3 of row section K.
+double &SectionPrice(TEingabeDaten &coil, int32_t K);
+// The row sections the run prices of a coil: NUMSPLITROW, at most 3.
+int32_t PricedSections(const TEingabeDaten &coil);
+
+// Prices row sections 1..PricedSections of a master record as the
+// calculation run does and stores each total GESAMT in PREIS1..PREIS3.
 void PriceCoilSections(TPriceSession &session, TEingabeDaten &coil, const TGeomDaten &GEO);
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "system/autosize.h"
 #include "system/feedbalance.h"
 #include "system/freezecheck.h"
+#include "system/price_texts.h"
 #include "system/rating_balance.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
@@ -394,42 +395,54 @@ void TRun::SummerDry()
 void TRun::Prices()
 {
     TMainWindow &w = m_.FStartUp;
-    w.PrMess2Visible = false;
-    w.PrMess = Text(LangKey::PriceWait);
-    m_.Host->ProgressChanged();
+    int32_t total = 0;
+    for (int n = 1; n <= std::min<int32_t>(m_.NUMCOILSZL, MAXCOILS); ++n)
+        total += std::max(PricedSections(m_.ZLEGARR[n]), 0);
+    for (int n = 1; n <= std::min<int32_t>(m_.NUMCOILSAL, MAXCOILS); ++n)
+        total += std::max(PricedSections(m_.ALEGARR[n]), 0);
+    int32_t done = 0;
+    // The wait shows, also where a message has hidden the progress line.
+    auto progress = [&] {
+        w.PrMess = PRICEPROGRESSTEXT(done, total);
+        w.PrMessVisible = true;
+        w.PrMess2Visible = false;
+        m_.Host->ProgressChanged();
+    };
+    if (!m_.BERECHNUNGSTOP)
+        progress();
 
     const std::unique_ptr<TPriceSession> session = c_.OpenPriceSession(*m_.Host);
+    session->WatchStop(m_.BERECHNUNGSTOP);
     auto priceSide = [&](TCoilList &list, int32_t count, TGeomDaten &geoOut) {
         for (int n = 1; n <= std::min<int32_t>(count, MAXCOILS); ++n) {
             TEingabeDaten &coil = list[n];
-            const int32_t sections = std::min<int32_t>(coil.NUMSPLITROW, 3);
-            if (sections < 1)
+            if (PricedSections(coil) < 1)
                 continue;
             const TGeomDaten geo = c_.Geometry(coil).value_or(TGeomDaten{});
             geoOut = geo;
-            TPriceArgs a;
-            a.FINTHICK = coil.FINTHIK > 0 ? coil.FINTHIK : geo.LAMMSTARK * 1000;
-            a.TUBETHICK = coil.TUBTHIK > 0 ? coil.TUBTHIK : (geo.DAROHR - geo.DIROHR) * 0.5 * 1000;
-            a.RAHMENUNTEN = 40;
-            a.RAHMENOBEN = 40;
-            a.KREISLAUF = TruncToInt32(coil.NUMCIRC);
-            a.SAMMLEREIN = coil.CONNDIA;
-            a.SAMMLERAUS = coil.CONNDIA;
-            a.NUMSAMMLER = coil.CONNNUM;
-            a.HIEFFNC = true;
-            a.INTERLAM = false;
-            a.ALLESBOGEN = true;
-            for (int32_t k = 1; k <= sections; ++k) {
-                a.LAMMABSTAND = k == 1 ? coil.FINSPACE1 : k == 2 ? coil.FINSPACE2 : coil.FINSPACE3;
-                a.ROHRREIHEN = k == 1 ? coil.ROWNUM1 : k == 2 ? coil.ROWNUM2 : coil.ROWNUM3;
-                a.TIEFE = k == 1 ? coil.TIEFE1 : k == 2 ? coil.TIEFE2 : coil.TIEFE3;
-                const double total = c_.PriceSection(*session, coil, a).GESAMT;
-                (k == 1 ? coil.PREIS1 : k == 2 ? coil.PREIS2 : coil.PREIS3) = total;
+            for (int32_t k = 1; k <= PricedSections(coil); ++k) {
+                // The window takes its input between the requests too (a
+                // quick service never makes one wait). After a Stop nothing
+                // is asked and nothing shown: the sections not yet priced
+                // have no price.
+                if (!m_.BERECHNUNGSTOP)
+                    m_.Host->PumpEvents();
+                if (m_.BERECHNUNGSTOP) {
+                    SectionPrice(coil, k) = -1.0;
+                    continue;
+                }
+                SectionPrice(coil, k) = c_.PriceSection(*session, coil, SectionPriceArgs(coil, geo, k)).GESAMT;
+                ++done;
+                if (!m_.BERECHNUNGSTOP)
+                    progress();
             }
         }
     };
     priceSide(m_.ZLEGARR, m_.NUMCOILSZL, m_.GEODATENZL);
     priceSide(m_.ALEGARR, m_.NUMCOILSAL, m_.GEODATENAL);
+    // A Stop has cleared the results and the reason with them.
+    if (!m_.BERECHNUNGSTOP)
+        m_.PRICEFAILURE = session->Failure();
 }
 
 void TRun::ReturnButton()

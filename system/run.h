@@ -19,8 +19,11 @@ constexpr int MAXSIZINGPASSES = 100;
 
 // One complete run of the loaded system. Preconditions: coils on both sides,
 // every coil valid, BERECHNUNGSTOP False and the busy state on. Cases with a
-// stop test are skipped once a Stop was seen; the hints, prices and colour
-// are written all the same. Always returns True.
+// stop test are skipped once a Stop was seen; the hints and colour are
+// written all the same, and every row section not priced before the Stop
+// gets -1 without a request. The first failed price request ends the price
+// requests of the run; its reason is kept in PRICEFAILURE. Always returns
+// True.
 bool BERECHNENKVSYSTEM(TModel &m, const TCases &cases);
 
 // Completes FHEIGHT from NUMTUBES and then NUMTUBES from FHEIGHT in the master

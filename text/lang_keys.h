@@ -242,6 +242,22 @@
     X(CaseNoResults) \
     X(LaeuftSchon) \
     X(SperreFehlt) \
+    X(PreisAbschnitte) \
+    X(PreiseFehlen) \
+    X(PreisKeinDienst) \
+    X(PreisAdresse) \
+    X(PreisRechnerUnbekannt) \
+    X(PreisAbgewiesen) \
+    X(PreisZeitUeberschritten) \
+    X(PreisNichtVertraut) \
+    X(PreisFalscherName) \
+    X(PreisAbgelaufen) \
+    X(PreisCaDatei) \
+    X(PreisNichtSicher) \
+    X(PreisStatus) \
+    X(PreisAbgebrochen) \
+    X(PreisZuGross) \
+    X(PreisUnerreichbar) \
 
 
 namespace tw {

@@ -33,6 +33,10 @@ inline constexpr std::string_view Eff = "@EFF@";
 inline constexpr std::string_view Rows = "@ROWS@";
 inline constexpr std::string_view Power = "@POWER@";
 inline constexpr std::string_view Kpa = "@KPA@";
+inline constexpr std::string_view Done = "@DONE@";
+inline constexpr std::string_view Total = "@TOTAL@";
+inline constexpr std::string_view Address = "@ADDRESS@";
+inline constexpr std::string_view Status = "@STATUS@";
 } // namespace placeholder
 
 using PlaceholderValue = std::pair<std::string_view, std::string_view>;

@@ -48,8 +48,17 @@ TFDruck::TFDruck(QWidget *parent)
     CheckBox5 = box("CheckBox5", false);
     layout->addSpacing(6);
     CheckBox6 = box("CheckBox6", false);
-    PrMitPreis = box("PrMitPreis", false);
+    // Beside "print prices": why the last price query left prices missing.
+    auto *priceRow = new QHBoxLayout;
+    PrMitPreis = MakeNamed<QCheckBox>(this, "PrMitPreis");
     PrMitPreis->setChecked(true);
+    LbPreisFehlt = MakeNamed<QLabel>(this, "LbPreisFehlt");
+    LbPreisFehlt->setWordWrap(true);
+    LbPreisFehlt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LbPreisFehlt->hide();
+    priceRow->addWidget(PrMitPreis, 0, Qt::AlignTop);
+    priceRow->addWidget(LbPreisFehlt, 1);
+    layout->addLayout(priceRow);
 
     Drukker = AddPrinterList(layout, "Label1", Label1, "Drukker");
     Button1 = MakeAnswerButton("Button1", QStringLiteral("PRN"));
@@ -64,6 +73,15 @@ TFDruck::TFDruck(QWidget *parent)
 QString TFDruck::Ask(TUiPort &PORT)
 {
     return ShowAndRead(PORT);
+}
+
+void TFDruck::ShowPricesMissing(const QString &REASON)
+{
+    LbPreisFehlt->setText(REASON);
+    LbPreisFehlt->setVisible(!REASON.isEmpty());
+    // The wrapped lines count: the height follows the width the row leaves.
+    layout()->activate();
+    adjustSize();
 }
 
 void TFDruck::WriteTexts()

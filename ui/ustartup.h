@@ -190,7 +190,6 @@ public:
     void SetBusy(bool busy) override;
     void Redraw() override;
     void SetWaitCursor(bool on) override;
-    void PumpPaint() override;
 
     // Components, under their design names.
     QMenu *MenuItem1 = nullptr, *MenuItem7 = nullptr;
@@ -296,6 +295,7 @@ private:
     std::string missingPath_;  // a project file named at start that does not exist
     int drwMode_ = static_cast<int>(TSchematicMode::W);  // the case the schematic shows
     int panPos_ = 0;  // corner of the case selector: 1..4, 0 none
+    int progressWidth_ = 300;  // the progress lines' own width in the current language
 
     bool textsApplied_ = false;   // the first show has put the texts in place
     bool firstShowDone_ = false;

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,41 @@ namespace tw {
 namespace {
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+// Swallows presses and keys: what the user gave while a run was on its way
+// out belonged to the run (a Stop, text for locked fields), not to the idle
+// window after it. Releases pass, so that no widget is left pressed.
+class TInputEater : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            return true;
+        case QEvent::ShortcutOverride:
+            event->accept();  // no menu key either
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
+// Lets the events still queued when a run ended run, without their presses
+// and keys.
+void DropQueuedInput()
+{
+    TInputEater eater;
+    QCoreApplication::instance()->installEventFilter(&eater);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::instance()->removeEventFilter(&eater);
+}
 
 }  // namespace
 
@@ -48,6 +84,7 @@ void TFStartUp::Button1MouseDown(Qt::MouseButton BUTTON)
     // While a stopped run unwinds the controller ignores presses; the
     // schematic keeps what it shows.
     const bool handled = controller_->State() != TCalcState::Stopping;
+    const bool outermost = !controller_->ResultInputsLocked();
     try {
         controller_->LeftClick();
     } catch (const std::exception &e) {
@@ -62,9 +99,11 @@ void TFStartUp::Button1MouseDown(Qt::MouseButton BUTTON)
     SyncOutputs();
     Redraw();
 
-    if (!controller_->ResultInputsLocked()) {
-        // The outermost press has returned: the inputs are free again, and a
+    if (outermost) {
+        // The outermost press has returned: what was given during the run is
+        // not replayed on the idle window, the inputs are free again, and a
         // close that came during the run follows now, with its question.
+        DropQueuedInput();
         UpdateEnables();
         if (controller_->CloseRequested())
             QTimer::singleShot(0, this, [this] { close(); });
@@ -118,6 +157,23 @@ void TFStartUp::SETBUSSY(bool ONOFF)
 
 void TFStartUp::PrMessLoc()
 {
+    // Outside a run the line may carry a text longer than its own width (why
+    // prices are missing): it widens to the left as far as the schematic
+    // reaches and reads from its start. A text that fits again takes the
+    // line back to its own width.
+    if (!Running()) {
+        constexpr int kPadding = 16;  // frame and text margins of the edit
+        const int need = QFontMetrics(PrMess->font()).horizontalAdvance(PrMess->text()) + kPadding;
+        const int room = Button1->x() - DRW->x() - 1;
+        int width = PrMess->width();
+        if (need > width)
+            width = std::max(width, std::min(need, room));
+        else if (width > progressWidth_ && need <= progressWidth_)
+            width = progressWidth_;
+        if (width != PrMess->width())
+            PrMess->resize(width, PrMess->height());
+        PrMess->setCursorPosition(0);
+    }
     PrMess->move(Button1->x() - PrMess->width() - 1, Button1->y() + Button1->height() - PrMess->height() - 1);
     PrMess2->move(Button1->x() - PrMess->width() - 1, Button1->y() + Button1->height() + 1);
     PrMess->raise();

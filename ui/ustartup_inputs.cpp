@@ -25,6 +25,7 @@
 #include "engine/medium.h"
 #include "engine/numtext.h"
 #include "project/qt/screen_fit.h"
+#include "system/price_texts.h"
 #include "ui/addcoilimages.h"
 #include "ui/forms.h"
 #include "ui/logic/message_lines.h"
@@ -318,6 +319,7 @@ void TFStartUp::SETLANGUAGE(int LANGNUM)
     for (LangKey key : {LangKey::EpHWinter, LangKey::EpKWinter, LangKey::EpHSommer, LangKey::EpKSommer})
         width = std::max(width, fm.horizontalAdvance(Q(FLang().text(key))));
     width += fm.horizontalAdvance(QString::fromLatin1(kProgressSample));
+    progressWidth_ = width;
     PrMess->resize(width, PrMess->height());
     PrMess2->resize(width, PrMess2->height());
 }
@@ -416,6 +418,13 @@ void TFStartUp::SpracheSetzen()
         Edit5->setText(QStringLiteral("30"));
     } else {
         FreezingHint();
+        // A reason for missing prices in the progress line speaks the new
+        // language.
+        const std::string pricesMissing = PRICEFAILURETEXT(m_.PRICEFAILURE);
+        if (m_.FStartUp.PrMessVisible && !pricesMissing.empty()) {
+            m_.FStartUp.PrMess = pricesMissing;
+            SyncOutputs();
+        }
     }
     ResizeStartUp();
     Redraw();
@@ -482,11 +491,6 @@ void TFStartUp::SetWaitCursor(bool on)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
-}
-
-void TFStartUp::PumpPaint()
-{
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 }  // namespace tw

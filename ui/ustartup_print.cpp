@@ -12,6 +12,7 @@
 
 #include "print/logic/printjob.h"
 #include "print/printtargets.h"
+#include "system/price_texts.h"
 #include "ui/forms.h"
 #include "ui/logic/printcommands.h"
 #include "text/lang.h"
@@ -102,6 +103,7 @@ void TFStartUp::MenuItem10Click()
     TPrinters &printers = Printers ? *Printers : PlatformPrinters(this);
     FillPrinterList(d.Drukker, printers);
     d.WriteTexts();
+    d.ShowPricesMissing(Q(PRICEFAILURETEXT(m_.PRICEFAILURE)));
     Apply(d.CheckBox1, p.CheckBox1);
     Apply(d.CheckBox11, p.CheckBox11);
     Apply(d.CheckBox8, p.CheckBox8);

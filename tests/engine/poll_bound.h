@@ -40,7 +40,6 @@ public:
     void SetBusy(bool busy) override { previous_->SetBusy(busy); }
     void Redraw() override { previous_->Redraw(); }
     void SetWaitCursor(bool on) override { previous_->SetWaitCursor(on); }
-    void PumpPaint() override { previous_->PumpPaint(); }
     // True when the computation ended before the bound pressed Stop.
     bool EndedByItself() const { return polls < bound_; }
 

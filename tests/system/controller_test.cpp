@@ -220,14 +220,45 @@ TEST_F(ControllerTest, StopAtAnyPollLeavesNoResults)
         ExpectNoResults();
         EXPECT_LE(std::count(calls.begin(), calls.end(), "Setup"), 1);
         // Nothing starts after the stop but the other rating point (which
-        // leaves at its first poll) and the prices.
+        // leaves at its first poll); no price is asked.
         const auto stop = std::find(calls.begin(), calls.end(), "STOP");
         ASSERT_NE(stop, calls.end());
         for (auto it = stop + 1; it != calls.end(); ++it)
-            EXPECT_TRUE(*it == "STOP" || *it == "Price" || *it == "ErP") << *it;
-        const bool inRun = std::find(calls.begin(), stop, "Setup") != stop;
-        EXPECT_EQ(std::count(stop, calls.end(), "Price") > 0, inRun);
+            EXPECT_TRUE(*it == "STOP" || *it == "ErP") << *it;
+        EXPECT_FALSE(m.FStartUp.PrMessVisible);
     }
+}
+
+// A failed price query says why at the end of the run, in the progress line
+// and in the user's language, without a message box; the next run that
+// prices well takes it away.
+TEST_F(ControllerTest, PriceFailureIsSaidAtTheEndOfTheRun)
+{
+    struct TDead : THttpGet {
+        THttpReply Get(const std::string &, const THttpPump &) override { return {TPriceFault::TimedOut, 0, {}}; }
+    } dead;
+    const TCases fakes = cases;
+    cases.OpenPriceSession = [&dead](THost &h) {
+        return std::make_unique<TPriceSession>("https://prices.test", dead, h);
+    };
+    cases.PriceSection = [](TPriceSession &s, const TEingabeDaten &e, const TPriceArgs &a) {
+        return PriceSection(s, e, a);
+    };
+    Rebind();
+    FLang().applySet(2);
+    ctl->LeftClick();
+    FLang().applySet(3);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_TRUE(m.FStartUp.PrMessVisible);
+    EXPECT_EQ(m.FStartUp.PrMess,
+              "prezzi mancanti: il servizio prezzi https://prices.test non ha risposto in tempo");
+    EXPECT_EQ(m.PRICEFAILURE.FAULT, TPriceFault::TimedOut);
+
+    cases = fakes;
+    Rebind();
+    ctl->LeftClick();
+    EXPECT_FALSE(m.FStartUp.PrMessVisible);
+    EXPECT_EQ(m.PRICEFAILURE.FAULT, TPriceFault::None);
 }
 
 TEST_F(ControllerTest, FlagClearedDuringARunSkipsThatCase)

@@ -21,8 +21,15 @@ const char *const kWorked =
 class TCountingHost : public THost {
 public:
     void SetWaitCursor(bool on) override { (on ? waitOn : waitOff)++; }
-    void PumpPaint() override { ++paints; }
-    int waitOn = 0, waitOff = 0, paints = 0;
+    void PumpEvents() override
+    {
+        ++pumps;
+        if (pumps == stopAtPump)
+            stop = true;
+    }
+    int waitOn = 0, waitOff = 0, pumps = 0;
+    int stopAtPump = -1;  // the Stop click handled in this pump
+    bool stop = false;
 };
 
 TPriceSettings Settings(const std::string &base, long totalMs = 5000)
@@ -70,29 +77,59 @@ TEST(PriceHttp, PricesComeBackFromTheService)
     EXPECT_EQ(server.Targets()[0], std::string("/tprs.php?calc=") + kWorked);
     EXPECT_EQ(host.waitOn, 1);
     EXPECT_EQ(host.waitOff, 1);
-    EXPECT_FALSE(session.TransportFailed());
+    EXPECT_FALSE(session.Failed());
 }
 
-// A response arrived but carries no keys: keyed fields -1, the others 0, and
-// the run goes on asking.
-TEST(PriceHttp, AnswersWithoutKeys)
+// A success without keys: keyed fields -1, the others 0, and the run goes on
+// asking.
+TEST(PriceHttp, SuccessWithoutKeys)
 {
-    const std::string answers[] = {
-        HttpResponse(""),
-        HttpResponse("Not here", "404 Not Found"),
-        HttpResponse("", "302 Found", "Location: /elsewhere?_gesamt\"float(5)\r\n"),
-    };
-    for (const std::string &answer : answers) {
+    for (const std::string &answer : {HttpResponse(""), HttpResponse("no keys", "203 Non-Authoritative Information")}) {
         TLocalServer server(TLocalServer::Mode::Reply, answer);
         TCountingHost host;
         TPriceSession session(Settings(server.Base()), host);
         TPREISDATEN p = PriceWorked(session);
         EXPECT_DOUBLE_EQ(p.GESAMT, -1) << answer;
         EXPECT_DOUBLE_EQ(p.SUMMEMANUELL, 0) << answer;
-        EXPECT_EQ(server.Connections(), 1) << "redirect not followed";
-        EXPECT_FALSE(session.TransportFailed());
+        EXPECT_FALSE(session.Failed());
         PriceWorked(session);
         EXPECT_EQ(server.Connections(), 2);
+    }
+}
+
+// Only a success status with the whole announced body is an answer: an error
+// page or a redirect that holds the keys, a body cut short, or one above the
+// cap is a failed request, -1 in every field. It ends the run's requests and
+// leaves its reason.
+TEST(PriceHttp, FailedRepliesGiveNoPrice)
+{
+    const std::string keys = "[\"_gesamt\"]=> float(4321)";
+    struct Row {
+        std::string answer;
+        TPriceFault fault;
+        long status;
+    };
+    const Row rows[] = {
+        {HttpResponse(keys, "404 Not Found"), TPriceFault::ErrorStatus, 404},
+        {HttpResponse(keys, "500 Internal Server Error"), TPriceFault::ErrorStatus, 500},
+        {HttpResponse(keys, "302 Found", "Location: /elsewhere\r\n"), TPriceFault::ErrorStatus, 302},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 500\r\nConnection: close\r\n\r\n" + keys, TPriceFault::CutShort, 0},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n1a\r\n" + keys,
+         TPriceFault::CutShort, 0},
+        {HttpResponse(std::string(2048, 'x') + keys), TPriceFault::TooLarge, 0},
+    };
+    for (const Row &row : rows) {
+        TLocalServer server(TLocalServer::Mode::Reply, row.answer);
+        TCountingHost host;
+        TPriceSettings s = Settings(server.Base());
+        s.Http.MaxBody = 1024;
+        TPriceSession session(s, host);
+        EXPECT_EQ(PriceWorked(session), FailedPrice()) << row.answer;
+        EXPECT_EQ(session.Failure().FAULT, row.fault) << row.answer;
+        EXPECT_EQ(session.Failure().STATUS, row.status) << row.answer;
+        EXPECT_EQ(session.Failure().ADDRESS, server.Base());
+        EXPECT_EQ(PriceWorked(session), FailedPrice());
+        EXPECT_EQ(server.Connections(), 1) << "no redirect followed, no second request";
     }
 }
 
@@ -105,6 +142,7 @@ TEST(PriceHttp, NoRequestWithoutAnHttpBaseAddress)
         TCountingHost host;
         TPriceSession session(Settings(base), host);
         EXPECT_EQ(PriceWorked(session), FailedPrice()) << base;
+        EXPECT_EQ(session.Failure().FAULT, base.empty() ? TPriceFault::NoAddress : TPriceFault::BadAddress);
         EXPECT_EQ(GETRESPONSE(session, base + "/x"), "") << base;
     }
     EXPECT_EQ(server.Connections(), 0);
@@ -121,33 +159,30 @@ TEST(PriceHttp, RefusedConnectionFailsQuickly)
     const auto start = Clock::now();
     EXPECT_EQ(PriceWorked(session), FailedPrice());
     EXPECT_LT(Seconds(start), 1.5);
-    EXPECT_TRUE(session.TransportFailed());
+    EXPECT_EQ(session.Failure().FAULT, TPriceFault::Refused);
     EXPECT_EQ(host.waitOff, 1);
 }
 
+// The cap holds also without an announced length.
 TEST(PriceHttp, BodyAboveTheCapIsAFailedRequest)
 {
     const std::string big(4096, 'x');
-    const std::string answers[] = {
-        HttpResponse(big + "[\"_gesamt\"]=> float(1)"),
-        // No length announced: the cap stops the transfer.
-        "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big + "[\"_gesamt\"]=> float(1)",
-    };
-    for (const std::string &answer : answers) {
-        TLocalServer server(TLocalServer::Mode::Reply, answer);
-        TCountingHost host;
-        TPriceSettings s = Settings(server.Base());
-        s.Http.MaxBody = 1024;
-        TPriceSession session(s, host);
-        EXPECT_EQ(PriceWorked(session), FailedPrice());
-        s.Http.MaxBody = 8192;
-        TPriceSession roomy(s, host);
-        EXPECT_DOUBLE_EQ(PriceWorked(roomy).GESAMT, 1);
-    }
+    const std::string answer = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + big + "[\"_gesamt\"]=> float(1)";
+    TLocalServer server(TLocalServer::Mode::Reply, answer);
+    TCountingHost host;
+    TPriceSettings s = Settings(server.Base());
+    s.Http.MaxBody = 1024;
+    TPriceSession session(s, host);
+    EXPECT_EQ(PriceWorked(session), FailedPrice());
+    EXPECT_EQ(session.Failure().FAULT, TPriceFault::TooLarge);
+    s.Http.MaxBody = 8192;
+    TPriceSession roomy(s, host);
+    EXPECT_DOUBLE_EQ(PriceWorked(roomy).GESAMT, 1);
 }
 
 // A server that never answers, or stops in the middle of the body, holds a
-// request no longer than the total time-out; the window is repainted meanwhile.
+// request no longer than the total time-out; the window takes its events
+// meanwhile.
 TEST(PriceHttp, SilentServerEndsAtTheTimeOut)
 {
     const std::string answers[] = {"", "HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\n[\"_gesamt\"]=> fl"};
@@ -160,8 +195,8 @@ TEST(PriceHttp, SilentServerEndsAtTheTimeOut)
         const double took = Seconds(start);
         EXPECT_GE(took, 0.45);
         EXPECT_LT(took, 1.5);
-        EXPECT_TRUE(session.TransportFailed());
-        EXPECT_GE(host.paints, 3) << "repainted at least every 100 ms or so";
+        EXPECT_EQ(session.Failure().FAULT, TPriceFault::TimedOut);
+        EXPECT_GE(host.pumps, 5) << "events handled at least every 50 ms or so";
     }
 }
 
@@ -191,6 +226,24 @@ TEST(PriceHttp, OneTransportFailureEndsTheRunsRequests)
     EXPECT_EQ(host.waitOff, 6);
 }
 
+// A Stop handled while a request waits abandons it at that pump, however
+// long the service would take; nothing further is sent, and a Stop is no
+// failure of the service.
+TEST(PriceHttp, StopAbandonsTheRequestOnItsWay)
+{
+    TLocalServer server(TLocalServer::Mode::Hang, "");
+    TCountingHost host;
+    host.stopAtPump = 3;
+    TPriceSession session(Settings(server.Base(), 60000), host);
+    session.WatchStop(host.stop);
+    EXPECT_EQ(PriceWorked(session), FailedPrice());
+    EXPECT_EQ(host.pumps, 3);
+    EXPECT_FALSE(session.Failed());
+    EXPECT_EQ(PriceWorked(session), FailedPrice());
+    EXPECT_EQ(host.pumps, 3);
+    EXPECT_EQ(server.Connections(), 1);
+}
+
 
 // What the run sends for each row section, through a recording transport.
 class TRecordingGet : public THttpGet {
@@ -199,9 +252,9 @@ public:
     {
         urls.push_back(url);
         if (pump)
-            pump();
+            (void)pump();
         const std::string n = std::to_string(urls.size());
-        return {THttpStatus::Ok, "[\"_gesamt\"]=> float(" + n + "00.5)"};
+        return {TPriceFault::None, 200, "[\"_gesamt\"]=> float(" + n + "00.5)"};
     }
     std::vector<std::string> urls;
 };
@@ -243,7 +296,7 @@ TEST(PriceRun, EachRowSectionWithTheRunsArguments)
     EXPECT_DOUBLE_EQ(coil.PREIS1, 100.5);
     EXPECT_DOUBLE_EQ(coil.PREIS2, 200.5);
     EXPECT_DOUBLE_EQ(coil.PREIS3, 7);
-    EXPECT_EQ(host.paints, 2);
+    EXPECT_EQ(host.pumps, 2);
 
     // The record's own thicknesses win over the geometry's.
     coil.TUBTHIK = 0.35;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "system/price_query.h"
@@ -127,7 +128,10 @@ protected:
                              "-addext", "basicConstraints=critical,CA:TRUE", "-addext",
                              "keyUsage=critical,keyCertSign,cRLSign"});
         bool ok = RunTool(dir_, ca) == 0;
-        for (const auto &[name, san] : {std::pair{"ip", "IP:127.0.0.1"}, std::pair{"dns", "DNS:localhost"}}) {
+        // "expired" ends the day before it starts.
+        for (const auto &[name, san, days] : {std::tuple{"ip", "IP:127.0.0.1", "2"},
+                                              std::tuple{"dns", "DNS:localhost", "2"},
+                                              std::tuple{"expired", "IP:127.0.0.1", "-1"}}) {
             const std::string n = name;
             std::ofstream(dir_ / (n + ".ext"))
                 << "subjectAltName=" << san << "\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n";
@@ -136,10 +140,10 @@ protected:
             req.insert(req.end(), {"-keyout", n + ".key", "-out", n + ".csr", "-subj", "/CN=" + n});
             ok = ok && RunTool(dir_, req) == 0 &&
                  RunTool(dir_, {"openssl", "x509", "-req", "-in", n + ".csr", "-CA", "ca.pem", "-CAkey", "ca.key",
-                            "-CAcreateserial", "-out", n + ".pem", "-days", "2", "-extfile", n + ".ext"}) == 0;
+                            "-CAcreateserial", "-out", n + ".pem", "-days", days, "-extfile", n + ".ext"}) == 0;
         }
         std::ofstream(dir_ / "body.txt") << "\n  [\"_gesamt\"]=> float(42)  \r\n";
-        ok = ok && ipServer_.Start(dir_, "ip") && dnsServer_.Start(dir_, "dns");
+        ok = ok && ipServer_.Start(dir_, "ip") && dnsServer_.Start(dir_, "dns") && expiredServer_.Start(dir_, "expired");
         if (!ok)
             skipReason_ = "openssl could not make the test certificates or start s_server";
     }
@@ -147,6 +151,7 @@ protected:
     {
         ipServer_.Stop();
         dnsServer_.Stop();
+        expiredServer_.Stop();
         if (!dir_.empty()) {
             std::error_code ec;
             fs::remove_all(dir_, ec);
@@ -172,7 +177,7 @@ protected:
 
     static inline std::string skipReason_;
     static inline fs::path dir_;
-    static inline TTlsServer ipServer_, dnsServer_;
+    static inline TTlsServer ipServer_, dnsServer_, expiredServer_;
     THost host_;
 };
 
@@ -181,23 +186,36 @@ TEST_F(PriceHttps, TrustedCertificateGivesTheBody)
     for (const char *scheme : {"https://127.0.0.1", "HTTPS://127.0.0.1", "HttpS://127.0.0.1"}) {
         TPriceSession session(Settings(true), host_);
         EXPECT_EQ(GETRESPONSE(session, ipServer_.Url(scheme)), "[\"_gesamt\"]=> float(42)") << scheme;
-        EXPECT_FALSE(session.TransportFailed());
+        EXPECT_FALSE(session.Failed());
     }
 }
 
-TEST_F(PriceHttps, UntrustedCertificateFails)
+// Every refusal of trust fails the request and names its reason. A
+// certificate for "localhost" does not vouch for 127.0.0.1.
+TEST_F(PriceHttps, RefusedTrustFailsWithItsReason)
 {
-    TPriceSession session(Settings(false), host_);
-    EXPECT_EQ(GETRESPONSE(session, ipServer_.Url("https://127.0.0.1")), "");
-    EXPECT_TRUE(session.TransportFailed());
-}
-
-// A certificate for "localhost" does not vouch for 127.0.0.1.
-TEST_F(PriceHttps, WrongHostNameFails)
-{
-    TPriceSession session(Settings(true), host_);
-    EXPECT_EQ(GETRESPONSE(session, dnsServer_.Url("https://127.0.0.1")), "");
-    EXPECT_TRUE(session.TransportFailed());
+    struct Row {
+        const char *what;
+        const TTlsServer &server;
+        std::string caBundle;
+        TPriceFault fault;
+    };
+    const std::string ca = (dir_ / "ca.pem").string();
+    const Row rows[] = {
+        {"untrusted", ipServer_, "", TPriceFault::Untrusted},
+        {"wrong host name", dnsServer_, ca, TPriceFault::HostName},
+        {"expired", expiredServer_, ca, TPriceFault::Expired},
+        {"CA file missing", ipServer_, (dir_ / "no-such-ca.pem").string(), TPriceFault::CaBundle},
+        {"CA file unreadable", ipServer_, dir_.string(), TPriceFault::CaBundle},
+    };
+    for (const Row &row : rows) {
+        TPriceSettings s = Settings(false);
+        s.Http.CaBundle = row.caBundle;
+        TPriceSession session(s, host_);
+        EXPECT_EQ(GETRESPONSE(session, row.server.Url("https://127.0.0.1")), "") << row.what;
+        EXPECT_EQ(session.Failure().FAULT, row.fault) << row.what;
+        EXPECT_EQ(session.Failure().CAFILE, row.caBundle) << row.what;
+    }
 }
 
 // The whole query over TLS: the failure of an untrusted service is -1.

@@ -4,6 +4,7 @@
 
 #include "engine/mainwindow.h"
 #include "system/controller.h"
+#include "system/price_texts.h"
 #include "tests/engine/setup_fixture.h"
 #include "text/lang.h"
 
@@ -76,7 +77,9 @@ TEST_F(RealRunTest, CalculatesWinterAndSummerAndRepeatsIdentically)
     EXPECT_EQ(m.FStartUp.BtBack2Vyr, TBackColor::Lime);
     EXPECT_EQ(m.ZLEGARR[1].PREIS1, -1);
     EXPECT_EQ(m.ALEGARR[1].PREIS1, -1);
-    EXPECT_FALSE(m.FStartUp.PrMessVisible);
+    // The progress line says why the prices are missing.
+    EXPECT_TRUE(m.FStartUp.PrMessVisible);
+    EXPECT_EQ(m.FStartUp.PrMess, PRICEFAILURETEXT(m.PRICEFAILURE));
     const int polls = host.polls;
     EXPECT_GT(polls, 10);
 

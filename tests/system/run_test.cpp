@@ -456,7 +456,35 @@ TEST_F(RunTest, EverySectionIsPricedWithItsOwnValues)
     EXPECT_EQ(z.PREIS3, 300);
     EXPECT_EQ(m.ALEGARR[1].PREIS3, 600);
     EXPECT_NEAR(m.GEODATENAL.TEILUNGSQ, 0.03, 1e-12);
-    EXPECT_EQ(m.FStartUp.PrMess, FLang().text(LangKey::PriceWait));
+    EXPECT_EQ(m.FStartUp.PrMess, "getting prices: 6 of 6 row sections");
+}
+
+// The price phase shows its wait with the sections done, also after a case's
+// message has hidden the progress line, and lets the window take its events
+// before every request.
+TEST_F(RunTest, PriceWaitShowsTheSectionsDone)
+{
+    summerEPText = "feed warning";
+    std::vector<std::pair<std::string, bool>> shown;
+    int pollsBefore = -1;
+    cases.PriceSection = [&](TPriceSession &, const TEingabeDaten &, const TPriceArgs &) {
+        shown.emplace_back(m.FStartUp.PrMess, m.FStartUp.PrMessVisible);
+        if (pollsBefore < 0)
+            pollsBefore = host.polls;
+        EXPECT_EQ(host.polls - pollsBefore, static_cast<int>(shown.size()) - 1);
+        return TPREISDATEN{};
+    };
+    FLang().applySet(1);
+    Run();
+    FLang().applySet(3);
+    ASSERT_EQ(host.messages.size(), 1u);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"Preisberechnung: 0 von 3 Rohrreihen-Abschnitten", true},
+        {"Preisberechnung: 1 von 3 Rohrreihen-Abschnitten", true},
+        {"Preisberechnung: 2 von 3 Rohrreihen-Abschnitten", true},
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(m.FStartUp.PrMessVisible);  // the run ends with the lines hidden
 }
 
 // A transport that always fails and counts its requests.
@@ -465,7 +493,7 @@ struct TDeadTransport : THttpGet {
     THttpReply Get(const std::string &, const THttpPump &) override
     {
         ++requests;
-        return {THttpStatus::TransportError, {}};
+        return {TPriceFault::Refused, 0, {}};
     }
 };
 
@@ -485,10 +513,13 @@ TEST_F(RunTest, TransportFailureEndsThePriceRequestsOfTheRun)
     EXPECT_EQ(m.ZLEGARR[1].PREIS2, -1);
     EXPECT_EQ(m.ZLEGARR[2].PREIS1, -1);
     EXPECT_EQ(m.ALEGARR[1].PREIS1, -1);
+    // No message box: the reason is kept for the window to say.
     EXPECT_TRUE(host.messages.empty());
+    EXPECT_EQ(m.PRICEFAILURE, (TPriceFailure{TPriceFault::Refused, 0, "http://prices.invalid", ""}));
 }
 
-TEST_F(RunTest, StopSkipsTheRemainingCasesButPricesAreStillAsked)
+// After a Stop no price is asked: every section has none.
+TEST_F(RunTest, StopSkipsTheRemainingCasesAndThePrices)
 {
     host.onPoll = [this](int) {
         if (!calls.empty() && calls.back() == "Winter")
@@ -496,8 +527,26 @@ TEST_F(RunTest, StopSkipsTheRemainingCasesButPricesAreStillAsked)
     };
     Run();
     EXPECT_EQ(CaseCalls(), (Calls{"Setup", "EN308", "ErP", "Winter"}));
-    EXPECT_EQ(prices.size(), 3u);
+    EXPECT_TRUE(prices.empty());
+    EXPECT_EQ(m.ZLEGARR[1].PREIS1, -1);
+    EXPECT_EQ(m.ZLEGARR[2].PREIS1, -1);
+    EXPECT_EQ(m.ALEGARR[1].PREIS1, -1);
     EXPECT_NE(m.FStartUp.TEN308Hint, "");
+}
+
+// A Stop taken between two requests ends the price phase there.
+TEST_F(RunTest, StopDuringThePricePhaseAsksNothingMore)
+{
+    host.onPoll = [this](int) {
+        if (!calls.empty() && calls.back() == "Price")
+            m.BERECHNUNGSTOP = true;
+    };
+    Run();
+    EXPECT_EQ(prices.size(), 1u);
+    EXPECT_EQ(m.ZLEGARR[1].PREIS1, 100);
+    EXPECT_EQ(m.ZLEGARR[2].PREIS1, -1);
+    EXPECT_EQ(m.ALEGARR[1].PREIS1, -1);
+    EXPECT_EQ(m.PRICEFAILURE.FAULT, TPriceFault::None);
 }
 
 TEST_F(RunTest, ReturnButtonColourFollowsWinterAndSummerLabels)

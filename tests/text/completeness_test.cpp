@@ -23,6 +23,7 @@ constexpr std::string_view kPlaceholders[] = {
     placeholder::Case, placeholder::MediumName, placeholder::File, placeholder::Reason, placeholder::Field,
     placeholder::Min, placeholder::Max, placeholder::Unit,
     placeholder::Target, placeholder::Eff, placeholder::Rows, placeholder::Power, placeholder::Kpa,
+    placeholder::Done, placeholder::Total, placeholder::Address, placeholder::Status,
 };
 
 bool isValidUtf8(std::string_view text)
@@ -173,6 +174,21 @@ TEST(Completeness, PlaceholderKeys)
         {LangKey::DryTempAboveAir, {placeholder::Temp, placeholder::AirTemp}},
         {LangKey::DryMehrWasser, {placeholder::Temp, placeholder::Rf, placeholder::Max}},
         {LangKey::DryGefriert, {placeholder::Temp, placeholder::LowTemp}},
+        {LangKey::PreisAbschnitte, {placeholder::Done, placeholder::Total}},
+        {LangKey::PreiseFehlen, {placeholder::Reason}},
+        {LangKey::PreisAdresse, {placeholder::Address}},
+        {LangKey::PreisRechnerUnbekannt, {placeholder::Address}},
+        {LangKey::PreisAbgewiesen, {placeholder::Address}},
+        {LangKey::PreisZeitUeberschritten, {placeholder::Address}},
+        {LangKey::PreisNichtVertraut, {placeholder::Address}},
+        {LangKey::PreisFalscherName, {placeholder::Address}},
+        {LangKey::PreisAbgelaufen, {placeholder::Address}},
+        {LangKey::PreisCaDatei, {placeholder::File}},
+        {LangKey::PreisNichtSicher, {placeholder::Address}},
+        {LangKey::PreisStatus, {placeholder::Address, placeholder::Status}},
+        {LangKey::PreisAbgebrochen, {placeholder::Address}},
+        {LangKey::PreisZuGross, {placeholder::Address}},
+        {LangKey::PreisUnerreichbar, {placeholder::Address}},
     };
     struct DrLangCase {
         DrLangKey key;

@@ -4,16 +4,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "engine/stoppoll.h"
 #include "system/cases.h"
+#include "tests/system/price_test_server.h"
 #include "text/lang.h"
 #include "ui_support.h"
 
@@ -160,6 +165,9 @@ private slots:
     void caseMessageLinesShowWithoutEmptyLines();
     void invalidCoilIsReportedAndNothingRuns();
     void progressLineGoesWithTheRun();
+    void stopDuringThePricePhaseEndsIt();
+    void inputGivenAsTheRunEndsIsNotReplayed();
+    void priceFailureIsSaidInTheProgressLine();
 };
 
 void CalcTest::pressWithAnEmptySide()
@@ -469,7 +477,7 @@ void CalcTest::progressLineGoesWithTheRun()
     AddCoils(m);
     QTest::mousePress(w.Button1, Qt::LeftButton);
     QCOMPARE(run.runs, 1);
-    QCOMPARE(m.FStartUp.PrMess, FLang().text(LangKey::PriceWait));
+    QVERIFY(m.FStartUp.PrMess.starts_with(FLang().text(LangKey::PriceWait) + ": "));
     QVERIFY(!w.PrMess->isVisible());
 
     w.Controller().Cases().Validate = [](const TEingabeDaten &) { return std::string("error 114 air volume is missing"); };
@@ -480,6 +488,131 @@ void CalcTest::progressLineGoesWithTheRun()
     f.port->saveAnswers = {TSaveAnswer::No};
     w.MenuItem3Click();
     QVERIFY(!w.PrMess->isVisible());
+}
+
+// A Stop while a price request waits on a service that never answers: the
+// window takes the click, the request is abandoned, nothing more is asked,
+// the button and inputs come back and no second run starts.
+void CalcTest::stopDuringThePricePhaseEndsIt()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    TModel &m = *f.model;
+    AddCoils(m, 2, 1);
+    for (TEingabeDaten *e : {&m.ZLEGARR[1], &m.ZLEGARR[2], &m.ALEGARR[1]})
+        e->NUMSPLITROW = 1;
+    TFakeRun run;
+    run.maxPolls = 1;
+    run.Install(w);
+    test::TLocalServer server(test::TLocalServer::Mode::Hang, "");
+    TPriceSettings settings;
+    settings.BaseAddress = server.Base();
+    settings.Http.NoProxy = "127.0.0.1";
+    settings.Http.TotalTimeoutMs = 60000;
+    TCases &c = w.Controller().Cases();
+    c.OpenPriceSession = [settings](THost &h) { return std::make_unique<TPriceSession>(settings, h); };
+    int sections = 0;
+    QString waitText;
+    bool waitShown = false;
+    c.PriceSection = [&](TPriceSession &session, const TEingabeDaten &coil, const TPriceArgs &args) {
+        if (++sections == 1) {
+            // Runs while the request waits: what the window shows, then Stop.
+            QTimer::singleShot(0, &w, [&] {
+                waitText = w.PrMess->text();
+                waitShown = w.PrMess->isVisible();
+                PostPress(w.Button1, Qt::LeftButton);
+            });
+        }
+        return PriceSection(session, coil, args);
+    };
+    QElapsedTimer took;
+    took.start();
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QVERIFY(took.elapsed() < 30000);  // far below the service's 60 s; the stop is at a pump
+
+    QCOMPARE(waitText, QStringLiteral("getting prices: 0 of 3 row sections"));
+    QVERIFY(waitShown);
+    QCOMPARE(sections, 1);
+    QCOMPARE(server.Connections(), 1);
+    for (const TEingabeDaten *e : {&m.ZLEGARR[1], &m.ZLEGARR[2], &m.ALEGARR[1]})
+        QCOMPARE(e->PREIS1, -1.0);
+    QCOMPARE(w.Button1->text(), QString("calculate"));
+    QVERIFY(w.Edit1->isEnabled() && w.PlusZl->isEnabled());
+    QVERIFY(QApplication::overrideCursor() == nullptr);
+    QVERIFY(!w.PrMess->isVisible());
+    QTest::qWait(50);
+    QCOMPARE(run.runs, 1);
+}
+
+// A click on "stop" and a key given after the run's last poll belong to the
+// run: they do not start a second run or type into a field freed by its end.
+void CalcTest::inputGivenAsTheRunEndsIsNotReplayed()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    AddCoils(*f.model);
+    TFakeRun run;
+    run.maxPolls = 1;
+    run.Install(w);
+    w.Edit1->setText("20");
+    w.Controller().Cases().CalcSizingStep = [&](TModel &m) {
+        m.NEXTACTION = "EXIT";
+        PostPress(w.Button1, Qt::LeftButton);
+        QCoreApplication::postEvent(w.Edit1, new QKeyEvent(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7"));
+    };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QTest::qWait(50);
+    QCOMPARE(run.runs, 1);
+    QCOMPARE(w.Button1->text(), QString("calculate"));
+    QCOMPARE(w.Edit1->text(), QString("20"));
+    QVERIFY(!w.WWinter->text().isEmpty());
+}
+
+// A failed price query says why at the end of the run, in the progress
+// line, and follows a language switch.
+void CalcTest::priceFailureIsSaidInTheProgressLine()
+{
+    TWindowFixture f;
+    f.Show();
+    TFStartUp &w = *f.window;
+    w.resize(1366, 740);
+    TModel &m = *f.model;
+    AddCoils(m);
+    m.ZLEGARR[1].NUMSPLITROW = 1;
+    TFakeRun run;
+    run.maxPolls = 1;
+    run.Install(w);
+    TCases &c = w.Controller().Cases();
+    c.OpenPriceSession = [](THost &h) {
+        static struct : THttpGet {
+            THttpReply Get(const std::string &, const THttpPump &) override { return {TPriceFault::ErrorStatus, 503, {}}; }
+        } unavailable;
+        return std::make_unique<TPriceSession>("https://prices.test/a/rather/long/path/to/the/service/of/the/maker",
+                                               unavailable, h);
+    };
+    c.PriceSection = [](TPriceSession &s, const TEingabeDaten &e, const TPriceArgs &a) { return PriceSection(s, e, a); };
+    const int ownWidth = w.PrMess->width();
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QVERIFY(f.port->messages.isEmpty());
+    QVERIFY(w.PrMess->isVisible());
+    QCOMPARE(w.PrMess->text(), QStringLiteral("prices missing: the price service https://prices.test/a/rather/long/path/"
+                                              "to/the/service/of/the/maker answered with HTTP status 503 instead of prices"));
+    // The whole reason shows: the line widens to the left of the button.
+    QVERIFY(w.PrMess->width() > ownWidth);
+    QVERIFY(QFontMetrics(w.PrMess->font()).horizontalAdvance(w.PrMess->text()) < w.PrMess->width());
+    QCOMPARE(w.PrMess->x() + w.PrMess->width(), w.Button1->x() - 1);
+    w.SetLanguageAndShow(1);
+    QCOMPARE(w.PrMess->text(), QStringLiteral("Preise fehlen: der Preisdienst https://prices.test/a/rather/long/path/"
+                                              "to/the/service/of/the/maker hat mit dem HTTP-Status 503 statt mit "
+                                              "Preisen geantwortet"));
+    w.SetLanguageAndShow(3);
+    // The next run's own lines are of the line's own width again.
+    c.PriceSection = [](TPriceSession &, const TEingabeDaten &, const TPriceArgs &) { return TPREISDATEN{}; };
+    QTest::mousePress(w.Button1, Qt::LeftButton);
+    QVERIFY(!w.PrMess->isVisible());
+    QCOMPARE(w.PrMess->width(), ownWidth);
 }
 
 QTEST_MAIN(CalcTest)

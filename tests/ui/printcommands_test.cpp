@@ -179,6 +179,34 @@ private slots:
         QCOMPARE(f.Port->messages, QStringList{QString::fromStdString(FLang().text(LangKey::NixAngekreuzt))});
     }
 
+    // Beside "print prices" the dialog says why the last price query left
+    // prices missing, in the user's language; nothing while none failed.
+    void pricesMissingStandsBesidePrintPrices()
+    {
+        TFixture f;
+        f.Model.ZLEGARR[1].TAUSCHER1 = "W1";
+        f.Model.PRICEFAILURE = {TPriceFault::Untrusted, 0, "https://prices.test", ""};
+        QString reason;
+        bool shown = false;
+        const auto read = [&](TFDruck &d) {
+            reason = d.LbPreisFehlt->text();
+            shown = !d.LbPreisFehlt->isHidden();
+            d.Button2->click();
+        };
+        f.Print(read);
+        QVERIFY(shown);
+        QCOMPARE(reason, QStringLiteral("prices missing: the certificate of the price service https://prices.test "
+                                        "is not trusted (TARNWELL_PRICE_CA_BUNDLE)"));
+        f.Win().SetLanguageAndShow(2);
+        f.Print(read);
+        QCOMPARE(reason, QStringLiteral("prezzi mancanti: il certificato del servizio prezzi https://prices.test "
+                                        "non è attendibile (TARNWELL_PRICE_CA_BUNDLE)"));
+        f.Win().SetLanguageAndShow(3);
+        f.Model.PRICEFAILURE = {};
+        f.Print(read);
+        QVERIFY(!shown);
+    }
+
     void oneToOneWinterOnlyOffersWinterWithoutSchematic()
     {
         TFixture f;

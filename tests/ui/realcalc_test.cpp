@@ -89,13 +89,14 @@ private:
 
     QTemporaryDir dir_;
     QString path_;
+    QString priceUrl_;
 };
 
 void RealCalcTest::initTestCase()
 {
     // Read by the window's controller when it is built.
-    const QByteArray url = "http://127.0.0.1:" + QByteArray::number(UnusedPort());
-    qputenv("TARNWELL_PRICE_URL", url);
+    priceUrl_ = "http://127.0.0.1:" + QString::number(UnusedPort());
+    qputenv("TARNWELL_PRICE_URL", priceUrl_.toUtf8());
     QVERIFY(dir_.isValid());
     path_ = dir_.filePath("Two coils.KVS");
     const std::string error = WriteProject(path_, [](TModel &m) {
@@ -152,7 +153,9 @@ void RealCalcTest::calculateFillsTheLabels()
 
     QCOMPARE(w.Controller().State(), TCalcState::Idle);
     QCOMPARE(w.Button1->text(), QString("calculate"));
-    QVERIFY(!w.PrMess->isVisible());
+    // The progress line says why there are no prices.
+    QVERIFY(w.PrMess->isVisible());
+    QCOMPARE(w.PrMess->text(), "prices missing: the price service " + priceUrl_ + " refused the connection");
     QVERIFY(w.Edit1->isEnabled() && w.ComboBox1->isEnabled() && w.MenuItem1->isEnabled());
     QVERIFY(QApplication::overrideCursor() == nullptr);
     QCOMPARE(w.Button1->cursor().shape(), Qt::ArrowCursor);
