@@ -105,22 +105,15 @@ bool OpenCalculated(reference::THeadlessRun &run, const QString &file)
     return true;
 }
 
-const TCoilList &SupplyList(const TModel &m, const std::string &code)
+// The supply (SUPPLY) or exhaust list of the case a schematic print code
+// names.
+const TCoilList &CaseList(const TModel &m, const std::string &code, bool SUPPLY = true)
 {
-    if (code == "WEP") return m.EPZLEGARR;
-    if (code == "S") return m.SZLEGARR;
-    if (code == "SEP") return m.SEPZLEGARR;
-    if (code == "DRY") return m.SDRYZLEGARR;
-    return m.ZLEGARR;
-}
-
-const TCoilList &ExhaustList(const TModel &m, const std::string &code)
-{
-    if (code == "WEP") return m.EPALEGARR;
-    if (code == "S") return m.SALEGARR;
-    if (code == "SEP") return m.SEPALEGARR;
-    if (code == "DRY") return m.SDRYALEGARR;
-    return m.ALEGARR;
+    if (code == "WEP") return SUPPLY ? m.EPZLEGARR : m.EPALEGARR;
+    if (code == "S") return SUPPLY ? m.SZLEGARR : m.SALEGARR;
+    if (code == "SEP") return SUPPLY ? m.SEPZLEGARR : m.SEPALEGARR;
+    if (code == "DRY") return SUPPLY ? m.SDRYZLEGARR : m.SDRYALEGARR;
+    return SUPPLY ? m.ZLEGARR : m.ALEGARR;
 }
 
 }  // namespace
@@ -209,7 +202,7 @@ private slots:
         QTemporaryDir dir;
         int printed = 0;
         for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
-            if (SupplyList(m, code)[1].TAUSCHER1.empty())
+            if (CaseList(m, code)[1].TAUSCHER1.empty())
                 continue;
             ++printed;
             const QString pdf = dir.filePath(QString::fromStdString(code) + QStringLiteral(".pdf"));
@@ -228,7 +221,7 @@ private slots:
             int coils = 0, results = 0, divided = 0;
             for (int i = 1; i <= m.NUMCOILSZL + m.NUMCOILSAL; ++i) {
                 const bool supply = i <= m.NUMCOILSZL;
-                const TEingabeDaten &rec = supply ? SupplyList(m, code)[i] : ExhaustList(m, code)[i - m.NUMCOILSZL];
+                const TEingabeDaten &rec = CaseList(m, code, supply)[supply ? i : i - m.NUMCOILSZL];
                 QVERIFY2(text.contains(QString::fromStdString(rec.COILNAME)), qPrintable(where + ": " + QString::fromStdString(rec.COILNAME)));
                 ++coils;
                 results += SchematicSections(rec).Last() > 0;
@@ -282,7 +275,7 @@ private slots:
         for (const int language : {1, 2, 3}) {
             const TPrintSource src = Source(m, language);
             for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
-                if (SupplyList(m, code)[1].TAUSCHER1.empty())
+                if (CaseList(m, code)[1].TAUSCHER1.empty())
                     continue;
                 TMetricsRecording page(metrics);
                 TPageCall call;
