@@ -360,8 +360,6 @@ TBlockOutcome SettleBlock(TCoolerMarch &X, int I, double START)
             X.RESULT.FEHLER = MARCH_BLOCKUNSETTLED;
             return {TBlockEnd::Fail};
         }
-        if (X.BLK.TOBFLAECH < X.LOWESTTOBFLAECH)
-            X.LOWESTTOBFLAECH = X.BLK.TOBFLAECH;
         CTX.Progress(X.INFOTX + SRUNDEN(X.WDIFF, 3, 3, CTX.DEZITRENN), true);
         if (!(std::fabs(X.WDIFF) > X.RTOL))
             return settled();
@@ -447,6 +445,10 @@ std::optional<double> AcceptBlock(TCoolerMarch &X, int I)
     }
     if (I == 1)
         X.GESMEDOFF = X.BLK.MEDAUS;
+    // The frost report of the block as it settled, not of the inlets tried
+    // on the way: a try with its medium far colder put fins below the
+    // coldest medium the coil ends with.
+    X.LOWESTTOBFLAECH = std::min(X.LOWESTTOBFLAECH, X.BLK.TOBFLAECH);
     X.TOTPWR = X.TOTPWR + X.BLK.LEISTUNG;
     X.TMEDOFF = X.TMEDON;
     X.TMEDON = NextBlockInlet(X.TMEDON, X.GESMEDOFF, X.CURRENTROWS, I == X.NB, X.BAIRTON, RULES.INLETMARGIN);

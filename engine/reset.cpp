@@ -60,6 +60,9 @@ void CLEARRESULTFIELDS(TEingabeDaten &E)
     E.AIRFON1 = E.AIRFON2 = E.AIRFON3 = 0.0;
     E.AIRTOFF1 = E.AIRTOFF2 = E.AIRTOFF3 = 0.0;
     E.AIRFOFF1 = E.AIRFOFF2 = E.AIRFOFF3 = 0.0;
+    // The outlet air volumes are results too: kept, a case without results
+    // carried those of whatever file was opened before.
+    E.AIRVOLOFF1 = E.AIRVOLOFF2 = E.AIRVOLOFF3 = 0.0;
     E.TUBEWTHICK1 = E.TUBEWTHICK2 = E.TUBEWTHICK3 = 0.0;
     E.FINTHICK1 = E.FINTHICK2 = E.FINTHICK3 = 0.0;
     E.AIRPA1 = E.AIRPA2 = E.AIRPA3 = 0.0;

@@ -2,9 +2,12 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "engine/ascii_case.h"
 #include "engine/mainwindow.h"
+#include "engine/media.h"
+#include "engine/medium.h"
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
 #include "engine/reset.h"
@@ -293,6 +296,13 @@ void Prepare(const TModel &m, TCoilForm &f, const TCoilEditCall &c)
     f.NOTATION = WINDOWNOTATION(m.DEZITRENN, m.LANGUAGENUM);
     f.VyrCALL = m.VyrCALL;
     f.VDI6022 = m.FStartUp.CheckBox2;
+    // The medium the main window holds now; the set-up takes it at the next
+    // Calculate.
+    double conc = 0.0;
+    const int32_t medium = m.FStartUp.ComboBox1;
+    f.MEDIUMFREEZING = WaterAt(medium) ? 0.0
+                       : READINPUTNUMBER(m.FStartUp.Edit5, conc, f.NOTATION) ? MEDIUMFREEZINGTEMP(conc, medium)
+                                                                  : std::numeric_limits<double>::quiet_NaN();
     f.FocusRequest.clear();
     // Nothing refused in an earlier use stays red.
     f.ClearRefusals();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/ascii_case.h"
+#include "engine/drying_state.h"
 #include "engine/input_ranges.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
@@ -631,6 +632,8 @@ std::pair<std::string, std::string> TCoilForm::ValueFault() const
     }
     if (const auto fault = COILRANGEFAULT(probe))
         return {fault->Control, RANGEREASON(FieldCaption(fault->Control), fault->Range)};
+    if (auto drying = DryingFault(probe); !drying.first.empty())
+        return drying;
     if (probe.AIRTON == 0.0)
         return {"Edit7", L(LangKey::WinterTempMiss)};
     // A feed in use: its target is an air temperature, its flow and power
@@ -654,6 +657,21 @@ std::pair<std::string, std::string> TCoilForm::ValueFault() const
             return {f.power, RANGEREASON(FieldCaption(f.power), kFeedPowerRange)};
     }
     return {};
+}
+
+std::pair<std::string, std::string> TCoilForm::DryingFault(const TEingabeDaten &R) const
+{
+    if (R.DRYCOOLPOS <= 0 || !SupplyCoil())
+        return {};
+    // A summer inlet of 0 means none: the drying case then does not run.
+    const double inlet = R.SAIRTON != 0.0 ? R.SAIRTON : std::numeric_limits<double>::quiet_NaN();
+    const std::string reason =
+        DRYINGREASON(inlet, R.SAIRFON, R.DRYCOOLTEMP, R.DRYCOOLHUMID, MEDIUMFREEZING, DEZITRENN);
+    if (reason.empty())
+        return {};
+    const TDryingFault fault = DRYINGFAULT(inlet, R.SAIRFON, R.DRYCOOLTEMP, R.DRYCOOLHUMID, MEDIUMFREEZING);
+    const bool humidity = fault == TDryingFault::NoHumidity || fault == TDryingFault::MoreWater;
+    return {humidity ? "EdCoolHum" : "EdCoolTemp", reason};
 }
 
 // --- Converter and diagram -------------------------------------------------------------

@@ -86,14 +86,17 @@ class TCoilForm {
 public:
     TCoilForm();
 
-    // Environment of the current use: the window's decimal mark, and how its
-    // number fields read what is typed (WINDOWNOTATION).
+    // Environment of the current use: the window's decimal mark, how its
+    // number fields read what is typed (WINDOWNOTATION), and MEDIUMFREEZING,
+    // the freezing temperature, degC, of the loop medium the main window holds
+    // (NaN when unknown), below which no drying state may lie.
     std::string DEZITRENN = ".";
     TNumberNotation NOTATION;
     bool VyrCALL = false;
     // The main window's VDI 6022 option: only then does a row section deeper
     // than its fin spacing allows need attention (the calculation splits it).
     bool VDI6022 = false;
+    double MEDIUMFREEZING = 0.0;
 
     // Window title, active result page (1..4), the drying row's place (0: not
     // shown, 1: after row section 1, 2: after row section 2) and the markers.
@@ -219,6 +222,12 @@ private:
     void Changed(const std::string &name);
     void PlaceMarkersAtBoundaries();
     void DropLostDryingPosition();
+    // A drying position chosen: the drying fields keep a state a cooler
+    // reaches from the summer inlet, else take a reachable one (DRYINGDEFAULT).
+    void OfferReachableDryingState();
+    // Why the drying fields' state is refused (DRYINGREASON against the
+    // summer inlet fields), with the field it is shown at; empty when taken.
+    std::pair<std::string, std::string> DryingFault(const TEingabeDaten &R) const;
     void ApplyLayout(int place);
     bool EntryOk(const std::string &name) const;
     // The checks of a changed coil's values before it is taken over; the

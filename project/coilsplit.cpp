@@ -3,7 +3,10 @@
 // check per section, the fixed section count of caller mode, and the markers
 // that choose where the drying section sits.
 #include <cmath>
+#include <limits>
+#include <utility>
 
+#include "engine/drying_state.h"
 #include "engine/mainwindow.h"
 #include "engine/numtext.h"
 #include "engine/sizing.h"
@@ -173,6 +176,28 @@ void TCoilForm::ADJUSTDRYCOOLPOS(int CLPLACE)
     }
 }
 
+void TCoilForm::OfferReachableDryingState()
+{
+    const auto number = [&](const char *field) {
+        return Number(field).value_or(std::numeric_limits<double>::quiet_NaN());
+    };
+    const double t = number("SEdit7");
+    const double inlet = t != 0.0 ? t : std::numeric_limits<double>::quiet_NaN();
+    const double phi = number("SEdit8");
+    if (DRYINGFAULT(inlet, phi, number("EdCoolTemp"), number("EdCoolHum"), MEDIUMFREEZING) == TDryingFault::None)
+        return;
+    double tout = 0.0, phiout = 0.0;
+    if (!DRYINGDEFAULT(inlet, phi, MEDIUMFREEZING, tout, phiout))
+        return;
+    // The state offered replaces one refused: neither field stays red.
+    for (const auto &[field, value] : {std::pair{"EdCoolTemp", tout}, std::pair{"EdCoolHum", phiout}}) {
+        TCtl &c = Ctl(field);
+        c.refused = false;
+        c.reason.clear();
+        SetText(field, PLAINNUMBERTEXT(value, DEZITRENN));
+    }
+}
+
 void TCoilForm::MarkerDown(int marker)
 {
     if (marker == 1) {
@@ -185,6 +210,8 @@ void TCoilForm::MarkerDown(int marker)
     } else {
         return;
     }
+    if (Rows("LbDryCoolPos") > 0)
+        OfferReachableDryingState();
     // The position is an input: the shown results no longer belong to it.
     ClearCalcData();
 }

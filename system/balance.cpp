@@ -14,6 +14,7 @@
 #include "engine/medium_side.h"
 #include "engine/numtext.h"
 #include "engine/temp_diff.h"
+#include "system/freezecheck.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
 
@@ -315,6 +316,18 @@ void TFailedCoils::ADD(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N)
         NAMES.push_back(name);
 }
 
+void TFailedCoils::ADD(const TModel &M, const TEingabeDaten &MASTER, bool SUPPLY, int32_t N)
+{
+    ADD(MASTER, SUPPLY, N);
+    const double handed = std::min(M.MEDILOW, M.MEDIHIGH);
+    if (!FROZEN.empty() && !(handed < COLDEST))
+        return;
+    if (std::string text = FROZENMEDIUMTEXT(M, handed, COILNAMEOF(MASTER, SUPPLY, N)); !text.empty()) {
+        FROZEN = std::move(text);
+        COLDEST = handed;
+    }
+}
+
 std::string TFailedCoils::LIST() const
 {
     std::string out;
@@ -325,6 +338,8 @@ std::string TFailedCoils::LIST() const
 
 std::string TFailedCoils::AFTER(const std::string &TEXT) const
 {
+    if (!FROZEN.empty())
+        return FROZEN;
     if (EMPTY())
         return TEXT;
     const std::string line = fillPlaceholder(FLang().text(LangKey::OhneLoesung), placeholder::KvNum, LIST());

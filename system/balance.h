@@ -201,12 +201,19 @@ std::string COILNAMEOF(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N);
 // The coils of one failure, as a message names them.
 struct TFailedCoils {
     std::vector<std::string> NAMES;
+    // The failure's cause when a coil was handed a medium below its freezing
+    // temperature (FROZENMEDIUMTEXT of the coldest), and that temperature.
+    std::string FROZEN;
+    double COLDEST = 0.0;
     void ADD(const TEingabeDaten &MASTER, bool SUPPLY, int32_t N);
+    // A coil that found no solution with the loop at M's temperatures
+    // (MEDILOW, MEDIHIGH), the medium it was handed.
+    void ADD(const TModel &M, const TEingabeDaten &MASTER, bool SUPPLY, int32_t N);
     bool EMPTY() const { return NAMES.empty(); }
     // "AL2, AL3".
     std::string LIST() const;
     // TEXT followed, when coils failed, by the line that names them (key
-    // OhneLoesung).
+    // OhneLoesung); the frozen medium alone when that was handed to a coil.
     std::string AFTER(const std::string &TEXT) const;
 };
 

@@ -194,6 +194,13 @@ std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCo
 
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL)
 {
+    DROPSUPPLYRESULTS(M, ZL);
+    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
+        CLEARRESULTFIELDS(AL[n]);
+}
+
+void DROPSUPPLYRESULTS(TModel &M, TCoilList &ZL)
+{
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         CLEARRESULTFIELDS(ZL[n]);
         // The feed power a case found, and the primary flow or return
@@ -206,8 +213,6 @@ void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL)
         ZL[n].SADDPWRQTY = typed.SADDPWRQTY;
         ZL[n].SADDPWROFF = typed.SADDPWROFF;
     }
-    for (int32_t n = 1; n <= M.NUMCOILSAL; ++n)
-        CLEARRESULTFIELDS(AL[n]);
 }
 
 std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER)

@@ -149,6 +149,8 @@ std::string CLOSEFEEDCASE(TModel &M, const TFeedCoils &COILS, TCoilList &ZL, TCo
 // feed powers, primary flows and return temperatures are the master
 // records' (what was typed).
 void DROPCASERESULTS(TModel &M, TCoilList &ZL, TCoilList &AL);
+// The same for a case's supply list alone.
+void DROPSUPPLYRESULTS(TModel &M, TCoilList &ZL);
 
 // "text [name]" as the feed messages end.
 std::string COILMESSAGE(LangKey KEY, const TEingabeDaten &MASTER);

@@ -7,6 +7,7 @@
 #include "engine/media.h"
 #include "engine/medium.h"
 #include "engine/numtext.h"
+#include "system/balance.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
 
@@ -14,98 +15,81 @@ namespace tw {
 
 namespace {
 
-// True when TEST(inlet, outlet) holds for a row section of a calculated coil
-// of the list.
-template <class F>
-bool AnySection(const TCoilList &L, int32_t count, F TEST)
+void ColdestOf(const TCoilList &L, int32_t count, bool SUPPLY, bool EVERYCOIL, TColdestMedium &C)
 {
     for (int32_t n = 1; n <= std::clamp<int32_t>(count, 0, MAXCOILS); ++n) {
         const TEingabeDaten &e = L[n];
-        if (e.TAUSCHER1.empty())
+        if (!EVERYCOIL && e.TAUSCHER1.empty())
             continue;
         const double on[] = {e.MEDON1, e.MEDON2, e.MEDON3};
         const double off[] = {e.MEDOFF1, e.MEDOFF2, e.MEDOFF3};
         for (int32_t s = 0; s < std::clamp<int32_t>(e.NUMSPLITROW, 1, 3); ++s)
-            if (TEST(on[s], off[s]))
-                return true;
+            for (const double t : {on[s], off[s]})
+                if (std::isfinite(t) && !(t >= C.TEMP))
+                    C = {t, SUPPLY, n};
     }
-    return false;
 }
 
-void LowestOf(const TCoilList &L, int32_t count, double &lowest)
-{
-    AnySection(L, count, [&](double on, double off) {
-        for (const double t : {on, off})
-            if (std::isfinite(t))
-                lowest = std::isnan(lowest) ? t : std::min(lowest, t);
-        return false;
-    });
-}
-
-// The medium as the set-up chose it for the run: water, or a glycol at its
-// concentration.
-std::string MediumName(const TModel &M)
+// The glycol of the loop as the set-up chose it for the run; none for water.
+const TMedium *LoopGlycol(const TModel &M)
 {
     const TMedium *medium = MediumOfCode(M.MEDIKIND);
-    const int language = FLang().language();
-    if (!medium || !medium->Glycol)
-        return MediumNameIn(PlainWater().Name, language);
-    return std::string(MediumNameIn(medium->Name, language)) + " " + PLAINNUMBERTEXT(M.GLYCOLCONC, M.DEZITRENN) +
-           " %";
+    return medium && medium->Glycol ? medium : nullptr;
+}
+
+// TEMP as the message states it: one decimal, or more where one decimal
+// would round it up to the freezing temperature (water at -0.04 degC).
+std::string TempText(const TModel &M, double TEMP, double FREEZING)
+{
+    for (double decimals = 1; decimals < 3; ++decimals)
+        if (ROUNDHALFAWAY(TEMP, decimals) < FREEZING)
+            return PLAINNUMBERTEXT(ROUNDHALFAWAY(TEMP, decimals), M.DEZITRENN);
+    return PLAINNUMBERTEXT(ROUNDHALFAWAY(TEMP, 3), M.DEZITRENN);
 }
 
 }  // namespace
 
-double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *AL)
-{
-    double lowest = std::numeric_limits<double>::quiet_NaN();
-    LowestOf(ZL, M.NUMCOILSZL, lowest);
-    if (AL)
-        LowestOf(*AL, M.NUMCOILSAL, lowest);
-    return lowest;
-}
-
 double LOOPFREEZINGTEMP(const TModel &M)
 {
-    const TMedium *medium = MediumOfCode(M.MEDIKIND);
-    if (!medium || !medium->Glycol)
-        return 0.0;
-    return MEDIUMFREEZINGTEMP(M.GLYCOLCONC, MediumPosition(*medium));
+    const TMedium *glycol = LoopGlycol(M);
+    return glycol ? MEDIUMFREEZINGTEMP(M.GLYCOLCONC, MediumPosition(*glycol)) : 0.0;
 }
 
-bool WATERFREEZES(const TModel &M, const TCoilList &ZL, const TCoilList *AL)
+TColdestMedium COLDESTMEDIUM(const TModel &M, const TCoilList &ZL, const TCoilList *AL, bool EVERYCOIL)
 {
-    const TMedium *medium = MediumOfCode(M.MEDIKIND);
-    if (medium && medium->Glycol)
-        return false;
-    const auto frozen = [](const TCoilList &L, int32_t count) {
-        return AnySection(L, count, [](double on, double off) { return (on + off) / 2.0 < 0.0; });
-    };
-    return frozen(ZL, M.NUMCOILSZL) || (AL && frozen(*AL, M.NUMCOILSAL));
+    TColdestMedium c{std::numeric_limits<double>::quiet_NaN()};
+    ColdestOf(ZL, M.NUMCOILSZL, true, EVERYCOIL, c);
+    if (AL)
+        ColdestOf(*AL, M.NUMCOILSAL, false, EVERYCOIL, c);
+    return c;
 }
 
-std::string WATERFREEZESTEXT(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
-                             const TCoilList *AL)
+std::string FROZENMEDIUMTEXT(const TModel &M, double TEMP, const std::string &COILNAME)
 {
-    if (!WATERFREEZES(M, ZL, AL))
-        return {};
-    return fillPlaceholders(FLang().text(LangKey::WasserGefriert),
-                            {{placeholder::Case, CASENAME},
-                             {placeholder::Temp, ONEDECIMALTEXT(LOWESTMEDIUMTEMP(M, ZL, AL), M.DEZITRENN)}});
-}
-
-std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
-                            const TCoilList *AL)
-{
-    const double lowest = LOWESTMEDIUMTEMP(M, ZL, AL);
     const double freezing = LOOPFREEZINGTEMP(M);
-    if (!(lowest < freezing))
+    if (!(TEMP < freezing))
         return {};
+    const std::string temp = TempText(M, TEMP, freezing);
+    const TMedium *glycol = LoopGlycol(M);
+    if (!glycol)
+        return fillPlaceholders(FLang().text(LangKey::WasserGefriert),
+                                {{placeholder::Temp, temp}, {placeholder::KvNum, COILNAME}});
+    const std::string name = std::string(MediumNameIn(glycol->Name, FLang().language())) + " " +
+                             PLAINNUMBERTEXT(M.GLYCOLCONC, M.DEZITRENN) + " %";
     return fillPlaceholders(FLang().text(LangKey::MediumGefriert),
-                            {{placeholder::Case, CASENAME},
-                             {placeholder::Temp, ONEDECIMALTEXT(lowest, M.DEZITRENN)},
-                             {placeholder::MediumName, MediumName(M)},
+                            {{placeholder::Temp, temp},
+                             {placeholder::KvNum, COILNAME},
+                             {placeholder::MediumName, name},
                              {placeholder::LowTemp, ONEDECIMALTEXT(freezing, M.DEZITRENN)}});
+}
+
+std::string FROZENCASETEXT(const TModel &M, const TCoilList &ZL, const TCoilList *AL, bool EVERYCOIL)
+{
+    const TColdestMedium c = COLDESTMEDIUM(M, ZL, AL, EVERYCOIL);
+    if (c.N == 0)
+        return {};
+    const TEingabeDaten &master = c.SUPPLY ? M.ZLEGARR[c.N] : M.ALEGARR[c.N];
+    return FROZENMEDIUMTEXT(M, c.TEMP, COILNAMEOF(master, c.SUPPLY, c.N));
 }
 
 }  // namespace tw

@@ -1,39 +1,43 @@
-// The loop's frost check after an operating case: a medium colder than its
-// freezing temperature would freeze, so the results describe no working loop.
+// The loop's frost rule, one for every operating case: a medium colder than
+// its freezing temperature would freeze, so a case whose loop runs below it
+// anywhere describes no working loop and keeps no results.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/model.h"
 
 namespace tw {
 
-// Lowest medium temperature, degC, of the row sections of the coils that
-// carry results (a designation) in a case's supply list and, when given, its
-// exhaust list; NaN when none does.
-double LOWESTMEDIUMTEMP(const TModel &M, const TCoilList &ZL, const TCoilList *AL);
-
 // Freezing temperature, degC, of the loop medium as the set-up chose it
 // (MEDIKIND at GLYCOLCONC): 0 for water; NaN when the coolant library has
 // none.
 double LOOPFREEZINGTEMP(const TModel &M);
 
-// True when the loop medium is water and a row section of a coil with results
-// in ZL (or AL) holds it below 0 degC on average: ice, no working loop,
-// and no properties of liquid water to compute it with (the section was
-// computed with water's at 1 degC). Water that dips below 0 degC only towards
-// a section's end is warned about (FREEZINGWARNING).
-bool WATERFREEZES(const TModel &M, const TCoilList &ZL, const TCoilList *AL);
+// Where a case's medium is coldest: the lowest inlet or outlet temperature,
+// degC, of the row sections of the coils with results, and the coil (N of
+// the supply or the exhaust side); N 0 and TEMP NaN when no coil has one.
+struct TColdestMedium {
+    double TEMP;
+    bool SUPPLY = true;
+    int32_t N = 0;
+};
 
-// The message of TFLang WasserGefriert for the case named CASENAME when
-// WATERFREEZES; empty otherwise.
-std::string WATERFREEZESTEXT(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
-                             const TCoilList *AL);
+// The coldest medium of a case's supply list ZL and, when given, its exhaust
+// list AL. A coil has results when it carries a designation; with EVERYCOIL
+// every coil counts (a rating point's results stand in the master lists
+// without designations).
+TColdestMedium COLDESTMEDIUM(const TModel &M, const TCoilList &ZL, const TCoilList *AL, bool EVERYCOIL = false);
 
-// The warning of TFLang MediumGefriert for the case named CASENAME when the
-// lowest medium temperature of its lists lies below the freezing temperature
-// of the loop medium; empty otherwise.
-std::string FREEZINGWARNING(const TModel &M, const std::string &CASENAME, const TCoilList &ZL,
-                            const TCoilList *AL);
+// The message that the loop's medium would reach TEMP in the coil named
+// COILNAME and freeze, with its remedy: a glycol for water, a higher
+// concentration for a glycol (TFLang WasserGefriert, MediumGefriert). Empty
+// when TEMP is not below the medium's freezing temperature.
+std::string FROZENMEDIUMTEXT(const TModel &M, double TEMP, const std::string &COILNAME);
+
+// FROZENMEDIUMTEXT for the coldest medium of a case's lists (COLDESTMEDIUM):
+// empty when the case's medium stays at or above its freezing temperature.
+std::string FROZENCASETEXT(const TModel &M, const TCoilList &ZL, const TCoilList *AL, bool EVERYCOIL = false);
 
 }  // namespace tw

@@ -11,8 +11,10 @@
 #include "engine/sizing_actions.h"
 #include "engine/stoppoll.h"
 #include "system/autosize.h"
+#include "system/feedbalance.h"
 #include "system/freezecheck.h"
 #include "system/price_texts.h"
+#include "system/rating_balance.h"
 #include "text/lang.h"
 #include "text/placeholders.h"
 
@@ -116,35 +118,48 @@ private:
                 return true;
         return false;
     }
-    // After a case: a loop colder than its medium's freezing temperature. A
-    // water loop below 0 degC would freeze: the case keeps no results, nor
-    // its label (LABEL, EFF), and says both; a glycol is warned about. True
-    // when the case's results were dropped.
-    bool FrostCheck(LangKey caseName, TCoilList &ZL, TCoilList *AL, std::string *LABEL = nullptr,
-                    double *EFF = nullptr)
+    // A case has run and said TEXT; KEPT: it keeps results. The frost rule,
+    // one for every case: a case whose medium runs below its freezing
+    // temperature anywhere in its loop (FROZENCASETEXT) keeps no results, nor
+    // its label (LABEL, EFF), and its message is that cause in place of what
+    // it said. Reported once. True when the case keeps its results.
+    bool Ended(const std::string &text, LangKey caseName, bool kept, TCoilList &ZL, TCoilList *AL,
+               std::string *LABEL = nullptr, double *EFF = nullptr)
     {
-        if (m_.BERECHNUNGSTOP)
-            return false;
-        const std::string frozen = WATERFREEZESTEXT(m_, Text(caseName), ZL, AL);
+        const std::string frozen = kept && !m_.BERECHNUNGSTOP ? FROZENCASETEXT(m_, ZL, AL) : "";
         if (frozen.empty()) {
-            ShowIfAny(FREEZINGWARNING(m_, Text(caseName), ZL, AL));
-            return false;
+            Report(text, caseName, kept);
+            return kept;
         }
-        for (int n = 1; n <= m_.NUMCOILSZL; ++n)
-            CLEARRESULTSKEEPINGERROR(ZL[n]);
+        DROPSUPPLYRESULTS(m_, ZL);
         for (int n = 1; AL && n <= m_.NUMCOILSAL; ++n)
-            CLEARRESULTSKEEPINGERROR((*AL)[n]);
+            CLEARRESULTFIELDS((*AL)[n]);
         if (LABEL)
             LABEL->clear();
         if (EFF)
             *EFF = 0.0;
         m_.Host->ProgressChanged();
         Report(frozen, caseName, false);
-        return true;
+        return false;
     }
-    void FrostCheckRating(bool en308)
+    // The frost rule on a rating point (EN308, else ErP) that has its label:
+    // its results stand in the master lists, every coil's. Empty, or the
+    // cause, with the label, class and return temperature gone.
+    std::string RatingFrost(bool en308)
     {
-        FrostCheck(en308 ? LangKey::ClMode308 : LangKey::ClModeErP, m_.ZLEGARR, &m_.ALEGARR);
+        std::string &label = en308 ? m_.FStartUp.WEN308 : m_.FStartUp.WErP;
+        if (label.empty() || m_.BERECHNUNGSTOP)
+            return {};
+        const std::string frozen = FROZENCASETEXT(m_, m_.ZLEGARR, &m_.ALEGARR, true);
+        if (!frozen.empty())
+            NORATING(m_, label, en308 ? m_.RWT525EN : m_.RWT525ERP, en308);
+        return frozen;
+    }
+    // A rating point's TEXT as it ran, or the frost rule's cause.
+    std::string RatingText(const std::string &text, bool en308)
+    {
+        const std::string frozen = RatingFrost(en308);
+        return frozen.empty() ? text : frozen;
     }
 
     void Setup();
@@ -169,6 +184,12 @@ void TRun::Execute()
 {
     m_.FStartUp.RadioButton7Enabled = false;
     m_.LASTLOOPVALID = false;  // no warm start from an earlier run
+    // The drying lists hold what this run's drying case writes: the reset of
+    // results copied the summer records into them, which hold whatever the
+    // file opened before held.
+    const TEingabeDaten blank = RESETTEMPLATE(m_);
+    for (int n = 1; n <= MAXCOILS; ++n)
+        m_.SDRYZLEGARR[n] = m_.SDRYALEGARR[n] = blank;
     Setup();
     if (m_.FStartUp.CheckBox1)
         RatingPointsWithTarget();
@@ -180,18 +201,16 @@ void TRun::Execute()
     const bool summer = CHECKCALCMODES(m_).SOMMER;
     if (m_.DOCALCSUMMER && summer && !Halted()) {
         const std::string text = c_.Summer(m_);
-        Report(text, LangKey::Sommerdaten, Kept(m_.SZLEGARR));
-        FrostCheck(LangKey::Sommerdaten, m_.SZLEGARR, &m_.SALEGARR, &m_.FStartUp.WSommer, &m_.EFFSOMMER);
+        Ended(text, LangKey::Sommerdaten, Kept(m_.SZLEGARR), m_.SZLEGARR, &m_.SALEGARR, &m_.FStartUp.WSommer,
+              &m_.EFFSOMMER);
     }
     if (m_.DOCALCWINTEREP && m_.ZUSATZENERGIEW && !Halted()) {
         const std::string text = c_.WinterEP(m_);
-        Report(text, LangKey::WinterdatenMitEnergie, Kept(m_.EPZLEGARR));
-        FrostCheck(LangKey::WinterdatenMitEnergie, m_.EPZLEGARR, &m_.EPALEGARR);
+        Ended(text, LangKey::WinterdatenMitEnergie, Kept(m_.EPZLEGARR), m_.EPZLEGARR, &m_.EPALEGARR);
     }
     if (m_.DOCALCWINTEREPZLONLY && m_.ZUSATZENERGIEW && !Halted()) {
         const std::string text = c_.WinterEPZlOnly(m_);
-        Report(text, LangKey::DWinterEPwoAbluft, KeptAny(m_.EPZLEGARRZLONLY));
-        FrostCheck(LangKey::DWinterEPwoAbluft, m_.EPZLEGARRZLONLY, nullptr);
+        Ended(text, LangKey::DWinterEPwoAbluft, KeptAny(m_.EPZLEGARRZLONLY), m_.EPZLEGARRZLONLY, nullptr);
     }
     SummerEP(summer);
     if (m_.DOCALCDRYSUMMER && summer && !Halted())
@@ -254,28 +273,27 @@ void TRun::RatingPointsWithTarget()
         return;
     }
     ShowIfAny(end.MESSAGE);
+    if (const std::string frozen = RatingFrost(onEN308); !frozen.empty())
+        Report(frozen, onEN308 ? LangKey::ClMode308 : LangKey::ClModeErP, false);
 
-    FrostCheckRating(onEN308);
     m_.FStartUp.PrMess2Visible = false;
     m_.Host->ProgressChanged();
-    const std::string text = other(m_);
+    const std::string text = RatingText(other(m_), !onEN308);
     Report(text, onEN308 ? LangKey::ClModeErP : LangKey::ClMode308,
            !(onEN308 ? m_.FStartUp.WErP : m_.FStartUp.WEN308).empty());
-    FrostCheckRating(!onEN308);
 }
 
 void TRun::RatingPointsWithoutTarget()
 {
     if (m_.DOCALCEN308 && !Halted()) {
         en308Ran_ = true;
-        const std::string text = c_.EN308(m_);
+        const std::string text = RatingText(c_.EN308(m_), true);
         // Equal air-volume totals: the ErP point takes this point's label,
         // and says with it when there is none.
         if (m_.DOCALCERP && m_.NUMWINTERCALC == 2)
             Report(text, {LangKey::ClMode308, LangKey::ClModeErP}, !m_.FStartUp.WEN308.empty());
         else
             Report(text, LangKey::ClMode308, !m_.FStartUp.WEN308.empty());
-        FrostCheckRating(true);
     }
     if (m_.DOCALCERP && !Halted()) {
         if (m_.NUMWINTERCALC == 2 && m_.DOCALCEN308) {
@@ -286,9 +304,8 @@ void TRun::RatingPointsWithoutTarget()
             m_.Host->ProgressChanged();
         } else {
             erpRan_ = true;
-            const std::string text = c_.ErP(m_);
+            const std::string text = RatingText(c_.ErP(m_), false);
             Report(text, LangKey::ClModeErP, !m_.FStartUp.WErP.empty());
-            FrostCheckRating(false);
         }
     }
 }
@@ -309,8 +326,8 @@ void TRun::Winter()
         return;
     const TWinterResult r = c_.Winter(m_, false);
     // A warning that comes with the request is shown before that case.
-    Report(r.Text, LangKey::Winterdaten, Kept(m_.ZLEGARR));
-    FrostCheck(LangKey::Winterdaten, m_.ZLEGARR, &m_.ALEGARR, &m_.FStartUp.WWinter, &m_.EFFWINTER);
+    Ended(r.Text, LangKey::Winterdaten, Kept(m_.ZLEGARR), m_.ZLEGARR, &m_.ALEGARR, &m_.FStartUp.WWinter,
+          &m_.EFFWINTER);
     if (IsFreezeCode(r.Freeze))
         FreezingLimit(r.Freeze);
     else
@@ -341,8 +358,7 @@ void TRun::FreezingLimit(const std::string &code)
         m_.ALARR[z] = m_.ALEGARR[z];
     // The lists hold the winter results the run copied in unless the search
     // stored its own.
-    Report(r.Text, LangKey::WinterDatenEFG, r.Stored && Kept(m_.EFGZLEGARR));
-    if (FrostCheck(LangKey::WinterDatenEFG, m_.EFGZLEGARR, &m_.EFGALEGARR))
+    if (!Ended(r.Text, LangKey::WinterDatenEFG, r.Stored && Kept(m_.EFGZLEGARR), m_.EFGZLEGARR, &m_.EFGALEGARR))
         m_.FStartUp.RadioButton7Enabled = false;
 }
 
@@ -351,8 +367,7 @@ void TRun::SummerEP(bool summerAllowed)
     if (!m_.DOCALCSUMMEREP || !summerAllowed || !m_.ZUSATZENERGIES || Halted())
         return;
     const std::string text = c_.SummerEP(m_);
-    Report(text, LangKey::SommerdatenMitEnergie, Kept(m_.SEPZLEGARR));
-    FrostCheck(LangKey::SommerdatenMitEnergie, m_.SEPZLEGARR, &m_.SEPALEGARR);
+    Ended(text, LangKey::SommerdatenMitEnergie, Kept(m_.SEPZLEGARR), m_.SEPZLEGARR, &m_.SEPALEGARR);
     if (IsEmptyText(text))
         return;
     // The feed's failure text, followed by the coils it names.
@@ -371,8 +386,7 @@ void TRun::SummerEP(bool summerAllowed)
     m_.FStartUp.PrMessVisible = true;
     m_.Host->ProgressChanged();
     const std::string only = c_.SummerEPZlOnly(m_);
-    Report(only, LangKey::DSommerEPwoAbluft, KeptAny(m_.SEPZLEGARRZLONLY));
-    FrostCheck(LangKey::DSommerEPwoAbluft, m_.SEPZLEGARRZLONLY, nullptr);
+    Ended(only, LangKey::DSommerEPwoAbluft, KeptAny(m_.SEPZLEGARRZLONLY), m_.SEPZLEGARRZLONLY, nullptr);
 }
 
 void TRun::SummerDry()
@@ -396,8 +410,7 @@ void TRun::SummerDry()
         for (int n = 1; n <= m_.NUMCOILSAL; ++n)
             m_.SDRYALEGARR[n] = m_.ALARR[n];
     }
-    Report(text, LangKey::SommerdatenNacherhitzer, Kept(m_.SDRYZLEGARR));
-    FrostCheck(LangKey::SommerdatenNacherhitzer, m_.SDRYZLEGARR, &m_.SDRYALEGARR);
+    Ended(text, LangKey::SommerdatenNacherhitzer, Kept(m_.SDRYZLEGARR), m_.SDRYZLEGARR, &m_.SDRYALEGARR);
 }
 
 void TRun::Prices()

@@ -121,7 +121,7 @@ bool TSummerRun::heatingSide()
         }
         if (COILOUT[n].FEHLER != 0 || M.SALEGARR[n].FEHLER != 0) {
             ERRLASTCALC = true;
-            FAILED.ADD(M.ALEGARR[n], false, n);
+            FAILED.ADD(M, M.ALEGARR[n], false, n);
         }
     }
     sideMeans(M.SALEGARR, M.NUMCOILSAL, M.MEDILOW, M.MEDIHIGH);
@@ -145,7 +145,7 @@ bool TSummerRun::coolingSide()
         }
         if (COILOUT[n].FEHLER != 0) {
             ERRLASTCALC = true;
-            FAILED.ADD(M.ZLEGARR[n], true, n);
+            FAILED.ADD(M, M.ZLEGARR[n], true, n);
         }
     }
     sideMeans(M.SZLEGARR, M.NUMCOILSZL, M.MEDIHIGH, M.MEDILOW);

@@ -14,6 +14,8 @@
 #include "engine/stoppoll.h"
 #include "system/balance.h"
 #include "system/balance_cycles.h"
+#include "system/freezecheck.h"
+#include "text/entry_reasons.h"
 #include "text/lang.h"
 
 namespace tw {
@@ -96,7 +98,7 @@ struct TDry {
     void failed(bool SUPPLY, int32_t N)
     {
         ERRLASTCALC = true;
-        FAILED.ADD(SUPPLY ? M.ZLEGARR[N] : M.ALEGARR[N], SUPPLY, N);
+        FAILED.ADD(M, SUPPLY ? M.ZLEGARR[N] : M.ALEGARR[N], SUPPLY, N);
     }
     void load();
     bool startValues();
@@ -344,14 +346,26 @@ std::string TDry::finish()
     HIDEPROGRESS(M);
     if (!open.empty())
         return WARNINGTEXT(open);
-    // A drying temperature the coil's summer air cannot be cooled to: the
-    // coil was calculated whole, and the user is told.
+    return RESULT;
+}
+
+// The drying states a cooler cannot reach from their coil's summer inlet
+// air, one line per supply coil with its cause; empty when every drying
+// section can work.
+std::string UNREACHABLEDRYING(const TModel &M)
+{
+    std::string lines;
     for (int32_t n = 1; n <= M.NUMCOILSZL; ++n) {
         const TEingabeDaten &e = M.ZLEGARR[n];
-        if (e.DRYCOOLPOS > 0 && !(e.DRYCOOLTEMP < e.SAIRTON))
-            RESULT += (RESULT.empty() ? "" : "\n") + COILMESSAGE(LangKey::DryTempAboveAir, e);
+        TEingabeDaten pre, reheat;
+        if (e.DRYCOOLPOS <= 0 || !DRYPARTS(e, pre, reheat))
+            continue;
+        const std::string reason = DRYINGREASON(e.SAIRTON, e.SAIRFON, e.DRYCOOLTEMP, e.DRYCOOLHUMID,
+                                                LOOPFREEZINGTEMP(M), M.DEZITRENN);
+        if (!reason.empty())
+            lines += (lines.empty() ? "" : "\n") + COILNAMEOF(e, true, n) + ": " + reason;
     }
-    return RESULT;
+    return lines;
 }
 
 }  // namespace
@@ -406,6 +420,10 @@ std::string BERECHNENKVSYSTEMSOMMERDRY(TModel &M, const TFeedCoils &COILS)
     M.CHAINSTARTS.clear();  // no chain start from another case
     TDry run(M, COILS);
     run.load();
+    // Only reachable states are computed: a coil asked for one that is not
+    // leaves the case without results, said with its cause.
+    if (std::string unreachable = UNREACHABLEDRYING(M); !unreachable.empty())
+        return unreachable;
     M.BALANCED = false;
     if (!run.startValues())
         return run.RESULT;

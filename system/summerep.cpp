@@ -140,7 +140,7 @@ bool TSummerEP::exhaust(int32_t N)
         out.FEHLER = HEATER_NOBALANCE;
     if (out.FEHLER != 0) {
         ERRLASTCALC = true;
-        FAILED.ADD(M.ALEGARR[N], false, N);
+        FAILED.ADD(M, M.ALEGARR[N], false, N);
         out.MEDEIN = E.MEDON;
         out.MEDAUS = E.MEDOFF;
     }
@@ -271,7 +271,7 @@ TStep TSummerEP::supply(int32_t N)
     }
     if (COILOUT[N].FEHLER != 0) {
         ERRLASTCALC = true;
-        FAILED.ADD(M.ZLEGARR[N], true, N);
+        FAILED.ADD(M, M.ZLEGARR[N], true, N);
     }
     if (FEEDFAILED[N])
         FEEDAIR[N] = COILOUT[N].LUFTTEMPAUS;

@@ -82,7 +82,7 @@ bool TWinterRun::heatingSide()
         // The heater reports "no balance" (101) in its list entry.
         if (COILOUT[n].FEHLER != 0 || M.ZLARR[n].FEHLER != 0) {
             ERRLASTCALC = true;
-            FAILED.ADD(M.ZLARR[n], true, n);
+            FAILED.ADD(M, M.ZLARR[n], true, n);
         }
     }
     MIXORNARROW(M, COILOUT, M.QMEDZL, M.NUMCOILSZL, true, ERRLASTCALC);
@@ -120,7 +120,7 @@ bool TWinterRun::coolingSide()
             M.ALARR[n].FEHLER = COOLER_NOBALANCEDMEDIA;  // no limit balanced it
         if (COILOUT[n].FEHLER != 0) {
             ERRLASTCALC = true;
-            FAILED.ADD(M.ALARR[n], false, n);
+            FAILED.ADD(M, M.ALARR[n], false, n);
             COILS.Cooler(M, eingabe, n, M.FStartUp.PrMess, DELTAAIR(M), 150.0, COILOUT[n]);
         }
     }
@@ -270,10 +270,10 @@ TWinterResult BERECHNENKVSYSTEMWINTER(TModel &M, bool ISEFG, const TBalanceCoils
             }
             M.Host->ProgressChanged();
             // The cycle-limit warning stays; the frost question may add the
-            // freezing-limit request, unless the loop's water would freeze:
+            // freezing-limit request, unless the loop's medium would freeze:
             // the run then drops the case's results.
             out.Text = run.RESULT;
-            if (!WATERFREEZES(M, M.ZLARR, &M.ALARR))
+            if (FROZENCASETEXT(M, M.ZLARR, &M.ALARR).empty())
                 out.Freeze = FROSTEVALUATION(M);
             COPYBACK(M, false);
             out.Stored = true;

@@ -67,7 +67,7 @@ struct TWinterEP {
             out.FEHLER = HEATER_NOBALANCE;
         if (out.FEHLER != 0) {
             ERRLASTCALC = true;
-            FAILED.ADD(M.ZLEGARR[N], true, N);
+            FAILED.ADD(M, M.ZLEGARR[N], true, N);
             out.MEDEIN = E.MEDON;
             out.MEDAUS = E.MEDOFF;
         }
@@ -279,7 +279,7 @@ bool TWinterEP::exhaust(int32_t N)
     }
     if (out.FEHLER != 0) {
         ERRLASTCALC = true;
-        FAILED.ADD(M.ALEGARR[N], false, N);
+        FAILED.ADD(M, M.ALEGARR[N], false, N);
     }
     return true;
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/drying_state.h"
+#include "engine/numtext.h"
+
 #include "text/lang.h"
 #include "text/placeholders.h"
 
@@ -38,6 +41,30 @@ std::string RANGEREASON(std::string_view FIELD, const TInputRange &RANGE)
                                               {placeholder::Min, min},
                                               {placeholder::Max, RANGENUMBER(RANGE.Max)},
                                               {placeholder::Unit, RANGE.Unit}}));
+}
+
+std::string DRYINGREASON(double TIN, double PHIIN, double TOUT, double PHIOUT, double FREEZING,
+                         const std::string &DEZITRENN)
+{
+    const auto temp = [&](double t) { return ONEDECIMALTEXT(t, DEZITRENN); };
+    const TFLang &t = FLang();
+    switch (DRYINGFAULT(TIN, PHIIN, TOUT, PHIOUT, FREEZING)) {
+    case TDryingFault::None: break;
+    case TDryingFault::NotColder:
+        return fillPlaceholders(t.text(LangKey::DryTempAboveAir),
+                                {{placeholder::Temp, temp(TOUT)}, {placeholder::AirTemp, temp(TIN)}});
+    case TDryingFault::Freezing:
+        return fillPlaceholders(t.text(LangKey::DryGefriert),
+                                {{placeholder::Temp, temp(TOUT)}, {placeholder::LowTemp, temp(FREEZING)}});
+    case TDryingFault::NoHumidity: return t.text(LangKey::DryNullFeuchte);
+    case TDryingFault::MoreWater:
+        return fillPlaceholders(
+            t.text(LangKey::DryMehrWasser),
+            {{placeholder::Temp, temp(TOUT)},
+             {placeholder::Rf, PLAINNUMBERTEXT(PHIOUT, DEZITRENN)},
+             {placeholder::Max, PLAINNUMBERTEXT(std::floor(DRYINGMAXHUMIDITY(TIN, PHIIN, TOUT)), DEZITRENN)}});
+    }
+    return {};
 }
 
 std::string MAINENTRYCAPTION(TMainEntry FIELD)

@@ -19,6 +19,13 @@ std::string NOTANUMBERREASON(std::string_view FIELD, bool AUTOALLOWED = false);
 // an upper bound.
 std::string RANGEREASON(std::string_view FIELD, const TInputRange &RANGE);
 
+// Why a cooler cannot bring a supply coil's summer inlet air of TIN degC /
+// PHIIN % to its drying state TOUT / PHIOUT with a medium freezing at
+// FREEZING degC (DRYINGFAULT; TIN NaN: no summer inlet known), in the words
+// the coil data dialog and the drying case give; empty when it can.
+std::string DRYINGREASON(double TIN, double PHIIN, double TOUT, double PHIOUT, double FREEZING,
+                         const std::string &DEZITRENN);
+
 // The main window's caption of FIELD with its side: "cold air, reference
 // temperature".
 std::string MAINENTRYCAPTION(TMainEntry FIELD);

@@ -227,6 +227,9 @@
     X(SizeUnrated) \
     X(SizeNotRated) \
     X(DryTempAboveAir) \
+    X(DryMehrWasser) \
+    X(DryNullFeuchte) \
+    X(DryGefriert) \
     X(MsgKeineZahlAuto) \
     X(MsgMindestens) \
     X(MsgKreislaeufe) \

@@ -537,16 +537,18 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "Nessun caso di funzionamento viene calcolato: non viene conservato alcun risultato.",
      "No operating case is calculated: no results are kept."},
     {K::MediumGefriert,
-     "WARNUNG: @CASE@: das Medium im Kreislauf erreicht @TEMP@ °C, weniger als die "
-     "Gefriertemperatur von @MEDIUM@ (@LOWTEMP@ °C). Das Medium würde gefrieren!",
-     "ATTENZIONE: @CASE@: il fluido del circuito raggiunge @TEMP@ °C, sotto la temperatura di "
-     "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
-     "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
-     "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
+     "Das Medium im Kreislauf, @MEDIUM@, würde in @KVNUM@ @TEMP@ °C erreichen, weniger als seine "
+     "Gefriertemperatur von @LOWTEMP@ °C, und gefrieren: bitte die Glykolkonzentration erhöhen.",
+     "Il fluido del circuito, @MEDIUM@, raggiungerebbe @TEMP@ °C in @KVNUM@, sotto la sua temperatura "
+     "di congelamento di @LOWTEMP@ °C, e gelerebbe: aumentare la concentrazione del glicole.",
+     "The loop medium, @MEDIUM@, would reach @TEMP@ °C in @KVNUM@, below its freezing temperature of "
+     "@LOWTEMP@ °C, and freeze: raise the glycol concentration."},
     {K::WasserGefriert,
-     "@CASE@: das Wasser im Kreislauf würde @TEMP@ °C erreichen und gefrieren.",
-     "@CASE@: l'acqua del circuito raggiungerebbe @TEMP@ °C e gelerebbe.",
-     "@CASE@: the water of the loop would reach @TEMP@ °C and freeze."},
+     "Das Wasser im Kreislauf würde in @KVNUM@ @TEMP@ °C erreichen und gefrieren: bitte ein Glykol "
+     "als Medium verwenden.",
+     "L'acqua del circuito raggiungerebbe @TEMP@ °C in @KVNUM@ e gelerebbe: usare un glicole come "
+     "fluido.",
+     "The water of the loop would reach @TEMP@ °C in @KVNUM@ and freeze: use a glycol as medium."},
     {K::NixBerechnet,
      "Es ist noch nichts berechnet: es gibt keine Ergebnisse zum Ausdrucken. Bitte zuerst berechnen!",
      "Non è ancora stato calcolato nulla: non ci sono risultati da stampare. Calcolare prima!",
@@ -644,12 +646,33 @@ constexpr std::array<TextRow<K>, kLangKeyCount> kRows{{
      "The efficiency target of @TARGET@ % cannot be pursued, as the design entered cannot be rated: "
      "@REASON@"},
     {K::DryTempAboveAir,
-     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist "
-     "ohne Entfeuchtungskühler berechnet",
-     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria di recupero è "
-     "calcolata senza la batteria di deumidificazione",
-     "the drying temperature is not below the summer inlet air: the coil is calculated without "
-     "its drying cooler"},
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
+     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Entfeuchtungskühler kann sie nicht erreichen",
+     "L'aria in uscita dalla batteria di deumidificazione, @TEMP@ °C, non è più fredda dell'aria "
+     "estiva in entrata nella batteria, @AIRTEMP@ °C: una batteria di deumidificazione non la può raggiungere",
+     "The air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
+     "coil, @AIRTEMP@ °C: a drying cooler cannot reach it"},
+    {K::DryMehrWasser,
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C und @RF@ %, enthält mehr Wasser als die "
+     "Sommerluft am Eintritt des Wärmetauschers: ein Entfeuchtungskühler fügt kein Wasser hinzu (bei @TEMP@ °C "
+     "höchstens @MAX@ %)",
+     "L'aria in uscita dalla batteria di deumidificazione, @TEMP@ °C e @RF@ %, contiene più acqua "
+     "dell'aria estiva in entrata nella batteria: una batteria di deumidificazione non aggiunge acqua (a @TEMP@ °C al "
+     "massimo @MAX@ %)",
+     "The air leaving the drying cooler, @TEMP@ °C and @RF@ %, holds more water than the summer air "
+     "entering the coil: a drying cooler adds no water (at @TEMP@ °C at most @MAX@ %)"},
+    {K::DryNullFeuchte,
+     "Die Luft nach dem Entfeuchtungskühler kann nicht auf 0 % relative Feuchte entfeuchtet werden",
+     "L'aria in uscita dalla batteria di deumidificazione non può essere deumidificata fino a 0 % di "
+     "umidità relativa",
+     "The air leaving the drying cooler cannot be dried to 0 % relative humidity"},
+    {K::DryGefriert,
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, liegt nicht über der Gefriertemperatur des "
+     "Mediums, @LOWTEMP@ °C",
+     "L'aria in uscita dalla batteria di deumidificazione, @TEMP@ °C, non è sopra la temperatura "
+     "di congelamento del fluido, @LOWTEMP@ °C",
+     "The air leaving the drying cooler, @TEMP@ °C, is not above the freezing temperature of the "
+     "medium, @LOWTEMP@ °C"},
     {K::MsgKeineZahlAuto,
      "@FIELD@: bitte eine Zahl oder \"auto\" eingeben.",
      "@FIELD@: inserire un numero o \"auto\".",

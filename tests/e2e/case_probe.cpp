@@ -158,6 +158,10 @@ std::vector<std::string> FailureKinds(const TCaseProbe &P)
             add("unsaid");
         else if (has(f, "kept without results"))
             add("feed leftovers");
+        else if (has(f, "frozen medium kept"))
+            add("frozen medium kept");
+        else if (has(f, "below its coldest medium"))
+            add("fins below medium");
         else if (has(f, "beyond its medium inlet"))
             add("air beyond medium");
         else if (has(f, "marched"))
@@ -214,6 +218,8 @@ std::vector<std::string> CaseListFindings(const TModel &M, const TCaseLists &C)
     add(CheckSectionHeat(M, C, POWERBALANCE));
     add(CheckOutletsBetweenInlets(M, C));
     add(CheckAirWithinMedium(M, C));
+    add(CheckMediumNotFrozen(M, C));
+    add(CheckFinsAboveMedium(M, C));
     return out;
 }
 
@@ -368,6 +374,7 @@ TCaseProbe ProbeCases(const std::string &TEXT, const std::vector<TCaseBox> &TICK
     p.Cycles = run.M.COUNTERS.BALANCECYCLES;
     p.Solves = run.M.COUNTERS.COILSOLVES;
     p.Messages = run.Host.Messages;
+    p.Questions = run.Host.Questions;
     const auto add = [&](const std::vector<std::string> &f) {
         for (const std::string &x : f)
             if (std::find(p.Findings.begin(), p.Findings.end(), x) == p.Findings.end())

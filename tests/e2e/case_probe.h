@@ -22,7 +22,8 @@ struct TCaseProbe {
     bool Expected = false;     // the window offers the case
     bool Thrown = false;       // the run ended in an exception
     std::vector<std::string> Messages;
-    std::vector<std::string> Findings;  // invariants broken by the kept results
+    std::vector<std::string> Questions;  // answered Yes
+    std::vector<std::string> Findings;   // invariants broken by the kept results
 };
 
 // The name of a case box as the probe prints it.

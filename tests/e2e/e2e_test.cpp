@@ -11,6 +11,7 @@
 #include <sstream>
 #include <memory>
 
+#include "engine/drying_state.h"
 #include "project/kvsfile.h"
 #include "system/run.h"
 #include "tests/e2e/case_probe.h"
@@ -124,24 +125,29 @@ void CheckProject(const std::string &file, const std::function<void(TModel &)> &
     EXPECT_NONE(CompareResults(first, again->M));
 }
 
-// The water loop's low leg falls just below 0 degC in winter: the results
-// stand, with a warning.
+// The water loop's low leg falls just below 0 degC in winter (-0.2 degC at
+// the supply coil's outlet): that water is ice, so the winter case keeps no
+// results and says so, naming the coil and the remedy (it kept them with a
+// warning). The other cases balance; with outside air 2 K warmer the water
+// stays liquid and winter keeps its results.
 TEST(EndToEnd, OneByOneOnWater)
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WATER.KVS"));
     run->Calculate();
-    ASSERT_EQ(run->Host.Messages.size(), 1u);
-    const std::string warning = run->Host.Messages[0];
-    EXPECT_EQ(warning.rfind("WARNING: winter data: the loop medium reaches -0.", 0), 0u) << warning;
-    EXPECT_NE(warning.find(" below the freezing temperature of water (0 \u00b0C)."), std::string::npos)
-        << warning;
-    CheckProject("REF_1X1_WATER.KVS", {}, {warning});
+    const TModel &M = run->M;
+    EXPECT_EQ(run->Host.Messages,
+              std::vector<std::string>{"The water of the loop would reach -0.2 \u00b0C in ZL1 and freeze: use a "
+                                       "glycol as medium.\n" +
+                                       NORESULTSLINE(LangKey::Winterdaten)});
+    EXPECT_FALSE(CaseCalculated(M, AllCaseLists(M)[0]));
+    EXPECT_TRUE(CaseCalculated(M, AllCaseLists(M)[2]));
+    EXPECT_NE(M.FStartUp.WEN308, "");
+    ExpectInvariants(M);
+    CheckProject("REF_1X1_WATER.KVS", [](TModel &m) { m.ZLEGARR[1].AIRTON = -8.0; });
 }
 
-// With -30 degC outside air the water loop falls far below freezing: water
-// that runs below 0 degC through a row section is ice, and no properties of
-// liquid water describe it there. The case keeps no results and says so; no
-// freezing-limit question comes first.
+// With -30 degC outside air the water loop falls far below freezing: the
+// case keeps no results and says so; no freezing-limit question comes first.
 TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
 {
     std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_1X1_WATER.KVS"));
@@ -150,8 +156,9 @@ TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
     M.DOCALCEN308 = M.DOCALCERP = M.DOCALCSUMMER = M.DOCALCSUMMEREP = M.DOCALCDRYSUMMER = false;
     run->Host.Answer = true;  // a freezing-limit question would start that case
     run->Calculate();
+    EXPECT_EQ(run->Host.Questions, std::vector<std::string>{});
     ASSERT_EQ(run->Host.Messages.size(), 1u);
-    EXPECT_EQ(run->Host.Messages[0].rfind("winter data: the water of the loop would reach -1", 0), 0u)
+    EXPECT_EQ(run->Host.Messages[0].rfind("The water of the loop would reach -1", 0), 0u)
         << run->Host.Messages[0];
     EXPECT_NE(run->Host.Messages[0].find("\n" + NORESULTSLINE(LangKey::Winterdaten)), std::string::npos)
         << run->Host.Messages[0];
@@ -161,18 +168,50 @@ TEST(EndToEnd, OneByOneOnWaterAtMinusThirty)
     EXPECT_NONE(CheckLabels(M));
 }
 
+// The README's first steps: one supply and one exhaust coil as the coil
+// dialog makes them, named and given their summer air, on the default 30 %
+// ethylene glycol. It gives the numbers the README states. On water its
+// winter loop would run below 0 degC: winter keeps nothing and says that the
+// water would freeze, with the remedy (the balance ended "inaccurate ... no
+// solution for coils AL1", and the README sent the user to the slider).
+TEST(EndToEnd, FirstStepsExample)
+{
+    std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("first-steps.KVS"));
+    run->Calculate();
+    const TMainWindow &w = run->M.FStartUp;
+    EXPECT_EQ(run->Host.Messages, std::vector<std::string>{});
+    EXPECT_EQ(w.WWinter + " / " + w.WSommer + " / " + w.WEN308 + " / " + w.WErP + " / " + w.LbHClass,
+              "66.4 % / 70.4 % / 64.5 % / 64.5 % / H4");
+    ExpectInvariants(run->M);
+
+    std::unique_ptr<THeadlessRun> water = Opened(ReferencePath("first-steps.KVS"));
+    water->M.FStartUp.ComboBox1 = 2;
+    water->Calculate();
+    ASSERT_EQ(water->Host.Messages.size(), 1u);
+    const std::string &said = water->Host.Messages[0];
+    EXPECT_EQ(said.rfind("The water of the loop would reach -", 0), 0u) << said;
+    EXPECT_NE(said.find(" and freeze: use a glycol as medium.\n" + NORESULTSLINE(LangKey::Winterdaten)),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(water->M.FStartUp.WWinter, "");
+    ExpectInvariants(water->M);
+}
+
 TEST(EndToEnd, FourByTwoWithUnequalAirVolumes)
 {
     CheckProject("REF_4X2_UNEQUAL.KVS");
 }
 
 // Its second supply coil asks to dry the air to 40 degC, above its summer
-// inlet of 32 degC: the drying case says so.
+// inlet of 32 degC, which no cooler reaches: the drying case keeps no results
+// and says so with the coil (it calculated the coil without its drying
+// section).
 TEST(EndToEnd, TwoByTwoWithFeedsAndDrying)
 {
     CheckProject("REF_2X2_FEED.KVS", {},
-                 {"the drying temperature is not below the summer inlet air: the coil is "
-                  "calculated without its drying cooler [ZL2 drying]"});
+                 {"ZL2 drying: The air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air "
+                  "entering the coil, 32 \u00b0C: a drying cooler cannot reach it\n"
+                  "summer data with drying: no results are kept."});
 }
 
 TEST(EndToEnd, OneByOneWithADividedDryingCoil)
@@ -190,14 +229,17 @@ TEST(EndToEnd, OneByOneWithADividedDryingCoil)
 
 // The second supply coil's air dried to 10 to 25 degC, below the loop, so
 // the drying case divides it: every state balances with designations on both
-// sides and passes the invariants.
+// sides and passes the invariants. Its humidity 95 %, or what holds the
+// summer air's water where that is less.
 TEST(EndToEnd, TwoByTwoDryingStatesThatDivideACoil)
 {
     for (const double dry : {10.0, 14.0, 18.0, 22.0, 25.0}) {
         SCOPED_TRACE(dry);
         std::unique_ptr<THeadlessRun> run = Opened(ReferencePath("REF_2X2_FEED.KVS"));
         TModel &M = run->M;
-        M.ZLEGARR[2].DRYCOOLTEMP = dry;
+        TEingabeDaten &coil = M.ZLEGARR[2];
+        coil.DRYCOOLTEMP = dry;
+        coil.DRYCOOLHUMID = std::min(95.0, std::floor(DRYINGMAXHUMIDITY(coil.SAIRTON, coil.SAIRFON, dry)));
         M.DOCALCEN308 = M.DOCALCERP = M.DOCALCWINTER = M.DOCALCWINTEREP = false;
         M.DOCALCWINTEREPZLONLY = M.DOCALCSUMMER = M.DOCALCSUMMEREP = false;
         run->Calculate();
@@ -229,6 +271,8 @@ TEST(EndToEnd, TwoByTwoCalculatesItsFeedAndDryingCases)
     for (const TCaseLists &c : AllCaseLists(M)) {
         if (c.Name == "freezing limit" || c.Name == "summer cold feed supply only")
             continue;  // only when winter freezes or the cold feed fails
+        if (c.Name == "summer drying")
+            continue;  // a drying state no cooler reaches (TwoByTwoWithFeedsAndDrying)
         EXPECT_TRUE(CaseCalculated(M, c)) << c.Name;
     }
     EXPECT_GT(M.EPZLEGARR[1].CADDPWR, 0.0);

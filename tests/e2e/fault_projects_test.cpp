@@ -312,11 +312,122 @@ TEST(FaultProjects, AFrozenWaterLoopKeepsNoResultsAndSaysSo)
         if (box != TCaseBox::CbClWinter)
             continue;
         EXPECT_FALSE(p.Calculated);
-        const std::string head =
-            Head(LangKey::WasserGefriert, placeholder::Case, FLang().text(LangKey::Winterdaten), "@TEMP@");
+        const std::string head = Head(LangKey::WasserGefriert, placeholder::KvNum, "", "@TEMP@");
         ASSERT_EQ(p.Messages.size(), 1u);
         EXPECT_EQ(p.Messages[0].rfind(head + "-5", 0), 0u) << p.Messages[0];
     }
+}
+
+// A medium below its freezing temperature anywhere in the loop keeps nothing,
+// in any case: a glycol below its freezing point, and water colder than 0
+// degC at a row section's end, were kept with a warning. Each case says so
+// once, naming the lowest temperature, the coil and the remedy, and asks no
+// freezing-limit question; the frozen heat feed keeps no feed power, flow or
+// return it computed (supply coils 1 to 3 of frozen-feed-leftovers kept
+// them, in memory and in the saved file).
+TEST(FaultProjects, AFrozenMediumKeepsNothingInAnyCase)
+{
+    FLang().applySet(3);
+    const struct {
+        const char *file;
+        TCaseBox box;
+        const char *said;
+    } cases[] = {
+        {"glycol-below-freezing.KVS", TCaseBox::CbClWinter,
+         "The loop medium, propylene glycol 25 %, would reach -10.7 °C in ZL1, below its freezing temperature "
+         "of -9.9 °C, and freeze: raise the glycol concentration."},
+        {"coldfeed-silent.KVS", TCaseBox::CbClWinterEP,
+         "The water of the loop would reach -8.8 °C in ZL2 and freeze: use a glycol as medium."},
+        {"drying-open-balance.KVS", TCaseBox::CbClWinterEPZlOnly,
+         "The water of the loop would reach -4.3 °C in ZL4 and freeze: use a glycol as medium."},
+        {"frozen-feed-leftovers.KVS", TCaseBox::CbClWinterEP,
+         "The water of the loop would reach -19.9 °C in ZL10 and freeze: use a glycol as medium."},
+    };
+    for (const auto &c : cases) {
+        const TCaseProbe p = ProbeCase(Text(c.file), c.box, 60.0);
+        SCOPED_TRACE(std::string(c.file) + " " + p.Case);
+        EXPECT_FALSE(p.Calculated);
+        EXPECT_EQ(p.Messages, std::vector<std::string>{c.said + ("\n" + NoResultsLine(c.box))});
+        EXPECT_EQ(p.Questions, std::vector<std::string>{});
+        for (const std::string &f : p.Findings)
+            ADD_FAILURE() << f;
+    }
+}
+
+// drying-impossible asks its drying section for 0 degC / 0 % (what the window
+// offered when a drying position was chosen on a coil from a file): the case
+// ended "finds no balance ... no solution for coils AL1", naming neither the
+// supply coil nor the cause. It now computes nothing and names both; a
+// state a cooler reaches from its summer air of 32 degC / 40 % balances.
+TEST(FaultProjects, ADryingStateACoolerCannotReachIsNamed)
+{
+    FLang().applySet(3);
+    const std::string text = Text("drying-impossible.KVS");
+    const TCaseProbe p = ProbeCase(text, TCaseBox::CbClSommerDrying, 60.0);
+    EXPECT_FALSE(p.Calculated);
+    EXPECT_EQ(p.Messages, std::vector<std::string>{"ZL1 drying: The air leaving the drying cooler cannot be dried "
+                                                   "to 0 % relative humidity\n" +
+                                                   NoResultsLine(TCaseBox::CbClSommerDrying)});
+    EXPECT_EQ(p.Solves, 0);
+
+    THeadlessRun run;
+    ASSERT_TRUE(run.OpenText(text));
+    for (TCaseBox b : AllCaseBoxes())
+        SetCaseFlag(run.M, b, b == TCaseBox::CbClSommerDrying);
+    run.M.ZLEGARR[1].DRYCOOLTEMP = 18.0;
+    run.M.ZLEGARR[1].DRYCOOLHUMID = 80.0;
+    run.Calculate();
+    EXPECT_EQ(run.Host.Messages, std::vector<std::string>{});
+    const TCaseLists drying = AllCaseLists(run.M).back();
+    EXPECT_TRUE(CaseCalculated(run.M, drying));
+    for (const std::string &f : CaseListFindings(run.M, drying))
+        ADD_FAILURE() << f;
+}
+
+// The fin temperature the freezing-limit question states is that of the row
+// blocks as they settled: marched block by block, the lowest fins of every
+// medium inlet tried on the way stood there, 0.1 K below the coldest medium
+// of the exhaust coils (2 + 5 coils on 25 % glycol, outside air -14 degC).
+TEST(FaultProjects, TheFrostQuestionStatesNoFinsColderThanTheMedium)
+{
+    for (const bool march : {false, true}) {
+        SCOPED_TRACE(march ? "marched" : "solved jointly");
+        THeadlessRun run;
+        ASSERT_TRUE(run.OpenText(Text("frost-question-fins.KVS")));
+        for (TCaseBox b : AllCaseBoxes())
+            SetCaseFlag(run.M, b, b == TCaseBox::CbClWinter);
+        run.M.ROWBLOCKCHAIN = !march;
+        run.Host.Answer = false;
+        run.Calculate();
+        EXPECT_EQ(run.Host.Questions.size(), 1u);
+        const TCaseLists winter = AllCaseLists(run.M).front();
+        ASSERT_TRUE(CaseCalculated(run.M, winter));
+        for (const std::string &f : CheckFinsAboveMedium(run.M, winter))
+            ADD_FAILURE() << f;
+    }
+}
+
+// A calculated project opened and calculated again gives the file it was
+// saved as: the records of the cases without results took the outlet air
+// volumes of the file's results, and the drying lists a copy of its summer
+// records.
+TEST(FaultProjects, TheSameInputsGiveTheSameFileWhateverWasOpenedBefore)
+{
+    for (const char *file : {"drying-impossible.KVS", "frozen-feed-leftovers.KVS"})
+        for (TCaseBox box : {TCaseBox::CbClWinter, TCaseBox::CbClWinterEP, TCaseBox::CbClSommer}) {
+            SCOPED_TRACE(std::string(file) + " " + CaseBoxName(box));
+            std::string saved[2];
+            std::string text = Text(file);
+            for (std::string &out : saved) {
+                THeadlessRun run;
+                ASSERT_TRUE(run.OpenText(text));
+                for (TCaseBox b : AllCaseBoxes())
+                    SetCaseFlag(run.M, b, b == box);
+                run.Calculate();
+                out = text = BuildProjectText(run.M, 0.0);
+            }
+            EXPECT_TRUE(saved[0] == saved[1]);
+        }
 }
 
 // Sized to EN 308 targets with every case the window offers, 32 + 8 coils:

@@ -35,7 +35,12 @@ struct TRecordingHost : THost {
     // is calculated when the cold feed fails, the freezing limit when the
     // exhaust coil's condensate freezes.
     bool Answer = true;
-    bool AskYesNo(const std::string &, const std::string &) override { return Answer; }
+    std::vector<std::string> Questions;
+    bool AskYesNo(const std::string &t, const std::string &) override
+    {
+        Questions.push_back(t);
+        return Answer;
+    }
 };
 
 class THeadlessRun {

@@ -10,6 +10,7 @@
 #include "engine/medium.h"
 #include "engine/numtext.h"
 #include "project/kvsfields.h"
+#include "system/freezecheck.h"
 
 namespace tw::reference {
 
@@ -415,6 +416,43 @@ std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLi
         if (!(std::fabs(e.MSTARR - freezing) < 1e-9))
             out.push_back(tag + ": freezing temperature " + std::to_string(e.MSTARR) + " for the medium's " +
                           std::to_string(freezing));
+    });
+    return out;
+}
+
+std::vector<std::string> CheckMediumNotFrozen(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    const double freezing = LOOPFREEZINGTEMP(M);
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double) {
+        for (int32_t s = 1; s <= LastSection(e); ++s)
+            for (const double t : {MedIn(e, s), MedOut(e, s)})
+                if (t < freezing) {
+                    std::ostringstream f;
+                    f << tag << " section " << s << ": frozen medium kept, " << t << " degC below its freezing "
+                      << freezing << " degC";
+                    out.push_back(f.str());
+                    return;
+                }
+    });
+    return out;
+}
+
+std::vector<std::string> CheckFinsAboveMedium(const TModel &M, const TCaseLists &C)
+{
+    std::vector<std::string> out;
+    EachCalculatedCoil(M, C, [&](const D &e, const std::string &tag, double) {
+        // Only a coil that reports frost states a fin temperature.
+        if (!(e.TOBFLAECH < 0.0))
+            return;
+        double coldest = MedIn(e, 1);
+        for (int32_t s = 1; s <= LastSection(e); ++s)
+            coldest = std::min({coldest, MedIn(e, s), MedOut(e, s)});
+        if (e.TOBFLAECH < coldest - MEDIUMRESOLUTION) {
+            std::ostringstream f;
+            f << tag << ": fins at " << e.TOBFLAECH << " degC below its coldest medium " << coldest << " degC";
+            out.push_back(f.str());
+        }
     });
     return out;
 }

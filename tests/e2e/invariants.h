@@ -93,6 +93,16 @@ std::vector<std::string> CheckLabels(const TModel &M);
 // its medium (MSTARR), as the data sheets print it.
 std::vector<std::string> CheckFreezingTemperature(const TModel &M, const TCaseLists &C);
 
+// No medium of a calculated case lies below the loop medium's freezing
+// temperature (water 0 degC, a glycol's at its concentration): neither the
+// inlet nor the outlet of any row section.
+std::vector<std::string> CheckMediumNotFrozen(const TModel &M, const TCaseLists &C);
+
+// The fins of a calculated case's coils are no colder than the coldest medium
+// in the coil that cools them (TOBFLAECH, which the freezing-limit question
+// states).
+std::vector<std::string> CheckFinsAboveMedium(const TModel &M, const TCaseLists &C);
+
 // Per coil or part: the air outlet lies between the air inlet and the medium
 // inlet, the medium outlet between the air inlet and the medium inlet (the
 // medium inlet within the balance tolerance).

@@ -3,6 +3,8 @@
 // case, with one and with several coils a side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <memory>
 
@@ -87,7 +89,11 @@ std::unique_ptr<THeadlessRun> Calculated(const std::string &file,
 // drying and supply-only cases each at their own temperatures too.
 TEST(MediumPressureDrop, SeveralCoilsASideAtEachCasesOwnTemperatures)
 {
-    const std::unique_ptr<THeadlessRun> run = Calculated("REF_2X2_FEED.KVS");
+    // Its drying state one a cooler reaches (40 degC lies above the summer air).
+    const std::unique_ptr<THeadlessRun> run = Calculated("REF_2X2_FEED.KVS", [](TModel &m) {
+        m.ZLEGARR[2].DRYCOOLTEMP = 18.0;
+        m.ZLEGARR[2].DRYCOOLHUMID = 90.0;
+    });
     const TModel &M = run->M;
     ASSERT_EQ(M.ZLEGARR[1].MEDITYPE, "SE");
     int cases = 0;
@@ -140,6 +146,8 @@ TEST(MediumPressureDrop, OneCoilASideStaysInWinter)
         const std::unique_ptr<THeadlessRun> run = Calculated(file, [](TModel &m) {
             m.DOCALCEN308 = m.DOCALCERP = m.DOCALCSUMMER = m.DOCALCSUMMEREP = false;
             m.DOCALCDRYSUMMER = m.DOCALCWINTEREP = m.DOCALCWINTEREPZLONLY = false;
+            // The water project's loop freezes at -10 degC outside air.
+            m.ZLEGARR[1].AIRTON = std::max(m.ZLEGARR[1].AIRTON, -8.0);
         });
         const TModel &M = run->M;
         for (const TEingabeDaten *e : {&M.ZLEGARR[1], &M.ALEGARR[1]}) {

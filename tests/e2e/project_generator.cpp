@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/calcmodes.h"
+#include "engine/drying_state.h"
 #include "engine/mainwindow.h"
 #include "engine/media.h"
 #include "engine/model.h"
@@ -112,6 +113,19 @@ void Coil(TDraw &d, TEingabeDaten &E, bool supply, double airScale, bool fewCirc
     }
 }
 
+// A drying state as the window takes it: one a cooler reaches from the
+// coil's summer inlet air. One drawn not below the inlet becomes a tenth of
+// a kelvin under it (above the loop: the coil is computed whole), and its
+// humidity holds no more water than the inlet air, in whole percent.
+void ReachableDrying(TEingabeDaten &E)
+{
+    if (E.DRYCOOLPOS <= 0)
+        return;
+    if (!(E.DRYCOOLTEMP < E.SAIRTON))
+        E.DRYCOOLTEMP = E.SAIRTON - 0.1;
+    E.DRYCOOLHUMID = std::min(E.DRYCOOLHUMID, std::floor(DRYINGMAXHUMIDITY(E.SAIRTON, E.SAIRFON, E.DRYCOOLTEMP)));
+}
+
 }  // namespace
 
 TGeneratedProject GenerateProject(uint32_t SEED)
@@ -172,6 +186,7 @@ TGeneratedProject GenerateProject(uint32_t SEED)
             e.AIRFON = supply ? winterHum : extractHum;
             e.SAIRTON = std::round(((supply ? summer : extractSummer) + d.Real(-1.0, 1.0)) * 10.0) / 10.0;
             e.SAIRFON = supply ? summerHum : extractSummerHum;
+            ReachableDrying(e);
         }
     };
     side(m.ZLEGARR, m.NUMCOILSZL, true);

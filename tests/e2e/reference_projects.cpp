@@ -114,7 +114,8 @@ void TwoByTwo(TModel &M)
 
 // One supply coil whose drying section behind its first row section takes
 // the air down to 18 degC, below the loop, so the drying case divides it
-// into a pre-cooler and a reheater; one exhaust coil.
+// into a pre-cooler and a reheater; one exhaust coil. At 90 %: 95 % would
+// hold more water than the summer air of 32 degC / 40 % (at most 92 %).
 void OneByOneDrying(TModel &M)
 {
     Header(M, "REF 1+1 drying", "ethylene glycol 30 %, supply coil divided at its drying section", positions::Of("SE"),
@@ -125,7 +126,7 @@ void OneByOneDrying(TModel &M)
     dry.ROWNUM1 = dry.ROWNUM2 = dry.ROWNUM3 = 2;
     dry.DRYCOOLPOS = 1;
     dry.DRYCOOLTEMP = 18;
-    dry.DRYCOOLHUMID = 95;
+    dry.DRYCOOLHUMID = 90;
     M.ZLEGARR[1] = dry;
     M.ALEGARR[1] = Exhaust(M, "AL1", 6000, 6, 22, 24);
 }

@@ -143,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Reference, PerCoilSheets,
 
 // The system sheet of every calculated case of the 1 + 1 projects, the
 // freezing-limit, feed and drying cases included: both coils, the medium's
-// freezing temperature and the winter efficiency.
+// freezing temperature and the winter efficiency. The water project's winter
+// loop would freeze (-0.2 degC): it has no winter sheet.
 struct TOneToOne {
     const char *File;
     std::vector<int> Cases;  // the sheet modes calculated
@@ -180,7 +181,7 @@ TEST_P(OneToOneSheets, EveryCalculatedCaseShowsBothCoilsAndTheFreezingTemperatur
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, OneToOneSheets,
-                         testing::Values(TOneToOne{"REF_1X1_WATER.KVS", {1, 3}, "0", "water"},
+                         testing::Values(TOneToOne{"REF_1X1_WATER.KVS", {3}, "0", "water"},
                                          TOneToOne{"REF_1X1_FROST.KVS", {1, 3, 5}, "-15,7", nullptr},
                                          TOneToOne{"REF_1X1_FEED.KVS", {1, 2, 3, 4}, "-16,7", nullptr},
                                          TOneToOne{"REF_1X1_DRYSPLIT.KVS", {1, 3, 6}, "-15,7", nullptr}));

@@ -69,11 +69,12 @@ QImage Page(const TModel &m, const char *code)
     return img;
 }
 
-// One data row per reference project.
+// One data row per reference project with two cases or more to print (the
+// water project's winter loop freezes: it prints summer alone).
 void ReferenceRows()
 {
     QTest::addColumn<QString>("file");
-    for (const char *f : {"REF_1X1_WATER.KVS", "REF_1X1_DRYSPLIT.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS",
+    for (const char *f : {"REF_1X1_WET.KVS", "REF_1X1_DRYSPLIT.KVS", "REF_2X2_FEED.KVS", "REF_4X2_UNEQUAL.KVS",
                           "REF_32X32.KVS"})
         QTest::newRow(f) << QString::fromLatin1(f);
 }
@@ -104,13 +105,15 @@ bool OpenCalculated(reference::THeadlessRun &run, const QString &file)
     return true;
 }
 
-const TCoilList &SupplyList(const TModel &m, const std::string &code)
+// The supply (SUPPLY) or exhaust list of the case a schematic print code
+// names.
+const TCoilList &CaseList(const TModel &m, const std::string &code, bool SUPPLY = true)
 {
-    if (code == "WEP") return m.EPZLEGARR;
-    if (code == "S") return m.SZLEGARR;
-    if (code == "SEP") return m.SEPZLEGARR;
-    if (code == "DRY") return m.SDRYZLEGARR;
-    return m.ZLEGARR;
+    if (code == "WEP") return SUPPLY ? m.EPZLEGARR : m.EPALEGARR;
+    if (code == "S") return SUPPLY ? m.SZLEGARR : m.SALEGARR;
+    if (code == "SEP") return SUPPLY ? m.SEPZLEGARR : m.SEPALEGARR;
+    if (code == "DRY") return SUPPLY ? m.SDRYZLEGARR : m.SDRYALEGARR;
+    return SUPPLY ? m.ZLEGARR : m.ALEGARR;
 }
 
 }  // namespace
@@ -199,7 +202,7 @@ private slots:
         QTemporaryDir dir;
         int printed = 0;
         for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
-            if (SupplyList(m, code)[1].TAUSCHER1.empty())
+            if (CaseList(m, code)[1].TAUSCHER1.empty())
                 continue;
             ++printed;
             const QString pdf = dir.filePath(QString::fromStdString(code) + QStringLiteral(".pdf"));
@@ -218,12 +221,12 @@ private slots:
             int coils = 0, results = 0, divided = 0;
             for (int i = 1; i <= m.NUMCOILSZL + m.NUMCOILSAL; ++i) {
                 const bool supply = i <= m.NUMCOILSZL;
-                const TEingabeDaten &rec = supply ? m.ZLEGARR[i] : m.ALEGARR[i - m.NUMCOILSZL];
+                const TEingabeDaten &rec = CaseList(m, code, supply)[supply ? i : i - m.NUMCOILSZL];
                 QVERIFY2(text.contains(QString::fromStdString(rec.COILNAME)), qPrintable(where + ": " + QString::fromStdString(rec.COILNAME)));
                 ++coils;
                 results += SchematicSections(rec).Last() > 0;
                 // Divided at its drying cooler where the drying case computed it so.
-                divided += supply && SchematicSupplyParts(rec, SupplyList(m, code)[i], *SchematicCaseFromCode(code))
+                divided += supply && SchematicSupplyParts(rec, CaseList(m, code)[i], *SchematicCaseFromCode(code))
                                          .Divided();
             }
             QCOMPARE(divided, file == QStringLiteral("REF_1X1_DRYSPLIT.KVS") && code == "DRY" ? 1 : 0);
@@ -278,7 +281,7 @@ private slots:
         for (const int language : {1, 2, 3}) {
             const TPrintSource src = Source(m, language);
             for (const std::string code : {"W", "WEP", "S", "SEP", "DRY"}) {
-                if (SupplyList(m, code)[1].TAUSCHER1.empty())
+                if (CaseList(m, code)[1].TAUSCHER1.empty())
                     continue;
                 TMetricsRecording page(metrics);
                 TPageCall call;

@@ -53,6 +53,8 @@ void Print(const TCaseProbe &p, bool all)
                 p.Calculated ? "results" : "no results", k.c_str());
     for (const std::string &m : p.Messages)
         std::printf("      message: %s\n", m.c_str());
+    for (const std::string &q : p.Questions)
+        std::printf("      question: %s\n", q.c_str());
     for (std::size_t i = 0; i < p.Findings.size() && i < 6; ++i)
         std::printf("      finding: %s\n", p.Findings[i].c_str());
     std::fflush(stdout);

@@ -444,8 +444,15 @@ TEST(CoilEdit, DryingInputsStoreTheNumberTyped)
                 f.UserText("NuRR2", "6");
                 f.MarkerDown(1);
                 f.UserText(field, c.typed);
+                // An emptied humidity reads 0 %, a state no cooler reaches.
+                if (!*c.typed && std::string(field) == "EdCoolHum") {
+                    EXPECT_FALSE(f.OkClick("EdCoolHum").close);
+                    return;
+                }
                 Ok(f);
             });
+            if (!*c.typed && std::string(field) == "EdCoolHum")
+                continue;
             ASSERT_EQ(r.OUTCOME, TCoilEditOutcome::FullRecord) << c.typed;
             EXPECT_EQ(r.RECORD.DRYCOOLPOS, 1);
             EXPECT_EQ(std::string(field) == "EdCoolTemp" ? r.RECORD.DRYCOOLTEMP : r.RECORD.DRYCOOLHUMID, c.stored)
@@ -466,6 +473,93 @@ TEST(CoilEdit, DryingInputsStoreTheNumberTyped)
             EXPECT_EQ(f.Text("EdCoolTemp"), typed);  // kept as typed, nothing dropped
         });
         EXPECT_EQ(r.OUTCOME, TCoilEditOutcome::NotConfirmed) << typed;
+    }
+}
+
+// A drying state a cooler cannot reach from the coil's summer inlet (32 degC
+// / 40 %) is refused at the field it lies in, with its reason, and nothing is
+// taken over: warmer than the inlet, more water than it holds, 0 %, at the
+// medium's freezing point (water). Each was taken and calculated.
+TEST(CoilEdit, ADryingStateACoolerCannotReachIsRefused)
+{
+    const struct {
+        int medium;
+        const char *temp, *humidity, *field, *reason;
+    } cases[] = {
+        {0, "40", "95", "EdCoolTemp",
+         "The air leaving the drying cooler, 40 \u00b0C, is not colder than the summer air entering the coil, "
+         "32 \u00b0C: a drying cooler cannot reach it"},
+        {0, "18", "95", "EdCoolHum",
+         "The air leaving the drying cooler, 18 \u00b0C and 95 %, holds more water than the summer air entering "
+         "the coil: a drying cooler adds no water (at 18 \u00b0C at most 92 %)"},
+        {0, "0", "0", "EdCoolHum", "The air leaving the drying cooler cannot be dried to 0 % relative humidity"},
+        {2, "0", "50", "EdCoolTemp",
+         "The air leaving the drying cooler, 0 \u00b0C, is not above the freezing temperature of the medium, "
+         "0 \u00b0C"},
+        {0, "18", "90", "", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.temp) + " / " + c.humidity);
+        TCoilFixture x(".");
+        x.m->FStartUp.ComboBox1 = c.medium;
+        TOkResult ok;
+        const TCoilEditResult r = x.Edit(NewCall("ZL"), [&](TCoilForm &f) {
+            x.Type("SEdit7", "32");
+            x.Type("SEdit8", "40");
+            x.Type("NuRR2", "6");
+            x.Type("NuRR1", "6");
+            f.MarkerDown(1);
+            x.Type("EdCoolTemp", c.temp);
+            x.Type("EdCoolHum", c.humidity);
+            ok = f.OkClick();
+        });
+        EXPECT_EQ(ok.close, *c.field == '\0');
+        EXPECT_EQ(ok.message, c.reason);
+        EXPECT_EQ(x.f.FocusRequest, c.field);
+        EXPECT_EQ(r.OUTCOME, *c.field ? TCoilEditOutcome::NotConfirmed : TCoilEditOutcome::FullRecord);
+    }
+}
+
+// A coil from a file whose drying fields hold 0 / 0: OK refuses it, and the
+// drying position chosen afresh offers a state the cooler reaches from the
+// coil's summer inlet, no field left red (it offered 0 / 0, which the drying
+// case could not balance). A reachable state stays as it is.
+TEST(CoilEdit, ChoosingADryingPositionOffersAReachableState)
+{
+    const struct {
+        double summer, humidity;
+        const char *temp, *offered;
+    } cases[] = {{32, 40, "15", "90"}, {24, 30, "15", "52"}, {16, 60, "11", "83"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.summer);
+        TCoilFixture x(".");
+        TEingabeDaten w = CalculatedCoil();
+        w.NUMROWS = 12;
+        w.NUMSPLITROW = 2;
+        w.ROWNUM1 = w.ROWNUM2 = 6;
+        w.SAIRTON = c.summer;
+        w.SAIRFON = c.humidity;
+        w.TAUSCHER1.clear();
+        w.DRYCOOLPOS = 1;  // refused on OK, then chosen afresh
+        w.DRYCOOLTEMP = w.DRYCOOLHUMID = 0.0;
+        x.m->ZLEGARR[1] = w;
+        const TCoilEditResult r = x.Edit(ExistingCall(*x.m), [&](TCoilForm &f) {
+            EXPECT_EQ(f.Text("EdCoolTemp"), "0");
+            EXPECT_FALSE(f.OkClick().close);
+            f.MarkerDown(1);
+            f.MarkerDown(1);
+            EXPECT_EQ(f.Text("EdCoolTemp"), c.temp);
+            EXPECT_EQ(f.Text("EdCoolHum"), c.offered);
+            EXPECT_FALSE(f.Ctl("EdCoolTemp").refused || f.Ctl("EdCoolHum").refused);
+            x.Type("EdCoolTemp", "10.5");
+            x.Type("EdCoolHum", "50");
+            f.MarkerDown(1);  // off and on again: the typed state stays
+            f.MarkerDown(1);
+            EXPECT_EQ(f.Text("EdCoolTemp"), "10.5");
+            Ok(f);
+        });
+        EXPECT_EQ(r.RECORD.DRYCOOLPOS, 1);
+        EXPECT_EQ(r.RECORD.DRYCOOLTEMP, 10.5);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/numtext.h"
 #include "quendal.h"
+#include "system/balance.h"
 #include "system/freezecheck.h"
 #include "text/lang.h"
 
@@ -34,111 +35,89 @@ TModel Loop(int medium, double conc)
     return m;
 }
 
-TEST(FreezeCheck, WarnsOnlyBelowTheMediumsFreezingTemperature)
+// Any row section's inlet or outlet below the medium's freezing temperature
+// freezes the case, the section's mean no matter: the message names the
+// lowest temperature (one decimal, more where one would reach the freezing
+// point), the coil and the remedy.
+TEST(FreezeCheck, AnyInletOrOutletBelowTheFreezingTemperatureFreezes)
 {
     FLang().applySet(3);
     const double eg30 = KT_TFREEZ("5", 20.0, 30.0) - 273.15;  // about -15 degC
     ASSERT_LT(eg30, -10.0);
+    const std::string water = " and freeze: use a glycol as medium.";
     const struct {
         int medium;
         double conc, supplyLow, exhaustLow;
-        const char *expected;  // empty: no warning
+        std::string expected;  // empty: the medium stays liquid
     } cases[] = {
-        {2, 0, 3.0, -0.31,
-         "WARNING: winter data: the loop medium reaches -0,3 °C, below the freezing temperature of water "
-         "(0 °C). The medium would freeze!"},
-        {2, 0, -17.04, 2.0,
-         "WARNING: winter data: the loop medium reaches -17 °C, below the freezing temperature of water "
-         "(0 °C). The medium would freeze!"},
+        {2, 0, 3.0, -0.31, "The water of the loop would reach -0,3 °C in AL1" + water},
+        {2, 0, 3.0, -0.04, "The water of the loop would reach -0,04 °C in AL1" + water},
+        {2, 0, -4.45, 2.0, "The water of the loop would reach -4,5 °C in ZL1" + water},
+        {2, 0, -12.0, -2.0, "The water of the loop would reach -12 °C in ZL1" + water},
         {2, 0, 0.0, 0.2, ""},
         {0, 30, -10.0, 2.0, ""},
+        {0, 30, 3.0, eg30 - 2.0,
+         "The loop medium, ethylene glycol 30 %, would reach " + ONEDECIMALTEXT(eg30 - 2.0, ",") +
+             " °C in AL1, below its freezing temperature of " + ONEDECIMALTEXT(eg30, ",") +
+             " °C, and freeze: raise the glycol concentration."},
         {1, 30, 5.0, 8.0, ""},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.supplyLow);
+        SCOPED_TRACE(c.exhaustLow);
         TModel m = Loop(c.medium, c.conc);
         m.ZLEGARR[1] = Coil(c.supplyLow, 10.0);
         m.ALEGARR[1] = Coil(c.exhaustLow, 10.0);
-        EXPECT_EQ(FREEZINGWARNING(m, FLang().text(LangKey::Winterdaten), m.ZLEGARR, &m.ALEGARR), c.expected);
+        EXPECT_EQ(FROZENCASETEXT(m, m.ZLEGARR, &m.ALEGARR), c.expected);
     }
-
-    // A glycol below its own freezing point, named with its concentration.
-    TModel m = Loop(0, 30);
-    m.ZLEGARR[1] = Coil(eg30 - 2.0, 5.0);
-    m.ALEGARR[1] = Coil(0.0, 5.0);
-    const std::string w = FREEZINGWARNING(m, "winter data", m.ZLEGARR, &m.ALEGARR);
-    EXPECT_NE(w.find("ethylene glycol 30 %"), std::string::npos) << w;
-    EXPECT_EQ(w.find('@'), std::string::npos) << w;
-    EXPECT_DOUBLE_EQ(LOOPFREEZINGTEMP(m), eg30);
 }
 
-TEST(FreezeCheck, OnlyCoilsWithResultsAndTheirSectionsCount)
+// The coils with results count, each with its own sections; a rating point's
+// every coil. The coldest is named by its name, or by side and number.
+TEST(FreezeCheck, TheColdestCalculatedCoilIsNamed)
 {
+    FLang().applySet(3);
     TModel m = Loop(2, 0);
     m.NUMCOILSZL = 2;
     m.ZLEGARR[1] = Coil(4.0, 10.0);
     m.ZLEGARR[2] = Coil(-5.0, 10.0);
     m.ZLEGARR[2].TAUSCHER1.clear();  // not calculated in this case
-    m.ALEGARR[1] = Coil(3.0, 10.0);
+    m.ZLEGARR[2].COILNAME = "North";
+    m.ALEGARR[1] = Coil(-1.0, 10.0);
     m.ALEGARR[1].MEDON3 = -8.0;  // beyond its two sections
-    EXPECT_EQ(LOWESTMEDIUMTEMP(m, m.ZLEGARR, &m.ALEGARR), 3.0);
-    EXPECT_EQ(LOWESTMEDIUMTEMP(m, m.ZLEGARR, nullptr), 4.0);
+
+    const TColdestMedium c = COLDESTMEDIUM(m, m.ZLEGARR, &m.ALEGARR);
+    EXPECT_EQ(c.TEMP, -1.0);
+    EXPECT_FALSE(c.SUPPLY);
+    EXPECT_EQ(c.N, 1);
+    EXPECT_EQ(COLDESTMEDIUM(m, m.ZLEGARR, nullptr).TEMP, 4.0);
+    EXPECT_EQ(FROZENCASETEXT(m, m.ZLEGARR, nullptr), "");
+    EXPECT_NE(FROZENCASETEXT(m, m.ZLEGARR, &m.ALEGARR).find(" in AL1 "), std::string::npos);
+    EXPECT_NE(FROZENCASETEXT(m, m.ZLEGARR, &m.ALEGARR, true).find("-5 °C in North "), std::string::npos);
     m.ZLEGARR[1].TAUSCHER1.clear();
-    EXPECT_TRUE(std::isnan(LOWESTMEDIUMTEMP(m, m.ZLEGARR, nullptr)));
-    EXPECT_EQ(FREEZINGWARNING(m, "x", m.ZLEGARR, nullptr), "");
+    EXPECT_EQ(COLDESTMEDIUM(m, m.ZLEGARR, nullptr).N, 0);
 }
 
-
-// The warning, the schematic on screen and the printout write the same figure
-// for the same temperature: one rounding, half away from zero.
-TEST(FreezeCheck, WarningSchematicAndPrintoutAgree)
+// A balance whose coils found no solution with the loop handed below the
+// medium's freezing point names that cause, for the coldest such coil, in
+// place of "no solution for coils".
+TEST(FreezeCheck, AFailureOnAFrozenLoopNamesTheFreezing)
 {
     FLang().applySet(3);
-    for (const double low : {-0.15, -4.45, -10.0, -12.0, -0.05}) {
-        SCOPED_TRACE(low);
-        TModel m = Loop(2, 0);
-        m.ZLEGARR[1] = Coil(low, 10.0);
-        m.ALEGARR[1] = Coil(3.0, 10.0);
-        const std::string screen = ONEDECIMALTEXT(low, ",");
-        EXPECT_EQ(screen, FLOATTOPRNSTR(low, 1, ","));
-        const std::string w = FREEZINGWARNING(m, "winter data", m.ZLEGARR, &m.ALEGARR);
-        EXPECT_NE(w.find("reaches " + screen + " °C"), std::string::npos) << w;
-    }
-    EXPECT_EQ(ONEDECIMALTEXT(-12.0, "."), "-12");
-    EXPECT_EQ(ONEDECIMALTEXT(-10.0, "."), "-10");
-    EXPECT_EQ(ONEDECIMALTEXT(-0.15, "."), "-0.2");
-}
-
-// Water that runs below 0 degC through a row section on average is ice: the
-// case keeps no results (the message names the case and the lowest medium
-// temperature). Water that dips below 0 degC only towards a section's end is
-// warned about, a glycol below its freezing temperature too.
-TEST(FreezeCheck, WaterBelowZeroThroughASectionFreezes)
-{
-    FLang().applySet(3);
-    const struct {
-        int medium;
-        double low, high;  // the exhaust coil's medium over its two sections
-        bool freezes;
-    } cases[] = {
-        {2, -5.0, 1.0, true},   // section 2: -5 .. -2
-        {2, -0.3, 10.0, false}, // section 2: -0.3 .. 4.85
-        {2, -1.0, 0.0, true},
-        {0, -40.0, -30.0, false},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.low);
-        TModel m = Loop(c.medium, c.medium == 2 ? 0.0 : 30.0);
-        m.ZLEGARR[1] = Coil(5.0, 10.0);
-        m.ALEGARR[1] = Coil(c.low, c.high);
-        EXPECT_EQ(WATERFREEZES(m, m.ZLEGARR, &m.ALEGARR), c.freezes);
-        EXPECT_FALSE(WATERFREEZES(m, m.ZLEGARR, nullptr));
-        const std::string text = WATERFREEZESTEXT(m, "winter data", m.ZLEGARR, &m.ALEGARR);
-        EXPECT_EQ(text, c.freezes ? "winter data: the water of the loop would reach " +
-                                        ONEDECIMALTEXT(c.low, m.DEZITRENN) +
-                                        " °C and freeze."
-                                  : "");
-    }
+    TModel m = Loop(2, 0);
+    m.NUMCOILSAL = 2;
+    m.ALEGARR[1].COILNAME = "AL-East";
+    TFailedCoils failed;
+    m.MEDILOW = 1.5;
+    m.MEDIHIGH = 12.0;
+    failed.ADD(m, m.ALEGARR[2], false, 2);
+    EXPECT_EQ(failed.AFTER("inaccurate"), "inaccurate\nno solution for coils AL2");
+    m.MEDILOW = -3.04;
+    failed.ADD(m, m.ALEGARR[1], false, 1);
+    m.MEDILOW = -0.5;
+    failed.ADD(m, m.ZLEGARR[1], true, 1);
+    EXPECT_EQ(failed.AFTER("inaccurate"),
+              "The water of the loop would reach -3 °C in AL-East and freeze: use a glycol as medium.");
+    EXPECT_EQ(failed.LIST(), "AL2, AL-East, ZL1");
 }
 
 }  // namespace

@@ -409,13 +409,18 @@ TEST_F(RunTest, DryingStoresItsResultsAndShowsItsText)
     EXPECT_EQ(host.messages, Calls{dryText});
 }
 
-TEST_F(RunTest, DryingWithoutPositionOrAfterStopLeavesItsListsUnchanged)
+// The drying lists hold what the run's drying case writes: without a drying
+// position, or after a Stop inside the case, nothing, whatever they held
+// before (a project file's records, which the reset of results copies in).
+TEST_F(RunTest, DryingWithoutPositionOrAfterStopKeepsNothingOfBefore)
 {
     m.SDRYZLEGARR[1].COILNAME = "before";
+    m.SDRYALEGARR[1].AIRVOLUME20 = 1234.0;
     m.ZLEGARR[2].DRYCOOLPOS = 0;
     Run();
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "SummerDry"), 0);
-    EXPECT_EQ(m.SDRYZLEGARR[1].COILNAME, "before");
+    EXPECT_EQ(m.SDRYZLEGARR[1].COILNAME, "");
+    EXPECT_EQ(m.SDRYALEGARR[1].AIRVOLUME20, 0.0);
 
     SetUp();
     m.SDRYZLEGARR[1].COILNAME = "before";
@@ -425,7 +430,7 @@ TEST_F(RunTest, DryingWithoutPositionOrAfterStopLeavesItsListsUnchanged)
         return std::string();
     };
     Run();
-    EXPECT_EQ(m.SDRYZLEGARR[1].COILNAME, "before");
+    EXPECT_EQ(m.SDRYZLEGARR[1].COILNAME, "");
     EXPECT_EQ(m.SDRYZLEGARR[1].TAUSCHER1, "");
 }
 

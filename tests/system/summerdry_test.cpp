@@ -112,6 +112,7 @@ TEST(SummerDryBalance, DividedOrWhole)
         TModel M;
         TEingabeDaten coil = ThreeSections(c.pos, c.sections);
         coil.DRYCOOLTEMP = c.dry;  // the loop starts at MEDILOW 28
+        coil.DRYCOOLHUMID = 45.0;  // no more water than the summer air's, at 28 degC too
         if (c.sections == 1) {
             coil.NUMSPLITROW = 1;
             coil.ROWNUM2 = coil.ROWNUM3 = 0;

@@ -14,6 +14,7 @@
 #include "system/summerep.h"
 #include "system/winterep.h"
 #include "system/zlonly.h"
+#include "text/entry_reasons.h"
 #include "tests/media_positions.h"
 #include "tests/engine/finishes_in_time.h"
 
@@ -180,13 +181,14 @@ TEST(FeedCasesReal, SummerColdFeedBelowTheExhaustAirEndsWithItsMessage)
     EXPECT_TRUE(WrittenFinite(M.SEPZLEGARR[1]));
 }
 
-TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
+TEST(FeedCasesReal, SummerDryingRefusedOrUnbalanced)
 {
-    // Drying section behind section 1; dried air at DRY degC. Above the loop
-    // the coil is computed whole. At 14 degC the reheater takes more heat
-    // than the two pre-cooler rows give: the loop falls below the exhaust
-    // air, the exhaust coil (a heater here) fails and the case ends without
-    // designations, saying so.
+    // Drying section behind section 1; dried air at DRY degC. Not below the
+    // summer air a drying cooler cannot reach it: the case computes nothing and
+    // says so with the coil (it computed the coil whole). At 14 degC the
+    // reheater takes more heat than the two pre-cooler rows give: the loop
+    // falls below the exhaust air, the exhaust coil (a heater here) fails
+    // and the case ends without designations, saying so.
     for (const double dry : {40.0, 14.0}) {
         TModel M;
         RealLoop(M, 1, 1, [dry](TEingabeDaten &e) {
@@ -201,19 +203,16 @@ TEST(FeedCasesReal, SummerDryingWholeCoilAndUnreachableDrying)
         const std::string r = testing::FinishesInTime(
             [&] { return BERECHNENKVSYSTEMSOMMERDRY(M); }, std::chrono::seconds(120));
         if (dry > 30.0)
-            EXPECT_NE(r.find(FLang().text(LangKey::DryTempAboveAir)), std::string::npos) << r;
+            EXPECT_EQ(r, COILNAMEOF(M.ZLEGARR[1], true, 1) + ": " +
+                             DRYINGREASON(M.ZLEGARR[1].SAIRTON, M.ZLEGARR[1].SAIRFON, dry, 95.0, 0.0, "."));
         else
             EXPECT_EQ(r, FLang().text(LangKey::DryNoBalance) + "\nno solution for coils AL1");
         EXPECT_EQ(M.ZLARR[1].NUMSPLITROW, 3);
         EXPECT_EQ(M.ZLARR[1].NUMROWS, 6.0);
         EXPECT_TRUE(WrittenFinite(M.ZLARR[1]));
         EXPECT_TRUE(WrittenFinite(M.ALARR[1]));
-        if (dry > 30.0) {
-            ExpectCalculated(M, M.ZLARR, M.ALARR);
-        } else {
-            EXPECT_TRUE(M.ZLARR[1].TAUSCHER1.empty());
-            EXPECT_TRUE(M.ALARR[1].TAUSCHER1.empty());
-        }
+        EXPECT_TRUE(M.ZLARR[1].TAUSCHER1.empty());
+        EXPECT_TRUE(M.ALARR[1].TAUSCHER1.empty());
     }
 }
 

@@ -401,12 +401,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "the calculation of summer conditions with drying finds no balance: there are no results for "
      "these drying data!"},
     {"MediumGefriert",
-     "WARNUNG: @CASE@: das Medium im Kreislauf erreicht @TEMP@ °C, weniger als die "
-     "Gefriertemperatur von @MEDIUM@ (@LOWTEMP@ °C). Das Medium würde gefrieren!",
-     "ATTENZIONE: @CASE@: il fluido del circuito raggiunge @TEMP@ °C, sotto la temperatura di "
-     "congelamento di @MEDIUM@ (@LOWTEMP@ °C). Il fluido gelerebbe!",
-     "WARNING: @CASE@: the loop medium reaches @TEMP@ °C, below the freezing temperature of "
-     "@MEDIUM@ (@LOWTEMP@ °C). The medium would freeze!"},
+     "Das Medium im Kreislauf, @MEDIUM@, würde in @KVNUM@ @TEMP@ °C erreichen, weniger als seine "
+     "Gefriertemperatur von @LOWTEMP@ °C, und gefrieren: bitte die Glykolkonzentration erhöhen.",
+     "Il fluido del circuito, @MEDIUM@, raggiungerebbe @TEMP@ °C in @KVNUM@, sotto la sua temperatura "
+     "di congelamento di @LOWTEMP@ °C, e gelerebbe: aumentare la concentrazione del glicole.",
+     "The loop medium, @MEDIUM@, would reach @TEMP@ °C in @KVNUM@, below its freezing temperature of "
+     "@LOWTEMP@ °C, and freeze: raise the glycol concentration."},
     {"SizeMaxDepth",
      "Der Zielwirkungsgrad von @TARGET@ % ist nicht erreichbar: der beste erreichte Wirkungsgrad "
      "ist @EFF@ % mit @ROWS@ Rohrreihen, der größten Tiefe eines Wärmetauschers. Die tiefste "
@@ -426,12 +426,12 @@ inline constexpr FixedText kFixedLangTexts[] = {
      "with @ROWS@ rows; more rows no longer raise the efficiency measurably. The deepest design is "
      "kept."},
     {"DryTempAboveAir",
-     "Die Entfeuchtungstemperatur liegt nicht unter der Sommer-Eintrittsluft: der Wärmetauscher ist ohne "
-     "Entfeuchtungskühler berechnet",
-     "La temperatura di deumidificazione non è sotto l'aria estiva in entrata: la batteria di recupero è "
-     "calcolata senza la batteria di deumidificazione",
-     "the drying temperature is not below the summer inlet air: the coil is calculated without its drying "
-     "cooler"},
+     "Die Luft nach dem Entfeuchtungskühler, @TEMP@ °C, ist nicht kälter als die Sommerluft am "
+     "Eintritt des Wärmetauschers, @AIRTEMP@ °C: ein Entfeuchtungskühler kann sie nicht erreichen",
+     "L'aria in uscita dalla batteria di deumidificazione, @TEMP@ °C, non è più fredda dell'aria "
+     "estiva in entrata nella batteria, @AIRTEMP@ °C: una batteria di deumidificazione non la può raggiungere",
+     "The air leaving the drying cooler, @TEMP@ °C, is not colder than the summer air entering the "
+     "coil, @AIRTEMP@ °C: a drying cooler cannot reach it"},
 };
 
 inline constexpr FixedText kFixedDrLangTexts[] = {

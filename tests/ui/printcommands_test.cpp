@@ -118,10 +118,10 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("reference.pdf"));
         TFixture f;
         f.Win().show();
-        QVERIFY(f.Win().OpenProject(TARNWELL_PROJECT_DATA "/../../data/REF_1X1_WATER.KVS"));
+        QVERIFY(f.Win().OpenProject(TARNWELL_PROJECT_DATA "/../../data/REF_1X1_WET.KVS"));
         QTest::mousePress(f.Win().Button1, Qt::LeftButton);  // Calculate, to its end
-        QVERIFY(!f.Model.SZLEGARR[1].TAUSCHER1.empty());
-        f.Port->messages.clear();  // the run's own (its water loop falls just below 0 degC)
+        QVERIFY(!f.Model.ZLEGARR[1].TAUSCHER1.empty() && !f.Model.SZLEGARR[1].TAUSCHER1.empty());
+        f.Port->messages.clear();  // the run's own
         TQtPrinters none([] { return QStringList(); }, QString(), [&] { return pdf.toStdString(); });
         f.Win().Printers = &none;
         f.Win().PrintOut = nullptr;
