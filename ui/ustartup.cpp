@@ -72,6 +72,7 @@ TFStartUp::TFStartUp(TModel &M, const TStartOptions &OPTIONS, std::unique_ptr<TU
     BuildMenus();
     FormCreate(OPTIONS);
     ConnectHandlers();
+    WatchReasonLine();
 }
 
 TFStartUp::~TFStartUp()

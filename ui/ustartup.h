@@ -74,6 +74,9 @@ public:
     // The first show's texts and project read are done.
     bool Started() const { return started_; }
     bool Running() const { return controller_->State() == TCalcState::Running; }
+    // The line saying after a run why prices are missing goes at the user's
+    // next press or key in this window.
+    void DismissReasonLine();
 
     // Calculate and Stop. Its case routines are the program's own, with the
     // price service taken from the environment; tests may replace them
@@ -253,6 +256,7 @@ protected:
 
 private:
     void BuildComponents();
+    void WatchReasonLine();
     void BuildSchematic();
     bool SchematicEvent(QObject *watched, QEvent *event);
     void ChooseCase(QRadioButton *BUTTON, TSchematicMode MODE);
@@ -313,6 +317,7 @@ private:
     TModel &m_;
     std::unique_ptr<TUiPort> port_;
     std::unique_ptr<TCalcController> controller_;
+    std::unique_ptr<QObject> reasonDismiss_;  // hides the prices' reason line at the next action
     QElapsedTimer progressPainted_;  // since the progress lines were last painted at once
     QElapsedTimer pumped_;           // since the stop poll last handled events
     QElapsedTimer outputsSynced_;    // since a progress change was last shown

@@ -52,6 +52,29 @@ protected:
     }
 };
 
+// Hides the line that says after a run why the prices are missing at the
+// user's next press or key in the main window: said once, it gives the
+// drawing back (the print dialog keeps saying it beside "print prices").
+class TReasonLineDismiss : public QObject {
+public:
+    explicit TReasonLineDismiss(TFStartUp &W) : w_(W) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::MouseButtonPress && t != QEvent::KeyPress)
+            return false;
+        const auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == &w_)
+            w_.DismissReasonLine();
+        return false;
+    }
+
+private:
+    TFStartUp &w_;
+};
+
 // Lets the events still queued when a run ended run, without their presses
 // and keys.
 void DropQueuedInput()
@@ -132,6 +155,20 @@ void TFStartUp::MirrorSchematic()
     DrwIndikator->adjustSize();
 }
 
+void TFStartUp::DismissReasonLine()
+{
+    if (Running() || !m_.FStartUp.PrMessVisible)
+        return;
+    m_.FStartUp.PrMessVisible = false;
+    PrMess->setVisible(false);
+}
+
+void TFStartUp::WatchReasonLine()
+{
+    reasonDismiss_ = std::make_unique<TReasonLineDismiss>(*this);
+    QCoreApplication::instance()->installEventFilter(reasonDismiss_.get());
+}
+
 void TFStartUp::SETBUSSY(bool ONOFF)
 {
     busy_ = !ONOFF;
@@ -148,6 +185,9 @@ void TFStartUp::SETBUSSY(bool ONOFF)
         else
             w->unsetCursor();
     }
+    // The progress line waits with the run; after it, it may say why prices
+    // are missing.
+    PrMess->setCursor(ONOFF ? Qt::ArrowCursor : Qt::WaitCursor);
     if (ONOFF)
         Button1->unsetCursor();
     else

@@ -608,6 +608,12 @@ void CalcTest::priceFailureIsSaidInTheProgressLine()
                                               "to/the/service/of/the/maker hat mit dem HTTP-Status 503 statt mit "
                                               "Preisen geantwortet"));
     w.SetLanguageAndShow(3);
+    // Said once: the user's next key or press in the window gives the drawing
+    // back; the line no longer waits with a run.
+    QCOMPARE(w.PrMess->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(w.PrMess->isVisible());
+    QTest::keyClick(w.Edit1, Qt::Key_End);
+    QVERIFY(!w.PrMess->isVisible());
     // The next run's own lines are of the line's own width again.
     c.PriceSection = [](TPriceSession &, const TEingabeDaten &, const TPriceArgs &) { return TPREISDATEN{}; };
     QTest::mousePress(w.Button1, Qt::LeftButton);
